@@ -1,0 +1,49 @@
+// A uniform grid over the terrain instances (shapes that never move), so that a place test costs
+// about the same in a room of ten thousand tiles as in one of ten. Cells cover the room; shapes
+// beyond its edges fall into the edge cells.
+#pragma once
+
+#include "engine/world/instance.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace eng {
+
+class TerrainGrid {
+public:
+    static constexpr int cell = 64;
+
+    void reset(int room_width, int room_height);
+    void insert(Instance* inst, const BBox& box);
+    void remove(Instance* inst, const BBox& box);
+    // Calls fn(inst, box) once for each instance whose stored box may meet box.
+    template <class F> void query(const BBox& box, F&& fn) {
+        if (box.empty() || count_ == 0) return;
+        ++stamp_;
+        const int cx0 = col(box.left), cx1 = col(box.right);
+        const int cy0 = row(box.top), cy1 = row(box.bottom);
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                for (const Entry& e : cells_[static_cast<std::size_t>(cy * cols_ + cx)]) {
+                    if (e.inst->grid_seen_ == stamp_) continue;
+                    e.inst->grid_seen_ = stamp_;
+                    fn(e.inst, e.box);
+                }
+    }
+
+private:
+    struct Entry {
+        Instance* inst;
+        BBox box;
+    };
+    int col(int px) const { return std::clamp(floor_div(px), 0, cols_ - 1); }
+    int row(int py) const { return std::clamp(floor_div(py), 0, rows_ - 1); }
+    static int floor_div(int v) { return v >= 0 ? v / cell : -((-v + cell - 1) / cell); }
+    std::vector<std::vector<Entry>> cells_ = std::vector<std::vector<Entry>>(1);
+    int cols_ = 1, rows_ = 1;
+    std::size_t count_ = 0;
+    unsigned stamp_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,162 @@
+// The place, position, point, rectangle and line tests of the runner.
+#include "engine/collision/grid.hpp"
+#include "engine/collision/masks.hpp"
+#include "engine/world/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+// Calls fn(inst, box) for every active instance of obj (or its children) whose box may meet
+// box: terrain through the grid, the rest by list. fn returns true to stop.
+template <class F> void each_candidate(World& w, int obj, const BBox& box, F&& fn) {
+    const Registry::Family& fam = w.registry.family_info(obj);
+    for (int n : fam.non_terrain)
+        for (Instance* i : w.instances_by_object(n))
+            if (i->active() && fn(*i, i->bbox())) return;
+    if (!fam.has_terrain) return;
+    bool stop = false;
+    w.grid().query(box, [&](Instance* i, const BBox& b) {
+        if (stop || !i->active()) return;
+        const auto k = static_cast<std::size_t>(i->object_index);
+        if (k >= fam.is_member.size() || !fam.is_member[k]) return;
+        stop = fn(*i, b);
+    });
+}
+
+// The lowest-id instance for which hit(inst, box) holds.
+template <class Hit> Instance* lowest_hit(World& w, int obj, const BBox& box, Hit&& hit) {
+    Instance* best = nullptr;
+    each_candidate(w, obj, box, [&](Instance& i, const BBox& b) {
+        if ((!best || i.id < best->id) && hit(i, b)) best = &i;
+        return false;
+    });
+    return best;
+}
+
+BBox rect_box(double x1, double y1, double x2, double y2) {
+    return {static_cast<int>(std::floor(std::min(x1, x2))),
+            static_cast<int>(std::floor(std::min(y1, y2))),
+            static_cast<int>(std::floor(std::max(x1, x2))),
+            static_cast<int>(std::floor(std::max(y1, y2)))};
+}
+
+// Liang-Barsky clip of the segment against the box's area [left, right + 1] x [top, bottom + 1].
+bool segment_meets_box(double x1, double y1, double x2, double y2, const BBox& b) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - b.left, b.right + 1 - x1, y1 - b.top, b.bottom + 1 - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+BBox Instance::bbox_at(double px, double py) const {
+    const int s = collision_sprite();
+    const SpriteInfo* info = s < 0 || !world_ ? nullptr : world_->sprites.find(s);
+    return mask_bbox(info, px, py, image_xscale, image_yscale);
+}
+
+Instance* Instance::instance_place(double px, double py, int obj) const {
+    const MaskProbe probe(*this, px, py);
+    if (probe.box.empty()) return nullptr;
+    return lowest_hit(*world_, obj, probe.box, [&](Instance& other, const BBox& b) {
+        return &other != this && probe.meets(other, b);
+    });
+}
+
+bool Instance::place_meeting(double px, double py, int obj) const {
+    const MaskProbe probe(*this, px, py);
+    if (probe.box.empty()) return false;
+    bool found = false;
+    each_candidate(*world_, obj, probe.box, [&](Instance& other, const BBox& b) {
+        found = &other != this && probe.meets(other, b);
+        return found;
+    });
+    return found;
+}
+
+double Instance::distance_to_object(int obj) const {
+    const BBox a = bbox();
+    double best = 1000000;
+    for (Instance* other : world_->instances_of(obj)) {
+        if (other == this) continue;
+        const BBox b = other->bbox();
+        if (a.empty() || b.empty()) continue;
+        const double dx = std::max({0, b.left - a.right, a.left - b.right});
+        const double dy = std::max({0, b.top - a.bottom, a.top - b.bottom});
+        best = std::min(best, std::sqrt(dx * dx + dy * dy));
+    }
+    return best;
+}
+
+void Instance::move_snap(double hsnap, double vsnap) {
+    if (hsnap > 0) x = std::round(x / hsnap) * hsnap;
+    if (vsnap > 0) y = std::round(y / vsnap) * vsnap;
+}
+
+Instance* collision_rectangle(double x1, double y1, double x2, double y2, int obj, bool prec,
+                              bool notme) {
+    World& w = world();
+    const BBox rect = rect_box(x1, y1, x2, y2);
+    Instance* me = notme ? w.self() : nullptr;
+    return lowest_hit(w, obj, rect, [&](Instance& i, const BBox& b) {
+        return &i != me && boxes_overlap(b, rect) && mask_meets_rect(i, rect, prec);
+    });
+}
+
+Instance* collision_point(double px, double py, int obj, bool prec, bool notme) {
+    return collision_rectangle(px, py, px, py, obj, prec, notme);
+}
+
+Instance* collision_line(double x1, double y1, double x2, double y2, int obj, bool prec,
+                         bool notme) {
+    World& w = world();
+    Instance* me = notme ? w.self() : nullptr;
+    const BBox span = rect_box(x1, y1, x2, y2);
+    return lowest_hit(w, obj, span, [&](Instance& i, const BBox& b) {
+        if (&i == me) return false;
+        if (b.empty() || !segment_meets_box(x1, y1, x2, y2, b)) return false;
+        const int sprite = i.collision_sprite();
+        const SpriteInfo* s = w.sprites.find(sprite);
+        if (!prec || !s || !s->precise) return true;
+        // precise shapes: walk the segment pixel by pixel
+        const double len = std::max(std::fabs(x2 - x1), std::fabs(y2 - y1));
+        const int steps = std::max(1, static_cast<int>(std::ceil(len)));
+        for (int k = 0; k <= steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            if (mask_covers_point(i, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, true)) return true;
+        }
+        return false;
+    });
+}
+
+bool position_meeting(double px, double py, int obj) {
+    return collision_point(px, py, obj, true, false) != nullptr;
+}
+
+Instance* instance_position(double px, double py, int obj) {
+    return collision_point(px, py, obj, true, false);
+}
+
+bool point_in_rectangle(double px, double py, double x1, double y1, double x2, double y2) {
+    return px >= x1 && px <= x2 && py >= y1 && py <= y2;
+}
+
+} // namespace eng

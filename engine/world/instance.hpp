@@ -1,0 +1,147 @@
+// An instance of an object type: the runner's built-in variables and its events.
+// A parent object type is a C++ base class; calling Parent::step() is the inherited-event call.
+#pragma once
+
+#include "engine/core/value.hpp"
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace eng {
+
+class World;
+class TerrainGrid;
+
+// Alarm counters: set to n >= 1, the alarm's event runs n frames later; set to 0 it never runs.
+struct Alarms {
+    std::array<int, 12> counters{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int& operator[](int n) { return counters.at(static_cast<std::size_t>(n)); }
+    int operator[](int n) const { return counters.at(static_cast<std::size_t>(n)); }
+};
+
+// What the asynchronous system event carries (the runner's async_load map).
+struct AsyncEvent {
+    std::string event_type; // "gamepad discovered", "gamepad lost"
+    int pad_index = -1;
+};
+
+struct BBox {
+    int left = 0, top = 0, right = -1, bottom = -1; // inclusive edges; right < left means empty
+    bool empty() const { return right < left || bottom < top; }
+};
+
+class Instance {
+public:
+    Instance() = default;
+    virtual ~Instance() = default;
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
+    // --- built-in variables -------------------------------------------------------------
+    double x = 0, y = 0;
+    double xprevious = 0, yprevious = 0;
+    double xstart = 0, ystart = 0;
+    double hspeed = 0, vspeed = 0;
+    int sprite_index = -1;
+    int mask_index = -1; // -1: the sprite's own mask
+    double image_index = 0;
+    double image_speed = 1;
+    double image_xscale = 1, image_yscale = 1;
+    double image_angle = 0;
+    int image_blend = 0xFFFFFF; // c_white, as 0xBBGGRR
+    double image_alpha = 1;
+    double depth = 0;
+    bool visible = true;
+    bool persistent = false;
+    Alarms alarm;
+    int id = 0;
+    int object_index = -1;
+
+    // speed and direction stay in step with hspeed and vspeed (direction in degrees,
+    // counter-clockwise, 0 to the right; y grows downwards).
+    double speed() const;
+    double direction() const;
+    void set_speed(double s);
+    void set_direction(double d);
+    void motion_set(double dir, double spd);
+    void move_towards_point(double tx, double ty, double spd);
+
+    // image_number of the current sprite (0 when it has none).
+    int image_number() const;
+
+    // --- events (override to give the type its handler) -----------------------------
+    virtual void create() {}
+    virtual void destroy() {}
+    virtual void begin_step() {}
+    virtual void alarm_event(int /*n*/) {}
+    virtual void step() {}
+    virtual void end_step() {}
+    virtual void draw(); // default: draw_self()
+    virtual void draw_gui() {}
+    virtual void outside_room() {}
+    virtual void outside_view(int /*view*/) {}
+    virtual void animation_end() {}
+    virtual void user_event(int /*n*/) {}
+    virtual void async_system(const AsyncEvent& /*e*/) {}
+    virtual void key_press(int /*key*/) {}
+
+    // Runs the instance's user event n at once.
+    void event_user(int n) { user_event(n); }
+
+    // --- state the runner keeps ------------------------------------------------------
+    bool alive() const { return !destroyed_; }
+    bool active() const { return active_ && !destroyed_; }
+    World& world() const { return *world_; }
+
+    // --- services on self ----------------------------------------------------------------
+    void instance_destroy();
+    void draw_self();
+
+    // Collision with this instance's mask placed at (px, py). obj is an object number, or all.
+    bool place_meeting(double px, double py, int obj) const;
+    Instance* instance_place(double px, double py, int obj) const;
+    template <class T> bool place_meeting(double px, double py) const {
+        return place_meeting(px, py, T::number);
+    }
+    template <class T> T* instance_place(double px, double py) const {
+        return static_cast<T*>(instance_place(px, py, T::number));
+    }
+    // Gap between the bounding boxes of self and the nearest instance of obj, 0 when they
+    // overlap; 1000000 when there is none.
+    double distance_to_object(int obj) const;
+    template <class T> double distance_to_object() const { return distance_to_object(T::number); }
+    void move_snap(double hsnap, double vsnap);
+
+    // Bounding box at the current position, and as if placed at (px, py).
+    BBox bbox() const { return bbox_at(x, y); }
+    BBox bbox_at(double px, double py) const;
+    int bbox_left() const { return bbox().left; }
+    int bbox_top() const { return bbox().top; }
+    int bbox_right() const { return bbox().right; }
+    int bbox_bottom() const { return bbox().bottom; }
+    // The sprite whose mask collides: mask_index, else sprite_index (-1: no mask).
+    int collision_sprite() const { return mask_index >= 0 ? mask_index : sprite_index; }
+
+    // Named variables for tools (glimstar-sim --dump/--trace). Types list their own.
+    virtual void list_vars(std::map<std::string, Value>& /*out*/) const {}
+
+private:
+    friend class World;
+    friend class TerrainGrid;
+    World* world_ = nullptr;
+    long serial_ = 0; // creation order across the whole run
+    bool destroyed_ = false;
+    bool active_ = true;
+    bool outside_room_ = false; // box lay wholly outside the room at the last test
+    bool created_ = false;      // Create has run
+    double last_direction_ = 0;
+    // Terrain grid bookkeeping
+    BBox grid_box_{};
+    bool in_grid_ = false;
+    unsigned grid_seen_ = 0;
+    double grid_x_ = 0, grid_y_ = 0, grid_xscale_ = 1, grid_yscale_ = 1;
+    int grid_sprite_ = -1;
+};
+
+} // namespace eng

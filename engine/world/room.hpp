@@ -1,0 +1,105 @@
+// Rooms: the data of one room file, the table of rooms, and the creation codes that rooms and
+// placed instances name, registered by the game in C++.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Instance;
+class Registry;
+
+struct RoomView {
+    bool enabled = false;
+    double x = 0, y = 0; // camera position in the room
+    double width = 384, height = 240;
+    int port_w = 0, port_h = 0; // 0: the view's size
+    std::string follow;         // object name the camera follows ("" = none)
+    double border_x = 0, border_y = 0;
+};
+
+struct PlacedInstance {
+    std::string object; // name, or number written as digits
+    double x = 0, y = 0;
+    double xscale = 1, yscale = 1;
+    std::string code; // instance creation code name ("" = none)
+    int line = 0;     // line in the room file, for error reports
+};
+
+struct Room {
+    int number = -1;
+    std::string name;
+    std::string file;
+    int width = 384, height = 240;
+    int speed = 60;
+    int background = 0; // 0xRRGGBB
+    bool persistent = false;
+    std::string creation_code;
+    std::array<RoomView, 8> views{};
+    // Instances in creation order: the terrain grid first (row by row), then the listed ones.
+    std::vector<PlacedInstance> instances;
+    int tile = 16;
+};
+
+// Parses room files:
+//   room NUMBER NAME            size W H          speed N         background 0xRRGGBB
+//   view N W H [follow=OBJ] [border=BX,BY] [port=PW,PH] [at=X,Y]
+//   creation CODE               tile N            legend CHAR OBJECT [xscale=S]
+//   terrain  ...rows of legend characters... end
+//   instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S]
+// '#' starts a comment only at the start of a line. Runs of one character in a terrain row become
+// one stretched instance (its sprite width times the run) unless the legend says single.
+// Faults go to errors as "file:line: message"; a room with faults is still returned as far as read.
+struct LegendEntry {
+    std::string object;
+    bool single = false; // one instance a cell, never merged into runs
+};
+using Legend = std::unordered_map<char, LegendEntry>;
+
+// Terrain cells expand into instances stretched to the tile: the loader asks the size of an
+// object's sprite through this callback ({0, 0} when unknown: no stretching).
+using ObjectSizeFn = std::function<std::pair<int, int>(const std::string& object)>;
+
+Room parse_room(std::string_view text, const std::string& file, const Legend& default_legend,
+                const ObjectSizeFn& sprite_size, std::vector<std::string>& errors);
+
+// Reads a legend file (lines "legend CHAR OBJECT [single]").
+Legend parse_legend(std::string_view text, const std::string& file,
+                    std::vector<std::string>& errors);
+
+class RoomTable {
+public:
+    void add(Room room);
+    const Room* find(int number) const;
+    const Room* find(std::string_view name) const;
+    int number_of(std::string_view name) const;
+    // Room order: ascending number.
+    int first() const;
+    int next(int number) const; // -1 when last
+    template <class F> void each(F&& fn) const {
+        for (const auto& [n, r] : rooms_)
+            fn(r);
+    }
+    // Loads every "*.room" file of a folder (and its "legend.txt" first).
+    void load_dir(const std::string& dir, const ObjectSizeFn& sprite_size,
+                  std::vector<std::string>& errors);
+
+private:
+    std::map<int, Room> rooms_;
+    std::unordered_map<std::string, int> by_name_;
+};
+
+// Creation codes, registered by name.
+struct CodeTable {
+    std::unordered_map<std::string, std::function<void()>> room_codes;
+    std::unordered_map<std::string, std::function<void(Instance&)>> instance_codes;
+};
+
+} // namespace eng

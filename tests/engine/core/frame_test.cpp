@@ -1,0 +1,258 @@
+// The frame order and the snapshot rules of passes.
+#include "tests/engine/core/test_objects.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace testobj;
+using Entries = std::vector<std::string>;
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log = &events;
+        register_all(sim);
+        sim.empty_room(640, 480);
+    }
+    void TearDown() override { log = nullptr; }
+    Entries only(const std::string& suffix) const {
+        Entries out;
+        for (const auto& e : events.entries)
+            if (e.size() >= suffix.size() &&
+                e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0)
+                out.push_back(e);
+        return out;
+    }
+    support::EventLog events;
+    support::Sim sim;
+};
+
+TEST_F(Frame, PassesRunByObjectNumberThenCreationOrder) {
+    auto* b1 = sim.create<B>(0, 0);
+    b1->tag = "b1";
+    sim.create<A>(0, 0)->tag = "a1";
+    sim.create<B>(0, 0)->tag = "b2";
+    sim.create<A>(0, 0)->tag = "a2";
+    events.clear();
+    sim.run();
+    EXPECT_EQ(only(":step"), (Entries{"a1:step", "a2:step", "b1:step", "b2:step"}));
+    EXPECT_EQ(only(":begin"), (Entries{"a1:begin", "a2:begin", "b1:begin", "b2:begin"}));
+}
+
+TEST_F(Frame, PhasesInOrder) {
+    auto* a = sim.create<A>(0, 0);
+    a->alarm[0] = 1;
+    events.clear();
+    sim.run();
+    EXPECT_EQ(events.entries,
+              (Entries{"p10:begin", "p10:alarm0", "p10:step", "p10:end", "p10:draw"}));
+}
+
+TEST_F(Frame, CreatedInStepSkipsThatStepButMovesEndsAndDraws) {
+    auto* a = sim.create<A>(0, 0);
+    B* made = nullptr;
+    a->on_step = [&](A&) {
+        if (made) return;
+        made = sim.create<B>(100, 100);
+        made->hspeed = 3;
+    };
+    events.clear();
+    sim.run();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->steps, 0) << "no Step in the frame of its creation";
+    EXPECT_EQ(made->x, 103) << "motion of the same frame includes it";
+    EXPECT_EQ(made->draws, 1);
+    EXPECT_EQ(only(":end"), (Entries{"p10:end", "p20:end"}));
+    sim.run();
+    EXPECT_EQ(made->steps, 1);
+}
+
+TEST_F(Frame, CreatedInLowerTypeDuringPassWaitsForNextFrame) {
+    // b (20) creates an a (10) during the step pass: a's list was already passed, and even a
+    // later-numbered type created now would be skipped by the snapshot.
+    auto* b = sim.create<B>(0, 0);
+    C* late = nullptr;
+    b->on_step = [&](B&) {
+        if (!late) late = sim.create<C>(0, 0);
+    };
+    sim.run();
+    EXPECT_EQ(late->steps, 0);
+}
+
+TEST_F(Frame, DestroyedEarlierInPassIsSkippedAndRunningEventFinishes) {
+    auto* a = sim.create<A>(0, 0);
+    auto* b = sim.create<B>(0, 0);
+    bool after_destroy_ran = false;
+    a->on_step = [&](A& self) {
+        eng::instance_destroy(b);
+        self.instance_destroy();
+        self.instance_destroy(); // a second destroy does nothing
+        after_destroy_ran = true;
+        EXPECT_FALSE(eng::instance_exists(A::number)) << "gone from tests at once";
+    };
+    events.clear();
+    sim.run();
+    EXPECT_TRUE(after_destroy_ran);
+    EXPECT_EQ(only(":step"), (Entries{"p10:step"})) << "b was destroyed earlier in the pass";
+    EXPECT_EQ(only(":destroy"), (Entries{"p20:destroy", "p10:destroy"}));
+    EXPECT_TRUE(only(":draw").empty());
+}
+
+TEST_F(Frame, DeactivatedInstanceIsFrozenAndInvisibleToTests) {
+    auto* a = sim.create<A>(0, 0);
+    a->alarm[0] = 2;
+    a->hspeed = 1;
+    sim.world().deactivate(*a);
+    sim.run(5);
+    EXPECT_EQ(a->steps, 0);
+    EXPECT_EQ(a->alarm[0], 2) << "alarms stand still";
+    EXPECT_EQ(a->x, 0) << "no motion";
+    EXPECT_EQ(a->draws, 0);
+    EXPECT_FALSE(eng::instance_exists(A::number));
+    EXPECT_EQ(eng::instance_number(A::number), 0);
+    eng::instance_activate_object(A::number);
+    sim.run(2);
+    EXPECT_EQ(a->alarms, 1) << "the alarm resumes where it stood";
+    EXPECT_EQ(a->steps, 2);
+}
+
+TEST_F(Frame, DeactivateAllNotMeThenActivateByParentType) {
+    auto* a = sim.create<A>(0, 0);
+    auto* child = sim.create<Child>(0, 0);
+    auto* heir = sim.create<Heir>(0, 0);
+    a->on_step = [&](A&) {
+        eng::instance_deactivate_all(true);
+        EXPECT_TRUE(a->active()) << "notme";
+        EXPECT_FALSE(child->active());
+        eng::instance_activate_object(Parent::number); // its children too
+    };
+    sim.run();
+    EXPECT_TRUE(child->active());
+    EXPECT_TRUE(heir->active());
+}
+
+TEST_F(Frame, AlarmZeroNeverFiresAlarmNFiresNFramesLater) {
+    auto* zero = sim.create<A>(0, 0);
+    zero->alarm[0] = 0;
+    auto* three = sim.create<B>(0, 0);
+    three->alarm[0] = 3;
+    sim.run(2);
+    EXPECT_EQ(three->alarms, 0);
+    sim.run(1);
+    EXPECT_EQ(three->alarms, 1) << "third frame after setting";
+    sim.run(5);
+    EXPECT_EQ(three->alarms, 1);
+    EXPECT_EQ(zero->alarms, 0);
+    EXPECT_EQ(zero->alarm[0], -1);
+}
+
+TEST_F(Frame, AlarmSetInCreateFiresBeforeStepOfNthFrame) {
+    auto* a = sim.create<A>(0, 0);
+    a->on_create = nullptr;
+    a->alarm[1] = 1;
+    events.clear();
+    sim.run();
+    EXPECT_EQ(events.entries[1], "p10:alarm1");
+    EXPECT_EQ(events.entries[2], "p10:step");
+}
+
+TEST_F(Frame, AlarmReArmedInItsEventRepeats) {
+    auto* a = sim.create<A>(0, 0);
+    a->alarm[0] = 2;
+    a->on_alarm0 = [](A& self) { self.alarm[0] = 2; };
+    sim.run(6);
+    EXPECT_EQ(a->alarms, 3);
+}
+
+TEST_F(Frame, OutsideRoomOncePerExitOutsideViewEveryFrame) {
+    // view 0 is 384 by 240 at (0, 0) in a 640 by 480 room
+    auto* a = sim.create<A>(630, 100);
+    a->hspeed = 4; // box 630..645: leaves the room's right edge (640) after 3 frames
+    sim.run(1);
+    EXPECT_EQ(a->outside_rooms, 0) << "box 634..649 still meets the room";
+    sim.run(2);
+    EXPECT_EQ(a->outside_rooms, 1) << "left the room";
+    sim.run(3);
+    EXPECT_EQ(a->outside_rooms, 1) << "once per exit";
+    EXPECT_EQ(a->outside_views, 6) << "every frame wholly outside the view";
+    a->hspeed = 0;
+    a->x = 100;
+    sim.run(1);
+    a->x = -40;
+    sim.run(1);
+    EXPECT_EQ(a->outside_rooms, 2) << "a second exit raises it again";
+}
+
+TEST_F(Frame, OutsideViewTouchingEdgeCountsInside) {
+    auto* a = sim.create<A>(384, 100); // box left edge on the view's right edge line
+    sim.run(1);
+    EXPECT_EQ(a->outside_views, 0);
+    a->x = 385;
+    sim.run(1);
+    EXPECT_EQ(a->outside_views, 1);
+}
+
+TEST_F(Frame, AnimationWrapsBothWaysAndRaisesAnimationEnd) {
+    auto* c = sim.create<C>(0, 0); // 4 frames
+    c->image_speed = 0.5;
+    sim.run(7);
+    EXPECT_DOUBLE_EQ(c->image_index, 3.5);
+    EXPECT_EQ(c->anim_ends, 0);
+    sim.run(1);
+    EXPECT_DOUBLE_EQ(c->image_index, 0);
+    EXPECT_EQ(c->anim_ends, 1);
+    c->image_speed = -1;
+    sim.run(1);
+    EXPECT_DOUBLE_EQ(c->image_index, 3) << "wraps below 0 to the last frame";
+    EXPECT_EQ(c->anim_ends, 2);
+    c->image_speed = 0.2;
+    c->image_index = 0;
+    c->anim_ends = 0;
+    sim.run(20); // 0.2 twenty times is 4 give or take rounding
+    EXPECT_EQ(c->anim_ends, 1) << "tolerant wrap at the whole frame count";
+    EXPECT_NEAR(c->image_index, 0, 1e-9);
+}
+
+TEST_F(Frame, DrawByDepthThenAge) {
+    sim.create<A>(0, 0, 5)->tag = "deep";
+    sim.create<B>(0, 0, -5)->tag = "front";
+    sim.create<C>(0, 0, 5)->tag = "deep2";
+    auto* hidden = sim.create<A>(0, 0, 0);
+    hidden->tag = "hidden";
+    hidden->visible = false;
+    events.clear();
+    sim.run();
+    EXPECT_EQ(only(":draw"), (Entries{"deep:draw", "deep2:draw", "front:draw"}));
+}
+
+TEST_F(Frame, InheritedAndReplacedEvents) {
+    sim.create<Child>(0, 0);
+    sim.create<Blank>(0, 0);
+    sim.create<Heir>(0, 0);
+    events.clear();
+    sim.run();
+    EXPECT_EQ(events.entries, (Entries{"parent:step", "child:step", "parent:step"}));
+}
+
+namespace {
+struct Keyed : eng::Instance {
+    static constexpr int number = 50;
+    std::vector<int> keys;
+    void key_press(int k) override {
+        keys.push_back(k);
+        if (log) log->add("key" + std::to_string(k));
+    }
+    void step() override {
+        if (log) log->add("step");
+    }
+};
+} // namespace
+
+TEST_F(Frame, KeyPressEventsRunBetweenAlarmsAndStep) {
+    sim.object<Keyed>("obj_keyed");
+    auto* k = sim.create<Keyed>(0, 0);
+    sim.press(37).press(38);
+    events.clear();
+    sim.run();
+    EXPECT_EQ(k->keys, (std::vector<int>{37, 38}));
+    EXPECT_EQ(events.entries, (Entries{"key37", "key38", "step"}));
+}

@@ -1,0 +1,129 @@
+// Instance services: creation, reads and writes through a type, counts with child types.
+#include "tests/engine/core/test_objects.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace testobj;
+
+class Instances : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log = &events;
+        register_all(sim);
+        sim.empty_room(640, 480);
+    }
+    void TearDown() override { log = nullptr; }
+    support::EventLog events;
+    support::Sim sim;
+};
+
+TEST_F(Instances, CreateRunsCreateAtOnceInsideTheCallersEvent) {
+    auto* a = sim.create<A>(0, 0);
+    a->on_step = [&](A&) {
+        events.add("before");
+        sim.create<B>(5, 6);
+        events.add("after");
+    };
+    events.clear();
+    sim.run();
+    const std::vector<std::string> want{"p10:begin", "p10:step", "before", "p20:create", "after"};
+    EXPECT_EQ(std::vector<std::string>(events.entries.begin(), events.entries.begin() + 5), want);
+}
+
+TEST_F(Instances, CreateSetsBuiltInsFromTheRegistry) {
+    sim.object<Probe<60>>("obj_deep",
+                          {.sprite = 2, .depth = 77, .visible = false, .persistent = true});
+    auto* i = eng::instance_create_depth<Probe<60>>(3, 4, -12);
+    EXPECT_EQ(i->sprite_index, 2);
+    EXPECT_EQ(i->depth, -12) << "the depth given wins";
+    EXPECT_FALSE(i->visible);
+    EXPECT_TRUE(i->persistent);
+    EXPECT_EQ(i->xstart, 3);
+    EXPECT_EQ(i->ystart, 4);
+    EXPECT_EQ(i->object_index, 60);
+    auto* j = sim.world().create(60, 0, 0);
+    EXPECT_EQ(j->depth, 77) << "the type's default depth";
+    EXPECT_GT(j->id, i->id);
+}
+
+TEST_F(Instances, FirstIsLowestActiveIdAmongTypeAndChildren) {
+    auto* heir = sim.create<Heir>(0, 0);
+    auto* parent = sim.create<Parent>(0, 0);
+    auto* child = sim.create<Child>(0, 0);
+    heir->value = 1;
+    parent->value = 2;
+    child->value = 3;
+    EXPECT_EQ(eng::first<Parent>(), heir) << "a child created first is the first parent";
+    sim.world().deactivate(*heir);
+    EXPECT_EQ(eng::first<Parent>(), parent);
+    EXPECT_EQ(eng::first<Child>(), child);
+    EXPECT_EQ(eng::first<A>(), nullptr);
+}
+
+TEST_F(Instances, WriteThroughTypeWritesEveryActiveOneAndNoneIsHarmless) {
+    auto* p = sim.create<Parent>(0, 0);
+    auto* c = sim.create<Child>(0, 0);
+    auto* off = sim.create<Heir>(0, 0);
+    sim.world().deactivate(*off);
+    eng::for_each<Parent>([](Parent& i) { i.value = 9; });
+    EXPECT_EQ(p->value, 9);
+    EXPECT_EQ(c->value, 9);
+    EXPECT_EQ(off->value, 0) << "deactivated instances are not written";
+    int touched = 0;
+    eng::for_each<A>([&](A&) { ++touched; });
+    EXPECT_EQ(touched, 0);
+}
+
+TEST_F(Instances, CountsAndExistenceFollowChildren) {
+    sim.create<Child>(0, 0);
+    sim.create<Heir>(0, 0);
+    EXPECT_EQ(eng::instance_number<Parent>(), 2);
+    EXPECT_EQ(eng::instance_number<Child>(), 1);
+    EXPECT_TRUE(eng::instance_exists<Parent>());
+    EXPECT_FALSE(eng::instance_exists<Blank>());
+    eng::instance_destroy(Parent::number);
+    EXPECT_EQ(eng::instance_number<Parent>(), 0);
+}
+
+namespace {
+struct U : eng::Instance {
+    static constexpr int number = 61;
+    std::vector<int> got;
+    void user_event(int n) override { got.push_back(n); }
+};
+} // namespace
+
+TEST_F(Instances, UserEventRunsAtOnce) {
+    sim.object<U>("obj_u");
+    auto* u = sim.create<U>(0, 0);
+    u->event_user(1);
+    u->event_user(0);
+    EXPECT_EQ(u->got, (std::vector<int>{1, 0}));
+}
+
+TEST_F(Instances, UnknownObjectIsReportedNotCreated) {
+    eng::log_set_quiet(true);
+    EXPECT_EQ(sim.world().create(999, 0, 0), nullptr);
+    eng::log_set_quiet(false);
+    EXPECT_NE(eng::log_last().find("999"), std::string::npos);
+}
+
+TEST_F(Instances, SpeedAndDirectionStayInStep) {
+    auto* a = sim.create<A>(0, 0);
+    a->hspeed = 3;
+    a->vspeed = -4;
+    EXPECT_DOUBLE_EQ(a->speed(), 5);
+    EXPECT_NEAR(a->direction(), 53.1301, 1e-3);
+    a->set_direction(180);
+    EXPECT_DOUBLE_EQ(a->hspeed, -5);
+    EXPECT_EQ(a->vspeed, 0);
+    a->set_speed(0);
+    EXPECT_EQ(a->hspeed, 0);
+    EXPECT_DOUBLE_EQ(a->direction(), 180) << "direction survives a stop";
+    a->set_speed(2);
+    EXPECT_DOUBLE_EQ(a->hspeed, -2);
+    a->motion_set(270, 1);
+    EXPECT_DOUBLE_EQ(a->vspeed, 1) << "270 points down";
+}

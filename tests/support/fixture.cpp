@@ -1,0 +1,68 @@
+#include "tests/support/fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+Sim::Sim() : runner_(std::make_unique<eng::Runner>()) {}
+
+Sim::~Sim() = default;
+
+Sim& Sim::sprite(int number, int w, int h, int frames) {
+    eng::SpriteInfo s;
+    s.number = number;
+    s.name = "spr_test_" + std::to_string(number);
+    s.width = w;
+    s.height = h;
+    s.frames = frames;
+    s.bbox_right = w - 1;
+    s.bbox_bottom = h - 1;
+    world().sprites.add(std::move(s));
+    return *this;
+}
+
+Sim& Sim::sprite(eng::SpriteInfo info) {
+    world().sprites.add(std::move(info));
+    return *this;
+}
+
+Sim& Sim::empty_room(int w, int h) {
+    world().start_empty_room(w, h);
+    return *this;
+}
+
+Sim& Sim::room_text(const std::string& text) {
+    std::vector<std::string> errors;
+    auto& w = world();
+    eng::Room r = eng::parse_room(
+        text, "test.room", {},
+        [&w](const std::string& obj) -> std::pair<int, int> {
+            const auto* info = w.registry.find(obj);
+            const auto* s = info ? w.sprites.find(info->sprite) : nullptr;
+            return s ? std::pair{s->width, s->height} : std::pair{0, 0};
+        },
+        errors);
+    for (const auto& e : errors)
+        ADD_FAILURE() << e;
+    const int n = r.number;
+    w.rooms.add(std::move(r));
+    w.start_room(n);
+    return *this;
+}
+
+Sim& Sim::press(int key) {
+    runner_->pending_input.keys_pressed.push_back(key);
+    return *this;
+}
+
+Sim& Sim::run(int frames) {
+    for (int i = 0; i < frames; ++i)
+        runner_->frame();
+    return *this;
+}
+
+long Sim::frame() const {
+    return eng::ctx().frame;
+}
+
+} // namespace support

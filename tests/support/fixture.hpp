@@ -1,0 +1,57 @@
+// The one fixture every suite uses: a runner with a fresh context, rooms built in code or loaded
+// from the data package, frames run one by one.
+#pragma once
+
+#include "engine/runner.hpp"
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+class Sim {
+public:
+    Sim();
+    ~Sim();
+    Sim(const Sim&) = delete;
+    Sim& operator=(const Sim&) = delete;
+
+    eng::World& world() { return runner_->world; }
+    eng::Runner& runner() { return *runner_; }
+
+    // Registers type T for this run.
+    template <class T> Sim& object(std::string name, eng::ObjectInfo info = {}) {
+        world().registry.add<T>(std::move(name), std::move(info));
+        return *this;
+    }
+    // A sprite of the given size with its origin at the top-left and a full mask box.
+    Sim& sprite(int number, int w, int h, int frames = 1);
+    Sim& sprite(eng::SpriteInfo info);
+    // Enters a bare room of the given size (view 0 the room's top-left 384 by 240).
+    Sim& empty_room(int w, int h);
+    // Parses room text and enters it.
+    Sim& room_text(const std::string& text);
+
+    template <class T> T* create(double x, double y, double depth = 0) {
+        return static_cast<T*>(world().create(T::number, x, y, depth));
+    }
+
+    // Key presses raised as key-press events next frame (runner without an input service).
+    Sim& press(int key);
+    Sim& run(int frames = 1);
+    long frame() const;
+    int room() { return world().room(); }
+
+private:
+    eng::ContextScope scope_;
+    std::unique_ptr<eng::Runner> runner_;
+};
+
+// An event log shared by test objects: "name:event" entries in the order they ran.
+struct EventLog {
+    std::vector<std::string> entries;
+    void add(std::string s) { entries.push_back(std::move(s)); }
+    void clear() { entries.clear(); }
+};
+
+} // namespace support
