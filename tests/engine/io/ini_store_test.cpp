@@ -1,0 +1,437 @@
+// The INI store on real files: stored bytes, rewrites, failures and the save folder's bounds.
+#include "engine/io/files.hpp"
+#include "engine/io/ini.hpp"
+
+#include "engine/core/context.hpp"
+#include "engine/core/log.hpp"
+#include "tests/engine/io/io_test_files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+using eng::IniStore;
+using eng::Value;
+using io_test::crlf;
+using io_test::entries;
+using io_test::read_bytes;
+using io_test::write_bytes;
+
+namespace {
+
+class IniStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { eng::log_set_quiet(true); }
+    void TearDown() override { eng::log_set_quiet(false); }
+
+    io_test::TempDir tmp;
+    std::filesystem::path dir = tmp / "saves";
+    std::filesystem::path file = dir / "savedata.ini";
+};
+
+TEST_F(IniStoreTest, WritesFlagsRealsAndTextsByteForByte) {
+    IniStore store(dir);
+    store.open("savedata.ini");
+    store.write_string("options", "subtitles", false);
+    store.write_string("options", "autosave", true);
+    store.write_real("options", "character", 2);
+    store.write_real("extras", "gbeat", 1);
+    store.write_string("game two", "health_cap", 359);
+    store.write_string("game two", "wunlock caldry", true);
+    store.write_real("game two", "cursor_spawn_x", 192);
+    store.write_real("options", "last_sslot", 2); // a new key in an old section: put first
+    store.write_string("game two", "note", "hello world");
+    store.write_string("game two", "half", 0.5);
+    store.write_real("game two", "big", 1e20);
+    store.write_real("game two", "neg", -1.5);
+    store.write_string("options", "subtitles", true); // overwriting keeps the place
+    const std::string returned = store.close();
+
+    // New sections and keys go first, so a fresh file holds them in the reverse of writing.
+    const std::string expected = crlf(R"([game two]
+neg="-1.500000"
+big="100000000000000000000.000000"
+half="0.50"
+note="hello world"
+cursor_spawn_x="192.000000"
+wunlock caldry="1"
+health_cap="359"
+[extras]
+gbeat="1.000000"
+[options]
+last_sslot="2.000000"
+character="2.000000"
+autosave="1"
+subtitles="1"
+)");
+    EXPECT_EQ(read_bytes(file), expected);
+    EXPECT_EQ(returned, expected);
+    EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"}); // no temporary file left
+}
+
+TEST_F(IniStoreTest, ValuesBecomeTextsAsTheRunnerPrintsThem) {
+    const struct {
+        Value value;
+        const char* text;
+    } cases[] = {
+        {true, "1"},
+        {false, "0"},
+        {359, "359"},
+        {0, "0"},
+        {-2, "-2"},
+        {0.5, "0.50"},
+        {2.25, "2.25"},
+        {-0.0, "0"},
+        {"abc", "abc"},
+        {"", ""},
+        {"2.000000", "2.000000"},
+    };
+    IniStore store(dir);
+    store.open("savedata.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        store.write_string("s", "k", c.value);
+        const Value back = store.read_string("s", "k", "missing");
+        ASSERT_TRUE(back.is_string());
+        EXPECT_EQ(*back.as_string(), c.text);
+    }
+}
+
+TEST_F(IniStoreTest, MissingFileReadsDefaultsAndIsNotCreated) {
+    IniStore store(dir);
+    store.open("savedata.ini");
+    const Value off = store.read_string("options", "aspect", false);
+    const Value on = store.read_string("options", "fullscreen", true);
+    ASSERT_TRUE(off.is_string());
+    ASSERT_TRUE(on.is_string());
+    EXPECT_EQ(*off.as_string(), "0");
+    EXPECT_EQ(*on.as_string(), "1");
+    EXPECT_EQ(*store.read_string("game one", "health_amt", 6).as_string(), "6");
+    EXPECT_EQ(*store.read_string("game one", "half", 0.5).as_string(), "0.50");
+    EXPECT_EQ(store.read_real("options", "window_scale", 1), 1);
+    EXPECT_FALSE(store.section_exists("options"));
+    EXPECT_FALSE(store.key_exists("options", "aspect"));
+    EXPECT_EQ(store.close(), "");
+    EXPECT_FALSE(std::filesystem::exists(dir)); // the folder waits for the first write
+}
+
+TEST_F(IniStoreTest, FirstWriteMakesTheSaveFolder) {
+    const auto deep = tmp / "a/b/glimstar";
+    IniStore store(deep);
+    store.open("language.ini");
+    store.write_real("settings", "language", 3);
+    store.close();
+    EXPECT_EQ(read_bytes(deep / "language.ini"), crlf(R"([settings]
+language="3.000000"
+)"));
+}
+
+TEST_F(IniStoreTest, ReadsBackWhatItWrote) {
+    {
+        IniStore store(dir);
+        store.open("savedata.ini");
+        store.write_real("extras", "gbeat", 1);
+        store.write_string("options", "subtitles", false);
+        store.write_string("game three", "hmodeactive", true);
+        store.write_string("game three", "rubies", "abc");
+        store.write_string("game three", "quote", "say \"hi\"");
+        store.write_string("game three", "lines", "one\ntwo\r\nthree");
+        store.close();
+    }
+    IniStore store(dir);
+    store.open("savedata.ini");
+    EXPECT_EQ(store.read_real("extras", "gbeat", 0), 1);
+    const Value subtitles = store.read_string("options", "subtitles", true);
+    EXPECT_EQ(*subtitles.as_string(), "0");
+    EXPECT_TRUE(subtitles == false); // a flag read back is text that tests as a flag
+    EXPECT_TRUE(store.read_string("game three", "hmodeactive", false) == true);
+    EXPECT_EQ(store.read_real("game three", "rubies", 99), 0); // not a number: 0, not the default
+    EXPECT_EQ(*store.read_string("game three", "quote", "").as_string(), "say \"hi\"");
+    EXPECT_EQ(*store.read_string("game three", "lines", "").as_string(), "one two  three");
+    EXPECT_TRUE(store.section_exists("game three"));
+    EXPECT_TRUE(store.key_exists("game three", "rubies"));
+    EXPECT_FALSE(store.key_exists("game one", "rubies"));
+}
+
+TEST_F(IniStoreTest, ReadsAHandEditedFile) {
+    write_bytes(file, "\xEF\xBB\xBF; edited by hand\n"
+                      "[options]\r"
+                      "subtitles = 0\r"
+                      "remastered='1'\r"
+                      "character = 2 ; Sir Knight\r"
+                      "[extras]\n"
+                      "gbeat=\"1.000000");
+    IniStore store(dir);
+    store.open("savedata.ini");
+    EXPECT_EQ(*store.read_string("options", "subtitles", true).as_string(), "0");
+    EXPECT_EQ(*store.read_string("options", "remastered", false).as_string(), "1");
+    EXPECT_EQ(store.read_real("options", "character", 0), 2);
+    EXPECT_EQ(store.read_real("extras", "gbeat", 0), 1);
+    EXPECT_EQ(store.read_real("extras", "hmode", 7), 7);
+}
+
+// The file read is held reversed, a rewritten key keeps its place and new ones go first.
+TEST_F(IniStoreTest, UpdatingAFileReversesItWithNewEntriesFirst) {
+    write_bytes(file, crlf(R"([options]
+aspect="0"
+wide="1"
+character="1.000000"
+[extras]
+gbeat="3.000000"
+)"));
+    IniStore store(dir);
+    store.open("savedata.ini");
+    store.write_string("options", "wide", false);
+    store.write_real("options", "last_sslot", 1);
+    store.write_real("game one", "continues", 3);
+    store.close();
+    EXPECT_EQ(read_bytes(file), crlf(R"([game one]
+continues="3.000000"
+[extras]
+gbeat="3.000000"
+[options]
+last_sslot="1.000000"
+character="1.000000"
+wide="0"
+aspect="0"
+)"));
+}
+
+TEST_F(IniStoreTest, EachRewriteFlipsTheOrderAndPutsNewKeysFirst) {
+    {
+        IniStore store(dir);
+        store.open("savedata.ini");
+        store.write_real("s", "a", 1);
+        store.write_real("s", "b", 2);
+        store.write_real("s", "c", 3);
+        store.close();
+    }
+    EXPECT_EQ(read_bytes(file), crlf(R"([s]
+c="3.000000"
+b="2.000000"
+a="1.000000"
+)"));
+
+    // Read back as a, b, c. The rewritten key c stays last; the new key d goes before a.
+    IniStore store(dir);
+    store.open("savedata.ini");
+    store.write_real("s", "c", 30);
+    store.write_real("s", "d", 4);
+    store.close();
+    EXPECT_EQ(read_bytes(file), crlf(R"([s]
+d="4.000000"
+a="1.000000"
+b="2.000000"
+c="30.000000"
+)"));
+}
+
+TEST_F(IniStoreTest, OnlyReadingLeavesTheFileUntouched) {
+    const std::string hand_made = "; mine\n[options]\nsubtitles = 0\n";
+    write_bytes(file, hand_made);
+    const auto before = io_test::inode(file);
+    {
+        IniStore store(dir);
+        store.open("savedata.ini");
+        (void)store.read_string("options", "subtitles", true);
+        (void)store.read_real("options", "character", 0);
+        (void)store.section_exists("extras");
+        EXPECT_EQ(store.close(), crlf("[options]\nsubtitles=\"0\"\n"));
+    }
+    EXPECT_EQ(read_bytes(file), hand_made);
+    EXPECT_EQ(io_test::inode(file), before);
+
+    // Any write, even of the value already there, rewrites it: a new file renamed over the old.
+    IniStore store(dir);
+    store.open("savedata.ini");
+    store.write_string("options", "subtitles", false);
+    store.close();
+    EXPECT_EQ(read_bytes(file), crlf("[options]\nsubtitles=\"0\"\n"));
+    EXPECT_NE(io_test::inode(file), before);
+}
+
+TEST_F(IniStoreTest, ReadOnlyFolderWriteFailsReportedOldFileIntact) {
+    const std::string old = crlf("[options]\nsubtitles=\"1\"\n");
+    write_bytes(file, old);
+    std::filesystem::permissions(tmp.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(dir, std::filesystem::perms(0555));
+
+    // Root writes anywhere, so the store runs in a child that drops to an unprivileged user.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        eng::log_set_quiet(true);
+        IniStore store(dir);
+        store.open("savedata.ini");
+        if (*store.read_string("options", "subtitles", false).as_string() != "1") ::_exit(4);
+        store.write_string("options", "subtitles", false);
+        store.close();
+        const bool reported = eng::log_last().find("cannot save") != std::string::npos &&
+                              eng::log_last().find("savedata.ini") != std::string::npos;
+        ::_exit(reported ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    std::filesystem::permissions(dir, std::filesystem::perms(0755));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not reported, 3: could not drop root, 4: not read";
+    EXPECT_EQ(read_bytes(file), old);
+    EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"});
+}
+
+TEST_F(IniStoreTest, FullDiskMidWriteLeavesOldFileAndNoPart) {
+    const std::string old = crlf("[options]\nsubtitles=\"1\"\n");
+    write_bytes(file, old);
+    IniStore store(dir);
+    store.open("savedata.ini");
+    for (int i = 0; i < 100; ++i)
+        store.write_real("game one", "key" + std::to_string(i), i);
+
+    // A file-size limit makes the write stop part-way, as a full disk does, even for root.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    store.close();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_NE(eng::log_last().find("cannot save"), std::string::npos) << eng::log_last();
+    EXPECT_EQ(read_bytes(file), old);
+    EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"});
+}
+
+TEST_F(IniStoreTest, AFileThatCannotBeReadIsNeverOverwritten) {
+    // Far too large for a save: refused on read, so a write must not replace it with less.
+    write_bytes(file, crlf("[options]\ncharacter=\"2.000000\"\n"));
+    const auto size = std::uintmax_t(eng::max_save_file_size) + 1;
+    std::filesystem::resize_file(file, size);
+    IniStore store(dir);
+    store.open("savedata.ini");
+    EXPECT_NE(eng::log_last().find("savedata.ini"), std::string::npos) << eng::log_last();
+    EXPECT_EQ(store.read_real("options", "character", 5), 5);
+    store.write_real("options", "character", 1);
+    store.close();
+    EXPECT_EQ(std::filesystem::file_size(file), size);
+    EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"});
+}
+
+TEST_F(IniStoreTest, NamesThatLeaveTheSaveFolderAreRefused) {
+    const auto outside = tmp / "savedata.ini";
+    const std::string outside_bytes = crlf("[options]\nsecret=\"outside\"\n");
+    write_bytes(outside, outside_bytes);
+    const std::string absolute = outside.string();
+    const std::string names[] = {
+        "../savedata.ini",
+        absolute,
+        "sub/savedata.ini",
+        "..",
+        ".",
+        "",
+        "a\\b.ini",
+        std::string("save\0data.ini", 13),
+        "../saves/savedata.ini",
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE("name \"" + name + "\"");
+        eng::log_warn("-");
+        IniStore store(dir);
+        store.open(name);
+        EXPECT_NE(eng::log_last().find("refusing"), std::string::npos) << eng::log_last();
+        EXPECT_TRUE(store.is_open());
+        EXPECT_EQ(*store.read_string("options", "secret", "default").as_string(), "default");
+        store.write_string("options", "secret", "overwritten");
+        EXPECT_EQ(*store.read_string("options", "secret", "").as_string(), "overwritten");
+        store.close();
+        EXPECT_EQ(read_bytes(outside), outside_bytes);
+        EXPECT_FALSE(std::filesystem::exists(dir));
+        EXPECT_EQ(entries(tmp.path()), std::set<std::string>{"savedata.ini"});
+    }
+}
+
+TEST_F(IniStoreTest, OpeningASecondFileClosesTheFirstAndReportsIt) {
+    IniStore store(dir);
+    store.open("savedata.ini");
+    store.write_real("options", "last_sslot", 3);
+    eng::log_warn("-");
+    store.open("language.ini");
+    EXPECT_NE(eng::log_last().find("closing"), std::string::npos) << eng::log_last();
+    EXPECT_EQ(read_bytes(file), crlf("[options]\nlast_sslot=\"3.000000\"\n"));
+    EXPECT_EQ(store.file_name(), "language.ini");
+    EXPECT_FALSE(store.key_exists("options", "last_sslot")); // the first file's keys are gone
+    EXPECT_EQ(store.read_real("settings", "language", 10), 10);
+    store.close();
+    EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"});
+}
+
+TEST_F(IniStoreTest, CallsWithoutAnOpenFileAreIgnored) {
+    IniStore store(dir);
+    EXPECT_EQ(store.read_real("options", "character", 4), 4);
+    EXPECT_EQ(*store.read_string("options", "aspect", true).as_string(), "1");
+    store.write_real("options", "character", 1);
+    EXPECT_EQ(store.close(), "");
+    store.open("savedata.ini");
+    EXPECT_FALSE(store.key_exists("options", "character"));
+    store.close();
+    EXPECT_FALSE(std::filesystem::exists(dir));
+}
+
+TEST_F(IniStoreTest, NamesThatCouldNotBeReadBackAreNotWritten) {
+    IniStore store(dir);
+    store.open("savedata.ini");
+    for (const char* key :
+         {"a=b", "semi;colon", "#hash", "[bracket", " padded", "", "line\nbreak"}) {
+        SCOPED_TRACE(key);
+        store.write_real("options", key, 1);
+        EXPECT_FALSE(store.key_exists("options", key));
+    }
+    store.write_real("br]acket", "k", 1);
+    EXPECT_FALSE(store.section_exists("br]acket"));
+    EXPECT_EQ(store.close(), "");
+}
+
+TEST_F(IniStoreTest, DestroyingTheStoreSavesAChangedFile) {
+    {
+        IniStore store(dir);
+        store.open("savedata.ini");
+        store.write_string("extras", "unlocked", true);
+    }
+    EXPECT_EQ(read_bytes(file), crlf("[extras]\nunlocked=\"1\"\n"));
+}
+
+TEST_F(IniStoreTest, RunnerFunctionsActOnTheContextStore) {
+    eng::ContextScope scope;
+    IniStore store(dir);
+    eng::ctx().ini = &store;
+    eng::ini_open("savedata.ini");
+    eng::ini_write_string("options", "autosave", false);
+    eng::ini_write_real("options", "character", 1);
+    EXPECT_TRUE(eng::ini_section_exists("options"));
+    EXPECT_TRUE(eng::ini_key_exists("options", "autosave"));
+    EXPECT_FALSE(eng::ini_key_exists("options", "aspect"));
+    EXPECT_EQ(*eng::ini_read_string("options", "autosave", true).as_string(), "0");
+    EXPECT_EQ(eng::ini_read_real("options", "character", 0), 1);
+    const std::string expected = crlf("[options]\ncharacter=\"1.000000\"\nautosave=\"0\"\n");
+    EXPECT_EQ(eng::ini_close(), expected);
+    EXPECT_EQ(read_bytes(file), expected);
+}
+
+TEST_F(IniStoreTest, RunnerFunctionsWithoutAStoreGiveDefaults) {
+    eng::ContextScope scope;
+    eng::ini_open("savedata.ini");
+    eng::ini_write_real("options", "character", 1);
+    EXPECT_EQ(*eng::ini_read_string("options", "fullscreen", true).as_string(), "1");
+    EXPECT_EQ(eng::ini_read_real("options", "character", 2), 2);
+    EXPECT_FALSE(eng::ini_section_exists("options"));
+    EXPECT_FALSE(eng::ini_key_exists("options", "character"));
+    EXPECT_EQ(eng::ini_close(), "");
+}
+
+} // namespace
