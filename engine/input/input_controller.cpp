@@ -1,0 +1,46 @@
+#include "engine/input/input_controller.hpp"
+
+#include "engine/core/context.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/world/world.hpp"
+
+namespace eng {
+
+namespace {
+
+Input* service() {
+    Input* in = ctx().input;
+    if (!in) log_warn_once("input.none", "input_controller_object: no input service is installed");
+    return in;
+}
+
+void wake_kept_object() {
+    const Input* in = service();
+    if (in && in->verbs.keep_active() >= 0) instance_activate_object(in->verbs.keep_active());
+}
+
+} // namespace
+
+void input_controller_object::create() {
+    wake_kept_object();
+}
+
+void input_controller_object::begin_step() {
+    if (Input* in = service()) in->verbs.update(*in);
+}
+
+void input_controller_object::step() {
+    wake_kept_object();
+}
+
+void input_keep_active(int object) {
+    if (Input* in = service()) in->verbs.set_keep_active(object);
+}
+
+void register_input_controller(Registry& registry) {
+    registry.add<input_controller_object>("input_controller_object",
+                                          {.visible = false, .persistent = true});
+}
+
+} // namespace eng

@@ -1,0 +1,28 @@
+// The verb library's controller object: brings the verbs up to date in its Begin Step, before
+// any Step reads them, and keeps one object of the game awake through pauses. Every pause
+// keeps this object active, so whatever it wakes goes on following the devices.
+#pragma once
+
+#include "engine/world/instance.hpp"
+#include "engine/world/registry.hpp"
+
+namespace eng {
+
+class input_controller_object : public Instance {
+public:
+    static constexpr int number = 8;
+
+    // Re-activates the object named by input_keep_active.
+    void create() override;
+    void begin_step() override;
+    void step() override;
+};
+
+// Names the object that the controller re-activates in its Create and every Step (the game's
+// input flags object); -1 for none. Acts on ctx().input.
+void input_keep_active(int object);
+
+// Registers the controller object: persistent (one instance for the whole run), invisible.
+void register_input_controller(Registry& registry);
+
+} // namespace eng

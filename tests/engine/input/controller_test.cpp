@@ -1,0 +1,122 @@
+// The controller object in a world: verbs updated in its Begin Step, before any Step reads
+// them, and the game's input object kept awake through pauses.
+#include "engine/core/context.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+// Stands in for the game's input flags object: copies a verb in its Step.
+class Flags : public Instance {
+public:
+    static constexpr int number = 1;
+    std::vector<bool> jump_pressed; // one entry per Step run
+    void step() override { jump_pressed.push_back(input_check_pressed("jump")); }
+};
+
+// An object numbered after the controller that reads the verb in its own Begin Step.
+class Late : public Instance {
+public:
+    static constexpr int number = 20;
+    std::vector<bool> jump_at_begin;
+    void begin_step() override { jump_at_begin.push_back(input_check_pressed("jump")); }
+};
+
+class ControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log_set_quiet(true);
+        ctx().world = &world;
+        ctx().input = &input;
+        register_input_controller(world.registry);
+        world.registry.add<Flags>("obj_flags");
+        world.registry.add<Late>("obj_late");
+        world.start_empty_room(320, 240);
+        input.verbs.configure({{"jump", {input_binding_key("Z")}, {}}});
+        input_keep_active(Flags::number);
+    }
+    void TearDown() override { log_set_quiet(false); }
+    // One frame in the runner's order: devices first, then the world's passes.
+    void frame() {
+        input.begin_frame();
+        world.run_logic(input.take_frame_input());
+        world.finish_frame();
+    }
+    // What a pause does: everything asleep but the controller.
+    void pause() {
+        instance_deactivate_all(false);
+        instance_activate_object(input_controller_object::number);
+    }
+    ContextScope scope;
+    World world;
+    Input input;
+};
+
+} // namespace
+
+TEST_F(ControllerTest, VerbsAreFreshBeforeAnyStep) {
+    auto* flags = static_cast<Flags*>(world.create(Flags::number, 0, 0));
+    auto* late = static_cast<Late*>(world.create(Late::number, 0, 0));
+    world.create(input_controller_object::number, 0, 0);
+    frame();
+    input.key_down('Z');
+    frame();
+    frame();
+    EXPECT_EQ(flags->jump_pressed, (std::vector<bool>{false, true, false}))
+        << "the press shows in the Step of the frame it happened";
+    EXPECT_EQ(late->jump_at_begin, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(ControllerTest, WithoutTheControllerTheVerbsStandStill) {
+    auto* flags = static_cast<Flags*>(world.create(Flags::number, 0, 0));
+    input.key_down('Z');
+    frame();
+    EXPECT_EQ(flags->jump_pressed, std::vector<bool>{false});
+}
+
+TEST_F(ControllerTest, KeepsTheInputObjectRunningThroughAPause) {
+    auto* flags = static_cast<Flags*>(world.create(Flags::number, 0, 0));
+    auto* other = static_cast<Late*>(world.create(Late::number, 0, 0));
+    world.create(input_controller_object::number, 0, 0);
+    frame();
+    pause();
+    EXPECT_FALSE(flags->active());
+    frame(); // asleep at its Step (object 1 runs before 8), then woken by the controller's Step
+    EXPECT_TRUE(flags->active());
+    EXPECT_FALSE(other->active()) << "only the named object is woken";
+    EXPECT_EQ(flags->jump_pressed.size(), 1u);
+    input.key_down('Z');
+    frame();
+    EXPECT_EQ(flags->jump_pressed, (std::vector<bool>{false, true}))
+        << "the paused game still sees the press";
+}
+
+TEST_F(ControllerTest, CreateWakesTheInputObjectAtOnce) {
+    auto* flags = static_cast<Flags*>(world.create(Flags::number, 0, 0));
+    instance_deactivate_all(false);
+    world.create(input_controller_object::number, 0, 0);
+    EXPECT_TRUE(flags->active());
+}
+
+TEST_F(ControllerTest, ControllerIsPersistentAndInvisible) {
+    Instance* c = world.create(input_controller_object::number, 0, 0);
+    EXPECT_TRUE(c->persistent);
+    EXPECT_FALSE(c->visible);
+}
+
+TEST_F(ControllerTest, TwoControllersDoNotEatAPress) {
+    auto* flags = static_cast<Flags*>(world.create(Flags::number, 0, 0));
+    world.create(input_controller_object::number, 0, 0);
+    world.create(input_controller_object::number, 0, 0);
+    input.key_down('Z');
+    frame();
+    EXPECT_EQ(flags->jump_pressed, std::vector<bool>{true});
+}
