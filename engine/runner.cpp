@@ -1,27 +1,82 @@
 #include "engine/runner.hpp"
 
+#include "engine/backend/headless/audio_headless.hpp"
+#include "engine/backend/headless/video_headless.hpp"
+#include "engine/io/save_dir.hpp"
+
+#include <algorithm>
+
 namespace eng {
 
-Runner::Runner() {
-    ctx().world = &world;
-    installed_ = &ctx();
+namespace {
+
+std::unique_ptr<AudioDevice> or_headless(std::unique_ptr<AudioDevice> d) {
+    return d ? std::move(d) : std::make_unique<HeadlessAudioDevice>();
+}
+std::unique_ptr<VideoDevice> or_headless(std::unique_ptr<VideoDevice> d) {
+    return d ? std::move(d) : std::make_unique<HeadlessVideo>();
+}
+
+} // namespace
+
+Runner::Runner(RunnerOptions options)
+    : audio_device_(or_headless(std::move(options.audio_device))),
+      video_device_(or_headless(std::move(options.video_device))),
+      ini(options.save_dir.empty() ? save_dir() : options.save_dir), audio(*audio_device_) {
+    Context& c = ctx();
+    c.world = &world;
+    c.input = &input;
+    c.ini = &ini;
+    c.audio = &audio;
+    c.gfx = &gfx;
+    c.random.set_seed(options.seed);
+    world.draw_hook = &gfx;
+    gfx.set_video(video_device_.get());
 }
 
 Runner::~Runner() {
-    if (ctx().world == &world) ctx().world = nullptr;
+    Context& c = ctx();
+    if (c.world == &world) c = Context{};
+}
+
+void Runner::load_data(const std::string& dir, std::vector<std::string>& errors) {
+    data_dir_ = dir;
+    const std::filesystem::path root(dir);
+    world.sprites.load_table((root / "sprites" / "sprites.txt").string(), errors);
+    gfx.load_sprites(world.sprites, dir, errors);
+    gfx.fonts.load_dir((root / "fonts").string(), errors);
+    audio.set_data_root(dir);
+    audio.load_table((root / "sounds" / "sounds.txt").string(), errors);
+    world.rooms.load_dir((root / "rooms").string(),
+                         [this](const std::string& object) -> std::pair<int, int> {
+                             const ObjectInfo* info = world.registry.find(object);
+                             const SpriteInfo* s =
+                                 info ? world.sprites.find(info->sprite) : nullptr;
+                             return s ? std::pair{s->width, s->height} : std::pair{0, 0};
+                         },
+                         errors);
 }
 
 void Runner::frame() {
-    // 1. input
-    FrameInput input = std::move(pending_input);
+    // 1. the window's events, then this frame's input
+    if (!video_device_->pump_events()) window_closed_ = true;
+    input.begin_frame();
+    FrameInput in = input.take_frame_input();
+    for (int k : pending_input.keys_pressed)
+        in.keys_pressed.push_back(k);
+    std::sort(in.keys_pressed.begin(), in.keys_pressed.end());
+    in.keys_pressed.erase(std::unique(in.keys_pressed.begin(), in.keys_pressed.end()),
+                          in.keys_pressed.end());
+    for (auto& e : pending_input.async)
+        in.async.push_back(std::move(e));
     pending_input = {};
-    // 2-9. logic
-    world.run_logic(input);
-    // 10. draw
+    // 2-9. begin step, alarms, key presses, step, motion, outside tests, end step, animation
+    world.run_logic(in);
+    audio.update();
+    // 10. draw through the view, then the GUI
     world.update_views();
-    world.run_draw();
-    world.run_draw_gui();
-    // 11. room change
+    gfx.render(world);
+    // 11. the room change
     world.finish_frame();
     ++ctx().frame;
 }

@@ -60,6 +60,8 @@ public:
     Audio& operator=(const Audio&) = delete;
 
     // --- Sounds -------------------------------------------------------------------------
+    // Streams and file sounds made from now on are looked up under root.
+    void set_data_root(std::string root) { data_root_ = std::move(root); }
     // Adds or replaces a table sound (stopping what plays of the one it replaces) and hands
     // its samples to the device.
     void add_sound(const SoundDesc& desc);

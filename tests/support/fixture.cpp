@@ -1,12 +1,36 @@
 #include "tests/support/fixture.hpp"
 
+#include "engine/backend/headless/video_headless.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
 
 namespace support {
 
-Sim::Sim() : runner_(std::make_unique<eng::Runner>()) {}
+std::filesystem::path make_temp_dir(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+    return pattern;
+}
 
-Sim::~Sim() = default;
+Sim::Sim() : save_dir_(make_temp_dir()) {
+    eng::RunnerOptions options;
+    options.save_dir = save_dir_;
+    runner_ = std::make_unique<eng::Runner>(std::move(options));
+}
+
+Sim::~Sim() {
+    runner_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(save_dir_, ec);
+}
+
+eng::HeadlessVideo& Sim::video() {
+    return static_cast<eng::HeadlessVideo&>(runner_->video_device());
+}
 
 Sim& Sim::sprite(int number, int w, int h, int frames) {
     eng::SpriteInfo s;

@@ -1,9 +1,12 @@
-// The one fixture every suite uses: a runner with a fresh context, rooms built in code or loaded
-// from the data package, frames run one by one.
+// The one fixture every suite uses: a runner with a fresh context and headless devices, a save
+// directory of its own, rooms built in code or loaded from the data package, frames run one by
+// one.
 #pragma once
 
+#include "engine/backend/headless/video_headless.hpp"
 #include "engine/runner.hpp"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,10 +45,18 @@ public:
     long frame() const;
     int room() { return world().room(); }
 
+    // The run's own save directory (removed with the fixture).
+    const std::filesystem::path& save_dir() const { return save_dir_; }
+    eng::HeadlessVideo& video();
+
 private:
     eng::ContextScope scope_;
+    std::filesystem::path save_dir_;
     std::unique_ptr<eng::Runner> runner_;
 };
+
+// A new empty directory under the system's temporary folder.
+std::filesystem::path make_temp_dir(const std::string& prefix = "glimstar-test-");
 
 // An event log shared by test objects: "name:event" entries in the order they ran.
 struct EventLog {

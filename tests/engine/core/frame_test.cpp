@@ -9,11 +9,11 @@ using Entries = std::vector<std::string>;
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
-        log = &events;
+        event_log = &events;
         register_all(sim);
         sim.empty_room(640, 480);
     }
-    void TearDown() override { log = nullptr; }
+    void TearDown() override { event_log = nullptr; }
     Entries only(const std::string& suffix) const {
         Entries out;
         for (const auto& e : events.entries)
@@ -239,10 +239,10 @@ struct Keyed : eng::Instance {
     std::vector<int> keys;
     void key_press(int k) override {
         keys.push_back(k);
-        if (log) log->add("key" + std::to_string(k));
+        if (event_log) event_log->add("key" + std::to_string(k));
     }
     void step() override {
-        if (log) log->add("step");
+        if (event_log) event_log->add("step");
     }
 };
 } // namespace

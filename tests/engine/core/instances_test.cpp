@@ -10,11 +10,11 @@ using namespace testobj;
 class Instances : public ::testing::Test {
 protected:
     void SetUp() override {
-        log = &events;
+        event_log = &events;
         register_all(sim);
         sim.empty_room(640, 480);
     }
-    void TearDown() override { log = nullptr; }
+    void TearDown() override { event_log = nullptr; }
     support::EventLog events;
     support::Sim sim;
 };

@@ -20,7 +20,7 @@ struct Keeper : eng::Instance {
 class Rooms : public ::testing::Test {
 protected:
     void SetUp() override {
-        log = &events;
+        event_log = &events;
         register_all(sim);
         sim.sprite(9, 16, 16);
         sim.object<Solid>("obj_solid", {.sprite = 9, .terrain = true})
@@ -32,7 +32,7 @@ protected:
         };
         codes.room_codes["rc_start"] = [&] { events.add("room code"); };
     }
-    void TearDown() override { log = nullptr; }
+    void TearDown() override { event_log = nullptr; }
     support::EventLog events;
     support::Sim sim;
 };

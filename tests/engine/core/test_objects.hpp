@@ -1,4 +1,4 @@
-// Small object types for the runner's own tests. Each records its events in a shared log.
+// Small object types for the runner's own tests. Each records its events in a shared event_log.
 #pragma once
 
 #include "tests/support/fixture.hpp"
@@ -8,7 +8,7 @@
 
 namespace testobj {
 
-inline support::EventLog* log = nullptr;
+inline support::EventLog* event_log = nullptr;
 
 // A probe whose events record "name:event" and run optional hooks.
 template <int N> class Probe : public eng::Instance {
@@ -19,32 +19,32 @@ public:
     int steps = 0, draws = 0, alarms = 0, outside_rooms = 0, outside_views = 0, anim_ends = 0;
 
     void create() override {
-        if (log) log->add(tag + ":create");
+        if (event_log) event_log->add(tag + ":create");
         if (on_create) on_create(*this);
     }
     void destroy() override {
-        if (log) log->add(tag + ":destroy");
+        if (event_log) event_log->add(tag + ":destroy");
     }
     void begin_step() override {
-        if (log) log->add(tag + ":begin");
+        if (event_log) event_log->add(tag + ":begin");
         if (on_begin) on_begin(*this);
     }
     void alarm_event(int n) override {
         ++alarms;
-        if (log) log->add(tag + ":alarm" + std::to_string(n));
+        if (event_log) event_log->add(tag + ":alarm" + std::to_string(n));
         if (n == 0 && on_alarm0) on_alarm0(*this);
     }
     void step() override {
         ++steps;
-        if (log) log->add(tag + ":step");
+        if (event_log) event_log->add(tag + ":step");
         if (on_step) on_step(*this);
     }
     void end_step() override {
-        if (log) log->add(tag + ":end");
+        if (event_log) event_log->add(tag + ":end");
     }
     void draw() override {
         ++draws;
-        if (log) log->add(tag + ":draw");
+        if (event_log) event_log->add(tag + ":draw");
         if (on_draw) on_draw(*this);
     }
     void outside_room() override { ++outside_rooms; }
@@ -62,7 +62,7 @@ public:
     static constexpr int number = 40;
     int value = 0;
     void step() override {
-        if (log) log->add("parent:step");
+        if (event_log) event_log->add("parent:step");
     }
 };
 class Child : public Parent {
@@ -70,7 +70,7 @@ public:
     static constexpr int number = 41;
     void step() override {
         Parent::step(); // the inherited event
-        if (log) log->add("child:step");
+        if (event_log) event_log->add("child:step");
     }
 };
 class Blank : public Parent {

@@ -1,0 +1,75 @@
+// The game's window: an SDL window and renderer that show the finished application surface,
+// scaled by whole steps and letterboxed, and the event pump that ends the game on close and
+// hands keyboard, controller and window events to the input service.
+#pragma once
+
+#include "engine/backend/video_device.hpp"
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class Input;
+
+class SdlWindow final : public VideoDevice {
+public:
+    SdlWindow();
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Opens the window (hardware renderer where there is one, else SDL's software renderer).
+    // False, with the reason in error, when SDL cannot give a window.
+    bool open(const std::string& title, int w, int h, bool fullscreen, std::string& error);
+    bool is_open() const { return window_ != nullptr; }
+    // The input service that receives keyboard and controller events (default: ctx().input).
+    void set_input(Input* input) { input_ = input; }
+    // The renderer in use ("opengl", "software" ...), for the log.
+    std::string renderer_name() const;
+    // Where the last frame went inside the window's drawable area, in pixels.
+    struct Rect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Rect last_destination() const { return dest_; }
+
+    // ---- VideoDevice --------------------------------------------------------------------
+    void set_window_size(int w, int h) override;
+    int window_width() const override;
+    int window_height() const override;
+    void set_fullscreen(bool on) override;
+    bool fullscreen() const override { return fullscreen_; }
+    void center_window() override;
+    bool has_focus() const override { return focus_; }
+    int display_width() const override;
+    int display_height() const override;
+    void present(const Image& frame) override;
+    bool pump_events() override;
+    void wait_frame(double fps) override;
+
+private:
+    void close();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int tex_w_ = 0, tex_h_ = 0;
+    bool fullscreen_ = false;
+    bool focus_ = true;
+    bool closed_ = false;
+    bool vsync_ = false;
+    bool sdl_started_ = false;
+    Input* input_ = nullptr;
+    Rect dest_;
+    std::uint64_t next_frame_ = 0; // performance-counter time the next frame is due
+};
+
+// Where a surface of sw x sh goes in an output of ow x oh: the largest whole scale that fits,
+// centred; a window smaller than the surface gets the surface shrunk to fit, keeping its shape.
+SdlWindow::Rect letterbox(int sw, int sh, int ow, int oh);
+
+} // namespace eng

@@ -1,0 +1,20 @@
+// PNG files as RGBA images (libpng; no SDL needed).
+#pragma once
+
+#include "engine/gfx/image.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Reads any PNG as 8-bit RGBA. On failure returns false, leaves out alone and says why in error.
+bool read_png(const std::string& path, Image& out, std::string& error);
+bool decode_png(const std::uint8_t* data, std::size_t size, Image& out, std::string& error);
+
+// Writes img as an 8-bit RGBA PNG.
+bool write_png(const std::string& path, const Image& img, std::string& error);
+bool encode_png(const Image& img, std::vector<std::uint8_t>& out, std::string& error);
+
+} // namespace eng

@@ -1,0 +1,162 @@
+#include "engine/gfx/sprite_art.hpp"
+
+#include "engine/gfx/png_io.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+bool cut_strip(const Image& strip, const SpriteInfo& s, std::vector<Image>& frames,
+               std::string& error) {
+    const long want_w = long(s.frames) * s.width;
+    if (strip.width != want_w || strip.height != s.height) {
+        error = "picture is " + std::to_string(strip.width) + "x" + std::to_string(strip.height) +
+                ", expected " + std::to_string(want_w) + "x" + std::to_string(s.height) + " (" +
+                std::to_string(s.frames) + " frames of " + std::to_string(s.width) + "x" +
+                std::to_string(s.height) + ")";
+        return false;
+    }
+    std::vector<Image> out;
+    out.reserve(static_cast<std::size_t>(s.frames));
+    for (int f = 0; f < s.frames; ++f) {
+        Image frame(s.width, s.height);
+        for (int y = 0; y < s.height; ++y) {
+            const Rgba* src =
+                &strip.pixels[std::size_t(y) * strip.width + std::size_t(f) * s.width];
+            std::copy(src, src + s.width, &frame.pixels[std::size_t(y) * s.width]);
+        }
+        out.push_back(std::move(frame));
+    }
+    frames = std::move(out);
+    return true;
+}
+
+bool load_strip(const std::string& path, const SpriteInfo& s, std::vector<Image>& frames,
+                std::string& error) {
+    Image strip;
+    if (!read_png(path, strip, error)) return false;
+    return cut_strip(strip, s, frames, error);
+}
+
+Rgba placeholder_colour(int number) {
+    // golden-ratio steps around the hue circle keep neighbouring numbers apart
+    const double hue = std::fmod(std::max(0, number) * 0.6180339887498949, 1.0) * 6.0;
+    const double sat = 0.65, val = 0.92;
+    const int sector = static_cast<int>(hue) % 6;
+    const double f = hue - std::floor(hue);
+    const double p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
+    double r = val, g = t, b = p;
+    switch (sector) {
+    case 0:
+        r = val, g = t, b = p;
+        break;
+    case 1:
+        r = q, g = val, b = p;
+        break;
+    case 2:
+        r = p, g = val, b = t;
+        break;
+    case 3:
+        r = p, g = q, b = val;
+        break;
+    case 4:
+        r = t, g = p, b = val;
+        break;
+    default:
+        r = val, g = p, b = q;
+        break;
+    }
+    auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
+    return Rgba{byte(r), byte(g), byte(b), 255};
+}
+
+namespace {
+
+Rgba scaled(Rgba c, double k) {
+    auto ch = [k](std::uint8_t v) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround(v * k), 0L, 255L));
+    };
+    return Rgba{ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+Rgba lighter(Rgba c) {
+    auto ch = [](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) * 3 / 5); };
+    return Rgba{ch(c.r), ch(c.g), ch(c.b), 255};
+}
+
+} // namespace
+
+std::vector<Image> placeholder_frames(const SpriteInfo& s) {
+    const int w = std::max(1, s.width), h = std::max(1, s.height);
+    // the solid region: the geometric shape where there is one, else the mask box
+    std::vector<std::uint8_t> solid(std::size_t(w) * h, 0);
+    const PixelMask* shape =
+        s.shape != MaskShape::Rect && s.shape != MaskShape::Picture && !s.masks.empty()
+            ? &s.masks[0]
+            : nullptr;
+    const int l = std::clamp(s.bbox_left, 0, w - 1), r = std::clamp(s.bbox_right, 0, w - 1);
+    const int t = std::clamp(s.bbox_top, 0, h - 1), b = std::clamp(s.bbox_bottom, 0, h - 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            solid[std::size_t(y) * w + x] =
+                shape ? shape->at(x, y) : (x >= l && x <= r && y >= t && y <= b);
+    auto is_solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && solid[std::size_t(y) * w + x];
+    };
+
+    const Rgba body = placeholder_colour(s.number);
+    const Rgba edge = scaled(body, 0.55);
+    const Rgba mark = lighter(body);
+    Image base(w, h);
+    if (s.shape != MaskShape::Picture) {
+        const Rgba faint{body.r, body.g, body.b, 96};
+        for (int x = 0; x < w; ++x)
+            base.at(x, 0) = base.at(x, h - 1) = faint;
+        for (int y = 0; y < h; ++y)
+            base.at(0, y) = base.at(w - 1, y) = faint;
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!is_solid(x, y)) continue;
+            const bool border = !is_solid(x - 1, y) || !is_solid(x + 1, y) || !is_solid(x, y - 1) ||
+                                !is_solid(x, y + 1);
+            base.at(x, y) = border ? edge : body;
+        }
+    // an arrow pointing right, wide at its left end
+    const int bw = r - l + 1, bh = b - t + 1;
+    if (bw >= 6 && bh >= 6) {
+        const int xl = l + bw / 4, xr = r - bw / 4;
+        const double cy = (t + b) / 2.0, half = bh / 4.0;
+        for (int x = xl; x <= xr; ++x) {
+            const double hh = half * (xr - x) / std::max(1, xr - xl);
+            for (int y = static_cast<int>(std::ceil(cy - hh)); y <= static_cast<int>(cy + hh); ++y)
+                if (is_solid(x, y)) base.at(x, y) = mark;
+        }
+    }
+    std::vector<Image> frames;
+    const int count = std::max(1, s.frames);
+    frames.reserve(static_cast<std::size_t>(count));
+    for (int f = 0; f < count; ++f) {
+        Image img = base;
+        if (count > 1 && bw >= 3 && bh >= 3) {
+            // a tick along the bottom of the box that walks with the frame
+            const int tx = l + 1 + f * std::max(1, bw - 2) / count;
+            for (int y = std::max(t + 1, b - 2); y < b; ++y)
+                if (is_solid(tx, y)) img.at(tx, y) = Rgba{255, 255, 255, 255};
+        }
+        frames.push_back(std::move(img));
+    }
+    return frames;
+}
+
+std::vector<PixelMask> masks_from_frames(const std::vector<Image>& frames) {
+    std::vector<PixelMask> masks;
+    masks.reserve(frames.size());
+    for (const Image& f : frames)
+        masks.push_back(mask_from_alpha(reinterpret_cast<const std::uint8_t*>(f.pixels.data()),
+                                        f.width, f.height, f.width * 4));
+    return masks;
+}
+
+} // namespace eng

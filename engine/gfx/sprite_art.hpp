@@ -1,0 +1,32 @@
+// Sprite pictures: frames cut from a PNG strip, or placeholder art where the data package has no
+// picture, so that every sprite of the table draws something recognisable.
+#pragma once
+
+#include "engine/gfx/image.hpp"
+#include "engine/world/sprites.hpp"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Cuts s.frames frames of s.width x s.height, side by side, out of strip. Returns false (and
+// says why) when the strip is not exactly frames*width by height.
+bool cut_strip(const Image& strip, const SpriteInfo& s, std::vector<Image>& frames,
+               std::string& error);
+
+// Reads and cuts the strip at path.
+bool load_strip(const std::string& path, const SpriteInfo& s, std::vector<Image>& frames,
+                std::string& error);
+
+// Generated art: the sprite's mask shape filled in a colour of its own (from its number), a
+// darker frame around the mask box, an arrow pointing right (so that mirroring shows) and a tick
+// that moves with the frame number. The sprite's full size is traced faintly unless the shape is
+// Picture, whose collision mask is taken from this art.
+std::vector<Image> placeholder_frames(const SpriteInfo& s);
+Rgba placeholder_colour(int number);
+
+// The precise collision shapes of a Picture sprite: one per frame, from the frames' alpha.
+std::vector<PixelMask> masks_from_frames(const std::vector<Image>& frames);
+
+} // namespace eng

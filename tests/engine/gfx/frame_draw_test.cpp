@@ -1,0 +1,230 @@
+// Drawing inside the world's frame: order by depth, the draw state across instances and frames,
+// view 0 and the GUI layer, the room's background, and screen captures during a Step.
+#include "gfx_fixture.hpp"
+
+#include "engine/gfx/display.hpp"
+#include "engine/gfx/draw.hpp"
+
+#include <functional>
+
+using namespace eng;
+using gfx_test::black;
+
+namespace {
+
+template <int N> class Actor : public Instance {
+public:
+    static constexpr int number = N;
+    std::function<void(Actor&)> on_step, on_draw, on_gui;
+    void step() override {
+        if (on_step) on_step(*this);
+    }
+    void draw() override {
+        if (on_draw)
+            on_draw(*this);
+        else
+            Instance::draw();
+    }
+    void draw_gui() override {
+        if (on_gui) on_gui(*this);
+    }
+};
+using Low = Actor<1>;
+using High = Actor<2>;
+
+constexpr Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+
+class FrameDraw : public ::testing::Test {
+protected:
+    FrameDraw() {
+        log_set_quiet(true);
+        ctx().world = &world;
+        ctx().gfx = &gfx;
+        world.draw_hook = &gfx;
+        world.registry.add<Low>("obj_low");
+        world.registry.add<High>("obj_high");
+        SpriteInfo dot; // one opaque pixel
+        dot.number = 0;
+        dot.name = "spr_dot";
+        world.sprites.add(dot);
+        gfx.set_sprite_table(world.sprites);
+        world.start_empty_room(1000, 1000);
+        gfx.draw_log.enabled = true;
+    }
+    ~FrameDraw() override { log_set_quiet(false); }
+
+    template <class T> T* make(double x, double y, double depth) {
+        return static_cast<T*>(world.create(T::number, x, y, depth));
+    }
+    void frame() {
+        world.run_logic({});
+        world.update_views();
+        gfx.render(world);
+        world.finish_frame();
+        ++ctx().frame;
+    }
+    Rgba px(int x, int y) const { return gfx.surface().at(x, y); }
+    std::vector<int> drawn_by(bool gui) const {
+        std::vector<int> ids;
+        for (const DrawCall& c : gfx.draw_log.calls)
+            if (c.gui == gui) ids.push_back(c.instance);
+        return ids;
+    }
+
+    ContextScope scope;
+    World world;
+    Gfx gfx;
+};
+
+TEST_F(FrameDraw, GreaterDepthFirstThenOlderFirstThenGui) {
+    auto gui = [](auto&) { draw_rectangle(0, 0, 0, 0, false); };
+    Low* a = make<Low>(1, 1, 10);
+    High* b = make<High>(2, 2, -5);
+    Low* c = make<Low>(3, 3, 10); // same depth as a, younger
+    High* d = make<High>(4, 4, 10);
+    for (Low* i : {a, c})
+        i->sprite_index = 0, i->on_gui = gui;
+    for (High* i : {b, d})
+        i->sprite_index = 0, i->on_gui = gui;
+    frame();
+    EXPECT_EQ(drawn_by(false), (std::vector<int>{a->id, c->id, d->id, b->id}));
+    EXPECT_EQ(drawn_by(true), (std::vector<int>{a->id, c->id, d->id, b->id}));
+    ASSERT_EQ(gfx.draw_log.calls.size(), 8u);
+    EXPECT_FALSE(gfx.draw_log.calls[3].gui);
+    EXPECT_TRUE(gfx.draw_log.calls[4].gui) << "every Draw before any Draw GUI";
+    // the default Draw is the instance's sprite with its image_ settings
+    EXPECT_EQ(gfx.draw_log.calls[0].sprite, 0);
+    EXPECT_EQ(gfx.draw_log.calls[0].x, 1);
+}
+
+TEST_F(FrameDraw, DrawStateCarriesAcrossInstancesAndFrames) {
+    Low* setter = make<Low>(0, 0, 10); // drawn first
+    High* user = make<High>(0, 0, 0);  // sets nothing itself
+    setter->on_draw = [](Low&) {
+        if (ctx().frame == 0) {
+            draw_set_colour(c_red);
+            draw_set_alpha(1.5);
+        }
+    };
+    user->on_draw = [](High&) { draw_rectangle(5, 5, 6, 6, false); };
+    frame();
+    frame();
+    ASSERT_EQ(gfx.draw_log.calls.size(), 1u);
+    EXPECT_EQ(gfx.draw_log.calls[0].colour, c_red);
+    EXPECT_EQ(gfx.draw_log.calls[0].alpha, 1.5);
+    EXPECT_EQ(px(5, 5), red) << "frame 1 still draws in frame 0's colour, opaque";
+}
+
+TEST_F(FrameDraw, InstancesLandThroughViewZero) {
+    world.views[0].x = 120;
+    world.views[0].y = 64;
+    Low* i = make<Low>(120 + 10, 64 + 5, 0);
+    i->sprite_index = 0;
+    i->on_gui = [](Low&) { draw_rectangle(0, 0, 0, 0, false); };
+    frame();
+    EXPECT_NE(px(10, 5), black);
+    EXPECT_NE(px(0, 0), black) << "Draw GUI works in surface pixels";
+    int lit = 0;
+    for (const Rgba& p : gfx.surface().pixels)
+        lit += !(p == black);
+    EXPECT_EQ(lit, 2);
+    EXPECT_EQ(camera_get_view_x(view_camera[0]), 120);
+    EXPECT_EQ(camera_get_view_y(view_camera[0]), 64);
+}
+
+TEST_F(FrameDraw, DisplayModeSettingsReachTheView) {
+    // what the game does every frame for the 4:3 view after the standard one
+    camera_set_view_size(view_camera[0], 384, 240);
+    view_set_wport(0, 320);
+    view_set_hport(0, 240);
+    surface_resize(application_surface, 320, 240);
+    EXPECT_EQ(view_wport(0), 320);
+    EXPECT_EQ(view_hport(0), 240);
+    EXPECT_EQ(camera_get_view_width(view_camera[0]), 384);
+    EXPECT_EQ(camera_get_view_height(view_camera[0]), 240);
+    Low* i = make<Low>(0, 0, 0);
+    i->on_draw = [](Low&) { draw_rectangle(0, 0, 383, 0, false); }; // the camera's full width
+    frame();
+    EXPECT_EQ(gfx.surface().width, 320);
+    EXPECT_NE(px(319, 0), black) << "squeezed into the port";
+    camera_set_view_pos(view_camera[0], 50, 60);
+    EXPECT_EQ(world.views[0].x, 50);
+    EXPECT_EQ(camera_get_view_y(7), 0) << "each view has its own camera";
+    EXPECT_EQ(camera_get_view_x(12), 50) << "an unknown camera reads view 0's";
+}
+
+TEST_F(FrameDraw, SurfaceClearedToTheRoomsBackground) {
+    Room r;
+    r.number = 3;
+    r.name = "rm_blue";
+    r.background = 0x0000FF;
+    r.views[0].enabled = true;
+    world.rooms.add(r);
+    world.start_room(3);
+    frame();
+    EXPECT_EQ(px(0, 0), blue);
+}
+
+TEST_F(FrameDraw, CaptureDuringAStepIsThePreviousFrameWithoutGui) {
+    Low* i = make<Low>(0, 0, 0);
+    int captured = -1;
+    i->on_draw = [](Low&) {
+        draw_set_colour(ctx().frame == 0 ? c_red : c_blue);
+        draw_rectangle(0, 0, 3, 3, false);
+    };
+    i->on_gui = [](Low&) {
+        draw_rectangle_colour(0, 0, 1, 1, c_lime, c_lime, c_lime, c_lime, false);
+    };
+    i->on_step = [&](Low&) {
+        if (ctx().frame == 1)
+            captured = sprite_create_from_surface(
+                application_surface, 0, 0, surface_get_width(application_surface),
+                surface_get_height(application_surface), false, false, 0, 0);
+    };
+    frame();
+    EXPECT_EQ(px(0, 0), green) << "the GUI is on the shown frame";
+    frame();
+    ASSERT_GE(captured, 1);
+    const SpriteInfo* s = world.sprites.find(captured);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->width, 384);
+    EXPECT_EQ(s->height, 240);
+    const Image& pic = (*gfx.sprite_frames(captured))[0];
+    EXPECT_EQ(pic.at(0, 0), red) << "frame 0's Draw, not its GUI nor frame 1's Draw";
+    EXPECT_EQ(pic.at(3, 3), red);
+    EXPECT_EQ(pic.at(4, 4), black);
+    EXPECT_EQ(px(2, 2), blue);
+
+    // shown in the GUI at scale 1, as the frozen screen is
+    i->on_step = nullptr;
+    i->on_gui = [&](Low&) { draw_sprite_ext(captured, 0, 0, 0, 1, 1, 0, c_white, 1); };
+    frame();
+    EXPECT_EQ(px(2, 2), red);
+
+    sprite_delete(captured);
+    EXPECT_EQ(gfx.sprite_frames(captured), nullptr);
+    frame(); // drawing a deleted sprite draws nothing
+    EXPECT_EQ(px(2, 2), blue);
+    const int again =
+        sprite_create_from_surface(application_surface, 1, 1, 2, 3, false, false, 1, 2);
+    EXPECT_EQ(again, captured) << "a deleted capture's number is used again";
+    EXPECT_EQ(world.sprites.find(again)->width, 2);
+    EXPECT_EQ(world.sprites.find(again)->xorig, 1);
+    EXPECT_EQ(world.sprites.find(again)->yorig, 2);
+}
+
+TEST_F(FrameDraw, CaptureRemovesTheBackgroundWhenAsked) {
+    Low* i = make<Low>(0, 0, 0);
+    i->on_draw = [](Low&) {
+        draw_set_colour(c_red);
+        draw_rectangle(1, 1, 1, 1, false);
+    };
+    frame();
+    const int n = sprite_create_from_surface(application_surface, 0, 0, 3, 3, true, false, 0, 0);
+    const Image& pic = (*gfx.sprite_frames(n))[0];
+    EXPECT_EQ(pic.at(0, 0).a, 0);
+    EXPECT_EQ(pic.at(1, 1), red);
+    EXPECT_EQ(sprite_create_from_surface(application_surface, 0, 0, 0, 3, false, false, 0, 0), -1);
+}
+
+} // namespace

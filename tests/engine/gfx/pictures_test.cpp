@@ -1,0 +1,219 @@
+// Sprite pictures: PNG files in and out, strips cut into frames, faults reported, placeholder
+// art where there is no picture, and precise collision shapes taken from the pixels.
+#include "gfx_fixture.hpp"
+
+#include "engine/gfx/draw.hpp"
+#include "engine/gfx/sprite_art.hpp"
+
+#include <fstream>
+#include <set>
+
+using namespace eng;
+using gfx_test::pattern;
+
+namespace {
+
+Image varied(int w, int h) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.at(x, y) =
+                Rgba{static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 51),
+                     static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>((x + y) * 29)};
+    return img;
+}
+
+TEST(Png, RoundTripThroughAFileAndMemory) {
+    gfx_test::TempDir dir;
+    const Image img = varied(7, 5);
+    std::string err;
+    const std::string path = dir.path() + "/frame.png";
+    ASSERT_TRUE(write_png(path, img, err)) << err;
+    Image back;
+    ASSERT_TRUE(read_png(path, back, err)) << err;
+    EXPECT_EQ(back.width, 7);
+    EXPECT_EQ(back.height, 5);
+    EXPECT_TRUE(back.pixels == img.pixels);
+
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(encode_png(img, bytes, err)) << err;
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes[1], 'P');
+    Image mem;
+    ASSERT_TRUE(decode_png(bytes.data(), bytes.size(), mem, err)) << err;
+    EXPECT_TRUE(mem.pixels == img.pixels);
+}
+
+TEST(Png, BadFilesAreRefusedWithAReason) {
+    gfx_test::TempDir dir;
+    std::string err;
+    Image out(1, 1);
+    EXPECT_FALSE(read_png(dir.path() + "/none.png", out, err));
+    EXPECT_FALSE(err.empty());
+    const std::string junk = dir.path() + "/junk.png";
+    std::ofstream(junk) << "not a picture";
+    err.clear();
+    EXPECT_FALSE(read_png(junk, out, err));
+    EXPECT_FALSE(err.empty());
+    const std::uint8_t bytes[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_FALSE(decode_png(bytes, sizeof bytes, out, err));
+    EXPECT_EQ(out.width, 1) << "a failed read leaves the image alone";
+    EXPECT_FALSE(write_png(dir.path() + "/empty.png", Image{}, err));
+    EXPECT_FALSE(write_png(dir.path() + "/no/such/dir.png", varied(2, 2), err));
+}
+
+using Pictures = gfx_test::GfxTest;
+
+TEST_F(Pictures, StripIsCutIntoFrames) {
+    const Image strip = pattern(6, 2); // three 2x2 frames
+    picture_sprite(info(5, 2, 2, 3), strip);
+    EXPECT_TRUE(errors.empty());
+    const auto* frames = gfx.sprite_frames(5);
+    ASSERT_NE(frames, nullptr);
+    ASSERT_EQ(frames->size(), 3u);
+    for (int f = 0; f < 3; ++f)
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                EXPECT_EQ((*frames)[f].at(x, y), strip.at(2 * f + x, y));
+    EXPECT_FALSE(gfx.sprite_is_placeholder(5));
+}
+
+TEST_F(Pictures, StripOfTheWrongSizeIsReportedAndReplaced) {
+    picture_sprite(info(6, 2, 2, 3), pattern(5, 2));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("5x2"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("6x2"), std::string::npos) << errors[0];
+    EXPECT_TRUE(gfx.sprite_is_placeholder(6));
+    ASSERT_NE(gfx.sprite_frames(6), nullptr);
+    EXPECT_EQ(gfx.sprite_frames(6)->size(), 3u);
+}
+
+TEST_F(Pictures, MissingFileIsReported) {
+    SpriteInfo s = info(7, 4, 4);
+    s.file = "nowhere/missing.png";
+    table.add(s);
+    reload();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("missing.png"), std::string::npos);
+    EXPECT_TRUE(gfx.sprite_is_placeholder(7));
+}
+
+TEST_F(Pictures, PlaceholderArtShowsTheMaskBox) {
+    SpriteInfo s = info(8, 16, 12, 2);
+    s.bbox_left = 3;
+    s.bbox_top = 2;
+    s.bbox_right = 12;
+    s.bbox_bottom = 10;
+    table.add(s);
+    table.add(info(9, 16, 12, 1));
+    reload();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(gfx.sprite_is_placeholder(8));
+    const auto& frames = *gfx.sprite_frames(8);
+    ASSERT_EQ(frames.size(), 2u);
+    const Image& f = frames[0];
+    ASSERT_EQ(f.width, 16);
+    ASSERT_EQ(f.height, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool in_box = x >= 3 && x <= 12 && y >= 2 && y <= 10;
+            if (in_box)
+                EXPECT_EQ(f.at(x, y).a, 255) << x << "," << y;
+            else
+                EXPECT_LT(f.at(x, y).a, 255) << x << "," << y;
+        }
+    EXPECT_FALSE(frames[0].pixels == frames[1].pixels) << "frames tell themselves apart";
+    // the box's edge is darker than its inside
+    EXPECT_LT(int(f.at(3, 6).r) + f.at(3, 6).g + f.at(3, 6).b,
+              int(f.at(4, 3).r) + f.at(4, 3).g + f.at(4, 3).b);
+    // a picture that does not look the same mirrored
+    bool asymmetric = false;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            asymmetric = asymmetric || !(f.at(x, y) == f.at(15 - x, y));
+    EXPECT_TRUE(asymmetric);
+    // and each sprite its own colour
+    EXPECT_FALSE(frames[0].at(5, 5) == (*gfx.sprite_frames(9))[0].at(5, 5));
+}
+
+TEST_F(Pictures, PlaceholderColoursAreDistinct) {
+    std::set<std::tuple<int, int, int>> seen;
+    for (int n = 0; n < 64; ++n) {
+        const Rgba c = placeholder_colour(n);
+        seen.emplace(c.r, c.g, c.b);
+    }
+    EXPECT_EQ(seen.size(), 64u);
+}
+
+TEST_F(Pictures, RampPlaceholderShowsTheSlope) {
+    SpriteInfo s = info(10, 16, 16);
+    s.shape = MaskShape::RampRight;
+    s.precise = true;
+    table.add(s);
+    reload();
+    const SpriteInfo* stored = table.find(10);
+    ASSERT_FALSE(stored->masks.empty());
+    const Image& f = (*gfx.sprite_frames(10))[0];
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x)
+            EXPECT_EQ(f.at(x, y).a == 255, stored->masks[0].at(x, y)) << x << "," << y;
+}
+
+TEST_F(Pictures, PreciseShapesComeFromThePicture) {
+    Image strip(4, 2); // two 2x2 frames, a different pixel solid in each
+    strip.at(0, 0) = {9, 9, 9, 255};
+    strip.at(3, 1) = {9, 9, 9, 1}; // any alpha counts
+    SpriteInfo s = info(11, 2, 2, 2);
+    s.shape = MaskShape::Picture;
+    s.precise = true;
+    picture_sprite(s, strip);
+    const SpriteInfo* stored = table.find(11);
+    ASSERT_EQ(stored->masks.size(), 2u);
+    EXPECT_TRUE(stored->masks[0].at(0, 0));
+    EXPECT_FALSE(stored->masks[0].at(1, 1));
+    EXPECT_TRUE(stored->masks[1].at(1, 1));
+    EXPECT_FALSE(stored->masks[1].at(0, 0));
+    EXPECT_EQ(stored->mask_for(1), &stored->masks[1]);
+}
+
+TEST_F(Pictures, PreciseShapeOfAPlaceholderIsItsMaskBox) {
+    SpriteInfo s = info(12, 8, 8);
+    s.bbox_left = s.bbox_top = 2;
+    s.bbox_right = s.bbox_bottom = 5;
+    s.shape = MaskShape::Picture;
+    s.precise = true;
+    table.add(s);
+    reload();
+    const SpriteInfo* stored = table.find(12);
+    ASSERT_EQ(stored->masks.size(), 1u);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(stored->masks[0].at(x, y), x >= 2 && x <= 5 && y >= 2 && y <= 5);
+}
+
+TEST_F(Pictures, SpriteAddedLaterGetsItsPictureOnFirstDraw) {
+    table.add(info(13, 3, 3));
+    blank();
+    draw_sprite(13, 0, 0, 0);
+    EXPECT_FALSE(lit().empty());
+    EXPECT_TRUE(gfx.sprite_is_placeholder(13));
+    table.add(info(13, 5, 4, 2)); // given again with another size
+    ASSERT_EQ(gfx.sprite_frames(13)->size(), 2u);
+    EXPECT_EQ((*gfx.sprite_frames(13))[1].width, 5);
+    EXPECT_EQ((*gfx.sprite_frames(13))[1].height, 4);
+}
+
+TEST_F(Pictures, FontFromASpritesFrames) {
+    Image strip(6, 3, Rgba{255, 255, 255, 255}); // two solid 3x3 glyphs
+    picture_sprite(info(14, 3, 3, 2), strip);
+    const int font = font_add_sprite(14, 'A', false, 1);
+    ASSERT_GE(font, 0);
+    draw_set_font(font);
+    EXPECT_EQ(string_width("AB"), 8); // 3 + 1 and 3 + 1
+    blank();
+    draw_text(0, 0, "AB");
+    EXPECT_EQ(lit().size(), 18u);
+    EXPECT_EQ(font_add_sprite(99, 'A', false, 0), -1);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The window through the runner API: the device hears only of changes, headless focus and
+// display are scriptable, frames are shown; and the SDL window on SDL's dummy video driver.
+#include "gfx_fixture.hpp"
+
+#include "engine/backend/headless/video_headless.hpp"
+#include "engine/backend/sdl/window_sdl.hpp"
+#include "engine/gfx/display.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/input/codes.hpp"
+#include "engine/input/input.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+using namespace eng;
+
+namespace {
+
+class Window : public gfx_test::GfxTest {
+protected:
+    Window() { gfx.set_video(&device); }
+    HeadlessVideo device{384, 240};
+};
+
+TEST_F(Window, SizeSetEveryFrameReachesTheDeviceOnlyOnChange) {
+    for (int frame = 0; frame < 30; ++frame)
+        window_set_size(384, 240);
+    EXPECT_EQ(device.calls().set_size, 0) << "already that size";
+    for (int frame = 0; frame < 30; ++frame)
+        window_set_size(1290, 720);
+    EXPECT_EQ(device.calls().set_size, 1);
+    EXPECT_EQ(window_get_width(), 1290);
+    EXPECT_EQ(window_get_height(), 720);
+    window_set_size(1290, 960);
+    window_set_size(0, 960); // refused
+    EXPECT_EQ(device.calls().set_size, 2);
+    EXPECT_EQ(window_get_height(), 960);
+}
+
+TEST_F(Window, FullScreenReachesTheDeviceOnlyOnChange) {
+    EXPECT_FALSE(window_get_fullscreen());
+    for (int frame = 0; frame < 30; ++frame)
+        window_set_fullscreen(true);
+    EXPECT_EQ(device.calls().set_fullscreen, 1);
+    EXPECT_TRUE(window_get_fullscreen());
+    window_set_fullscreen(false);
+    window_set_fullscreen(false);
+    EXPECT_EQ(device.calls().set_fullscreen, 2);
+    EXPECT_FALSE(device.fullscreen());
+}
+
+TEST_F(Window, FocusAndDisplayAreScripted) {
+    EXPECT_TRUE(window_has_focus());
+    device.set_focus(false);
+    EXPECT_FALSE(window_has_focus());
+    device.set_display_size(2560, 1440);
+    EXPECT_EQ(display_get_width(), 2560);
+    EXPECT_EQ(display_get_height(), 1440);
+    window_center();
+    EXPECT_EQ(device.calls().center, 1);
+}
+
+TEST_F(Window, FinishedFramesAreShown) {
+    gfx.begin_draw(nullptr, 0x204060);
+    gfx.begin_gui();
+    draw_rectangle(0, 0, 0, 0, false);
+    gfx.end_frame();
+    EXPECT_EQ(device.calls().present, 1);
+    EXPECT_EQ(device.last_frame().at(0, 0), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(device.last_frame().at(1, 0), (Rgba{0x20, 0x40, 0x60, 255}));
+    EXPECT_TRUE(device.pump_events());
+    device.request_close();
+    EXPECT_FALSE(device.pump_events());
+}
+
+TEST(Letterbox, WholeScalesCentredElseShrunkToFit) {
+    const struct {
+        int sw, sh, ow, oh;
+        SdlWindow::Rect r;
+    } cases[] = {
+        {384, 240, 384, 240, {0, 0, 384, 240}},
+        {384, 240, 1152, 720, {0, 0, 1152, 720}},
+        {384, 240, 1920, 1080, {192, 60, 1536, 960}},
+        {430, 240, 800, 600, {185, 180, 430, 240}},
+        {320, 240, 1290, 720, {165, 0, 960, 720}},
+        {384, 240, 192, 100, {16, 0, 160, 100}},
+        {384, 240, 0, 0, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ow) + "x" + std::to_string(c.oh));
+        const SdlWindow::Rect r = letterbox(c.sw, c.sh, c.ow, c.oh);
+        EXPECT_EQ(r.x, c.r.x);
+        EXPECT_EQ(r.y, c.r.y);
+        EXPECT_EQ(r.w, c.r.w);
+        EXPECT_EQ(r.h, c.r.h);
+    }
+}
+
+class SdlWindowTest : public ::testing::Test {
+protected:
+    SdlWindowTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        log_set_quiet(true);
+    }
+    ~SdlWindowTest() override { log_set_quiet(false); }
+    ContextScope scope;
+};
+
+TEST_F(SdlWindowTest, OpensShowsFramesAndEndsOnQuit) {
+    SdlWindow window;
+    std::string err;
+    if (!window.open("glimstar test", 384, 240, false, err)) GTEST_SKIP() << err;
+    EXPECT_EQ(window.window_width(), 384);
+    EXPECT_EQ(window.window_height(), 240);
+
+    Gfx gfx;
+    gfx.set_video(&window);
+    gfx.window_set_size(768, 480);
+    EXPECT_EQ(window.window_width(), 768);
+    gfx.begin_draw(nullptr, 0x112233);
+    gfx.end_frame();
+    const SdlWindow::Rect r = window.last_destination();
+    EXPECT_EQ(r.w, 768);
+    EXPECT_EQ(r.h, 480);
+    window.wait_frame(60);
+    window.wait_frame(60);
+
+    Input input;
+    window.set_input(&input);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_z;
+    key.key.keysym.scancode = SDL_SCANCODE_Z;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    EXPECT_TRUE(window.pump_events());
+    input.begin_frame();
+    EXPECT_TRUE(input.keyboard_check('Z')) << "keys reach the input service";
+
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+    window.pump_events();
+    EXPECT_FALSE(gfx.window_has_focus());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window.pump_events());
+}
+
+} // namespace
