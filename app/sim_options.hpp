@@ -1,0 +1,58 @@
+// The command line of glimstar-sim and its input scripts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+struct InputEvent {
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        ButtonDown,
+        ButtonUp,
+        Focus,
+        PadConnect,
+        PadDisconnect,
+        Axis
+    };
+    long frame = 0;
+    Kind kind = Kind::KeyDown;
+    int code = 0; // key code, button or axis
+    int pad = 0;
+    double value = 0; // axis value; focus: 1 on, 0 off
+};
+
+struct SimOptions {
+    std::string data_dir;
+    std::string save_dir; // empty: a new temporary directory
+    std::uint64_t seed = 1;
+    std::string room; // number or name; empty: the first room
+    long frames = 1;
+    std::optional<std::pair<double, double>> at; // hero arrival for --room
+    std::string input_file;
+    std::vector<InputEvent> input;
+    std::vector<std::pair<std::string, std::string>> sets; // name, value text
+    std::vector<std::string> trace;
+    std::vector<std::pair<long, std::string>> dumps; // frame, file
+    std::vector<std::pair<long, std::string>> pngs;
+    bool audio_log = false;
+};
+
+std::string sim_usage();
+
+// nullopt with a message in error on a bad command line.
+std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, std::string& error);
+
+// One event a line: "FRAME down KEY", "FRAME up KEY", "FRAME focus on|off",
+// "FRAME pad-connect N", "FRAME pad-disconnect N", "FRAME axis N AXIS VALUE". KEY is a key name
+// (vk_left, a letter or digit) or a pad button (gp_face1, or gp_face1@N for pad N). Blank lines
+// and lines starting with '#' are skipped. False with "line N: ..." in error on a fault.
+bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error);
+
+} // namespace app
