@@ -44,6 +44,13 @@ public:
     Gfx gfx;
     // Globals the game makes reachable by name (glimstar-sim --set, --trace, --dump).
     NamedVars vars;
+    // The program's own state, kept alive as long as the runner; ctx().user points at it.
+    template <class T> T& make_user_data() {
+        auto p = std::make_shared<T>();
+        user_data_ = p;
+        ctx().user = p.get();
+        return *p;
+    }
 
     AudioDevice& audio_device() { return *audio_device_; }
     VideoDevice& video_device() { return *video_device_; }
@@ -67,6 +74,7 @@ public:
 private:
     std::string data_dir_;
     bool window_closed_ = false;
+    std::shared_ptr<void> user_data_;
 };
 
 } // namespace eng

@@ -1,11 +1,14 @@
 #include "game/game.hpp"
 
+#include "game/globals.hpp"
 #include "game/objects.hpp"
 
 namespace game {
 
 void setup(eng::Runner& runner) {
     register_objects(runner.world.registry);
+    Globals& g = runner.make_user_data<Globals>();
+    g.each([&](const char* name, auto& member) { runner.vars.add(name, member); });
 }
 
 void start(eng::Runner& runner) {

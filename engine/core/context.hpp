@@ -20,6 +20,7 @@ struct Context {
     Input* input = nullptr;
     IniStore* ini = nullptr;
     Random random{1};
+    void* user = nullptr;   // the program's own state (the game's globals), owned by the runner
     long frame = 0;         // frames run since start; frame 0 is the first
     double room_speed = 60; // frames per second, for ms-based services (gain ramps)
 };

@@ -8,7 +8,8 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 1; }
 save=$(mktemp -d)
 log=$(mktemp)
 trap 'rm -rf "$save" "$log"' EXIT
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" "$exe" --save-dir "$save" \
+# Leak checks stay with the unit tests: the system libraries SDL loads leave allocations behind.
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" "$exe" --save-dir "$save" \
   >"$log" 2>&1 &
 runner=$!
 sleep 4
