@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
     for (const auto& f : faults)
         eng::log_warn(f);
 
+    // Globals are set before the start, so start-up code sees them (lang), and again after the
+    // start-up objects' Create events, which set many globals themselves.
     for (const auto& [name, text] : o.sets)
         if (!runner.vars.set(name, eng::parse_value_arg(text)))
             return usage_error("--set: unknown global '" + name + "'");
@@ -97,8 +99,11 @@ int main(int argc, char** argv) {
         int room = runner.world.rooms.number_of(o.room);
         if (room < 0 && std::isdigit(static_cast<unsigned char>(o.room[0])))
             room = std::atoi(o.room.c_str());
-        if (!game::start_in_room(runner, room)) return usage_error("no room '" + o.room + "'");
+        if (!game::start_in_room(runner, room, o.at))
+            return usage_error("no room '" + o.room + "'");
     }
+    for (const auto& [name, text] : o.sets)
+        runner.vars.set(name, eng::parse_value_arg(text));
 
     if (!o.trace.empty()) std::cout << app::trace_header(o.trace) << "\n";
     std::size_t next_event = 0;

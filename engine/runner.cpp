@@ -44,6 +44,8 @@ void Runner::load_data(const std::string& dir, std::vector<std::string>& errors)
     const std::filesystem::path root(dir);
     world.sprites.load_table((root / "sprites" / "sprites.txt").string(), errors);
     gfx.load_sprites(world.sprites, dir, errors);
+    load_object_sprites((root / "sprites" / "objects.txt").string(), world.registry, world.sprites,
+                        errors);
     gfx.fonts.load_dir((root / "fonts").string(), errors);
     audio.set_data_root(dir);
     audio.load_table((root / "sounds" / "sounds.txt").string(), errors);

@@ -1,12 +1,22 @@
 #include "game/game.hpp"
 
+#include "engine/input/input_controller.hpp"
+#include "game/control/boot.hpp"
+#include "game/control/controller.hpp"
+#include "game/controls/verbs.hpp"
+#include "game/cutscenes/music.hpp"
 #include "game/globals.hpp"
 #include "game/objects.hpp"
 
 namespace game {
 
+namespace {
+constexpr int obj_controls_number = 1;
+}
+
 void setup(eng::Runner& runner) {
     register_objects(runner.world.registry);
+    setup_controls();
     Globals& g = runner.make_user_data<Globals>();
     g.each([&](const char* name, auto& member) { runner.vars.add(name, member); });
 }
@@ -16,9 +26,22 @@ void start(eng::Runner& runner) {
     if (first >= 0) runner.world.start_room(first);
 }
 
-bool start_in_room(eng::Runner& runner, int room) {
-    if (!runner.world.rooms.find(room)) return false;
-    runner.world.start_room(room);
+bool start_in_room(eng::Runner& runner, int room, std::optional<std::pair<double, double>> at) {
+    const eng::Room* r = runner.world.rooms.find(room);
+    if (!r) return false;
+    eng::World& w = runner.world;
+    w.create(eng::input_controller_object::number, 0, 0);
+    w.create(obj_controls_number, 0, 0);
+    Globals& g = global();
+    g.lang = 0;
+    read_start_settings();
+    scr_music_audio();
+    auto* controller = static_cast<obj_controller*>(w.create(obj_controller::number, 0, 0));
+    const auto [x, y] = at.value_or(std::pair{r->width / 2.0, r->height / 2.0});
+    g.player_spawn_x = x;
+    g.player_spawn_y = y;
+    if (controller) controller->can_spawn = true;
+    w.start_room(room);
     return true;
 }
 

@@ -3,7 +3,9 @@
 
 #include "engine/runner.hpp"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -14,8 +16,12 @@ void setup(eng::Runner& runner);
 // Enters the first room of the room order, as the game does at start-up.
 void start(eng::Runner& runner);
 
-// Starts in a given room instead (glimstar-sim --room): the start-up objects first, as at a
-// normal start, then the room. False when there is no such room.
-bool start_in_room(eng::Runner& runner, int room);
+// Starts in a given room instead (glimstar-sim --room): the objects that live for the whole run
+// are made first, as the start-up rooms make them (the boot object's settings and music without
+// its logo, the controller with its slot), the language English, then the room, with the hero
+// to arrive as after a room change at `at` (default: the room's centre). False when there is no
+// such room.
+bool start_in_room(eng::Runner& runner, int room,
+                   std::optional<std::pair<double, double>> at = std::nullopt);
 
 } // namespace game

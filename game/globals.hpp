@@ -5,9 +5,14 @@
 
 #include "engine/core/value.hpp"
 
+#include <memory>
+#include <string>
+
 namespace game {
 
 using eng::Value;
+
+struct TextTables;
 
 struct Globals {
     // ---- options and extras (read at start, changed by the menus) --------------------------
@@ -139,6 +144,57 @@ struct Globals {
     double m_morvaks_lair_area_1 = -1, m_morvaks_lair_area_2 = -1, m_morvaks_lair_area_3 = -1,
            m_morvaks_lair_area_4 = -1, m_morvaks_lair_area_5 = -1, m_morvaks_lair_area_6 = -1,
            m_morvaks_lair_area_7 = -1;
+
+    // ---- the hero's state, mirrored by obj_player at the start of its Step -----------------
+    bool attack = false, on_ladder = false, climb_up = false;
+    double hspd = 0, vspd = 0;
+    double hurtClock = 0; // frames of hurt left; enemies start a hurt by setting it
+
+    // ---- texts, fonts and voices (set once the language is chosen) -------------------------
+    // The short texts of the chosen language (scr_game_text).
+    std::string txt_aspectog, txt_aspect43, txt_aspectwide, txt_autosave_on, txt_autosave_off,
+        txt_back, txt_char_tarro, txt_char_ardwyn, txt_char_tovr, txt_m_continue, txt_endgame,
+        txt_extras, txt_fs_on, txt_fs_off, txt_game_menu, txt_game_one, txt_game_one_hm,
+        txt_game_two, txt_game_two_hm, txt_game_three, txt_game_three_hm, txt_godmode_on,
+        txt_godmode_off, txt_heromode, txt_loadgame, txt_newgame, txt_no, txt_options,
+        txt_remast_on, txt_reamst_off, txt_savegame, txt_startgame, txt_subs_on, txt_subs_off,
+        txt_gametitle, txt_cheat_unlitems_on, txt_cheat_unlitems_off, txt_yes, txt_locked,
+        txt_no_money, txt_no_money_remast, txt_game_over, txt_book_of_velmora, txt_bell,
+        txt_cor_topline, txt_cor_bottomline, txt_cov, txt_firediamond, txt_pomvelberries,
+        txt_icecrystal, txt_necklace, txt_wingedhelm;
+    // The region names under the world-map cursor (scr_worldname_sub); empty: no label.
+    std::string txt_emberwick, txt_ashmere, txt_fdolv, txt_morvaks_lair, txt_quolmar, txt_dashvel,
+        txt_qbzr, txt_lmere, txt_ostrel, txt_brassgar, txt_presklin, txt_wexmoor_caves, txt_wscar,
+        txt_qfish_falls, txt_caldry_lhouse;
+    // Font handles (scr_font): menus and boxes, and the outlined long texts. 2 is the
+    // language screen's font until the choice is made.
+    double font = 2, txt_font = 2;
+    double font_type = 0; // the font option "font_opt" of "language.ini"
+    // The cutscenes' voice tracks (scr_cutscene_audio): a stream or a sound number; -1 unbound.
+    double csa_intro = -1, csa_ending = -1, csa_caldry_lighthouse_area2_2 = -1,
+           csa_presklin_area2_1 = -1, csa_presklin_area2_2 = -1, csa_presklin_area_6_1 = -1,
+           csa_presklin_area_6_2 = -1, csa_emberwick_area3_1 = -1, csa_emberwick_area3_2 = -1,
+           csa_emberwick_area2_1 = -1, csa_dashvel_area2_1 = -1, csa_dashvel_area2_2 = -1,
+           csa_dashvel_area3_1 = -1, csa_dashvel_area4_1 = -1, csa_dashvel_area4_2 = -1,
+           csa_quillmere_falls_area7_2 = -1, csa_caldry_lighthouse_area2_1 = -1,
+           csa_caldry_lighthouse_area2_3 = -1, csa_caldry_lighthouse_area4_1 = -1,
+           csa_caldry_lighthouse_area4_2 = -1, csa_quillmere_falls_area4_1 = -1,
+           csa_quillmere_falls_area4_2 = -1, csa_quillmere_falls_area7_1 = -1,
+           csa_quillmere_falls_area7_3 = -1, csa_quibbard_bazaar_area1_1 = -1,
+           csa_morvaks_lair_area7_1 = -1, csa_quibbard_bazaar_area4_1 = -1,
+           csa_quibbard_bazaar_area4_2 = -1, csa_quibbard_bazaar_area5_1 = -1,
+           csa_quibbard_bazaar_area5_2 = -1, csa_ashmere_area2_1 = -1,
+           csa_wexmoor_caves_area4_1 = -1, csa_wexmoor_caves_area4_2 = -1,
+           csa_brassgar_area1_1 = -1, csa_brassgar_area4_1 = -1, csa_brassgar_area4_2 = -1,
+           csa_wrenscar_area2_1 = -1, csa_wrenscar_area2_2 = -1, csa_wrenscar_area3_1 = -1,
+           csa_wrenscar_area3_2 = -1, csa_morvaks_lair_area7_2 = -1, csa_fortress_dolvane6_1 = -1,
+           csa_quolmar_area1_1 = -1, csa_quolmar_area3_1 = -1, csa_quolmar_area5_1 = -1,
+           csa_quolmar_area5_2 = -1, csa_ostrel_area1_1 = -1, csa_ostrel_area4_1 = -1,
+           csa_ostrel_area5_1 = -1, csa_ostrel_area5_2 = -1, csa_lonmere_area2_1 = -1,
+           csa_morvaks_lair_area3_1 = -1;
+    // Not a global of the game: the text tables the text scripts read, loaded on first use
+    // (game/villagers/texts.hpp); not listed in each().
+    std::shared_ptr<const TextTables> text_tables;
 
     // Calls fn(name, member) for every global, in declaration order.
     template <class F> void each(F&& fn);
@@ -360,6 +416,134 @@ template <class F> void Globals::each(F&& fn) {
     fn("m_morvaks_lair_area_5", m_morvaks_lair_area_5);
     fn("m_morvaks_lair_area_6", m_morvaks_lair_area_6);
     fn("m_morvaks_lair_area_7", m_morvaks_lair_area_7);
+    fn("attack", attack);
+    fn("on_ladder", on_ladder);
+    fn("climb_up", climb_up);
+    fn("hspd", hspd);
+    fn("vspd", vspd);
+    fn("hurtClock", hurtClock);
+    fn("txt_aspectog", txt_aspectog);
+    fn("txt_aspect43", txt_aspect43);
+    fn("txt_aspectwide", txt_aspectwide);
+    fn("txt_autosave_on", txt_autosave_on);
+    fn("txt_autosave_off", txt_autosave_off);
+    fn("txt_back", txt_back);
+    fn("txt_char_tarro", txt_char_tarro);
+    fn("txt_char_ardwyn", txt_char_ardwyn);
+    fn("txt_char_tovr", txt_char_tovr);
+    fn("txt_m_continue", txt_m_continue);
+    fn("txt_endgame", txt_endgame);
+    fn("txt_extras", txt_extras);
+    fn("txt_fs_on", txt_fs_on);
+    fn("txt_fs_off", txt_fs_off);
+    fn("txt_game_menu", txt_game_menu);
+    fn("txt_game_one", txt_game_one);
+    fn("txt_game_one_hm", txt_game_one_hm);
+    fn("txt_game_two", txt_game_two);
+    fn("txt_game_two_hm", txt_game_two_hm);
+    fn("txt_game_three", txt_game_three);
+    fn("txt_game_three_hm", txt_game_three_hm);
+    fn("txt_godmode_on", txt_godmode_on);
+    fn("txt_godmode_off", txt_godmode_off);
+    fn("txt_heromode", txt_heromode);
+    fn("txt_loadgame", txt_loadgame);
+    fn("txt_newgame", txt_newgame);
+    fn("txt_no", txt_no);
+    fn("txt_options", txt_options);
+    fn("txt_remast_on", txt_remast_on);
+    fn("txt_reamst_off", txt_reamst_off);
+    fn("txt_savegame", txt_savegame);
+    fn("txt_startgame", txt_startgame);
+    fn("txt_subs_on", txt_subs_on);
+    fn("txt_subs_off", txt_subs_off);
+    fn("txt_gametitle", txt_gametitle);
+    fn("txt_cheat_unlitems_on", txt_cheat_unlitems_on);
+    fn("txt_cheat_unlitems_off", txt_cheat_unlitems_off);
+    fn("txt_yes", txt_yes);
+    fn("txt_locked", txt_locked);
+    fn("txt_no_money", txt_no_money);
+    fn("txt_no_money_remast", txt_no_money_remast);
+    fn("txt_game_over", txt_game_over);
+    fn("txt_book_of_velmora", txt_book_of_velmora);
+    fn("txt_bell", txt_bell);
+    fn("txt_cor_topline", txt_cor_topline);
+    fn("txt_cor_bottomline", txt_cor_bottomline);
+    fn("txt_cov", txt_cov);
+    fn("txt_firediamond", txt_firediamond);
+    fn("txt_pomvelberries", txt_pomvelberries);
+    fn("txt_icecrystal", txt_icecrystal);
+    fn("txt_necklace", txt_necklace);
+    fn("txt_wingedhelm", txt_wingedhelm);
+    fn("txt_emberwick", txt_emberwick);
+    fn("txt_ashmere", txt_ashmere);
+    fn("txt_fdolv", txt_fdolv);
+    fn("txt_morvaks_lair", txt_morvaks_lair);
+    fn("txt_quolmar", txt_quolmar);
+    fn("txt_dashvel", txt_dashvel);
+    fn("txt_qbzr", txt_qbzr);
+    fn("txt_lmere", txt_lmere);
+    fn("txt_ostrel", txt_ostrel);
+    fn("txt_brassgar", txt_brassgar);
+    fn("txt_presklin", txt_presklin);
+    fn("txt_wexmoor_caves", txt_wexmoor_caves);
+    fn("txt_wscar", txt_wscar);
+    fn("txt_qfish_falls", txt_qfish_falls);
+    fn("txt_caldry_lhouse", txt_caldry_lhouse);
+    fn("font", font);
+    fn("txt_font", txt_font);
+    fn("font_type", font_type);
+    fn("csa_intro", csa_intro);
+    fn("csa_ending", csa_ending);
+    fn("csa_caldry_lighthouse_area2_2", csa_caldry_lighthouse_area2_2);
+    fn("csa_presklin_area2_1", csa_presklin_area2_1);
+    fn("csa_presklin_area2_2", csa_presklin_area2_2);
+    fn("csa_presklin_area_6_1", csa_presklin_area_6_1);
+    fn("csa_presklin_area_6_2", csa_presklin_area_6_2);
+    fn("csa_emberwick_area3_1", csa_emberwick_area3_1);
+    fn("csa_emberwick_area3_2", csa_emberwick_area3_2);
+    fn("csa_emberwick_area2_1", csa_emberwick_area2_1);
+    fn("csa_dashvel_area2_1", csa_dashvel_area2_1);
+    fn("csa_dashvel_area2_2", csa_dashvel_area2_2);
+    fn("csa_dashvel_area3_1", csa_dashvel_area3_1);
+    fn("csa_dashvel_area4_1", csa_dashvel_area4_1);
+    fn("csa_dashvel_area4_2", csa_dashvel_area4_2);
+    fn("csa_quillmere_falls_area7_2", csa_quillmere_falls_area7_2);
+    fn("csa_caldry_lighthouse_area2_1", csa_caldry_lighthouse_area2_1);
+    fn("csa_caldry_lighthouse_area2_3", csa_caldry_lighthouse_area2_3);
+    fn("csa_caldry_lighthouse_area4_1", csa_caldry_lighthouse_area4_1);
+    fn("csa_caldry_lighthouse_area4_2", csa_caldry_lighthouse_area4_2);
+    fn("csa_quillmere_falls_area4_1", csa_quillmere_falls_area4_1);
+    fn("csa_quillmere_falls_area4_2", csa_quillmere_falls_area4_2);
+    fn("csa_quillmere_falls_area7_1", csa_quillmere_falls_area7_1);
+    fn("csa_quillmere_falls_area7_3", csa_quillmere_falls_area7_3);
+    fn("csa_quibbard_bazaar_area1_1", csa_quibbard_bazaar_area1_1);
+    fn("csa_morvaks_lair_area7_1", csa_morvaks_lair_area7_1);
+    fn("csa_quibbard_bazaar_area4_1", csa_quibbard_bazaar_area4_1);
+    fn("csa_quibbard_bazaar_area4_2", csa_quibbard_bazaar_area4_2);
+    fn("csa_quibbard_bazaar_area5_1", csa_quibbard_bazaar_area5_1);
+    fn("csa_quibbard_bazaar_area5_2", csa_quibbard_bazaar_area5_2);
+    fn("csa_ashmere_area2_1", csa_ashmere_area2_1);
+    fn("csa_wexmoor_caves_area4_1", csa_wexmoor_caves_area4_1);
+    fn("csa_wexmoor_caves_area4_2", csa_wexmoor_caves_area4_2);
+    fn("csa_brassgar_area1_1", csa_brassgar_area1_1);
+    fn("csa_brassgar_area4_1", csa_brassgar_area4_1);
+    fn("csa_brassgar_area4_2", csa_brassgar_area4_2);
+    fn("csa_wrenscar_area2_1", csa_wrenscar_area2_1);
+    fn("csa_wrenscar_area2_2", csa_wrenscar_area2_2);
+    fn("csa_wrenscar_area3_1", csa_wrenscar_area3_1);
+    fn("csa_wrenscar_area3_2", csa_wrenscar_area3_2);
+    fn("csa_morvaks_lair_area7_2", csa_morvaks_lair_area7_2);
+    fn("csa_fortress_dolvane6_1", csa_fortress_dolvane6_1);
+    fn("csa_quolmar_area1_1", csa_quolmar_area1_1);
+    fn("csa_quolmar_area3_1", csa_quolmar_area3_1);
+    fn("csa_quolmar_area5_1", csa_quolmar_area5_1);
+    fn("csa_quolmar_area5_2", csa_quolmar_area5_2);
+    fn("csa_ostrel_area1_1", csa_ostrel_area1_1);
+    fn("csa_ostrel_area4_1", csa_ostrel_area4_1);
+    fn("csa_ostrel_area5_1", csa_ostrel_area5_1);
+    fn("csa_ostrel_area5_2", csa_ostrel_area5_2);
+    fn("csa_lonmere_area2_1", csa_lonmere_area2_1);
+    fn("csa_morvaks_lair_area3_1", csa_morvaks_lair_area3_1);
 }
 
 // The running game's globals (the runner's user data).

@@ -11,6 +11,19 @@
 #include "game/objects.hpp"
 
 #include "engine/input/input_controller.hpp"
+#include "game/control/boot.hpp"
+#include "game/control/collect_pause.hpp"
+#include "game/control/controller.hpp"
+#include "game/control/dark_room.hpp"
+#include "game/control/fade.hpp"
+#include "game/control/flash.hpp"
+#include "game/control/game_over.hpp"
+#include "game/controls/obj_controls.hpp"
+#include "game/hero/boxes.hpp"
+#include "game/hero/neighbours.hpp"
+#include "game/hero/player.hpp"
+#include "game/hero/sparks.hpp"
+#include "game/menus/lang.hpp"
 
 #include <algorithm>
 #include <string>
@@ -23,10 +36,10 @@ namespace {
 constexpr ObjectRow rows[] = {
     // The controls object, a few menu rows and the verb library's controller
     {.number = 0, .name = "obj_fade_message", .depth = -1000, .persistent = true},
-    {.number = 1, .name = "obj_controls", .persistent = true},
+    {.number = 1, .name = "obj_controls", .persistent = true, .factory = make<obj_controls>},
     {.number = 2, .name = "obj_extras_menu", .parent = 647, .depth = -10},
     {.number = 4, .name = "obj_mm_char_select", .parent = 589, .depth = -50},
-    {.number = 5, .name = "obj_lang"},
+    {.number = 5, .name = "obj_lang", .factory = make<obj_lang>},
     {.number = 6, .name = "obj_no_cheat", .depth = -5000},
     {.number = 7, .name = "obj_mm_hero_m", .parent = 589, .depth = -50},
     {.number = 8, .name = "input_controller_object", .visible = false, .persistent = true, .factory = make<eng::input_controller_object>},
@@ -40,7 +53,7 @@ constexpr ObjectRow rows[] = {
     {.number = 14, .name = "object_14", .visible = false, .terrain = true, .factory = eventless},
     {.number = 15, .name = "object_15", .visible = false, .terrain = true, .factory = eventless},
     {.number = 16, .name = "obj_ramp_solid", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 17, .name = "par_moving_platform"},
+    {.number = 17, .name = "par_moving_platform", .factory = make<par_moving_platform>},
     {.number = 18, .name = "obj_moving_platform", .parent = 17}, // picked; with the other carried platforms, beside their parent (17)
     {.number = 19, .name = "obj_raft", .parent = 17, .depth = -101},
     {.number = 20, .name = "obj_lava_raft", .parent = 17, .depth = -101}, // picked; with the other carried platforms
@@ -70,7 +83,7 @@ constexpr ObjectRow rows[] = {
     {.number = 49, .name = "cs_intro_bg", .depth = 10},
     {.number = 50, .name = "cs_ending_bg"},
     {.number = 51, .name = "cs_opening_title"},
-    {.number = 52, .name = "sprite_loader"},
+    {.number = 52, .name = "sprite_loader", .factory = make<sprite_loader>},
     {.number = 53, .name = "cs_credits_1", .depth = 100},
     {.number = 54, .name = "cs_credits_2", .depth = 100},
     {.number = 55, .name = "cs_credits_3", .depth = 100},
@@ -171,7 +184,7 @@ constexpr ObjectRow rows[] = {
 
     // Death puff, hit spark, ground enemies and their projectiles
     {.number = 146, .name = "obj_enemy_destroyed", .depth = -200},
-    {.number = 147, .name = "obj_hurt", .depth = -205},
+    {.number = 147, .name = "obj_hurt", .depth = -205, .factory = make<obj_hurt>},
     {.number = 148, .name = "par_enemy"},
     {.number = 149, .name = "obj_axescale_r", .parent = 148, .depth = -200},
     {.number = 150, .name = "obj_axescale_l", .parent = 148, .depth = -200},
@@ -631,20 +644,20 @@ constexpr ObjectRow rows[] = {
     {.number = 587, .name = "obj_npc_ardwyn", .parent = 300},
 
     // Parents of the hero and of the menu rows, the controller, shared screens and fades
-    {.number = 588, .name = "par_moveable"},
+    {.number = 588, .name = "par_moveable", .factory = make<par_moveable>},
     {.number = 589, .name = "par_menu_item"},
-    {.number = 591, .name = "obj_controller", .persistent = true},
-    {.number = 592, .name = "obj_block_fx", .depth = -205},
+    {.number = 591, .name = "obj_controller", .persistent = true, .factory = make<obj_controller>},
+    {.number = 592, .name = "obj_block_fx", .depth = -205, .factory = make<obj_block_fx>},
     {.number = 593, .name = "obj_subtitles", .depth = -1000},
-    {.number = 594, .name = "obj_flash", .depth = -215}, // picked; beside the darkness overlay (595) it switches off
-    {.number = 595, .name = "obj_dark_room"},
-    {.number = 596, .name = "obj_game_over", .depth = -1000},
-    {.number = 597, .name = "obj_goclock", .depth = -2000}, // picked; after the game-over screen (596) that makes it
+    {.number = 594, .name = "obj_flash", .depth = -215, .factory = make<obj_flash>}, // picked; beside the darkness overlay (595) it switches off
+    {.number = 595, .name = "obj_dark_room", .depth = -490, .factory = make<obj_dark_room>}, // picked depth: over the hero (-400) and the helmet reward (-450), under cutscenes and screens
+    {.number = 596, .name = "obj_game_over", .depth = -1000, .factory = make<obj_game_over>},
+    {.number = 597, .name = "obj_goclock", .depth = -2000, .factory = make<obj_goclock>}, // picked; after the game-over screen (596) that makes it
     {.number = 598, .name = "obj_locked_message", .depth = -1000},
     {.number = 599, .name = "obj_not_enough_money", .depth = -1000},
-    {.number = 600, .name = "obj_collect_pause", .depth = -300},
+    {.number = 600, .name = "obj_collect_pause", .depth = -300, .factory = make<obj_collect_pause>},
     {.number = 601, .name = "obj_lifeup_cs", .depth = -200},
-    {.number = 602, .name = "obj_fade", .depth = -1000, .persistent = true},
+    {.number = 602, .name = "obj_fade", .depth = -1000, .persistent = true, .factory = make<obj_fade>},
     {.number = 603, .name = "obj_fade_cs", .depth = -200},
     {.number = 604, .name = "obj_fade_cs2", .depth = -200},
     {.number = 605, .name = "obj_fade_cs3", .depth = -200},
@@ -660,10 +673,10 @@ constexpr ObjectRow rows[] = {
 
     // The hero and its boxes
     {.number = 615, .name = "obj_player_attack", .depth = -200},
-    {.number = 616, .name = "obj_player", .parent = 588, .depth = -400},
-    {.number = 617, .name = "obj_player_mask", .depth = -10},
-    {.number = 618, .name = "obj_player_climb", .depth = -205},
-    {.number = 619, .name = "obj_player_block_mask", .depth = -10},
+    {.number = 616, .name = "obj_player", .parent = 588, .depth = -400, .factory = make<obj_player>},
+    {.number = 617, .name = "obj_player_mask", .depth = -10, .visible = false, .factory = make<obj_player_mask>}, // a box to test against, not a picture
+    {.number = 618, .name = "obj_player_climb", .depth = -205, .factory = make<obj_player_climb>},
+    {.number = 619, .name = "obj_player_block_mask", .depth = -10, .factory = make<obj_player_block_mask>},
 
     // Keys, world map and menus
     {.number = 620, .name = "obj_key_presklin_area_5", .depth = -200},

@@ -141,6 +141,21 @@ void Gfx::set_video(VideoDevice* device) {
 void Gfx::begin_draw(const World& world) {
     const Room* r = world.room_data();
     begin_draw(&world.views[0], r ? r->background : 0);
+    // the tile layer, behind every instance
+    if (r && world.tileset() >= 0 && !r->tiles.empty()) {
+        const double vx = map_.x, vy = map_.y;
+        const double vw = surface_.width / map_.sx, vh = surface_.height / map_.sy;
+        for (const Tile& t : r->tiles) {
+            if (t.x + r->tile < vx || t.y + r->tile < vy || t.x > vx + vw || t.y > vy + vh)
+                continue;
+            int frame = -1;
+            const SpriteInfo* info = nullptr;
+            const Image* img = frame_of(world.tileset(), t.frame, &frame, &info);
+            if (!img || !info) continue;
+            const Affine m = placement(map_, t.x, t.y, 1, 1, 0, info->xorig, info->yorig);
+            blit(surface_, *img, 0, 0, img->width, img->height, m, rgba_of(c_white), 255);
+        }
+    }
 }
 
 void Gfx::begin_draw(const RoomView* view0, int background_rrggbb) {

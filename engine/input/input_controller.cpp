@@ -27,7 +27,10 @@ void input_controller_object::create() {
 }
 
 void input_controller_object::begin_step() {
-    if (Input* in = service()) in->verbs.update(*in);
+    Input* in = service();
+    if (!in) return;
+    in->verbs.update(*in);
+    if (in->verbs.end_key() >= 0 && in->keyboard_check_pressed(in->verbs.end_key())) game_end();
 }
 
 void input_controller_object::step() {
@@ -36,6 +39,10 @@ void input_controller_object::step() {
 
 void input_keep_active(int object) {
     if (Input* in = service()) in->verbs.set_keep_active(object);
+}
+
+void input_end_game_key(int key) {
+    if (Input* in = service()) in->verbs.set_end_key(key);
 }
 
 void register_input_controller(Registry& registry) {

@@ -22,6 +22,10 @@ public:
 // input flags object); -1 for none. Acts on ctx().input.
 void input_keep_active(int object);
 
+// Names a key whose press ends the game, checked by the controller object in its Begin Step:
+// it works wherever the player is, through every pause. -1 for none.
+void input_end_game_key(int key);
+
 // Registers the controller object: persistent (one instance for the whole run), invisible.
 void register_input_controller(Registry& registry);
 

@@ -71,6 +71,10 @@ public:
     // The object that the controller object keeps active through pauses (-1: none).
     void set_keep_active(int object) { keep_active_ = object; }
     int keep_active() const { return keep_active_; }
+    // A key whose press ends the game from the controller object, which every pause keeps
+    // awake (-1: none).
+    void set_end_key(int key) { end_key_ = key; }
+    int end_key() const { return end_key_; }
 
 private:
     struct Verb {
@@ -91,6 +95,7 @@ private:
     std::array<AxisHalves, gamepad_slot_count> halves_past_{}; // last frame, per pad
     long updated_frame_ = -1;
     int keep_active_ = -1;
+    int end_key_ = -1;
 };
 
 // ---- the library's queries (act on ctx().input) ---------------------------------------

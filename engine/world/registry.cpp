@@ -22,6 +22,12 @@ void Registry::add(ObjectInfo info) {
     families_dirty_ = true;
 }
 
+void Registry::set_sprite(int number, int sprite) {
+    if (number < 0 || static_cast<std::size_t>(number) >= objects_.size()) return;
+    if (objects_[static_cast<std::size_t>(number)].number >= 0)
+        objects_[static_cast<std::size_t>(number)].sprite = sprite;
+}
+
 const ObjectInfo* Registry::find(int number) const {
     if (number < 0 || static_cast<std::size_t>(number) >= objects_.size()) return nullptr;
     const auto& o = objects_[static_cast<std::size_t>(number)];

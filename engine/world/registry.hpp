@@ -44,6 +44,8 @@ public:
     void add(ObjectInfo info);
 
     const ObjectInfo* find(int number) const;
+    // The data package gives types their default sprites (what instances start with).
+    void set_sprite(int number, int sprite);
     const ObjectInfo* find(std::string_view name) const;
     int number_of(std::string_view name) const; // -1 when unknown
 

@@ -49,6 +49,24 @@ std::string read_file(const std::string& path, bool& ok) {
     return ss.str();
 }
 
+// "legend CHAR OBJECT|- [single] [tile=FRAME]"
+bool parse_legend_line(const std::vector<std::string>& w, Legend& legend) {
+    if (w.size() < 3 || w[1].size() != 1) return false;
+    LegendEntry e;
+    e.object = w[2];
+    for (std::size_t k = 3; k < w.size(); ++k) {
+        if (w[k] == "single")
+            e.single = true;
+        else if (w[k].rfind("tile=", 0) == 0 && to_int(std::string_view(w[k]).substr(5), e.tile) &&
+                 e.tile >= 0) {
+        } else
+            return false;
+    }
+    if (e.object == "-" && e.tile < 0) return false; // neither an instance nor a tile
+    legend[w[1][0]] = e;
+    return true;
+}
+
 } // namespace
 
 Legend parse_legend(std::string_view text, const std::string& file,
@@ -62,13 +80,9 @@ Legend parse_legend(std::string_view text, const std::string& file,
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto w = split_words(line);
         if (w.empty() || w[0][0] == '#') continue;
-        if (w[0] != "legend" || w.size() < 3 || w[1].size() != 1 ||
-            (w.size() == 4 && w[3] != "single") || w.size() > 4) {
+        if (w[0] != "legend" || !parse_legend_line(w, legend))
             errors.push_back(file + ":" + std::to_string(line_no) +
-                             ": expected 'legend CHAR OBJECT [single]'");
-            continue;
-        }
-        legend[w[1][0]] = {w[2], w.size() == 4};
+                             ": expected 'legend CHAR OBJECT|- [single] [tile=FRAME]'");
     }
     return legend;
 }
@@ -79,6 +93,8 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
     room.file = file;
     Legend legend = default_legend;
     std::vector<std::pair<int, std::string>> terrain; // line number, row
+    std::vector<std::pair<int, std::string>> decor;
+    std::vector<std::pair<int, std::string>>* grid = nullptr; // the block being read
     std::vector<PlacedInstance> listed;
     bool in_terrain = false, has_room = false;
     std::istringstream in{std::string(text)};
@@ -94,7 +110,7 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
             if (line == "end")
                 in_terrain = false;
             else
-                terrain.emplace_back(line_no, line);
+                grid->emplace_back(line_no, line);
             continue;
         }
         const auto w = split_words(line);
@@ -128,11 +144,13 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
             if (w.size() != 2 || !to_int(w[1], room.tile) || room.tile <= 0)
                 fail("expected 'tile N'");
         } else if (kw == "legend") {
-            if (w.size() < 3 || w[1].size() != 1 || (w.size() == 4 && w[3] != "single") ||
-                w.size() > 4)
-                fail("expected 'legend CHAR OBJECT [single]'");
+            if (!parse_legend_line(w, legend))
+                fail("expected 'legend CHAR OBJECT|- [single] [tile=FRAME]'");
+        } else if (kw == "tileset") {
+            if (w.size() != 2)
+                fail("expected 'tileset SPRITE'");
             else
-                legend[w[1][0]] = {w[2], w.size() == 4};
+                room.tileset = w[1];
         } else if (kw == "view") {
             int n = -1;
             double vw = 0, vh = 0;
@@ -161,8 +179,9 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
                 else
                     fail("bad view field '" + w[k] + "'");
             }
-        } else if (kw == "terrain") {
+        } else if (kw == "terrain" || kw == "decor") {
             in_terrain = true;
+            grid = kw == "terrain" ? &terrain : &decor;
         } else if (kw == "instance") {
             PlacedInstance p;
             p.line = line_no;
@@ -190,10 +209,31 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
             fail("unknown line '" + kw + "'");
         }
     }
-    if (in_terrain) fail("terrain without 'end'");
+    if (in_terrain) fail("terrain or decor without 'end'");
     if (!has_room) {
         line_no = 1;
         fail("missing 'room NUMBER NAME'");
+    }
+    // The tile layer: decor cells, then the terrain's cells that carry a tile.
+    for (const auto* rows : {&decor, &terrain}) {
+        for (std::size_t r = 0; r < rows->size(); ++r) {
+            const auto& [row_line, row] = (*rows)[r];
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                const auto it = legend.find(row[c]);
+                if (it == legend.end() || it->second.tile < 0) continue;
+                room.tiles.push_back({static_cast<int>(c) * room.tile,
+                                      static_cast<int>(r) * room.tile, it->second.tile});
+            }
+            if (rows == &decor)
+                for (char ch : row)
+                    if (ch != '.' && ch != ' ' && !legend.count(ch))
+                        errors.push_back(file + ":" + std::to_string(row_line) +
+                                         ": no legend for '" + std::string(1, ch) + "'");
+        }
+    }
+    if (!room.tiles.empty() && room.tileset.empty()) {
+        line_no = 1;
+        fail("tiles without a 'tileset'");
     }
     // Terrain first, row by row, runs of one character merged into one stretched instance.
     for (std::size_t r = 0; r < terrain.size(); ++r) {
@@ -208,6 +248,10 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
             if (it == legend.end()) {
                 errors.push_back(file + ":" + std::to_string(row_line) + ": no legend for '" +
                                  std::string(1, ch) + "'");
+                ++c;
+                continue;
+            }
+            if (it->second.object == "-") { // a tile only
                 ++c;
                 continue;
             }

@@ -33,6 +33,13 @@ struct PlacedInstance {
     int line = 0;     // line in the room file, for error reports
 };
 
+// A picture cell of the room's tile layer: a frame of the room's tileset drawn at (x, y), behind
+// every instance. Tiles only look; collision comes from the instances.
+struct Tile {
+    int x = 0, y = 0;
+    int frame = 0;
+};
+
 struct Room {
     int number = -1;
     std::string name;
@@ -45,6 +52,8 @@ struct Room {
     std::array<RoomView, 8> views{};
     // Instances in creation order: the terrain grid first (row by row), then the listed ones.
     std::vector<PlacedInstance> instances;
+    std::string tileset;     // sprite (name or number) whose frames the tiles draw; "" = none
+    std::vector<Tile> tiles; // decor grid first, then the terrain grid's tiles
     int tile = 16;
 };
 
@@ -52,14 +61,16 @@ struct Room {
 //   room NUMBER NAME            size W H          speed N         background 0xRRGGBB
 //   view N W H [follow=OBJ] [border=BX,BY] [port=PW,PH] [at=X,Y]
 //   creation CODE               tile N            legend CHAR OBJECT [xscale=S]
-//   terrain  ...rows of legend characters... end
+//   terrain  ...rows of legend characters... end        decor ...rows... end (tiles only)
+//   tileset SPRITE              legend CHAR OBJECT|- [single] [tile=FRAME]
 //   instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S]
 // '#' starts a comment only at the start of a line. Runs of one character in a terrain row become
 // one stretched instance (its sprite width times the run) unless the legend says single.
 // Faults go to errors as "file:line: message"; a room with faults is still returned as far as read.
 struct LegendEntry {
-    std::string object;
+    std::string object;  // "-": no instance, only a tile
     bool single = false; // one instance a cell, never merged into runs
+    int tile = -1;       // frame of the room's tileset drawn in each cell; -1: none
 };
 using Legend = std::unordered_map<char, LegendEntry>;
 
@@ -70,7 +81,7 @@ using ObjectSizeFn = std::function<std::pair<int, int>(const std::string& object
 Room parse_room(std::string_view text, const std::string& file, const Legend& default_legend,
                 const ObjectSizeFn& sprite_size, std::vector<std::string>& errors);
 
-// Reads a legend file (lines "legend CHAR OBJECT [single]").
+// Reads a legend file (lines "legend CHAR OBJECT|- [single] [tile=FRAME]").
 Legend parse_legend(std::string_view text, const std::string& file,
                     std::vector<std::string>& errors);
 

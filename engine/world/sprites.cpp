@@ -1,9 +1,12 @@
 #include "engine/world/sprites.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/world/registry.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -185,6 +188,52 @@ void SpriteTable::parse_table(std::string_view text, const std::string& origin,
         if (find(s.number)) fail("sprite number " + std::to_string(s.number) + " listed twice");
         add(std::move(s));
     }
+}
+
+void parse_object_sprites(std::string_view text, const std::string& origin, Registry& registry,
+                          const SpriteTable& sprites, std::vector<std::string>& errors) {
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int line_no = 0;
+    while (std::getline(in, line)) {
+        ++line_no;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream fields(line);
+        std::string object, sprite, extra;
+        if (!(fields >> object) || object[0] == '#') continue;
+        auto fail = [&](const std::string& why) {
+            errors.push_back(origin + ":" + std::to_string(line_no) + ": " + why);
+        };
+        if (!(fields >> sprite) || (fields >> extra && extra[0] != '#')) {
+            fail("expected 'OBJECT SPRITE'");
+            continue;
+        }
+        const ObjectInfo* info = registry.find(object);
+        if (!info) {
+            fail("unknown object '" + object + "'");
+            continue;
+        }
+        const SpriteInfo* s = sprites.find(sprite);
+        if (!s && !sprite.empty() && std::isdigit(static_cast<unsigned char>(sprite[0])))
+            s = sprites.find(std::atoi(sprite.c_str()));
+        if (!s) {
+            fail("unknown sprite '" + sprite + "'");
+            continue;
+        }
+        registry.set_sprite(info->number, s->number);
+    }
+}
+
+void load_object_sprites(const std::string& path, Registry& registry, const SpriteTable& sprites,
+                         std::vector<std::string>& errors) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        errors.push_back(path + ": cannot be read");
+        return;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    parse_object_sprites(ss.str(), path, registry, sprites, errors);
 }
 
 void SpriteTable::load_table(const std::string& path, std::vector<std::string>& errors) {

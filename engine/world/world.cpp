@@ -224,6 +224,14 @@ void World::apply_room_settings(const Room& r) {
     room_speed_ = r.speed;
     ctx().room_speed = r.speed;
     views = r.views;
+    tileset_ = -1;
+    if (!r.tileset.empty()) {
+        tileset_ = sprites.number_of(r.tileset);
+        if (tileset_ < 0 && std::isdigit(static_cast<unsigned char>(r.tileset[0])))
+            tileset_ =
+                sprites.find(std::atoi(r.tileset.c_str())) ? std::atoi(r.tileset.c_str()) : -1;
+        if (tileset_ < 0) log_warn(r.file + ": unknown tileset '" + r.tileset + "'");
+    }
     grid_->reset(room_width_, room_height_);
     for (auto& p : owned_) {
         p->in_grid_ = false;

@@ -77,6 +77,8 @@ public:
     int room_height() const { return room_height_; }
     int room_speed() const { return room_speed_; }
     const Room* room_data() const { return rooms.find(room_); }
+    // The sprite whose frames the running room's tiles draw (-1: none).
+    int tileset() const { return tileset_; }
     // The change happens at the end of the frame; a later request in the frame wins.
     void room_goto(int number);
     void room_restart() { room_goto(room_); }
@@ -144,6 +146,7 @@ private:
     int room_ = -1;
     int room_width_ = 384, room_height_ = 240, room_speed_ = 60;
     int pending_room_ = -1;
+    int tileset_ = -1;
     bool end_requested_ = false;
     bool restart_requested_ = false;
     bool garbage_ = false;

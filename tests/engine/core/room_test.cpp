@@ -162,3 +162,44 @@ TEST_F(Rooms, GameRestartClearsEverythingAndStartsTheFirstRoom) {
     EXPECT_EQ(eng::instance_number<Keeper>(), 0) << "even persistent ones go";
     EXPECT_EQ(eng::instance_number<A>(), 1);
 }
+
+TEST_F(Rooms, ObjectSpritesComeFromTheDataPackage) {
+    auto& w = sim.world();
+    std::vector<std::string> errors;
+    eng::parse_object_sprites("# comment\nobj_b 9\nobj_a spr_test_2\r\nobj_nothing 9\nobj_c 777\n"
+                              "obj_a\n",
+                              "objects.txt", w.registry, w.sprites, errors);
+    EXPECT_EQ(w.registry.find("obj_b")->sprite, 9);
+    EXPECT_EQ(w.registry.find("obj_a")->sprite, 2) << "by sprite name";
+    EXPECT_EQ(sim.create<B>(0, 0)->sprite_index, 9) << "new instances start with it";
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], "objects.txt:4: unknown object 'obj_nothing'");
+    EXPECT_EQ(errors[1], "objects.txt:5: unknown sprite '777'");
+    EXPECT_EQ(errors[2], "objects.txt:6: expected 'OBJECT SPRITE'");
+}
+
+TEST_F(Rooms, TileLayerFromDecorAndTerrain) {
+    std::vector<std::string> errors;
+    const eng::Room r = eng::parse_room("room 9 tiles\nsize 64 32\ntileset spr_town\n"
+                                        "legend # obj_solid tile=0\nlegend w - tile=3\n"
+                                        "decor\n.w..\nend\nterrain\n....\n##..\nend\n",
+                                        "t.room", {}, {}, errors);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    EXPECT_EQ(r.tileset, "spr_town");
+    ASSERT_EQ(r.tiles.size(), 3u);
+    EXPECT_EQ(r.tiles[0].x, 16) << "decor first";
+    EXPECT_EQ(r.tiles[0].frame, 3);
+    EXPECT_EQ(r.tiles[1].y, 16);
+    EXPECT_EQ(r.tiles[2].x, 16) << "a tile per cell though the instance is one run";
+    ASSERT_EQ(r.instances.size(), 1u) << "a tile-only legend places nothing";
+    EXPECT_EQ(r.instances[0].object, "obj_solid");
+}
+
+TEST_F(Rooms, TilesNeedATileset) {
+    std::vector<std::string> errors;
+    eng::parse_room("room 9 t\nlegend w - tile=1\nlegend x -\ndecor\nw\nend\n", "t.room", {}, {},
+                    errors);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "t.room:3: expected 'legend CHAR OBJECT|- [single] [tile=FRAME]'");
+    EXPECT_EQ(errors[1], "t.room:1: tiles without a 'tileset'");
+}

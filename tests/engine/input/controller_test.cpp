@@ -120,3 +120,21 @@ TEST_F(ControllerTest, TwoControllersDoNotEatAPress) {
     frame();
     EXPECT_EQ(flags->jump_pressed, std::vector<bool>{true});
 }
+
+TEST_F(ControllerTest, EndKeyEndsTheGameInTheFirstFrameOfAPause) {
+    world.create(Flags::number, 0, 0);
+    world.create(input_controller_object::number, 0, 0);
+    input_end_game_key(vk_escape);
+    frame();
+    pause(); // the kept object sleeps through the next frame's key-press and Step passes
+    input.key_down(vk_escape);
+    frame();
+    EXPECT_TRUE(world.end_requested());
+}
+
+TEST_F(ControllerTest, NoEndKeyByDefault) {
+    world.create(input_controller_object::number, 0, 0);
+    input.key_down(vk_escape);
+    frame();
+    EXPECT_FALSE(world.end_requested());
+}

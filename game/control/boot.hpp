@@ -1,0 +1,25 @@
+// The boot object: reads the settings, binds the music, and for 30 frames holds the window,
+// view and surface at the base size of the chosen display mode before the logo starts.
+#pragma once
+
+#include "engine/world/instance.hpp"
+
+namespace game {
+
+// Reads the "options" and "extras" keys of "savedata.ini" that start-up uses into the globals,
+// in the boot order; returns the "fullscreen" text. Also used by glimstar-sim's --room start.
+eng::Value read_start_settings();
+
+class sprite_loader : public eng::Instance {
+public:
+    static constexpr int number = 52;
+
+    eng::Value fullscreen = true;
+    double load_time = 0;
+
+    void create() override;
+    void step() override;
+    void list_vars(std::map<std::string, eng::Value>& out) const override;
+};
+
+} // namespace game

@@ -1,0 +1,46 @@
+// The controller: one persistent instance that holds the running game and carries out, every
+// frame, the duties no other object owns.
+#pragma once
+
+#include "engine/world/instance.hpp"
+
+namespace game {
+
+class obj_controller : public eng::Instance {
+public:
+    static constexpr int number = 591;
+
+    bool debug_toggle = true;
+    double last_save_slot = 0;
+    bool new_variable_set = false;
+    bool menu_press = false;
+    double menu_speed = 0;
+    bool can_spawn = false;
+    bool widescreen = false;
+    bool autosave = false;
+    double pause_sprite = -1; // sprite of the frozen screen during an event pause; -1: none
+
+    void create() override;
+    void step() override;
+    void key_press(int key) override;
+    void list_vars(std::map<std::string, eng::Value>& out) const override;
+
+private:
+    // The Step's duties, in the order they run.
+    void heart_capacity();
+    void display_mode();
+    void sound_on_focus();
+    void event_pause_duty();
+    void hero_after_room_change();
+    void world_map_refill();
+    void bell_timer_duty();
+    void world_map_upkeep();
+    void game_over_duties();
+    void dark_room_timer();
+};
+
+// Sets every global of a saved game to its value at the start of a new game, then the caller's
+// new_variable_set to false.
+void default_variables(obj_controller& caller);
+
+} // namespace game

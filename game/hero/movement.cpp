@@ -1,0 +1,131 @@
+#include "game/hero/movement.hpp"
+
+#include "engine/core/numbers.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+// Collision kinds, by the numbers rooms place them under.
+constexpr int obj_solid = 9;
+constexpr int obj_ramp = 11;
+constexpr int obj_ramp_solid = 16;
+constexpr int par_moving_platform = 17;
+constexpr int obj_ladder_top = 25;
+constexpr int obj_platform_guide = 29;
+constexpr int obj_ladder_floor = 648;
+
+// Tried in this order; the first that passes ends the test.
+constexpr int ground_kinds[] = {obj_solid, obj_ramp_solid,      obj_ladder_floor,
+                                obj_ramp,  par_moving_platform, obj_ladder_top};
+
+bool stands_on(const eng::Instance& self, int kind) {
+    return self.place_meeting(self.x, self.y + 1, kind) &&
+           !self.place_meeting(self.x, self.y - 1, kind);
+}
+
+} // namespace
+
+double approach(double value, double target, double step) {
+    if (eng::lt(value, target)) return std::min(value + step, target);
+    return std::max(value - step, target);
+}
+
+bool checkBelow(const eng::Instance& self) {
+    for (int kind : ground_kinds)
+        if (stands_on(self, kind)) return true;
+    return false;
+}
+
+bool checkMovPlatform(const eng::Instance& self) {
+    return stands_on(self, par_moving_platform);
+}
+
+bool checkPlatGuide(const eng::Instance& self) {
+    return self.place_meeting(self.x, self.y + 1, obj_platform_guide);
+}
+
+void par_moveable::create() {
+    S_SLOPE_SLOW = 0.5;
+    hspd = 0;
+    vspd = 0;
+    on_ground = false;
+    on_platform = false;
+}
+
+void par_moveable::begin_step() {
+    on_ground = checkBelow(*this);
+    on_platform = checkMovPlatform(*this);
+}
+
+void par_moveable::end_step() {
+    // Whole pixels, taken once; no fraction is carried to the next frame.
+    const double sx = eng::round(hspd);
+    const double sy = eng::round(vspd);
+    bool blocked = false;
+    bool climbed = false;
+
+    const double d = eng::sign(sx);
+    const int xsteps = static_cast<int>(std::fabs(sx));
+    for (int i = 0; i < xsteps; ++i) {
+        if (place_meeting(x + d, y, obj_solid)) {
+            if (place_meeting(x + d, y - 1, obj_solid)) {
+                blocked = true;
+                break;
+            }
+            y -= 1;
+            x += d;
+            climbed = true;
+        } else if (place_meeting(x + d, y, obj_ramp) || place_meeting(x + d, y, obj_ramp_solid)) {
+            // Only both ramp kinds together above refuse the climb.
+            if (place_meeting(x + d, y - 1, obj_ramp) &&
+                place_meeting(x + d, y - 1, obj_ramp_solid)) {
+                blocked = true;
+                break;
+            }
+            y -= 1;
+            x += d;
+            climbed = true;
+        } else {
+            if (on_ground && ((!place_meeting(x + d, y + 1, obj_ramp) &&
+                               place_meeting(x + d, y + 2, obj_ramp)) ||
+                              (!place_meeting(x + d, y + 1, obj_ramp_solid) &&
+                               place_meeting(x + d, y + 2, obj_ramp_solid))))
+                y += 1;
+            x += d;
+        }
+    }
+    if (blocked) event_user(0);
+    if (climbed) hspd = approach(hspd, 0, S_SLOPE_SLOW);
+
+    blocked = false;
+    const double e = eng::sign(sy);
+    const int ysteps = static_cast<int>(std::fabs(sy));
+    for (int i = 0; i < ysteps; ++i) {
+        if (eng::le(vspd, 0)) {
+            // Rising: only solid blocks stop it, so everything else is a one-way floor.
+            if (place_meeting(x, y + e, obj_solid)) {
+                blocked = true;
+                break;
+            }
+        } else if (checkBelow(*this)) {
+            blocked = true;
+            break;
+        }
+        y += e;
+    }
+    if (blocked) event_user(1);
+}
+
+void par_moveable::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["S_SLOPE_SLOW"] = S_SLOPE_SLOW;
+    out["hspd"] = hspd;
+    out["vspd"] = vspd;
+    out["on_ground"] = on_ground;
+    out["on_platform"] = on_platform;
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+// The movement scripts every mover shares (approach and the ground tests) and par_moveable, the
+// pixel-step mover that the hero inherits.
+#pragma once
+
+#include "engine/world/instance.hpp"
+
+namespace game {
+
+// Moves value toward target by step without passing it.
+double approach(double value, double target, double step);
+
+// The ground tests run on the caller's own box, with the caller standing where it stands.
+// Stands on a ground kind: its box moved one pixel down touches it, moved one pixel up does not.
+bool checkBelow(const eng::Instance& self);
+// The same standing rule for the moving platforms alone.
+bool checkMovPlatform(const eng::Instance& self);
+// Touches a platform rail one pixel below (no upward test).
+bool checkPlatGuide(const eng::Instance& self);
+
+// The pixel-step mover: a child sets hspd and vspd in its Step; the End Step moves it by whole
+// pixels, climbing one-pixel rises and ramps, stepping down ramps and stopping at walls, ceilings
+// and ground. User Event 0: a wall stopped it sideways; User Event 1: ground or a ceiling stopped
+// it vertically.
+class par_moveable : public eng::Instance {
+public:
+    static constexpr int number = 588;
+
+    double S_SLOPE_SLOW = 0.5; // taken off hspd after a frame that climbed
+    double hspd = 0, vspd = 0;
+    bool on_ground = false;   // checkBelow as of this frame's Begin Step
+    bool on_platform = false; // checkMovPlatform as of this frame's Begin Step
+
+    void create() override;
+    void begin_step() override;
+    void end_step() override;
+    void list_vars(std::map<std::string, eng::Value>& out) const override;
+};
+
+} // namespace game

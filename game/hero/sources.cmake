@@ -1,0 +1,7 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/hero/movement.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hero/player.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hero/player_draw.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hero/boxes.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hero/sparks.cpp
+)

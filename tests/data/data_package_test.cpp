@@ -1,0 +1,238 @@
+// The data package: rooms, sprites and sounds loaded with the runner's loaders and the game's
+// object registry. Each test prints every fault it finds, with file and line. The broken
+// fixture under fixtures/ shows that each check catches what it is for.
+#include "tests/data/package_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace datacheck;
+
+namespace {
+
+const std::string data_dir = GLIMSTAR_DATA_DIR;
+const std::string game_dir = std::string(GLIMSTAR_SOURCE_DIR) + "/game";
+const std::string fixture_dir = std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/broken";
+
+const Package& package() {
+    static const std::unique_ptr<Package> p = std::make_unique<Package>(data_dir);
+    return *p;
+}
+
+const Package& broken() {
+    static const std::unique_ptr<Package> p = std::make_unique<Package>(fixture_dir);
+    return *p;
+}
+
+std::string joined(const Faults& f) {
+    std::string s;
+    for (const std::string& line : f)
+        s += line + "\n";
+    return s;
+}
+
+#define EXPECT_NO_FAULTS(faults)                                                                   \
+    do {                                                                                           \
+        const Faults f_ = (faults);                                                                \
+        EXPECT_TRUE(f_.empty()) << f_.size() << " faults:\n" << joined(f_);                        \
+    } while (false)
+
+// Whether some fault mentions every one of the given words.
+bool has_fault(const Faults& f, std::initializer_list<const char*> words) {
+    for (const std::string& line : f) {
+        bool all = true;
+        for (const char* w : words)
+            all = all && line.find(w) != std::string::npos;
+        if (all) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- the package ------------------------------------------------------------------------
+
+TEST(DataPackage, LoadsWithoutFaults) {
+    EXPECT_NO_FAULTS(check_loading(package()));
+}
+
+TEST(DataPackage, EveryRoomIsThere) {
+    const Package& p = package();
+    for (int n : {4, 5, 79})
+        EXPECT_NE(p.rooms.find(n), nullptr) << "room " << n;
+    for (int n = 6; n <= 76; ++n)
+        EXPECT_NE(p.rooms.find(n), nullptr) << "room " << n;
+    EXPECT_NO_FAULTS(check_rooms(p, island::doors, island::other_arrivals));
+}
+
+TEST(DataPackage, ObjectsAreKnownAndHaveSprites) {
+    EXPECT_NO_FAULTS(check_objects(package()));
+}
+
+TEST(DataPackage, ViewsFollowInTheMiddleThird) {
+    EXPECT_NO_FAULTS(check_views(package(), island::wide_rooms));
+}
+
+TEST(DataPackage, ArrivalsStandClearOnGround) {
+    EXPECT_NO_FAULTS(check_arrivals(package(), island::doors, island::other_arrivals));
+}
+
+TEST(DataPackage, DoorsStandWhereTheirWayBackArrives) {
+    EXPECT_NO_FAULTS(check_doors(package(), island::doors, island::shared_arrival_doors));
+}
+
+TEST(DataPackage, BouldersCoverTheirDoors) {
+    EXPECT_NO_FAULTS(check_boulders(package(), island::doors));
+}
+
+TEST(DataPackage, CreatedThingsHaveFloor) {
+    EXPECT_NO_FAULTS(check_floor_points(package(), island::floor_points));
+}
+
+TEST(DataPackage, MapPointsLieInTheirFacesOffTheBorders) {
+    EXPECT_NO_FAULTS(check_map(package(), island::map_points, island::always_open_faces));
+}
+
+TEST(DataPackage, ExitsKeysAndSpawnersStandOnce) {
+    EXPECT_NO_FAULTS(check_placed(package(), island::placed_once));
+}
+
+TEST(DataPackage, CreationCodesWhereTheGameExpectsThem) {
+    EXPECT_NO_FAULTS(check_codes(package(), island::room_codes, island::instance_codes));
+}
+
+TEST(DataPackage, SpritesNamedByTheGameExist) {
+    EXPECT_NO_FAULTS(check_named_sprites(package(), island::named_sprites, game_dir));
+}
+
+TEST(DataPackage, SpriteFramesAndMasksFitTheirPictures) {
+    EXPECT_NO_FAULTS(check_pictures(package()));
+}
+
+TEST(DataPackage, SoundsNamedByTheGameExist) {
+    EXPECT_NO_FAULTS(check_named_sounds(package(), island::named_sounds, game_dir));
+}
+
+// ---- the broken fixture: every check finds its fault ------------------------------------
+
+namespace fixture {
+
+// Two rooms joined by a pair of doors; the fixture's rooms break every rule once.
+constexpr std::array<DoorRow, 3> doors{{
+    {"obj_door_to_area_3_from_presklin", "fx_a", "fx_b", 100, 100, "obj_boulder_dashvel"},
+    {"obj_door_to_presklin_from_area_3", "fx_b", "fx_a", 200, 176, nullptr},
+    {"obj_door_to_area_4_from_presklin", "fx_a", "fx_c", 60, 60, nullptr},
+}};
+constexpr std::array<Arrival, 2> arrivals{{
+    {"fx_a", 300, 40, "a face"},  // nothing below within reach
+    {"fx_b", 500, 100, "a raft"}, // outside the room
+}};
+constexpr std::array<FloorPoint, 1> floor_points{{{"fx_a", "obj_hurlok_l", 48, 184}}};
+constexpr std::array<MapPoint, 2> map_points{
+    {{"obj_face_presklin", 24, 24}, {"obj_face_presklin", 200, 100}}};
+constexpr std::array<const char*, 1> open_faces{"obj_face_presklin"};
+constexpr std::array<Placed, 1> placed{{{"fx_a", "obj_tt_presklin_to_map", true}}};
+constexpr std::array<RoomCode, 1> codes{{{"fx_a", "fx_a_create"}}};
+constexpr std::array<InstanceCodes, 1> icodes{
+    {{"fx_b", {"pickup_none", nullptr, nullptr, nullptr, nullptr}}}};
+constexpr std::array<int, 2> named{600, 777};
+constexpr std::array<int, 2> sounds{61, 999};
+
+} // namespace fixture
+
+TEST(BrokenFixture, ParseFaultsAreReportedWithFileAndLine) {
+    const Faults f = check_loading(broken());
+    EXPECT_TRUE(has_fault(f, {"fx_bad.room:4:", "unknown line"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"room number 20 already used"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"sprites.txt:5:"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"objects.txt:3:", "unknown object 'obj_nothing'"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"sounds.txt:2:"})) << joined(f);
+}
+
+TEST(BrokenFixture, UnknownObjectsAndMissingSprites) {
+    const Faults f = check_objects(broken());
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:12:", "unknown object 'obj_no_such_thing'"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:13:", "'obj_player_mask' has no sprite"})) << joined(f);
+}
+
+TEST(BrokenFixture, DuplicateNamesAndMissingRooms) {
+    const Faults f = check_rooms(broken(), fixture::doors, fixture::arrivals);
+    EXPECT_TRUE(has_fault(f, {"no room named 'fx_c'"})) << joined(f);
+}
+
+TEST(BrokenFixture, ViewsWithoutMiddleThirdBorders) {
+    const Faults f = check_views(broken(), std::array<int, 1>{21});
+    EXPECT_TRUE(has_fault(f, {"fx_b.room", "middle third"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_b.room", "smaller than its view"})) << joined(f);
+}
+
+TEST(BrokenFixture, ArrivalsInSolidsOutsideOrOverNothing) {
+    const Faults f = check_arrivals(broken(), fixture::doors, fixture::arrivals);
+    EXPECT_TRUE(has_fault(f, {"fx_b.room", "(100, 100)", "inside obj_solid"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room", "(300, 40)", "no ground"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_b.room", "(500, 100)", "outside the room"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room", "(200, 176)", "deadly floor"})) << joined(f);
+}
+
+TEST(BrokenFixture, DoorsThatMissTheirArrival) {
+    const Faults f = check_doors(broken(), fixture::doors, std::array<const char*, 0>{});
+    EXPECT_TRUE(
+        has_fault(f, {"fx_b.room:10:", "obj_door_to_presklin_from_area_3", "does not hold"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"obj_door_to_area_4_from_presklin placed 0 times"})) << joined(f);
+}
+
+TEST(BrokenFixture, BoulderBesideItsDoor) {
+    const Faults f = check_boulders(broken(), fixture::doors);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:11:", "obj_boulder_dashvel does not overlap"}))
+        << joined(f);
+}
+
+TEST(BrokenFixture, CreatedThingInsideTheWall) {
+    const Faults f = check_floor_points(broken(), fixture::floor_points);
+    EXPECT_TRUE(has_fault(f, {"obj_hurlok_l", "(48, 184)", "inside obj_solid"})) << joined(f);
+}
+
+TEST(BrokenFixture, MapPointOnABorderAndOutsideItsFace) {
+    const Faults f = check_map(broken(), fixture::map_points, fixture::open_faces);
+    EXPECT_TRUE(has_fault(f, {"(24, 24)", "on a border"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"(200, 100)", "outside its face"})) << joined(f);
+    EXPECT_FALSE(has_fault(f, {"(24, 24)", "outside its face"})) << joined(f);
+}
+
+TEST(BrokenFixture, ExitPlacedTwice) {
+    const Faults f = check_placed(broken(), fixture::placed);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room", "obj_tt_presklin_to_map placed 2 times"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:14:", "(450, 100)", "no ground"})) << joined(f);
+    EXPECT_FALSE(has_fault(f, {"fx_a.room:10:", "no ground"})) << joined(f);
+}
+
+TEST(BrokenFixture, CreationCodesMissingOrStray) {
+    const Faults f = check_codes(broken(), fixture::codes, fixture::icodes);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room", "expected 'fx_a_create'"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_b.room", "expected [pickup_none]"})) << joined(f);
+}
+
+TEST(BrokenFixture, SpritesNamedInCodeButMissing) {
+    const Faults f = check_named_sprites(broken(), fixture::named, fixture_dir + "/game");
+    EXPECT_TRUE(has_fault(f, {"sprite 777 is named by the game but missing"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"shots.cpp:3:", "sprite 4242 is not in the sprite table"}))
+        << joined(f);
+    EXPECT_FALSE(has_fault(f, {"sprite 600 "})) << joined(f);
+}
+
+TEST(BrokenFixture, PicturesThatDoNotFitTheirFrames) {
+    const Faults f = check_pictures(broken());
+    EXPECT_TRUE(has_fault(f, {"sprites.txt:3:", "spr_wide", "3 frames of 16x16 expected"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"sprites.txt:4:", "spr_boxy", "mask box outside"})) << joined(f);
+    EXPECT_FALSE(has_fault(f, {"spr_solid"})) << joined(f);
+}
+
+TEST(BrokenFixture, SoundsNamedInCodeButMissing) {
+    const Faults f = check_named_sounds(broken(), fixture::sounds, fixture_dir + "/game");
+    EXPECT_TRUE(has_fault(f, {"sound 999 is named by the game but missing"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"shots.cpp:4:", "sound 555"})) << joined(f);
+    EXPECT_FALSE(has_fault(f, {"sound 61 "})) << joined(f);
+}

@@ -1,0 +1,483 @@
+// The fixed points of the island that the rooms must serve: where every door, face and raft
+// door puts the hero, what the waves and the game create where, and the numbers the game's
+// code names. Written by tools/make_rooms.py from the same tables the game's code follows.
+#pragma once
+
+#include <array>
+
+namespace datacheck {
+
+struct DoorRow {
+    const char* door;    // door object
+    const char* room;    // the room it stands in
+    const char* dest;    // the room it leads to
+    int x, y;            // where the hero arrives there
+    const char* boulder; // the boulder that closes it, or nullptr
+};
+
+namespace island {
+inline constexpr std::array<DoorRow, 116> doors{{
+    {"obj_door_to_area_3_from_presklin", "presklin_area_1", "presklin_area_3", 289, 167, nullptr},
+    {"obj_door_to_area_4_from_presklin", "presklin_area_1", "presklin_area_4", 98, 183, nullptr},
+    {"obj_door_to_area_2_from_area_5", "presklin_area_5", "presklin_area_2", 299, 165, nullptr},
+    {"obj_door_to_area_5_from_area_2", "presklin_area_2", "presklin_area_5", 310, 642, nullptr},
+    {"obj_door_to_area_6_from_area_5", "presklin_area_5", "presklin_area_6", 195, 79, nullptr},
+    {"obj_door_to_area_5_from_area_6", "presklin_area_6", "presklin_area_5", 156, 83, nullptr},
+    {"obj_door_to_house_from_presklin", "presklin_area_1", "presklin_area_2", 94, 72, nullptr},
+    {"obj_door_to_presklin_from_area_3", "presklin_area_3", "presklin_area_1", 530, 187, nullptr},
+    {"obj_door_to_presklin_from_area_4", "presklin_area_4", "presklin_area_1", 136, 91, nullptr},
+    {"obj_door_to_presklin_from_house", "presklin_area_2", "presklin_area_1", 1004, 108, nullptr},
+    {"obj_door_to_shop_from_dashvel", "dashvel_area_1", "dashvel_area_2", 80, 136, nullptr},
+    {"obj_door_to_dashvel_from_shop", "dashvel_area_2", "dashvel_area_1", 132, 116, nullptr},
+    {"obj_door_dashvel_area_1_to_area_3", "dashvel_area_1", "dashvel_area_3", 123, 59,
+     "obj_boulder_dashvel"},
+    {"obj_door_dashvel_area_3_to_area_1", "dashvel_area_3", "dashvel_area_1", 959, 63, nullptr},
+    {"obj_door_dashvel_area_3_to_area_4", "dashvel_area_3", "dashvel_area_4", 78, 562, nullptr},
+    {"obj_door_dashvel_area_4_to_area_3", "dashvel_area_4", "dashvel_area_3", 1072, 115, nullptr},
+    {"obj_door_ewick_area_1_to_area_2", "emberwick_area_1", "emberwick_area_2", 135, 169, nullptr},
+    {"obj_door_ewick_area_2_to_area_1", "emberwick_area_2", "emberwick_area_1", 792, 66, nullptr},
+    {"obj_door_ewick_area_1_to_area_3", "emberwick_area_1", "emberwick_area_3", 297, 175, nullptr},
+    {"obj_door_ewick_area_3_to_area_1", "emberwick_area_3", "emberwick_area_1", 100, 59, nullptr},
+    {"obj_door_ewick_area_1_to_area_4", "emberwick_area_1", "emberwick_area_4", 85, 179, nullptr},
+    {"obj_door_ewick_area_4_to_area_1", "emberwick_area_4", "emberwick_area_1", 547, 125, nullptr},
+    {"obj_door_ashmel_area_1_to_area_2", "ashmere_area_1", "ashmere_area_2", 80, 83, nullptr},
+    {"obj_door_ashmel_area_2_to_area_1", "ashmere_area_2", "ashmere_area_1", 1070, 51, nullptr},
+    {"obj_door_clhouse_area_1_to_area_2", "caldry_lighthouse_area_1", "caldry_lighthouse_area_2",
+     296, 127, nullptr},
+    {"obj_door_clhouse_area_2_to_area_1", "caldry_lighthouse_area_2", "caldry_lighthouse_area_1",
+     1068, 147, nullptr},
+    {"obj_door_clhouse_area_2_to_area_3", "caldry_lighthouse_area_2", "caldry_lighthouse_area_3",
+     56, 75, nullptr},
+    {"obj_door_clhouse_area_3_to_area_2", "caldry_lighthouse_area_3", "caldry_lighthouse_area_2",
+     95, 418, nullptr},
+    {"obj_door_clhouse_area_3_to_area_4", "caldry_lighthouse_area_3", "caldry_lighthouse_area_4",
+     179, 655, nullptr},
+    {"obj_door_clhouse_area_4_to_area_3", "caldry_lighthouse_area_4", "caldry_lighthouse_area_3",
+     1079, 79, nullptr},
+    {"obj_door_qfishfalls_area_2_to_area_3", "quillmere_falls_area_2", "quillmere_falls_area_3", 50,
+     662, "obj_boulder_quillmere"},
+    {"obj_door_qfishfalls_area_3_to_area_2", "quillmere_falls_area_3", "quillmere_falls_area_2",
+     1018, 46, nullptr},
+    {"obj_door_qfishfalls_area_3_to_area_4", "quillmere_falls_area_3", "quillmere_falls_area_4", 66,
+     144, nullptr},
+    {"obj_door_qfishfalls_area_4_to_area_3", "quillmere_falls_area_4", "quillmere_falls_area_3",
+     254, 60, nullptr},
+    {"obj_door_qfishfalls_area_4_to_area_5", "quillmere_falls_area_4", "quillmere_falls_area_5",
+     332, 656, nullptr},
+    {"obj_door_qfishfalls_area_5_to_area_4", "quillmere_falls_area_5", "quillmere_falls_area_4",
+     319, 53, nullptr},
+    {"obj_door_qfishfalls_area_5_to_area_6", "quillmere_falls_area_5", "quillmere_falls_area_6", 51,
+     59, nullptr},
+    {"obj_door_qfishfalls_area_6_to_area_5", "quillmere_falls_area_6", "quillmere_falls_area_5",
+     279, 308, nullptr},
+    {"obj_door_qfishfalls_area_5_to_area_7", "quillmere_falls_area_5", "quillmere_falls_area_7",
+     264, 176, nullptr},
+    {"obj_door_qfishfalls_area_7_to_area_5", "quillmere_falls_area_7", "quillmere_falls_area_5",
+     118, 87, nullptr},
+    {"obj_door_wexmoor_caves_area_1_to_area_2", "wexmoor_caves_area_1", "wexmoor_caves_area_2", 84,
+     188, nullptr},
+    {"obj_door_wexmoor_caves_area_2_to_area_1", "wexmoor_caves_area_2", "wexmoor_caves_area_1", 621,
+     136, nullptr},
+    {"obj_door_wexmoor_caves_area_1_to_area_3", "wexmoor_caves_area_1", "wexmoor_caves_area_3", 256,
+     48, nullptr},
+    {"obj_door_wexmoor_caves_area_3_to_area_1", "wexmoor_caves_area_3", "wexmoor_caves_area_1", 464,
+     171, nullptr},
+    {"obj_door_wexmoor_caves_area_1_to_area_4", "wexmoor_caves_area_1", "wexmoor_caves_area_4", 298,
+     63, "obj_boulder_wexmoor"},
+    {"obj_door_wexmoor_caves_area_4_to_area_1", "wexmoor_caves_area_4", "wexmoor_caves_area_1", 155,
+     79, nullptr},
+    {"obj_door_fdolv_area_1_to_area_2", "fortress_dolvane_area_1", "fortress_dolvane_area_2", 186,
+     653, nullptr},
+    {"obj_door_fdolv_area_2_to_area_1", "fortress_dolvane_area_2", "fortress_dolvane_area_1", 1027,
+     55, nullptr},
+    {"obj_door_fdolv_area_2_to_area_3", "fortress_dolvane_area_2", "fortress_dolvane_area_3", 113,
+     173, nullptr},
+    {"obj_door_fdolv_area_3_to_area_2", "fortress_dolvane_area_3", "fortress_dolvane_area_2", 113,
+     145, nullptr},
+    {"obj_door_fdolv_area_3_to_area_4", "fortress_dolvane_area_3", "fortress_dolvane_area_4", 270,
+     175, nullptr},
+    {"obj_door_fdolv_area_4_to_area_3", "fortress_dolvane_area_4", "fortress_dolvane_area_3", 320,
+     98, nullptr},
+    {"obj_door_fdolv_area_2_to_area_5", "fortress_dolvane_area_2", "fortress_dolvane_area_5", 259,
+     163, nullptr},
+    {"obj_door_fdolv_area_5_to_area_6", "fortress_dolvane_area_5", "fortress_dolvane_area_6", 89,
+     177, nullptr},
+    {"obj_door_fdolv_area_6_to_area_5", "fortress_dolvane_area_6", "fortress_dolvane_area_5", 88,
+     106, nullptr},
+    {"obj_door_fdolv_area_5_to_area_2", "fortress_dolvane_area_5", "fortress_dolvane_area_2", 253,
+     145, nullptr},
+    {"obj_door_lmere_area_1_to_area_2", "lonmere_area_1", "lonmere_area_2", 89, 191, nullptr},
+    {"obj_door_lmere_area_2_to_area_1", "lonmere_area_2", "lonmere_area_1", 998, 163, nullptr},
+    {"obj_door_qbzr_area_1_to_area_2", "quibbard_bazaar_area_1", "quibbard_bazaar_area_2", 137, 54,
+     nullptr},
+    {"obj_door_qbzr_area_1_to_area_6", "quibbard_bazaar_area_1", "quibbard_bazaar_area_6", 122, 423,
+     nullptr},
+    {"obj_door_qbzr_area_2_to_area_1", "quibbard_bazaar_area_2", "quibbard_bazaar_area_1", 453, 98,
+     nullptr},
+    {"obj_door_qbzr_area_2_to_area_3", "quibbard_bazaar_area_2", "quibbard_bazaar_area_3", 160, 179,
+     nullptr},
+    {"obj_door_qbzr_area_3_to_area_2", "quibbard_bazaar_area_3", "quibbard_bazaar_area_2", 590, 54,
+     nullptr},
+    {"obj_door_qbzr_area_3_to_area_4", "quibbard_bazaar_area_3", "quibbard_bazaar_area_4", 194, 101,
+     nullptr},
+    {"obj_door_qbzr_area_3_to_area_6", "quibbard_bazaar_area_3", "quibbard_bazaar_area_6", 284, 64,
+     nullptr},
+    {"obj_door_qbzr_area_4_to_area_3", "quibbard_bazaar_area_4", "quibbard_bazaar_area_3", 189, 317,
+     nullptr},
+    {"obj_door_qbzr_area_4_to_area_5", "quibbard_bazaar_area_4", "quibbard_bazaar_area_5", 188, 186,
+     nullptr},
+    {"obj_door_qbzr_area_5_to_area_4", "quibbard_bazaar_area_5", "quibbard_bazaar_area_4", 702, 70,
+     nullptr},
+    {"obj_door_qbzr_area_5_to_area_6", "quibbard_bazaar_area_5", "quibbard_bazaar_area_6", 61, 63,
+     nullptr},
+    {"obj_door_qbzr_area_6_to_area_1", "quibbard_bazaar_area_6", "quibbard_bazaar_area_1", 630, 76,
+     nullptr},
+    {"obj_door_qbzr_area_6_to_area_3", "quibbard_bazaar_area_6", "quibbard_bazaar_area_3", 188, 650,
+     nullptr},
+    {"obj_door_qbzr_area_6_to_area_5", "quibbard_bazaar_area_6", "quibbard_bazaar_area_5", 188, 186,
+     nullptr},
+    {"obj_door_brassgar_area_1_to_area_2", "brassgar_area_1", "brassgar_area_2", 61, 87,
+     "obj_boulder_brassgar"},
+    {"obj_door_brassgar_area_2_to_area_1", "brassgar_area_2", "brassgar_area_1", 214, 176, nullptr},
+    {"obj_door_brassgar_area_2_to_area_3", "brassgar_area_2", "brassgar_area_3", 364, 188, nullptr},
+    {"obj_door_brassgar_area_3_to_area_2", "brassgar_area_3", "brassgar_area_2", 1047, 74, nullptr},
+    {"obj_door_brassgar_area_3_to_area_4", "brassgar_area_3", "brassgar_area_4", 186, 248, nullptr},
+    {"obj_door_brassgar_area_4_to_area_3", "brassgar_area_4", "brassgar_area_3", 157, 42, nullptr},
+    {"obj_door_wscar_area_1_to_area_2", "wrenscar_area_1", "wrenscar_area_2", 89, 89, nullptr},
+    {"obj_door_wscar_area_2_to_area_1", "wrenscar_area_2", "wrenscar_area_1", 306, 133, nullptr},
+    {"obj_door_wscar_area_2_to_area_3", "wrenscar_area_2", "wrenscar_area_3", 91, 63, nullptr},
+    {"obj_door_wscar_area_3_to_area_2", "wrenscar_area_3", "wrenscar_area_2", 243, 163, nullptr},
+    {"obj_door_quolmar_area_1_to_area_2", "quolmar_area_1", "quolmar_area_2", 97, 54, nullptr},
+    {"obj_door_quolmar_area_2_to_area_1", "quolmar_area_2", "quolmar_area_1", 265, 407, nullptr},
+    {"obj_door_quolmar_area_2_to_area_3", "quolmar_area_2", "quolmar_area_3", 317, 183, nullptr},
+    {"obj_door_quolmar_area_2_to_area_4", "quolmar_area_2", "quolmar_area_4", 210, 77, nullptr},
+    {"obj_door_quolmar_area_3_to_area_2", "quolmar_area_3", "quolmar_area_2", 1083, 49, nullptr},
+    {"obj_door_quolmar_area_3_to_area_4", "quolmar_area_3", "quolmar_area_4", 82, 170, nullptr},
+    {"obj_door_quolmar_area_4_to_area_2", "quolmar_area_4", "quolmar_area_2", 986, 59, nullptr},
+    {"obj_door_quolmar_area_4_to_area_3", "quolmar_area_4", "quolmar_area_3", 63, 58, nullptr},
+    {"obj_door_quolmar_area_4_to_area_5", "quolmar_area_4", "quolmar_area_5", 92, 59, nullptr},
+    {"obj_door_quolmar_area_5_to_area_4", "quolmar_area_5", "quolmar_area_4", 987, 70, nullptr},
+    {"obj_door_quolmar_area_5_to_area_6", "quolmar_area_5", "quolmar_area_6", 84, 656,
+     "obj_boulder_quolmar"},
+    {"obj_door_quolmar_area_6_to_area_5", "quolmar_area_6", "quolmar_area_5", 616, 129, nullptr},
+    {"obj_door_quolmar_area_6_to_area_7", "quolmar_area_6", "quolmar_area_7", 191, 194, nullptr},
+    {"obj_door_quolmar_area_7_to_area_6", "quolmar_area_7", "quolmar_area_6", 293, 83, nullptr},
+    {"obj_door_ostrel_area_1_to_area_2", "ostrel_area_1", "ostrel_area_2", 176, 392, nullptr},
+    {"obj_door_ostrel_area_2_to_area_1", "ostrel_area_2", "ostrel_area_1", 90, 57, nullptr},
+    {"obj_door_ostrel_area_2_to_area_3", "ostrel_area_2", "ostrel_area_3", 89, 430, nullptr},
+    {"obj_door_ostrel_area_3_to_area_2", "ostrel_area_3", "ostrel_area_2", 302, 64, nullptr},
+    {"obj_door_ostrel_area_3_to_area_4", "ostrel_area_3", "ostrel_area_4", 177, 416, nullptr},
+    {"obj_door_ostrel_area_4_to_area_3", "ostrel_area_4", "ostrel_area_3", 189, 69, nullptr},
+    {"obj_door_ostrel_area_4_to_area_5", "ostrel_area_4", "ostrel_area_5", 185, 131, nullptr},
+    {"obj_door_ostrel_area_5_to_area_4", "ostrel_area_5", "ostrel_area_4", 182, 309, nullptr},
+    {"obj_door_morvak_area_1_to_area_2", "morvaks_lair_area_1", "morvaks_lair_area_2", 1071, 56,
+     nullptr},
+    {"obj_door_morvak_area_2_to_area_1", "morvaks_lair_area_2", "morvaks_lair_area_1", 1014, 57,
+     nullptr},
+    {"obj_door_morvak_area_2_to_area_3", "morvaks_lair_area_2", "morvaks_lair_area_3", 76, 162,
+     nullptr},
+    {"obj_door_morvak_area_3_to_area_2", "morvaks_lair_area_3", "morvaks_lair_area_2", 146, 64,
+     nullptr},
+    {"obj_door_morvak_area_3_to_area_4", "morvaks_lair_area_3", "morvaks_lair_area_4", 269, 412,
+     nullptr},
+    {"obj_door_morvak_area_4_to_area_3", "morvaks_lair_area_4", "morvaks_lair_area_3", 686, 68,
+     nullptr},
+    {"obj_door_morvak_area_4_to_area_5", "morvaks_lair_area_4", "morvaks_lair_area_5", 190, 406,
+     nullptr},
+    {"obj_door_morvak_area_5_to_area_4", "morvaks_lair_area_5", "morvaks_lair_area_4", 102, 73,
+     nullptr},
+    {"obj_door_morvak_area_5_to_area_6", "morvaks_lair_area_5", "morvaks_lair_area_6", 189, 49,
+     nullptr},
+    {"obj_door_morvak_area_6_to_area_5", "morvaks_lair_area_6", "morvaks_lair_area_5", 187, 61,
+     nullptr},
+    {"obj_door_morvak_area_6_to_area_7", "morvaks_lair_area_6", "morvaks_lair_area_7", 86, 188,
+     nullptr},
+    {"obj_door_morvak_area_7_to_area_6", "morvaks_lair_area_7", "morvaks_lair_area_6", 60, 78,
+     nullptr},
+}};
+} // namespace island
+
+// Arrivals that are no door's: region faces and the raft doors (which the game creates).
+struct Arrival {
+    const char* room;
+    int x, y;
+    const char* by;
+};
+namespace island {
+inline constexpr std::array<Arrival, 17> other_arrivals{{
+    {"presklin_area_1", 998, 171, "obj_face_presklin"},
+    {"dashvel_area_1", 132, 116, "obj_face_dashvel"},
+    {"emberwick_area_1", 1022, 131, "obj_face_emberwick"},
+    {"ashmere_area_1", 90, 63, "obj_face_ashmere"},
+    {"fortress_dolvane_area_1", 105, 50, "obj_face_fortress_dolvane"},
+    {"morvaks_lair_area_1", 63, 131, "obj_face_morvaks_lair"},
+    {"quolmar_area_1", 268, 81, "obj_face_quolmar"},
+    {"quibbard_bazaar_area_1", 112, 80, "obj_face_quibbard_bazaar"},
+    {"lonmere_area_1", 668, 81, "obj_face_lonmere"},
+    {"ostrel_area_1", 126, 626, "obj_face_ostrel"},
+    {"brassgar_area_1", 107, 618, "obj_face_brassgar"},
+    {"wexmoor_caves_area_1", 973, 66, "obj_face_wexmoor_caves"},
+    {"wrenscar_area_1", 186, 181, "obj_face_wrenscar"},
+    {"quillmere_falls_area_1", 137, 67, "obj_face_quillmere_falls"},
+    {"caldry_lighthouse_area_1", 201, 175, "obj_face_caldry_lighthouse"},
+    {"quillmere_falls_area_2", 69, 128, "obj_autodoor_area_1_to_area_2"},
+    {"quillmere_falls_area_1", 614, 123, "obj_autodoor_area_2_to_area_1"},
+}};
+} // namespace island
+
+// Doors whose arrival point cannot lie in their way back: two doors into one room share one
+// arrival point, and one room cannot stand two doors on one spot.
+namespace island {
+inline constexpr std::array<const char*, 1> shared_arrival_doors{"obj_door_qbzr_area_6_to_area_5"};
+} // namespace island
+
+// Things the game creates at fixed points while a room runs; each needs floor under it.
+struct FloorPoint {
+    const char* room;
+    const char* object;
+    int x, y;
+};
+namespace island {
+inline constexpr std::array<FloorPoint, 46> floor_points{{
+    {"presklin_area_1", "enemy_spawn_trigger_b", 366, 186},
+    {"presklin_area_1", "obj_hurlok_l", 526, 190},
+    {"presklin_area_1", "obj_tuskard_r", 582, 188},
+    {"presklin_area_2", "obj_hurlok_throw_stat_r", 94, 76},
+    {"presklin_area_3", "obj_tuskard_r", 127, 184},
+    {"presklin_area_3", "enemy_spawn_trigger_c", 284, 140},
+    {"presklin_area_3", "obj_tuskard_throw_stat_r", 92, 186},
+    {"presklin_area_3", "obj_tuskard_r", 127, 184},
+    {"presklin_area_4", "obj_tuskard_throw_stat_l", 280, 170},
+    {"presklin_area_4", "obj_tuskard_l", 240, 168},
+    {"dashvel_area_1", "enemy_spawn_trigger_a", 576, 58},
+    {"dashvel_area_1", "enemy_spawn_trigger_b", 420, 156},
+    {"dashvel_area_1", "enemy_spawn_trigger_c", 792, 168},
+    {"dashvel_area_1", "obj_axescale_r", 276, 86},
+    {"dashvel_area_1", "obj_axescale_l", 672, 58},
+    {"dashvel_area_1", "enemy_spawn_trigger_a", 576, 58},
+    {"dashvel_area_1", "enemy_spawn_trigger_b", 420, 156},
+    {"dashvel_area_1", "enemy_spawn_trigger_c", 792, 168},
+    {"emberwick_area_1", "obj_eyecrawler_l", 518, 43},
+    {"quillmere_falls_area_2", "obj_hurlok_r", 107, 646},
+    {"caldry_lighthouse_area_2", "obj_tuskard_walk_throw_l", 336, 129},
+    {"caldry_lighthouse_area_2", "obj_tuskard_walk_throw_r", 99, 428},
+    {"quillmere_falls_area_3", "obj_hurlok_throw_stat_r", 107, 646},
+    {"wexmoor_caves_area_1", "obj_frostbrute_throw_stat_l", 275, 187},
+    {"wexmoor_caves_area_2", "enemy_spawn_trigger_b", 200, 80},
+    {"wexmoor_caves_area_2", "obj_frostbrute_throw_stat_r", 84, 198},
+    {"wexmoor_caves_area_4", "obj_frostbrute_throw_stat_r", 467, 166},
+    {"fortress_dolvane_area_1", "obj_ironhulk_l", 1029, 53},
+    {"fortress_dolvane_area_3", "obj_stoneguard_l", 328, 103},
+    {"fortress_dolvane_area_3", "obj_stoneguard_r", 122, 178},
+    {"fortress_dolvane_area_4", "obj_stoneguard_l", 300, 180},
+    {"fortress_dolvane_area_5", "obj_squidlet_l", 275, 172},
+    {"brassgar_area_3", "obj_ironhulk_r", 410, 63},
+    {"quolmar_area_2", "obj_cragsaurs_r", 105, 62},
+    {"lonmere_area_1", "obj_fenfolk_r", 408, 184},
+    {"lonmere_area_1", "obj_fenfolk_r", 556, 183},
+    {"morvaks_lair_area_1", "obj_fenfolk_l", 752, 216},
+    {"morvaks_lair_area_1", "obj_fenfolk_l", 585, 177},
+    {"ashmere_area_2", "obj_tt_firestone_wunlock_to_map", 273, 572},
+    {"fortress_dolvane_area_6", "obj_tt_fdolv_wunlock_to_map", 256, 176},
+    {"dashvel_area_4", "obj_tt_dashvel_wunlock_to_map", 320, 156},
+    {"brassgar_area_4", "obj_tt_brassgar_wunlock_to_map", 302, 427},
+    {"quolmar_area_7", "obj_tt_quolmar_wunlock_to_map", 272, 107},
+    {"ostrel_area_5", "obj_tt_ostrel_wunlock_to_map", 232, 176},
+    {"emberwick_area_1", "obj_key_ewick_area_1_2", 485, 118},
+    {"fortress_dolvane_area_6", "obj_dashvel_1", 97, 178},
+}};
+} // namespace island
+
+// Map points: the face whose picture must hold each point where the map cursor appears.
+struct MapPoint {
+    const char* face;
+    int x, y;
+};
+namespace island {
+inline constexpr std::array<MapPoint, 16> map_points{{
+    {"obj_face_presklin", 192, 100},
+    {"obj_face_presklin", 192, 60},
+    {"obj_face_dashvel", 329, 377},
+    {"obj_face_emberwick", 512, 370},
+    {"obj_face_ashmere", 303, 102},
+    {"obj_face_fortress_dolvane", 235, 152},
+    {"obj_face_morvaks_lair", 325, 216},
+    {"obj_face_quolmar", 163, 265},
+    {"obj_face_quibbard_bazaar", 467, 111},
+    {"obj_face_lonmere", 309, 294},
+    {"obj_face_ostrel", 124, 137},
+    {"obj_face_brassgar", 580, 165},
+    {"obj_face_wexmoor_caves", 337, 47},
+    {"obj_face_wrenscar", 456, 240},
+    {"obj_face_quillmere_falls", 597, 297},
+    {"obj_face_caldry_lighthouse", 112, 374},
+}};
+} // namespace island
+namespace island {
+inline constexpr std::array<const char*, 3> always_open_faces{
+    "obj_face_presklin", "obj_face_dashvel", "obj_face_emberwick"};
+} // namespace island
+// The lockable faces are created at the controller's position.
+inline constexpr int controller_x = 0, controller_y = 0;
+
+// Objects that stand exactly once in a given room.
+struct Placed {
+    const char* room;
+    const char* object;
+    bool on_floor; // within a short fall of the ground, so the hero can reach it
+};
+namespace island {
+inline constexpr std::array<Placed, 60> placed_once{{
+    {"presklin_area_1", "obj_tt_presklin_to_map", true},
+    {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
+    {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
+    {"caldry_lighthouse_area_1", "obj_tt_caldry_lighthouse_to_map", true},
+    {"ashmere_area_1", "obj_tt_ashmere_to_map", true},
+    {"quillmere_falls_area_1", "obj_tt_quillmere_falls_to_map", true},
+    {"wexmoor_caves_area_1", "obj_tt_wexmoor_caves_to_map", true},
+    {"fortress_dolvane_area_1", "obj_tt_fortress_dolvane_to_map", true},
+    {"quibbard_bazaar_area_1", "obj_tt_quibbard_bazaar_to_map", true},
+    {"brassgar_area_1", "obj_tt_brassgar_to_map", true},
+    {"wrenscar_area_1", "obj_tt_wrenscar_to_map", true},
+    {"quolmar_area_1", "obj_tt_quolmar_to_map", true},
+    {"ostrel_area_1", "obj_tt_ostrel_to_map", true},
+    {"lonmere_area_1", "obj_tt_lonmere_to_map", true},
+    {"morvaks_lair_area_1", "obj_tt_morvaks_lair_to_map", true},
+    {"presklin_area_6", "obj_tt_presklin_wunlock_to_map", true},
+    {"caldry_lighthouse_area_4", "obj_tt_caldry_wunlock_to_map", true},
+    {"wrenscar_area_3", "obj_tt_wrensk_wunlock_to_map", true},
+    {"emberwick_area_4", "obj_tt_emberwick_wunlock_to_map", true},
+    {"quillmere_falls_area_7", "obj_tt_quillmere_wunlock_to_map", true},
+    {"wexmoor_caves_area_4", "obj_tt_wexmoor_wunlock_to_map", true},
+    {"quibbard_bazaar_area_5", "obj_tt_quibbard_wunlock_to_map", true},
+    {"presklin_area_4", "obj_key_presklin_area_5", true},
+    {"emberwick_area_1", "obj_key_ewick_area_1_1", true},
+    {"caldry_lighthouse_area_1", "obj_key_clhouse_area_1", true},
+    {"quillmere_falls_area_5", "obj_key_qffalls_area_5", true},
+    {"wrenscar_area_1", "obj_key_wscar_area_1", true},
+    {"emberwick_area_1", "ewick_key_trigger", true},
+    {"presklin_area_1", "enemy_spawn_presklin_area_1", false},
+    {"presklin_area_2", "enemy_spawn_presklin_area_2", false},
+    {"presklin_area_3", "enemy_spawn_presklin_area_3", false},
+    {"presklin_area_4", "enemy_spawn_presklin_area_4", false},
+    {"dashvel_area_1", "enemy_spawn_dashvel_area_1", false},
+    {"emberwick_area_1", "enemy_spawn_ewk_area_1", false},
+    {"quillmere_falls_area_2", "enemy_spawn_quillmere_2", false},
+    {"caldry_lighthouse_area_1", "enemy_spawn_caldry_1", false},
+    {"caldry_lighthouse_area_2", "enemy_spawn_caldry_2", false},
+    {"caldry_lighthouse_area_3", "enemy_spawn_caldry_3", false},
+    {"quillmere_falls_area_2", "enemy_spawn_qfish_2", false},
+    {"quillmere_falls_area_3", "enemy_spawn_qfish_3", false},
+    {"quillmere_falls_area_5", "enemy_spawn_qfish_5", false},
+    {"wexmoor_caves_area_1", "enemy_wcaves_1", false},
+    {"wexmoor_caves_area_2", "enemy_wcaves_2", false},
+    {"wexmoor_caves_area_4", "enemy_wcaves_4", false},
+    {"fortress_dolvane_area_1", "enemy_spawn_fdolv1", false},
+    {"fortress_dolvane_area_2", "enemy_spawn_fdolv2", false},
+    {"fortress_dolvane_area_3", "enemy_spawn_fdolv3", false},
+    {"fortress_dolvane_area_4", "enemy_spawn_fdolv4", false},
+    {"fortress_dolvane_area_5", "enemy_spawn_fdolv5", false},
+    {"brassgar_area_3", "enemy_spawn_brassgar_3", false},
+    {"quolmar_area_2", "enemy_spawn_quolmar_2", false},
+    {"quolmar_area_3", "enemy_spawn_quolmar_3", false},
+    {"quolmar_area_5", "enemy_spawn_quolmar_5", false},
+    {"quolmar_area_6", "enemy_spawn_quolmar_6", false},
+    {"lonmere_area_1", "enemy_spawn_lonmere", false},
+    {"morvaks_lair_area_1", "enemy_spawn_morvak_1", false},
+    {"unlock_message", "obj_message", false},
+    {"main_menu", "obj_face_presklin", false},
+    {"main_menu", "obj_face_dashvel", false},
+    {"main_menu", "obj_face_emberwick", false},
+}};
+} // namespace island
+
+// Creation codes: each region's first area records the region; the map room makes the cursor.
+struct RoomCode {
+    const char* room;
+    const char* code;
+};
+namespace island {
+inline constexpr std::array<RoomCode, 16> room_codes{{
+    {"main_menu", "main_menu_create"},
+    {"presklin_area_1", "presklin_area_1_create"},
+    {"emberwick_area_1", "emberwick_area_1_create"},
+    {"dashvel_area_1", "dashvel_area_1_create"},
+    {"ashmere_area_1", "ashmere_area_1_create"},
+    {"caldry_lighthouse_area_1", "caldry_lighthouse_area_1_create"},
+    {"quillmere_falls_area_1", "quillmere_falls_area_1_create"},
+    {"wexmoor_caves_area_1", "wexmoor_caves_area_1_create"},
+    {"fortress_dolvane_area_1", "fortress_dolvane_area_1_create"},
+    {"quibbard_bazaar_area_1", "quibbard_bazaar_area_1_create"},
+    {"brassgar_area_1", "brassgar_area_1_create"},
+    {"wrenscar_area_1", "wrenscar_area_1_create"},
+    {"quolmar_area_1", "quolmar_area_1_create"},
+    {"ostrel_area_1", "ostrel_area_1_create"},
+    {"lonmere_area_1", "lonmere_area_1_create"},
+    {"morvaks_lair_area_1", "morvaks_lair_area_1_create"},
+}};
+} // namespace island
+// Instance creation codes, in the order the room lists the instances that carry them.
+struct InstanceCodes {
+    const char* room;
+    std::array<const char*, 5> codes; // nullptr past the last
+};
+namespace island {
+inline constexpr std::array<InstanceCodes, 15> instance_codes{{
+    {"dashvel_area_3", {"gone_if_bell", nullptr, nullptr, nullptr, nullptr}},
+    {"caldry_lighthouse_area_3", {"pickup_rubie_5", "pickup_rubie_5", nullptr, nullptr, nullptr}},
+    {"caldry_lighthouse_area_4", {"pickup_rubie_5", "pickup_rubie_5", nullptr, nullptr, nullptr}},
+    {"quillmere_falls_area_2", {"pickup_none", "pickup_none", "pickup_rubie_10", nullptr, nullptr}},
+    {"fortress_dolvane_area_2",
+     {"pickup_rubie_10", "pickup_rubie_10", "pickup_rubie_10", "pickup_rubie_10",
+      "pickup_rubie_10"}},
+    {"fortress_dolvane_area_3", {"pickup_key_fdolv_area_3", nullptr, nullptr, nullptr, nullptr}},
+    {"quibbard_bazaar_area_1", {"gone_if_qbzr_area_5_key", nullptr, nullptr, nullptr, nullptr}},
+    {"quibbard_bazaar_area_4", {"spawn_count_2", nullptr, nullptr, nullptr, nullptr}},
+    {"brassgar_area_1",
+     {"gone_if_winged_helmet", "pickup_rubie_1", "pickup_rubie_1", "pickup_rubie_1",
+      "pickup_rubie_1"}},
+    {"wrenscar_area_1",
+     {"pickup_rubie_1", "pickup_rubie_1", "pickup_rubie_1", "pickup_rubie_1", nullptr}},
+    {"wrenscar_area_3", {"gone_if_winged_helmet", nullptr, nullptr, nullptr, nullptr}},
+    {"quolmar_area_2",
+     {"pickup_key_quolmar_area_2", "pickup_rubie_5", "pickup_rubie_5", "pickup_rubie_5", nullptr}},
+    {"quolmar_area_4", {"gone_if_book_of_velmora", nullptr, nullptr, nullptr, nullptr}},
+    {"ostrel_area_1", {"gone_if_crystal_of_vision", nullptr, nullptr, nullptr, nullptr}},
+    {"lonmere_area_2", {"gone_if_lantern_of_vision", nullptr, nullptr, nullptr, nullptr}},
+}};
+} // namespace island
+
+// Rooms where the wide view may be used: at least 430 pixels wide.
+namespace island {
+inline constexpr std::array<int, 27> wide_rooms{4,  6,  12, 15, 16, 18, 20, 22, 24,
+                                                26, 27, 33, 36, 37, 43, 44, 46, 50,
+                                                51, 53, 57, 59, 60, 68, 70, 71, 72};
+} // namespace island
+
+// Sprite and sound numbers that the game's code names.
+namespace island {
+inline constexpr std::array<int, 297> named_sprites{
+    36,  37,  38,  39,  40,  41,  55,  57,  58,  83,  99,  100, 101, 103, 104, 105, 106, 107, 108,
+    109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 128,
+    129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147,
+    148, 150, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168,
+    169, 170, 171, 172, 173, 174, 175, 177, 178, 180, 181, 182, 183, 184, 185, 187, 188, 189, 190,
+    191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 206, 208, 209, 215, 216, 217, 218, 219,
+    220, 221, 222, 223, 225, 226, 227, 228, 229, 230, 231, 232, 236, 237, 239, 240, 241, 244, 245,
+    247, 248, 249, 250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265,
+    266, 267, 271, 273, 276, 277, 278, 279, 280, 281, 282, 284, 287, 296, 312, 313, 315, 319, 320,
+    323, 324, 325, 326, 327, 329, 330, 331, 332, 335, 336, 337, 338, 339, 340, 341, 342, 343, 344,
+    345, 346, 347, 348, 349, 350, 351, 352, 353, 354, 355, 356, 358, 359, 360, 361, 362, 363, 370,
+    373, 386, 410, 441, 442, 443, 444, 445, 446, 447, 448, 449, 450, 451, 453, 454, 455, 456, 457,
+    459, 462, 463, 468, 469, 470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 480, 481, 482, 483,
+    484, 485, 486, 487, 488, 489, 490, 491, 492, 493, 495, 496, 497, 498, 499, 500, 501, 502, 503,
+    504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 517, 518, 519, 520, 521, 523, 524,
+    525, 526, 527, 528, 529, 530, 531, 532, 534, 535, 536, 537,
+};
+} // namespace island
+namespace island {
+inline constexpr std::array<int, 15> named_sounds{19, 61, 62, 63, 64,  65,  66, 67,
+                                                  68, 71, 72, 77, 112, 124, 135};
+} // namespace island
+
+} // namespace datacheck

@@ -1,0 +1,654 @@
+#include "tests/data/package_check.hpp"
+
+#include "engine/collision/masks.hpp"
+#include "engine/core/log.hpp"
+#include "engine/gfx/png_io.hpp"
+#include "game/objects.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace datacheck {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_text(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string at(const eng::Room& r, int line) {
+    return r.file + ":" + std::to_string(line) + ": ";
+}
+
+// The line of the room file that names the room, for faults that belong to no instance.
+int head_line(const eng::Room&) {
+    return 1;
+}
+
+std::string point(double x, double y) {
+    std::ostringstream s;
+    s << "(" << x << ", " << y << ")";
+    return s.str();
+}
+
+// Is pixel (px, py) solid for a shape? Mirrors the runner's per-pixel test.
+bool solid_at(const eng::SpriteInfo& s, const eng::PixelMask* m, double ix, double iy, double xs,
+              double ys, int px, int py) {
+    if (!m) return true;
+    const double u = (px + 0.5 - ix) / xs + s.xorig;
+    const double v = (py + 0.5 - iy) / ys + s.yorig;
+    return m->at(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));
+}
+
+const eng::PixelMask* mask_of(const eng::SpriteInfo& s) {
+    return s.precise ? s.mask_for(0) : nullptr;
+}
+
+bool shape_meets(const Shape& a, const Shape& b) {
+    if (!eng::boxes_overlap(a.box, b.box)) return false;
+    const eng::PixelMask* ma = mask_of(*a.sprite);
+    const eng::PixelMask* mb = mask_of(*b.sprite);
+    if (!ma && !mb) return true;
+    const int l = std::max(a.box.left, b.box.left), r = std::min(a.box.right, b.box.right);
+    const int t = std::max(a.box.top, b.box.top), btm = std::min(a.box.bottom, b.box.bottom);
+    for (int py = t; py <= btm; ++py)
+        for (int px = l; px <= r; ++px)
+            if (solid_at(*a.sprite, ma, a.x, a.y, a.xscale, a.yscale, px, py) &&
+                solid_at(*b.sprite, mb, b.x, b.y, b.xscale, b.yscale, px, py))
+                return true;
+    return false;
+}
+
+Shape probe(const eng::SpriteInfo& s, double x, double y) {
+    Shape p;
+    p.sprite = &s;
+    p.x = x;
+    p.y = y;
+    p.box = eng::mask_bbox(&s, x, y, 1, 1);
+    return p;
+}
+
+bool contains(const eng::BBox& b, double x, double y) {
+    const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+    return px >= b.left && px <= b.right && py >= b.top && py <= b.bottom;
+}
+
+// Where a thing dropped at (x, y) comes to stand, within max_fall pixels; -1 when it does not.
+double landing(const Package& p, const eng::Room& r, const eng::SpriteInfo& s, double x, double y) {
+    for (int k = 0; k <= max_fall; ++k)
+        if (p.stands(r, s, x, y + k)) return y + k;
+    return -1;
+}
+
+std::vector<const Shape*> placed_as(const Package& p, const eng::Room& r, int object) {
+    std::vector<const Shape*> out;
+    for (const Shape& s : p.shapes(r))
+        if (s.object == object) out.push_back(&s);
+    return out;
+}
+
+const DoorRow* way_back(std::span<const DoorRow> doors, const DoorRow& d) {
+    for (const DoorRow& r : doors)
+        if (std::string_view(r.room) == d.dest && std::string_view(r.dest) == d.room) return &r;
+    return nullptr;
+}
+
+// Where the hero of an arrival stands, checked: returns a fault message, or "" and the
+// standing y in out_y.
+std::string arrival_fault(const Package& p, const eng::Room& r, double x, double y, double& out_y) {
+    const eng::SpriteInfo* hero = p.hero();
+    if (!hero) return "the hero has no sprite";
+    const eng::BBox b = eng::mask_bbox(hero, x, y, 1, 1);
+    if (b.left < 0 || b.top < 0 || b.right >= r.width || b.bottom >= r.height)
+        return "lies outside the room " + std::to_string(r.width) + "x" + std::to_string(r.height);
+    for (const char* kind : {"obj_solid", "obj_ramp", "obj_ramp_solid"}) {
+        const int k = p.registry.number_of(kind);
+        if (k >= 0 && p.meets(r, *hero, x, y, k)) return std::string("is inside ") + kind;
+    }
+    out_y = landing(p, r, *hero, x, y);
+    if (out_y < 0) return "has no ground within " + std::to_string(max_fall) + " pixels below";
+    const int kill = p.registry.number_of("obj_kill_floor");
+    if (kill >= 0 && p.meets(r, *hero, x, out_y + 1, kill)) return "lands on a deadly floor";
+    return "";
+}
+
+} // namespace
+
+// ---- loading ------------------------------------------------------------------------------
+
+Package::Package(std::string data_dir) : dir(std::move(data_dir)) {
+    eng::log_set_quiet(true);
+    game::register_objects(registry);
+    sprites.load_table((fs::path(dir) / "sprites" / "sprites.txt").string(), load_faults);
+    // precise pictures: their masks come from the pictures' alpha
+    std::vector<eng::SpriteInfo> pictures;
+    sprites.each([&](const eng::SpriteInfo& s) {
+        if (s.shape == eng::MaskShape::Picture && s.precise && !s.file.empty())
+            pictures.push_back(s);
+    });
+    for (eng::SpriteInfo s : pictures) {
+        eng::Image strip;
+        std::string err;
+        if (!eng::read_png((fs::path(dir) / s.file).string(), strip, err)) continue;
+        if (strip.width != s.frames * s.width || strip.height != s.height) continue;
+        s.masks.clear();
+        for (int f = 0; f < s.frames; ++f)
+            s.masks.push_back(eng::mask_from_alpha(
+                reinterpret_cast<const std::uint8_t*>(&strip.pixels[std::size_t(f) * s.width]),
+                s.width, s.height, strip.width * 4));
+        sprites.add(std::move(s));
+    }
+    // which sprite each object uses
+    const std::string map_path = (fs::path(dir) / "sprites" / "objects.txt").string();
+    bool ok = false;
+    const std::string map_text = read_text(map_path, ok);
+    if (ok) {
+        std::istringstream in(map_text);
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream w(line);
+            std::string name;
+            int sprite = -1;
+            if (!(w >> name >> sprite)) {
+                load_faults.push_back(map_path + ":" + std::to_string(n) +
+                                      ": expected 'OBJECT SPRITE'");
+                continue;
+            }
+            if (registry.number_of(name) < 0)
+                load_faults.push_back(map_path + ":" + std::to_string(n) + ": unknown object '" +
+                                      name + "'");
+            if (!sprites.find(sprite))
+                load_faults.push_back(map_path + ":" + std::to_string(n) + ": sprite " +
+                                      std::to_string(sprite) + " is not in the sprite table");
+            object_sprites[name] = {sprite, n};
+        }
+    }
+    sounds.load((fs::path(dir) / "sounds" / "sounds.txt").string(), load_faults);
+    rooms.load_dir((fs::path(dir) / "rooms").string(),
+                   [this](const std::string& name) -> std::pair<int, int> {
+                       const eng::SpriteInfo* s = sprites.find(sprite_of(object_of(name)));
+                       return s ? std::pair{s->width, s->height} : std::pair{0, 0};
+                   },
+                   room_faults);
+    load_faults.insert(load_faults.end(), room_faults.begin(), room_faults.end());
+}
+
+int Package::object_of(const std::string& name) const {
+    if (!name.empty() &&
+        std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int n = -1;
+        std::from_chars(name.data(), name.data() + name.size(), n);
+        return registry.find(n) ? n : -1;
+    }
+    return registry.number_of(name);
+}
+
+int Package::sprite_of(int object) const {
+    const eng::ObjectInfo* o = registry.find(object);
+    if (!o) return -1;
+    if (o->sprite >= 0) return o->sprite;
+    const auto it = object_sprites.find(o->name);
+    return it == object_sprites.end() ? -1 : it->second.first;
+}
+
+const std::vector<Shape>& Package::shapes(const eng::Room& room) const {
+    auto it = shapes_.find(room.number);
+    if (it != shapes_.end()) return it->second;
+    std::vector<Shape> out;
+    for (const eng::PlacedInstance& pi : room.instances) {
+        Shape s;
+        s.object = object_of(pi.object);
+        s.sprite = sprites.find(sprite_of(s.object));
+        s.x = pi.x;
+        s.y = pi.y;
+        s.xscale = pi.xscale;
+        s.yscale = pi.yscale;
+        s.placed = &pi;
+        if (s.sprite) s.box = eng::mask_bbox(s.sprite, s.x, s.y, s.xscale, s.yscale);
+        out.push_back(s);
+    }
+    return shapes_[room.number] = std::move(out);
+}
+
+bool Package::meets(const eng::Room& room, const eng::SpriteInfo& s, double x, double y,
+                    int kind) const {
+    const Shape me = probe(s, x, y);
+    for (const Shape& o : shapes(room))
+        if (o.sprite && o.object >= 0 && registry.is_a(o.object, kind) && shape_meets(me, o))
+            return true;
+    return false;
+}
+
+bool Package::stands(const eng::Room& room, const eng::SpriteInfo& s, double x, double y) const {
+    for (const char* kind : {"obj_solid", "obj_ramp_solid", "obj_ladder_floor", "obj_ramp",
+                             "par_moving_platform", "obj_ladder_top"}) {
+        const int k = registry.number_of(kind);
+        if (k >= 0 && meets(room, s, x, y + 1, k) && !meets(room, s, x, y - 1, k)) return true;
+    }
+    return false;
+}
+
+const eng::SpriteInfo* Package::hero() const {
+    const eng::SpriteInfo* s = sprites.find(sprite_of(registry.number_of("obj_player")));
+    return s ? s : sprites.find(354);
+}
+
+// ---- checks -------------------------------------------------------------------------------
+
+Faults check_loading(const Package& p) {
+    return p.load_faults;
+}
+
+Faults check_objects(const Package& p) {
+    Faults out;
+    p.rooms.each([&](const eng::Room& r) {
+        std::set<std::string> told;
+        for (const eng::PlacedInstance& pi : r.instances) {
+            const int obj = p.object_of(pi.object);
+            if (obj < 0) {
+                out.push_back(at(r, pi.line) + "unknown object '" + pi.object + "'");
+                continue;
+            }
+            if (!p.sprites.find(p.sprite_of(obj)) && told.insert(pi.object).second)
+                out.push_back(at(r, pi.line) + "object '" + pi.object +
+                              "' has no sprite, so no size and no mask");
+        }
+    });
+    return out;
+}
+
+Faults check_rooms(const Package& p, std::span<const DoorRow> doors,
+                   std::span<const Arrival> arrivals) {
+    Faults out;
+    std::map<std::string, std::string> names;
+    p.rooms.each([&](const eng::Room& r) {
+        const auto [it, fresh] = names.emplace(r.name, r.file);
+        if (!fresh)
+            out.push_back(at(r, 1) + "room name '" + r.name + "' already used by " + it->second);
+    });
+    std::set<std::string> needed;
+    for (const DoorRow& d : doors) {
+        needed.insert(d.room);
+        needed.insert(d.dest);
+    }
+    for (const Arrival& a : arrivals)
+        needed.insert(a.room);
+    for (const std::string& n : needed)
+        if (!p.room(n)) out.push_back(p.dir + "/rooms: no room named '" + n + "'");
+    return out;
+}
+
+Faults check_views(const Package& p, std::span<const int> wide) {
+    Faults out;
+    p.rooms.each([&](const eng::Room& r) {
+        const eng::RoomView& v = r.views[0];
+        if (!v.enabled || v.width != 384 || v.height != 240) {
+            out.push_back(at(r, head_line(r)) + "view 0 must be 384x240");
+            return;
+        }
+        const bool is_wide = std::find(wide.begin(), wide.end(), r.number) != wide.end();
+        if (r.width < (is_wide ? 430 : 384) || r.height < 240)
+            out.push_back(at(r, head_line(r)) + "room smaller than its view");
+        if (!v.follow.empty()) {
+            if (p.registry.number_of(v.follow) < 0)
+                out.push_back(at(r, head_line(r)) + "view follows unknown object '" + v.follow +
+                              "'");
+            if (v.border_x != v.width / 3 || v.border_y != v.height / 3)
+                out.push_back(at(r, head_line(r)) +
+                              "view borders must keep the followed object in the middle third");
+        }
+    });
+    return out;
+}
+
+Faults check_arrivals(const Package& p, std::span<const DoorRow> doors,
+                      std::span<const Arrival> others) {
+    Faults out;
+    auto one = [&](const char* room, int x, int y, const std::string& by) {
+        const eng::Room* r = p.room(room);
+        if (!r) return; // told by check_rooms
+        double stand = 0;
+        const std::string why = arrival_fault(p, *r, x, y, stand);
+        if (!why.empty())
+            out.push_back(at(*r, head_line(*r)) + "arrival " + point(x, y) + " of " + by + " " +
+                          why);
+    };
+    for (const DoorRow& d : doors)
+        one(d.dest, d.x, d.y, d.door);
+    for (const Arrival& a : others)
+        one(a.room, a.x, a.y, a.by);
+    return out;
+}
+
+Faults check_doors(const Package& p, std::span<const DoorRow> doors,
+                   std::span<const char* const> shared_arrivals) {
+    Faults out;
+    for (const DoorRow& d : doors) {
+        const eng::Room* r = p.room(d.room);
+        if (!r) continue;
+        const int obj = p.registry.number_of(d.door);
+        const auto mine = placed_as(p, *r, obj);
+        if (mine.size() != 1) {
+            out.push_back(at(*r, mine.empty() ? head_line(*r) : mine[1]->placed->line) + d.door +
+                          " placed " + std::to_string(mine.size()) + " times, once expected");
+            continue;
+        }
+        if (!mine[0]->sprite) continue; // told by check_objects
+        // the door must stand where the hero arrives through its way back
+        const DoorRow* back = way_back(doors, d);
+        if (!back) {
+            out.push_back(at(*r, mine[0]->placed->line) + d.door + " has no door leading back");
+            continue;
+        }
+        if (std::find_if(shared_arrivals.begin(), shared_arrivals.end(), [&](const char* s) {
+                return std::string_view(s) == back->door;
+            }) != shared_arrivals.end())
+            continue;
+        const eng::BBox& box = mine[0]->box;
+        if (!contains(box, back->x, back->y)) {
+            out.push_back(at(*r, mine[0]->placed->line) + d.door + " does not hold the arrival " +
+                          point(back->x, back->y) + " of " + back->door);
+            continue;
+        }
+        double stand = 0;
+        if (!arrival_fault(p, *r, back->x, back->y, stand).empty()) continue; // check_arrivals
+        const Shape hero = probe(*p.hero(), back->x, stand);
+        if (!shape_meets(hero, *mine[0]))
+            out.push_back(at(*r, mine[0]->placed->line) + d.door + ": the hero landing from " +
+                          point(back->x, back->y) + " at " + point(back->x, stand) +
+                          " does not touch it");
+    }
+    return out;
+}
+
+Faults check_boulders(const Package& p, std::span<const DoorRow> doors) {
+    Faults out;
+    for (const DoorRow& d : doors) {
+        if (!d.boulder) continue;
+        const eng::Room* r = p.room(d.room);
+        if (!r) continue;
+        const auto door = placed_as(p, *r, p.registry.number_of(d.door));
+        const auto boulders = placed_as(p, *r, p.registry.number_of(d.boulder));
+        if (boulders.empty()) {
+            out.push_back(at(*r, head_line(*r)) + d.boulder + " is not in the room of " + d.door);
+            continue;
+        }
+        if (door.empty()) continue; // told by check_doors
+        const bool covered = std::any_of(boulders.begin(), boulders.end(), [&](const Shape* b) {
+            return b->sprite && door[0]->sprite && eng::boxes_overlap(b->box, door[0]->box);
+        });
+        if (!covered)
+            out.push_back(at(*r, boulders[0]->placed->line) + d.boulder + " does not overlap " +
+                          d.door);
+    }
+    return out;
+}
+
+Faults check_floor_points(const Package& p, std::span<const FloorPoint> points) {
+    Faults out;
+    for (const FloorPoint& f : points) {
+        const eng::Room* r = p.room(f.room);
+        if (!r) continue;
+        const int obj = p.registry.number_of(f.object);
+        const eng::SpriteInfo* s = p.sprites.find(p.sprite_of(obj));
+        if (!s) {
+            out.push_back(at(*r, head_line(*r)) + f.object + " has no sprite to stand with");
+            continue;
+        }
+        const int solid = p.registry.number_of("obj_solid");
+        if (p.meets(*r, *s, f.x, f.y, solid)) {
+            out.push_back(at(*r, head_line(*r)) + f.object + " at " + point(f.x, f.y) +
+                          " is inside obj_solid");
+            continue;
+        }
+        if (landing(p, *r, *s, f.x, f.y) < 0)
+            out.push_back(at(*r, head_line(*r)) + f.object + " at " + point(f.x, f.y) +
+                          " has no ground within " + std::to_string(max_fall) + " pixels below");
+    }
+    return out;
+}
+
+Faults check_map(const Package& p, std::span<const MapPoint> points,
+                 std::span<const char* const> open_faces) {
+    Faults out;
+    const eng::Room* r = p.room("main_menu");
+    if (!r) return {p.dir + "/rooms: no room named 'main_menu'"};
+    const eng::SpriteInfo* cursor =
+        p.sprites.find(p.sprite_of(p.registry.number_of("obj_glimstar_cursor")));
+    if (!cursor) return {at(*r, head_line(*r)) + "obj_glimstar_cursor has no sprite"};
+    const int border = p.registry.number_of("obj_map_border");
+    for (const MapPoint& m : points) {
+        const std::string where = "map point " + point(m.x, m.y) + " of " + m.face;
+        if (p.meets(*r, *cursor, m.x, m.y, border))
+            out.push_back(at(*r, head_line(*r)) + where + " is on a border");
+        const int face = p.registry.number_of(m.face);
+        const eng::SpriteInfo* fs_ = p.sprites.find(p.sprite_of(face));
+        if (!fs_) {
+            out.push_back(at(*r, head_line(*r)) + m.face + " has no sprite");
+            continue;
+        }
+        Shape f;
+        const bool open = std::find_if(open_faces.begin(), open_faces.end(), [&](const char* s) {
+                              return std::string_view(s) == m.face;
+                          }) != open_faces.end();
+        if (open) {
+            const auto placed = placed_as(p, *r, face);
+            if (placed.empty()) {
+                out.push_back(at(*r, head_line(*r)) + m.face + " is not placed on the map");
+                continue;
+            }
+            f = *placed[0];
+        } else {
+            f = probe(*fs_, controller_x, controller_y);
+        }
+        f.object = face;
+        const Shape pt = probe(*cursor, m.x, m.y);
+        const bool inside =
+            contains(f.box, m.x, m.y) &&
+            solid_at(*fs_, mask_of(*fs_), f.x, f.y, f.xscale, f.yscale,
+                     static_cast<int>(std::floor(m.x)), static_cast<int>(std::floor(m.y)));
+        if (!inside || !shape_meets(pt, f))
+            out.push_back(at(*r, head_line(*r)) + where + " is outside its face");
+    }
+    return out;
+}
+
+Faults check_placed(const Package& p, std::span<const Placed> placed) {
+    Faults out;
+    for (const Placed& pl : placed) {
+        const eng::Room* r = p.room(pl.room);
+        if (!r) {
+            out.push_back(p.dir + "/rooms: no room named '" + std::string(pl.room) + "'");
+            continue;
+        }
+        const auto got = placed_as(p, *r, p.registry.number_of(pl.object));
+        if (got.size() != 1)
+            out.push_back(at(*r, got.size() > 1 ? got[1]->placed->line : head_line(*r)) +
+                          pl.object + " placed " + std::to_string(got.size()) +
+                          " times, once expected");
+        if (!pl.on_floor) continue;
+        for (const Shape* s : got) {
+            if (!s->sprite) continue;
+            const bool inside = s->box.left >= 0 && s->box.top >= 0 && s->box.right < r->width &&
+                                s->box.bottom < r->height;
+            if (!inside || landing(p, *r, *s->sprite, s->x, s->y) < 0)
+                out.push_back(
+                    at(*r, s->placed->line) + pl.object + " at " + point(s->x, s->y) +
+                    (inside ? " has no ground within " + std::to_string(max_fall) + " pixels below"
+                            : " lies outside the room"));
+        }
+    }
+    return out;
+}
+
+Faults check_codes(const Package& p, std::span<const RoomCode> room_codes,
+                   std::span<const InstanceCodes> instance_codes) {
+    Faults out;
+    p.rooms.each([&](const eng::Room& r) {
+        std::string want;
+        for (const RoomCode& c : room_codes)
+            if (r.name == c.room) want = c.code;
+        if (r.creation_code != want)
+            out.push_back(at(r, head_line(r)) + "creation code '" + r.creation_code +
+                          "', expected '" + want + "'");
+        std::vector<std::string> expect;
+        for (const InstanceCodes& ic : instance_codes)
+            if (r.name == ic.room)
+                for (const char* c : ic.codes)
+                    if (c) expect.push_back(c);
+        std::vector<std::string> got;
+        int line = head_line(r);
+        for (const eng::PlacedInstance& pi : r.instances)
+            if (!pi.code.empty()) {
+                got.push_back(pi.code);
+                line = pi.line;
+            }
+        if (got != expect) {
+            std::string g, e;
+            for (auto& s : got)
+                g += (g.empty() ? "" : ", ") + s;
+            for (auto& s : expect)
+                e += (e.empty() ? "" : ", ") + s;
+            out.push_back(at(r, line) + "instance codes [" + g + "], expected [" + e + "]");
+        }
+    });
+    return out;
+}
+
+std::vector<std::pair<std::string, int>> numbers_in_sources(const std::string& dir, bool sounds) {
+    std::vector<std::pair<std::string, int>> out;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    static const std::regex sprite_re(
+        R"((?:draw_sprite(?:_ext)?\s*\(|sprite_index\s*=|mask_index\s*=|sprite_index\s*==)\s*(\d+))");
+    static const std::regex sound_re(
+        R"((?:audio_play_sound|audio_is_playing|audio_stop_sound)\s*\(\s*(\d+))");
+    const std::regex& re = sounds ? sound_re : sprite_re;
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        const auto ext = e.path().extension();
+        if (ext != ".cpp" && ext != ".hpp") continue;
+        std::ifstream in(e.path());
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            for (std::sregex_iterator it(line.begin(), line.end(), re), end; it != end; ++it)
+                out.emplace_back(e.path().string() + ":" + std::to_string(n), std::stoi((*it)[1]));
+        }
+    }
+    return out;
+}
+
+Faults check_named_sprites(const Package& p, std::span<const int> named,
+                           const std::string& source_dir) {
+    Faults out;
+    const std::string table = p.dir + "/sprites/sprites.txt";
+    for (int n : named)
+        if (!p.sprites.find(n))
+            out.push_back(table + ":1: sprite " + std::to_string(n) +
+                          " is named by the game but missing");
+    for (int obj = 0; obj <= p.registry.max_number(); ++obj) {
+        const eng::ObjectInfo* o = p.registry.find(obj);
+        if (!o) continue;
+        if (o->sprite >= 0 && !p.sprites.find(o->sprite))
+            out.push_back(table + ":1: sprite " + std::to_string(o->sprite) + " of " + o->name +
+                          " is missing");
+        if (o->mask >= 0 && !p.sprites.find(o->mask))
+            out.push_back(table + ":1: mask " + std::to_string(o->mask) + " of " + o->name +
+                          " is missing");
+        const auto it = p.object_sprites.find(o->name);
+        if (o->sprite >= 0 && it != p.object_sprites.end() && it->second.first != o->sprite)
+            out.push_back(p.dir + "/sprites/objects.txt:" + std::to_string(it->second.second) +
+                          ": " + o->name + " has sprite " + std::to_string(o->sprite) +
+                          " in the registry");
+    }
+    for (const auto& [where, n] : numbers_in_sources(source_dir, false))
+        if (!p.sprites.find(n))
+            out.push_back(where + ": sprite " + std::to_string(n) + " is not in the sprite table");
+    return out;
+}
+
+Faults check_pictures(const Package& p) {
+    Faults out;
+    const std::string table = p.dir + "/sprites/sprites.txt";
+    // the line of each sprite in the table, for the messages
+    std::map<int, int> lines;
+    bool ok = false;
+    std::istringstream in(read_text(table, ok));
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        int num = -1;
+        if (std::from_chars(line.data(), line.data() + line.size(), num).ec == std::errc())
+            lines[num] = n;
+    }
+    p.sprites.each([&](const eng::SpriteInfo& s) {
+        const std::string where = table + ":" + std::to_string(lines[s.number]) + ": sprite " +
+                                  std::to_string(s.number) + " (" + s.name + ") ";
+        if (s.bbox_left < 0 || s.bbox_top < 0 || s.bbox_right >= s.width ||
+            s.bbox_bottom >= s.height)
+            out.push_back(where + "has a mask box outside its " + std::to_string(s.width) + "x" +
+                          std::to_string(s.height) + " frame");
+        if (s.file.empty()) {
+            out.push_back(where + "has no picture");
+            return;
+        }
+        eng::Image strip;
+        std::string err;
+        if (!eng::read_png((fs::path(p.dir) / s.file).string(), strip, err)) {
+            out.push_back(where + "picture " + s.file + ": " + err);
+            return;
+        }
+        if (strip.width != s.frames * s.width || strip.height != s.height) {
+            out.push_back(where + "picture is " + std::to_string(strip.width) + "x" +
+                          std::to_string(strip.height) + ", " + std::to_string(s.frames) +
+                          " frames of " + std::to_string(s.width) + "x" + std::to_string(s.height) +
+                          " expected");
+            return;
+        }
+        if (s.shape == eng::MaskShape::Picture)
+            for (int f = 0; f < s.frames; ++f) {
+                bool any = false;
+                for (int y = 0; y < s.height && !any; ++y)
+                    for (int x = 0; x < s.width && !any; ++x)
+                        any = strip.at(f * s.width + x, y).a > 0;
+                if (!any)
+                    out.push_back(where + "frame " + std::to_string(f) +
+                                  " is empty, so its mask is");
+            }
+    });
+    return out;
+}
+
+Faults check_named_sounds(const Package& p, std::span<const int> named,
+                          const std::string& source_dir) {
+    Faults out;
+    std::set<int> have;
+    for (const eng::SoundDesc& d : p.sounds.sounds)
+        have.insert(d.number);
+    const std::string table = p.dir + "/sounds/sounds.txt";
+    for (int n : named)
+        if (!have.count(n))
+            out.push_back(table + ":1: sound " + std::to_string(n) +
+                          " is named by the game but missing");
+    for (const auto& [where, n] : numbers_in_sources(source_dir, true))
+        if (!have.count(n))
+            out.push_back(where + ": sound " + std::to_string(n) + " is not in the sound table");
+    return out;
+}
+
+} // namespace datacheck

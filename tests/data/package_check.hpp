@@ -1,0 +1,102 @@
+// Checks of the data package: it is loaded with the runner's own loaders and the game's object
+// registry, and every check returns all the faults it finds as "file:line: message".
+#pragma once
+
+#include "engine/audio/sound_table.hpp"
+#include "engine/world/instance.hpp"
+#include "engine/world/registry.hpp"
+#include "engine/world/room.hpp"
+#include "engine/world/sprites.hpp"
+#include "tests/data/island_points.hpp"
+
+#include <map>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace datacheck {
+
+using Faults = std::vector<std::string>;
+
+// One placed instance as the collision tests see it.
+struct Shape {
+    int object = -1;
+    const eng::SpriteInfo* sprite = nullptr;
+    double x = 0, y = 0, xscale = 1, yscale = 1;
+    eng::BBox box;
+    const eng::PlacedInstance* placed = nullptr;
+};
+
+class Package {
+public:
+    // Loads dir/sprites/sprites.txt (and the pictures of picture-shaped sprites),
+    // dir/sprites/objects.txt, dir/sounds/sounds.txt and dir/rooms/.
+    explicit Package(std::string dir);
+
+    std::string dir;
+    eng::Registry registry;
+    eng::SpriteTable sprites;
+    eng::RoomTable rooms;
+    eng::SoundTable sounds;
+    std::unordered_map<std::string, std::pair<int, int>> object_sprites; // name -> sprite, line
+    Faults load_faults; // every fault the loaders reported
+    Faults room_faults; // those of the room files alone
+
+    // The sprite an object is drawn and collides with: the registry's, else objects.txt's.
+    int sprite_of(int object) const;
+    int object_of(const std::string& name) const; // name or digits; -1 when unknown
+    const std::vector<Shape>& shapes(const eng::Room& room) const;
+    // Whether the mask of sprite s placed at (x, y) meets an instance of kind or its children.
+    bool meets(const eng::Room& room, const eng::SpriteInfo& s, double x, double y, int kind) const;
+    // The standing rule of the movers: some ground kind one pixel below and not one above.
+    bool stands(const eng::Room& room, const eng::SpriteInfo& s, double x, double y) const;
+    const eng::SpriteInfo* hero() const;
+    const eng::Room* room(const std::string& name) const { return rooms.find(name); }
+
+private:
+    mutable std::map<int, std::vector<Shape>> shapes_;
+};
+
+inline constexpr int max_fall = 48; // the longest drop from an arrival to the ground
+
+// Parse faults of the room files, the sprite table, the object sprites and the sound table.
+Faults check_loading(const Package& p);
+// Objects the registry does not know, and placed objects without any sprite.
+Faults check_objects(const Package& p);
+// Room numbers and names used once each, and the rooms the island needs present.
+Faults check_rooms(const Package& p, std::span<const DoorRow> doors,
+                   std::span<const Arrival> arrivals);
+// View 0 of every room: the base size, the followed object and middle-third borders.
+Faults check_views(const Package& p, std::span<const int> wide);
+// Every arrival point inside its room, clear of solids, above ground within a short fall.
+Faults check_arrivals(const Package& p, std::span<const DoorRow> doors,
+                      std::span<const Arrival> others);
+// Every door placed once in its room, and standing where its way back puts the hero.
+Faults check_doors(const Package& p, std::span<const DoorRow> doors,
+                   std::span<const char* const> shared_arrivals);
+// Every blocking boulder overlapping the door it closes.
+Faults check_boulders(const Package& p, std::span<const DoorRow> doors);
+// Floor under everything the game creates at fixed points.
+Faults check_floor_points(const Package& p, std::span<const FloorPoint> points);
+// Map points inside their faces and off the map borders.
+Faults check_map(const Package& p, std::span<const MapPoint> points,
+                 std::span<const char* const> open_faces);
+// Objects placed exactly once in their rooms.
+Faults check_placed(const Package& p, std::span<const Placed> placed);
+// Room and instance creation codes where the game expects them, and nowhere else.
+Faults check_codes(const Package& p, std::span<const RoomCode> room_codes,
+                   std::span<const InstanceCodes> instance_codes);
+// Sprite numbers named by the registry, objects.txt, a list and the game's sources.
+Faults check_named_sprites(const Package& p, std::span<const int> named,
+                           const std::string& source_dir);
+// Every sprite's frames and mask fitting its picture.
+Faults check_pictures(const Package& p);
+// Sound numbers named by a list and the game's sources.
+Faults check_named_sounds(const Package& p, std::span<const int> named,
+                          const std::string& source_dir);
+
+// Literal numbers the game's sources pass as sprites or sounds: (file:line, number).
+std::vector<std::pair<std::string, int>> numbers_in_sources(const std::string& dir, bool sounds);
+
+} // namespace datacheck

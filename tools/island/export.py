@@ -1,0 +1,176 @@
+"""Writes the fixed points of the island as a C++ header for the data checker, so that the
+checker tests the rooms against the points the game's code uses, not against the builder."""
+
+from . import tables as T
+from .rooms import INSTANCE_CODES
+
+HEADER = "tests/data/island_points.hpp"
+
+
+def cstr(s):
+    return '"' + s + '"' if s is not None else "nullptr"
+
+
+def render():
+    out = []
+
+    def w(line):
+        # tables live in datacheck::island, the row types in datacheck
+        if line.startswith("ISLAND_ARRAY<"):
+            line = "namespace island { inline constexpr std::array<" + line[len("ISLAND_ARRAY<"):]
+            out.append(("@@", line))
+        else:
+            out.append(("", line))
+    w("// The fixed points of the island that the rooms must serve: where every door, face and raft")
+    w("// door puts the hero, what the waves and the game create where, and the numbers the game's")
+    w("// code names. Written by tools/make_rooms.py from the same tables the game's code follows.")
+    w("#pragma once")
+    w("")
+    w("#include <array>")
+    w("")
+    w("namespace datacheck {")
+    w("")
+    w("struct DoorRow {")
+    w("    const char* door;     // door object")
+    w("    const char* room;     // the room it stands in")
+    w("    const char* dest;     // the room it leads to")
+    w("    int x, y;             // where the hero arrives there")
+    w("    const char* boulder;  // the boulder that closes it, or nullptr")
+    w("};")
+    w("")
+    doors = [d for d in T.DOORS if d[6] != "auto"]
+    w(f"ISLAND_ARRAY<DoorRow, {len(doors)}> doors{{{{")
+    for d in doors:
+        boulder = None
+        for b, door in T.BOULDERS.items():
+            if door == d[0]:
+                boulder = b
+        w(f"    {{{cstr(d[0])}, {cstr(d[1])}, {cstr(d[2])}, {d[3]}, {d[4]}, {cstr(boulder)}}},")
+    w("}};")
+    w("")
+    w("// Arrivals that are no door's: region faces and the raft doors (which the game creates).")
+    w("struct Arrival {")
+    w("    const char* room;")
+    w("    int x, y;")
+    w("    const char* by;")
+    w("};")
+    extra = [(T.ROOM_NAMES[f[2]], f[3], f[4], f[0]) for f in T.FACES]
+    extra += [(d[2], d[3], d[4], d[0]) for d in T.DOORS if d[6] == "auto"]
+    w(f"ISLAND_ARRAY<Arrival, {len(extra)}> other_arrivals{{{{")
+    for room, x, y, by in extra:
+        w(f"    {{{cstr(room)}, {x}, {y}, {cstr(by)}}},")
+    w("}};")
+    w("")
+    w("// Doors whose arrival point cannot lie in their way back: two doors into one room share one")
+    w("// arrival point, and one room cannot stand two doors on one spot.")
+    w("ISLAND_ARRAY<const char*, 1> shared_arrival_doors{\"obj_door_qbzr_area_6_to_area_5\"};")
+    w("")
+    w("// Things the game creates at fixed points while a room runs; each needs floor under it.")
+    w("struct FloorPoint {")
+    w("    const char* room;")
+    w("    const char* object;")
+    w("    int x, y;")
+    w("};")
+    pts = []
+    flyers = ("obj_gryfel_", "obj_stingwing_", "obj_cryptwisps_", "flying_enemy_spawn_",
+              "obj_autodoor_")
+    for sp, _wave, obj, x, y in T.WAVES:
+        if obj.startswith(flyers):
+            continue
+        pts.append((T.ROOM_NAMES[T.SPAWNERS[sp][0]], obj, x, y))
+    for room, obj, x, y in T.CREATED_AT:
+        pts.append((T.ROOM_NAMES[room], obj, x, y))
+    w(f"ISLAND_ARRAY<FloorPoint, {len(pts)}> floor_points{{{{")
+    for room, obj, x, y in pts:
+        w(f"    {{{cstr(room)}, {cstr(obj)}, {x}, {y}}},")
+    w("}};")
+    w("")
+    w("// Map points: the face whose picture must hold each point where the map cursor appears.")
+    w("struct MapPoint {")
+    w("    const char* face;")
+    w("    int x, y;")
+    w("};")
+    mp = []
+    for face in T.FACES:
+        for x, y in T.MAP_POINTS[face[1]]:
+            mp.append((face[0], x, y))
+    w(f"ISLAND_ARRAY<MapPoint, {len(mp)}> map_points{{{{")
+    for f, x, y in mp:
+        w(f"    {{{cstr(f)}, {x}, {y}}},")
+    w("}};")
+    w(f"ISLAND_ARRAY<const char*, 3> always_open_faces{{"
+      + ", ".join(cstr(f) for f in T.ALWAYS_OPEN_FACES) + "};")
+    w("// The lockable faces are created at the controller's position.")
+    w("inline constexpr int controller_x = 0, controller_y = 0;")
+    w("")
+    w("// Objects that stand exactly once in a given room.")
+    w("struct Placed {")
+    w("    const char* room;")
+    w("    const char* object;")
+    w("    bool on_floor; // within a short fall of the ground, so the hero can reach it")
+    w("};")
+    placed = []
+    for reg, (obj, room) in T.PLAIN_EXITS.items():
+        placed.append((T.ROOM_NAMES[room], obj))
+    for obj, room in T.PLACED_UNLOCK_EXITS.items():
+        placed.append((T.ROOM_NAMES[room], obj))
+    for obj, room in T.PLACED_KEYS.items():
+        placed.append((T.ROOM_NAMES[room], obj))
+    placed.append((T.ROOM_NAMES[12], "ewick_key_trigger"))
+    for sp, (room, _l) in T.SPAWNERS.items():
+        placed.append((T.ROOM_NAMES[room], sp))
+    placed.append(("unlock_message", "obj_message"))
+    for f in T.ALWAYS_OPEN_FACES:
+        placed.append(("main_menu", f))
+    w(f"ISLAND_ARRAY<Placed, {len(placed)}> placed_once{{{{")
+    for room, obj in placed:
+        floor = not (obj.startswith("enemy_") or obj.startswith("obj_face_") or obj == "obj_message")
+        w(f"    {{{cstr(room)}, {cstr(obj)}, {'true' if floor else 'false'}}},")
+    w("}};")
+    w("")
+    w("// Creation codes: each region's first area records the region; the map room makes the cursor.")
+    w("struct RoomCode {")
+    w("    const char* room;")
+    w("    const char* code;")
+    w("};")
+    codes = [("main_menu", "main_menu_create")]
+    for region, (room, *_r) in sorted(T.REGION_ENTRY.items(), key=lambda kv: kv[1][0]):
+        codes.append((T.ROOM_NAMES[room], T.ROOM_NAMES[room] + "_create"))
+    w(f"ISLAND_ARRAY<RoomCode, {len(codes)}> room_codes{{{{")
+    for room, code in codes:
+        w(f"    {{{cstr(room)}, {cstr(code)}}},")
+    w("}};")
+    w("// Instance creation codes, in the order the room lists the instances that carry them.")
+    w("struct InstanceCodes {")
+    w("    const char* room;")
+    w("    std::array<const char*, 5> codes; // nullptr past the last")
+    w("};")
+    w(f"ISLAND_ARRAY<InstanceCodes, {len(INSTANCE_CODES)}> instance_codes{{{{")
+    for room, lst in sorted(INSTANCE_CODES.items()):
+        names = [cstr(c) for c, _o in lst] + ["nullptr"] * (5 - len(lst))
+        w(f"    {{{cstr(T.ROOM_NAMES[room])}, {{{', '.join(names)}}}}},")
+    w("}};")
+    w("")
+    w("// Rooms where the wide view may be used: at least 430 pixels wide.")
+    wide = sorted(T.WIDE_ROOMS)
+    w(f"ISLAND_ARRAY<int, {len(wide)}> wide_rooms{{" + ", ".join(map(str, wide)) + "};")
+    w("")
+    w("// Sprite and sound numbers that the game's code names.")
+    w(f"ISLAND_ARRAY<int, {len(T.NAMED_SPRITES)}> named_sprites{{")
+    for i in range(0, len(T.NAMED_SPRITES), 16):
+        w("    " + ", ".join(str(n) for n in T.NAMED_SPRITES[i:i + 16]) + ",")
+    w("};")
+    w(f"ISLAND_ARRAY<int, {len(T.NAMED_SOUNDS)}> named_sounds{{"
+      + ", ".join(map(str, T.NAMED_SOUNDS)) + "};")
+    w("")
+    w("} // namespace datacheck")
+    # close each table's namespace after its last line
+    lines, open_ns = [], False
+    for tag, line in out:
+        if tag == "@@":
+            open_ns = True
+        lines.append(line)
+        if open_ns and (line.endswith("};") or line.endswith("}};")):
+            lines.append("} // namespace island")
+            open_ns = False
+    return "\n".join(lines) + "\n"

@@ -1,0 +1,368 @@
+"""Assembles every room of the package from the island's tables and the terrain builder."""
+
+from dataclasses import dataclass, field
+
+from . import tables as T
+from .builder import Anchor, Listed, Room, Style, TILE
+from .geometry import (HERO_BOTTOM, WALKER_BOTTOM, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
+                       KEY_SIZE, BOSS_ORIGIN, BOSS_SIZE, MAP_W, MAP_H, SCREEN_W, SCREEN_H,
+                       floor_for, ceil_to)
+from .regions import style_for, background_for
+from . import worldmap
+
+VIEW_BORDER = (128, 80)  # keeps the followed object in the middle third of a 384x240 view
+
+FLYERS = ("obj_gryfel_", "obj_stingwing_", "obj_cryptwisps_", "flying_enemy_spawn_")
+TRIGGERS = ("enemy_spawn_trigger_a", "enemy_spawn_trigger_b", "enemy_spawn_trigger_c")
+
+# Instance creation codes: room -> list of (code, object, where). The order is the order in
+# which the room lists them (the codes' "first", "second" follow it).
+INSTANCE_CODES = {
+    18: [("gone_if_bell", "obj_npc_yarsim")],
+    24: [("pickup_rubie_5", "obj_sidesteppers_l"), ("pickup_rubie_5", "obj_sidesteppers_r")],
+    25: [("pickup_rubie_5", "obj_sidesteppers_r"), ("pickup_rubie_5", "obj_sidesteppers_l")],
+    27: [("pickup_none", "obj_hurlok_l"), ("pickup_none", "obj_hurlok_r"),
+         ("pickup_rubie_10", "obj_oozelings_l")],
+    38: [("pickup_rubie_10", "obj_stoneguard_r"), ("pickup_rubie_10", "obj_stoneguard_l"),
+         ("pickup_rubie_10", "obj_bonewight_r"), ("pickup_rubie_10", "obj_stoneguard_l"),
+         ("pickup_rubie_10", "obj_bonewight_l")],
+    39: [("pickup_key_fdolv_area_3", "obj_stoneguard_l")],
+    43: [("gone_if_qbzr_area_5_key", "obj_npc_yarsim")],
+    46: [("spawn_count_2", "flying_enemy_spawn_gryfel_small_left")],
+    49: [("gone_if_winged_helmet", "obj_npc_yarsim"), ("pickup_rubie_1", "obj_bots_r"),
+         ("pickup_rubie_1", "obj_bots_l"), ("pickup_rubie_1", "obj_bots_r"),
+         ("pickup_rubie_1", "obj_bots_l")],
+    53: [("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_l"),
+         ("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_l")],
+    55: [("gone_if_winged_helmet", "wrensk_wh_barrier")],
+    57: [("pickup_key_quolmar_area_2", "obj_webdrop_l"), ("pickup_rubie_5", "obj_worms_r"),
+         ("pickup_rubie_5", "obj_worms_l"), ("pickup_rubie_5", "obj_worms_r")],
+    59: [("gone_if_book_of_velmora", "obj_npc_yarsim")],
+    63: [("gone_if_crystal_of_vision", "obj_npc_yarsim")],
+    69: [("gone_if_lantern_of_vision", "obj_npc_yarsim")],
+}
+# The wizard also stands in this room without a code.
+PLAIN_PLACEMENTS = {21: ["obj_npc_yarsim"]}
+
+
+@dataclass
+class RoomFile:
+    number: int
+    name: str
+    width: int
+    height: int
+    background: int
+    creation: str = ""
+    view_follow: str = "obj_player"
+    rows: list = field(default_factory=list)
+    instances: list = field(default_factory=list)   # Listed, in file order
+    comment: str = ""
+    notes: list = field(default_factory=list)
+
+    def text(self):
+        out = []
+        if self.comment:
+            for line in self.comment.splitlines():
+                out.append("# " + line if line else "#")
+        out.append(f"room {self.number} {self.name}")
+        out.append(f"size {self.width} {self.height}")
+        out.append("speed 60")
+        out.append(f"background 0x{self.background:06X}")
+        follow = f" follow={self.view_follow} border={VIEW_BORDER[0]},{VIEW_BORDER[1]}" \
+            if self.view_follow else ""
+        out.append(f"view 0 {SCREEN_W} {SCREEN_H}{follow}")
+        if self.creation:
+            out.append(f"creation {self.creation}")
+        if self.rows:
+            out.append("terrain")
+            out.extend(self.rows)
+            out.append("end")
+        for li in self.instances:
+            fields = ""
+            for k, v in li.fields.items():
+                if isinstance(v, float) and v.is_integer():
+                    v = int(v)
+                fields += f" {k}={v}"
+            out.append(f"instance {li.obj} {fmt(li.x)} {fmt(li.y)}{fields}")
+        return "\n".join(out) + "\n"
+
+
+def fmt(v):
+    return str(int(v)) if float(v).is_integer() else f"{v:g}"
+
+
+def door_rows():
+    return [dict(obj=d[0], room=d[1], dest=d[2], x=d[3], y=d[4], facing=d[5], kind=d[6])
+            for d in T.DOORS]
+
+
+def build_area(number):
+    name = T.ROOM_NAMES[number]
+    region = T.ROOM_REGION[number]
+    doors = door_rows()
+    notes = []
+    anchors = []
+    door_points = {}   # door object -> (x, floor)
+    used_points = {}
+    # doors: each stands where the hero arrives through the door that leads back
+    for d in doors:
+        if d["room"] != name or d["kind"] == "auto":
+            continue
+        back = [r for r in doors if r["room"] == d["dest"] and r["dest"] == name]
+        if not back:
+            notes.append(f"{d['obj']}: no door leads back from {d['dest']}")
+            continue
+        bx, by = back[0]["x"], back[0]["y"]
+        if (bx, by) in used_points:
+            notes.append(f"{d['obj']}: its arrival point ({bx}, {by}) is also the arrival point "
+                         f"of {used_points[(bx, by)]}'s way back; placed apart")
+            continue
+        used_points[(bx, by)] = d["obj"]
+        f = floor_for(by, HERO_BOTTOM)
+        anchors.append(Anchor(bx, f, 24, d["obj"], "door"))
+        door_points[d["obj"]] = (bx, f)
+    # arrivals of faces and raft doors
+    for face in T.FACES:
+        if face[2] == number:
+            anchors.append(Anchor(face[3], floor_for(face[4], HERO_BOTTOM), 16, face[0], "arrival"))
+    for d in doors:
+        if d["kind"] == "auto" and T.ROOM_NUMBERS[d["dest"]] == number:
+            anchors.append(Anchor(d["x"], floor_for(d["y"], HERO_BOTTOM), 16, d["obj"], "arrival"))
+    # what the waves create on the ground, and where flyers fly
+    tops = []
+    max_x = max([a.x for a in anchors] + [0])
+    for sp, wave, obj, x, y in T.WAVES:
+        if T.SPAWNERS[sp][0] != number:
+            continue
+        max_x = max(max_x, x)
+        if obj.startswith(FLYERS):
+            tops.append((x // TILE, y))
+        elif obj in TRIGGERS:
+            anchors.append(Anchor(x, floor_for(y, HERO_BOTTOM), 16, f"{sp}:{obj}", "trigger"))
+        elif obj.startswith("obj_autodoor"):
+            tops.append((x // TILE, y))
+        else:
+            anchors.append(Anchor(x, floor_for(y, WALKER_BOTTOM), 16, f"{sp}:{obj}", "enemy"))
+    for room_no, obj, x, y in T.CREATED_AT:
+        if room_no != number:
+            continue
+        if obj.startswith("obj_tt_"):
+            anchors.append(Anchor(x, floor_for(y, EXIT_SIZE[1] - 1 - EXIT_ORIGIN[1]), 24, obj, "exit"))
+        elif obj.startswith("obj_key_"):
+            anchors.append(Anchor(x, floor_for(y, KEY_SIZE[1] - 1 - KEY_ORIGIN[1]), 16, obj, "key"))
+        else:
+            anchors.append(Anchor(x, floor_for(y, BOSS_SIZE[1] - 1 - BOSS_ORIGIN[1]), 32, obj, "boss"))
+    raft = T.RAFT_POINTS.get(number)
+    if raft:
+        max_x = max(max_x, raft[1][0], raft[2][0])
+    max_x = max([max_x] + [a.x for a in anchors])
+    max_floor = max([a.floor for a in anchors] + [SCREEN_H - 2 * TILE])
+    interior = region and number in (7, 17)
+    min_w = 432 if number in T.WIDE_ROOMS else SCREEN_W
+    if not interior:
+        min_w = max(min_w, 640)
+    width = max(min_w, ceil_to(max_x + 56))
+    height = max(SCREEN_H, ceil_to(max_floor + TILE, SCREEN_H))
+    if raft:
+        # the water of a raft room runs below the rafts; make sure there is room for it
+        lowest = max(raft[1][1], raft[2][1]) + 8 + 3 * TILE
+        height = max(height, ceil_to(lowest + TILE, SCREEN_H))
+    style = style_for(number, region)
+    room = Room(width, height, style)
+    if raft:
+        channel_anchors(room, raft, anchors)
+    for a in anchors:
+        if a.kind == "door":
+            c0, c1 = room.col_range(a.x, 16)
+            room.reserved.update(range(c0, c1 + 1))
+    ground, ledges = room.lay_ground(anchors)
+    if raft:
+        lay_channel(room, raft, anchors)
+    room.lay_ledges(ledges)
+    room.lay_cliff_ladders()
+    keep = []
+    for a in anchors:
+        keep.append((a.x - 40, a.floor - 112, a.x + 40, a.floor))
+    for c, y in tops:
+        keep.append((c * TILE - 32, y - 32, c * TILE + 48, y + 32))
+    if style.bumps or style.ramps:
+        room.scatter_ledges(keep)
+    room.lay_ceiling(tops)
+    room.lay_walls()
+
+    rf = RoomFile(number, name, width, height, background_for(number, region))
+    entry = T.REGION_ENTRY.get(region)
+    if entry and entry[0] == number:
+        rf.creation = f"{name}_create"
+    rf.instances.extend(room.listed)
+    avoid = [a.x for a in anchors]
+    # doors, then the boulders over them
+    for a in anchors:
+        if a.kind == "door":
+            rf.instances.append(Listed(a.tag, a.x, a.floor))
+    for d in doors:
+        if d["room"] == name and d["kind"] != "auto" and d["obj"] not in door_points:
+            spot = room.free_spot(width // 2, 48, avoid)
+            if spot:
+                rf.instances.append(Listed(d["obj"], spot[0], spot[1]))
+                avoid.append(spot[0])
+                door_points[d["obj"]] = spot
+    for boulder, door in T.BOULDERS.items():
+        if door and door in door_points:
+            x, f = door_points[door]
+            rf.instances.append(Listed(boulder, x, f))
+        elif not door and T.LOOSE_BOULDER_ROOM.get(boulder) == number:
+            spot = room.free_spot(width * 2 // 3, 48, avoid)
+            if spot:
+                rf.instances.append(Listed(boulder, spot[0], spot[1]))
+                avoid.append(spot[0])
+    # region exits
+    first_arrival = next((a for a in anchors if a.kind == "arrival"), None)
+    for reg, (obj, room_no) in T.PLAIN_EXITS.items():
+        if room_no == number:
+            near = first_arrival.x if first_arrival else width // 4
+            place_on_ground(rf, room, obj, near, avoid, EXIT_ORIGIN, EXIT_SIZE, notes,
+                            near_floor=first_arrival.floor if first_arrival else None)
+    for obj, room_no in T.PLACED_UNLOCK_EXITS.items():
+        if room_no == number:
+            if number == 55:
+                x = place_on_ground(rf, room, obj, width - 96, avoid, EXIT_ORIGIN, EXIT_SIZE, notes)
+                if x is not None:
+                    code, barrier = INSTANCE_CODES[55][0]
+                    spot = room.free_spot(x - 56, 16, avoid, 24)
+                    if spot:
+                        rf.instances.append(Listed(barrier, spot[0], spot[1], {"code": code}))
+                        avoid.append(spot[0])
+            else:
+                place_on_ground(rf, room, obj, width - 96, avoid, EXIT_ORIGIN, EXIT_SIZE, notes)
+    # keys laid out, and the strike target that makes Emberwick's second key
+    for obj, room_no in T.PLACED_KEYS.items():
+        if room_no == number:
+            place_on_ground(rf, room, obj, width // 2, avoid, KEY_ORIGIN, KEY_SIZE, notes, lift=8)
+    if number == 12:
+        place_on_ground(rf, room, "ewick_key_trigger", width - 160, avoid, (8, 8), (16, 16), notes,
+                        lift=8)
+    # wave spawners and the triggers the room places
+    for sp, (room_no, letters) in T.SPAWNERS.items():
+        if room_no != number:
+            continue
+        rf.instances.append(Listed(sp, 24, 24))
+        for i, letter in enumerate(letters):
+            near = width * (i + 1) // (len(letters) + 1)
+            place_on_ground(rf, room, f"enemy_spawn_trigger_{letter}", near, avoid, (16, 16),
+                            (32, 32), notes)
+    # the falls' first area: the watcher that places the raft door once the hero has passed
+    # its two trigger zones on the way to the raft
+    if number == 26:
+        rf.instances.append(Listed("autodoor_trigger", 24, 40))
+        for letter, frac in (("a", 3), ("b", 2)):
+            place_on_ground(rf, room, f"enemy_spawn_trigger_{letter}", width // frac, avoid,
+                            (16, 16), (32, 32), notes)
+    # instances that carry creation codes, and the wizard's plain visit
+    for code, obj in INSTANCE_CODES.get(number, []):
+        if number == 55:
+            continue
+        if obj.startswith("flying_enemy_spawn_"):
+            rf.instances.append(Listed(obj, width // 2, 48, {"code": code}))
+            continue
+        place_on_ground(rf, room, obj, width // 3 + len(avoid) * 37 % (width // 2), avoid,
+                        (16, 16), (32, 32), notes, code=code)
+    for obj in PLAIN_PLACEMENTS.get(number, []):
+        place_on_ground(rf, room, obj, width // 2, avoid, (16, 16), (32, 32), notes)
+    rf.rows = room.terrain_rows()
+    rf.notes = notes + [str(n) for n in room.notes]
+    rf.comment = describe(number, name, region)
+    return rf, room, anchors
+
+
+def place_on_ground(rf, room, obj, near_x, avoid, origin, size, notes, code="", lift=0,
+                    near_floor=None):
+    """Puts obj standing on flat ground near near_x (and near_floor); returns its x or None."""
+    spot = room.free_spot(near_x, max(32, size[0]), avoid, near_floor=near_floor)
+    if not spot:
+        notes.append(f"{obj}: no free ground")
+        return None
+    x, floor = spot
+    y = floor - (size[1] - origin[1]) - lift
+    fields = {"code": code} if code else {}
+    rf.instances.append(Listed(obj, x, y, fields))
+    avoid.append(x)
+    return x
+
+
+def channel_anchors(room, raft, anchors):
+    """Nothing to add: the channel is laid after the ground."""
+
+
+def lay_channel(room, raft, anchors):
+    """Water between the raft points: a channel whose surface runs from one point to the
+    other, with a deadly bottom, except where a fixed point needs ground. Below the lowest
+    screen it is cut into the ground; higher up it is a basin hanging over the room."""
+    _obj, p1, p2 = raft
+    if p1[0] > p2[0]:
+        p1, p2 = p2, p1
+    x0, x1 = p1[0] - 24, p2[0] + 24
+    taken = set()
+    for a in anchors:
+        if a.kind in ("door", "arrival", "exit", "key", "trigger"):
+            taken.update(range(a.cols[0] - 1, a.cols[1] + 2))
+    enemy_cols = {}
+    for a in anchors:
+        if a.kind == "enemy":
+            for c in range(a.cols[0], a.cols[1] + 1):
+                enemy_cols[c] = a.floor
+    for c in range(max(2, x0 // TILE), min(room.cols - 2, x1 // TILE + 1)):
+        if c in taken:
+            continue
+        t = (c * TILE + 8 - p1[0]) / max(1, p2[0] - p1[0])
+        t = min(1.0, max(0.0, t))
+        water = p1[1] + (p2[1] - p1[1]) * t + 8
+        floor = enemy_cols.get(c, min(room.height - TILE, ceil_to(int(water) + 2 * TILE)))
+        floating = floor < room.heights[c] - TILE
+        top = max(0, floor // TILE - 6)
+        for r in range(top if floating else 0, floor // TILE):
+            if room.grid[r][c] in "#=/\\T":
+                room.grid[r][c] = "."
+        if floating:
+            room.grid[floor // TILE][c] = "#"
+        else:
+            for r in range(floor // TILE, room.rows):
+                room.grid[r][c] = "#"
+            room.heights[c] = floor
+        room.grid[floor // TILE - 1][c] = "K"
+        room.reserved.add(c)
+
+
+def describe(number, name, region):
+    return f"{name} (room {number}), generated by tools/make_rooms.py; edit the tools, not this file."
+
+
+# ---- the world map, the credits and the unlock message --------------------------------
+
+def build_map():
+    rf = RoomFile(4, "main_menu", MAP_W, MAP_H, 0x1C4C8C)
+    rf.creation = "main_menu_create"
+    rf.view_follow = "obj_glimstar_cursor"
+    rf.rows = worldmap.border_rows()
+    rf.comment = "main_menu (room 4), the world map; generated by tools/make_rooms.py."
+    rf.instances.append(Listed("obj_map_blank", 0, 0))
+    for obj, region, *_rest in T.FACES:
+        if obj in T.ALWAYS_OPEN_FACES:
+            x, y = T.MAP_POINTS[region][0]
+            rf.instances.append(Listed(obj, x, y))
+    return rf
+
+
+def build_credits():
+    rf = RoomFile(5, "credits", SCREEN_W, SCREEN_H, 0x000000)
+    rf.view_follow = ""
+    rf.comment = "credits (room 5): the ending's fades create the pieces that scroll here."
+    return rf
+
+
+def build_unlock_message():
+    rf = RoomFile(79, "unlock_message", SCREEN_W, SCREEN_H, 0x101830)
+    rf.view_follow = ""
+    rf.comment = "unlock_message (room 79): the message about what beating the game unlocked."
+    rf.instances.append(Listed("obj_message", SCREEN_W // 2, SCREEN_H // 2))
+    return rf

@@ -1,0 +1,780 @@
+#!/usr/bin/python3
+"""Writes the sprite table data/sprites/sprites.txt, its PNG strips under data/sprites/png/
+and data/sprites/objects.txt (the sprite each object type is drawn and collides with).
+
+Every picture is generated placeholder art: replace a PNG by a better one of the same size
+and frame count and nothing else changes. Run: /usr/bin/python3 tools/make_sprites.py
+"""
+
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from PIL import Image, ImageDraw  # noqa: E402
+
+from island import art, tables as T, worldmap  # noqa: E402
+from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER_BOX,  # noqa: E402
+                             DOOR_SIZE, DOOR_ORIGIN, EXIT_SIZE, EXIT_ORIGIN, BOULDER_SIZE,
+                             BOULDER_ORIGIN, KEY_SIZE, KEY_ORIGIN, TRIGGER_SIZE, TRIGGER_ORIGIN,
+                             BOSS_SIZE, BOSS_ORIGIN, RAFT_SIZE, RAFT_ORIGIN, CURSOR_SIZE,
+                             CURSOR_ORIGIN, MAP_W, MAP_H)
+from island.regions import REGIONS  # noqa: E402
+
+ROOT = os.path.dirname(HERE)
+DATA = os.path.join(ROOT, "data")
+PNG_DIR = os.path.join(DATA, "sprites", "png")
+
+
+class Sprite:
+    def __init__(self, number, name, frames, size, origin, paint, bbox=None, shape="rect",
+                 precise=False):
+        self.number, self.name, self.frames = number, name, frames
+        self.size, self.origin, self.paint = size, origin, paint
+        self.bbox = bbox or (0, 0, size[0] - 1, size[1] - 1)
+        self.shape, self.precise = shape, precise or shape != "rect"
+
+    def file(self):
+        return f"sprites/png/{self.number:03d}_{self.name}.png"
+
+    def line(self):
+        l, t, r, b = self.bbox
+        return (f"{self.number} {self.name} frames={self.frames} size={self.size[0]}x{self.size[1]}"
+                f" origin={self.origin[0]},{self.origin[1]} bbox={l},{t},{r},{b}"
+                f" precise={1 if self.precise else 0} shape={self.shape} file={self.file()}")
+
+
+SPRITES = {}
+
+
+def add(number, name, frames, size, origin, paint, **kw):
+    assert number not in SPRITES, f"sprite {number} twice"
+    SPRITES[number] = Sprite(number, name, frames, size, origin, paint, **kw)
+
+
+def frames_of(n, fn):
+    return lambda: [fn(f, n) for f in range(n)]
+
+
+# ---- the hero and the other playable figures ---------------------------------------------
+
+CHARACTERS = [
+    # body, hair, hat, weapon
+    (0x3060C0, 0x603010, None, 0xE0E0F0),      # the hero
+    (0xD050A0, 0xF0D040, 0xF0D040, 0xF0F0FF),  # the princess
+    (0x8030A0, 0xE0E0E0, 0xF0C020, 0xE0C060),  # the king
+]
+HERO_ROLES = [
+    # role, frames, character 0, 1, 2
+    ("hurt", 2, 345, 496, 244),
+    ("stand", 4, 346, 503, 488),
+    ("run", 6, 352, 509, 529),
+    ("attack", 3, 350, 511, 171),
+    ("crouch", 2, 341, 519, 476),
+    ("crouch_move", 4, 342, 471, 486),
+    ("attack_crouch", 3, 348, 480, 58),
+    ("attack_air", 3, 349, 502, 493),
+    ("rise", 2, 347, 57, 514),
+    ("fall", 2, 343, 518, 473),
+    ("rope", 2, 351, 474, 477),
+    ("ladder", 4, 339, 489, 505),
+    ("ladder_zone", 4, 340, 444, 535),
+    ("ladder_end", 2, 338, 497, 491),
+]
+
+
+def hero_sprites():
+    for role, n, *numbers in HERO_ROLES:
+        for ch, number in enumerate(numbers):
+            body, hair, hat, weapon = CHARACTERS[ch]
+            pose = {"ladder_zone": "ladder"}.get(role, role)
+            tint = body if role != "ladder_zone" else art.shade(body, 0.8)
+
+            def paint(n=n, pose=pose, tint=tint, hair=hair, hat=hat, weapon=weapon):
+                return [art.figure(32, 32, f, n, pose, tint, hair=hair, hat=hat, weapon=weapon)
+                        for f in range(n)]
+            add(number, f"spr_char{ch}_{role}", n, (32, 32), (16, 16), paint, bbox=HERO_BOX)
+    # the continue pose drawn in the frame of the jump press on the game-over screen
+    for ch, number in enumerate((336, 526, 130)):
+        body, hair, hat, weapon = CHARACTERS[ch]
+        add(number, f"spr_char{ch}_continue", 2, (32, 32), (16, 16),
+            lambda body=body, hair=hair, hat=hat: [art.figure(32, 32, f, 2, "cheer", body, hair=hair, hat=hat)
+                                                   for f in range(2)], bbox=HERO_BOX)
+    outline = lambda box, col: (lambda: [art.marker(32, 32, col, "", dashed=False)])
+    add(354, "spr_hero_mask", 1, (32, 32), (16, 16), lambda: [box_picture(32, 32, HERO_BOX, 0x40FF40)],
+        bbox=HERO_BOX)
+    add(355, "spr_hero_contact", 1, (32, 32), (16, 16),
+        lambda: [box_picture(32, 32, HERO_CONTACT_BOX, 0xFFFF40)], bbox=HERO_CONTACT_BOX)
+    add(356, "spr_hero_contact_crouch", 1, (32, 32), (16, 16),
+        lambda: [box_picture(32, 32, HERO_CROUCH_BOX, 0xFFA040)], bbox=HERO_CROUCH_BOX)
+    add(335, "spr_shield", 2, (10, 16), (5, 8),
+        lambda: [art.icon(10, 16, 0, "shield", c) for c in (0x8080A0, 0x40A0F0)])
+    add(337, "spr_power_glove_box", 2, (24, 16), (0, 8),
+        lambda: [art.icon(24, 16, f, "glove", 0xC06030) for f in range(2)])
+    add(353, "spr_sword_shot", 4, (16, 8), (8, 4),
+        lambda: [art.orb(16, 8, f, 4, 0x80F0FF) for f in range(4)])
+    for cap, number in zip(range(3, 7), range(359, 363)):
+        n = 2 * cap + 1
+        add(number, f"spr_hearts_{cap}", n, (12 * cap, 11), (0, 0),
+            lambda cap=cap, n=n: [art.hearts(cap, f) for f in range(n)])
+    add(485, "spr_lifeup", 8, (72, 11), (0, 0), lambda: [art.hearts(6, min(12, f * 2)) for f in range(8)])
+
+
+def box_picture(w, h, box, col):
+    im = art.blank(w, h)
+    d = ImageDraw.Draw(im)
+    d.rectangle(list(box), fill=art.rgb(col, 90), outline=art.rgb(col))
+    return im
+
+
+# ---- enemies, bosses and their projectiles ------------------------------------------------
+
+WALKERS = [
+    # numbers (walk, attack...), name, colour, kind
+    ((145, 146, 150), "axescale", 0x7A9A30, "thrower"),
+    ((147, 148), "axescale_stat", 0x6A8A28, "thrower"),
+    ((138, 133), "hurlok", 0xA06030, "beast"),
+    ((136, 137), "hurlok_walk_throw", 0xB07038, "thrower"),
+    ((134, 135), "hurlok_stat", 0x905828, "thrower"),
+    ((142, 139), "tuskard", 0x8C7A60, "beast"),
+    ((144, 143), "tuskard_walk_throw", 0x9C8A70, "thrower"),
+    ((140, 141), "tuskard_stat", 0x7C6A50, "thrower"),
+    ((156, 157), "stoneguard", 0x8A8A90, "armored"),
+    ((158,), "boars", 0x7A4A2A, "beast"),
+    ((190, 194), "bonewight", 0xE0E0D0, "beast"),
+    ((193, 195), "bonewight_remastered", 0xF0F0E8, "beast"),
+    ((199,), "oozelings", 0x60C060, "blob"),
+    ((189,), "spiders", 0x502060, "bug"),
+    ((188,), "sidesteppers", 0xE06040, "bug"),
+    ((159,), "bots", 0x8090A0, "armored"),
+    ((155,), "ants", 0x602010, "bug"),
+    ((198,), "worms", 0xD08090, "worm"),
+    ((162, 163), "webdrop", 0x404060, "bug"),
+    ((184,), "shellbug", 0x40A0A0, "bug"),
+    ((169, 166), "fire_axescale", 0xF06020, "thrower"),
+    ((167, 168), "fire_axescale_stat", 0xE05010, "thrower"),
+    ((152, 154), "frostbrute", 0x90D0F0, "thrower"),
+    ((153,), "frostbrute_stat", 0x80C0E0, "thrower"),
+    ((182, 183), "eyecrawler", 0xC04080, "bug"),
+    ((160, 161), "ironhulk", 0x707880, "armored"),
+    ((185, 187), "squidlet", 0x8060C0, "blob"),
+    ((170, 174), "fire_bonewight", 0xF08040, "beast"),
+    ((172, 175), "fire_bonewight_remastered", 0xF8A060, "beast"),
+    ((196, 197), "gripshade", 0x303040, "armored"),
+    ((165, 164), "cragsaurs", 0x806040, "beast"),
+    ((200, 201), "fenfolk", 0x408070, "thrower"),
+]
+
+FLYERS = [
+    ((101, 99), "gryfel", 0xB08040), ((104, 105), "gryfel_small", 0xC09050),
+    ((123,), "duskbat", 0x403050), ((129, 131), "quillmere", 0x40B0C0),
+    ((106, 107), "vimble", 0xE0E060), ((108, 109), "ghoulkin", 0x80A080),
+    ((118,), "shadewisp_yellow", 0xF0F080), ((117,), "shadewisp_green", 0x80F080),
+    ((121, 122), "stingwing_red", 0xE04040), ((119, 120), "stingwing_purple", 0xA040E0),
+    ((112, 111), "flying_fish", 0x4080E0), ((103,), "wingfiend", 0x602020),
+    ((128,), "cryptwisps", 0x90A0FF), ((115, 116), "gargoyles", 0x707070),
+    ((124,), "glowmote", 0xFFF0A0), ((113, 114), "flying_snake", 0x60A040),
+    ((126,), "cinderwyrm", 0xF04010), ((180, 181), "hydrake_head", 0x40A070),
+]
+
+BOSSES = [
+    ((223, 222), "dashvel", 0xC03030), ((225, 226), "quibbard", 0xE0A020),
+    ((229, 228), "ostrel", 0x6090E0), ((232, 231), "brassgar", 0xC09030),
+    ((220, 219, 218), "quolmar", 0x60A040), ((216, 217), "morvak", 0x800000),
+    ((177, 178), "hydrake", 0x308060), ((125,), "fd_cinderwyrm", 0xF06000),
+]
+
+SHOTS = [
+    (215, "morvak_fire", 0xFF4000), (221, "dashvel_fireball", 0xFF8020),
+    (227, "ostrel_fire", 0x60C0FF), (230, "brassgar_fire", 0xFFC040),
+    (208, "rising_fire_a", 0xFF6010), (209, "rising_fire_b", 0xFFA010),
+    (273, "snowball", 0xF0F8FF), (276, "firestone_shot", 0xFF5020), (296, "book_throwable", 0x8040A0),
+]
+
+
+def enemy_sprites():
+    for numbers, name, col, kind in WALKERS:
+        for i, number in enumerate(numbers):
+            role = ["walk", "attack", "throw"][i]
+            add(number, f"spr_{name}_{role}", 4, (32, 32), (16, 16),
+                lambda col=col, kind=kind, i=i: [art.creature(32, 32, f, 4, col, kind, attack=i > 0)
+                                                 for f in range(4)], bbox=WALKER_BOX)
+    for numbers, name, col in FLYERS:
+        for i, number in enumerate(numbers):
+            add(number, f"spr_{name}_{['fly', 'attack'][i]}", 2, (32, 24), (16, 12),
+                lambda col=col, i=i: [art.flyer(32, 24, f, 2, col, attack=i > 0) for f in range(2)],
+                bbox=(4, 4, 27, 19))
+    for numbers, name, col in BOSSES:
+        for i, number in enumerate(numbers):
+            role = ["walk", "attack", "rest"][i]
+            add(number, f"spr_boss_{name}_{role}", 4, BOSS_SIZE, BOSS_ORIGIN,
+                lambda col=col, i=i: [art.boss(48, 48, f, 4, col, attack=i > 0) for f in range(4)],
+                bbox=(6, 4, 41, 47))
+    for number, name, col in SHOTS:
+        add(number, f"spr_{name}", 4, (12, 12), (6, 6),
+            lambda col=col: [art.orb(12, 12, f, 4, col) for f in range(4)], shape="ellipse")
+    add(206, "spr_spear", 1, (24, 8), (12, 4), lambda: [spear()], bbox=(0, 2, 23, 5))
+    add(271, "spr_rope_throw", 12, (12, 64), (6, 60),
+        lambda: [rope_frame(f) for f in range(12)], bbox=(3, 0, 8, 63))
+
+
+def spear():
+    im = art.blank(24, 8)
+    d = ImageDraw.Draw(im)
+    d.line([(0, 4), (18, 4)], fill=art.rgb(0x8A6A40), width=2)
+    d.polygon([(18, 1), (23, 4), (18, 7)], fill=art.rgb(0xD0D0E0))
+    return im
+
+
+def rope_frame(f):
+    im = art.blank(12, 64)
+    d = ImageDraw.Draw(im)
+    length = 8 + min(f, 9) * 6
+    d.line([(6, 63), (6, 63 - length)], fill=art.rgb(0xC8A060), width=2)
+    d.line([(3, 63 - length), (9, 63 - length)], fill=art.rgb(0x909090), width=2)
+    return im
+
+
+# ---- villagers ---------------------------------------------------------------------------
+
+VILLAGERS = [
+    ((312, 313), "pelgan", 0x806040), ((315,), "ressa", 0x4080A0), ((319, 320), "sorvik", 0x607040),
+    ((323, 324), "fish_lady", 0x40A0B0), ((325,), "yarsim", 0x4030A0), ((326, 327), "tessik", 0xA06040),
+    ((329, 330), "dovrins_daughter", 0xE080A0), ((331, 332), "fentiro", 0x70A050),
+]
+
+
+def villager_sprites():
+    for numbers, name, col in VILLAGERS:
+        for i, number in enumerate(numbers):
+            pose = "run" if i == 0 else "stand"
+            hat = 0x302080 if name == "yarsim" else None
+            add(number, f"spr_npc_{name}_{['walk', 'stand'][i]}", 4, (32, 32), (16, 16),
+                lambda col=col, pose=pose, hat=hat: [art.figure(32, 32, f, 4, pose, col, hat=hat)
+                                                     for f in range(4)], bbox=WALKER_BOX)
+
+
+# ---- items, rubies and icons --------------------------------------------------------------
+
+ICONS = [
+    (240, "snowballs", "snowball", 0xE8F4FF), (248, "firestones", "firestone", 0xFF5020),
+    (237, "rope", "rope", 0xC8A060), (236, "bombs", "bomb", 0x303040),
+    (263, "power_glove", "glove", 0xC06030), (250, "bell", "bell", 0xE0C040),
+    (259, "lantern", "lantern", 0x806040), (260, "magic_lantern", "lantern", 0x4080E0),
+    (261, "lantern_of_vision", "lantern", 0xE040E0), (265, "winged_helmet", "helmet", 0xC0C0D0),
+    (267, "book", "book", 0x8040A0), (251, "canteen_empty", "canteen", 0x807060),
+    (252, "canteen_full", "canteen", 0x4090E0), (241, "sword_1", "sword", 0x806040),
+    (245, "sword_2", "sword", 0x4080E0), (247, "sword_3", "sword", 0xF04040),
+    (239, "shield_hero", "shield", 0x8080A0), (192, "shield_princess", "shield", 0xE080C0),
+    (264, "shield_king", "shield", 0xE0C040), (249, "shield_of_reflection", "shield", 0x60E0F0),
+    (253, "crystal_of_reflection", "crystal", 0x60E0F0), (254, "crystal_of_vision", "crystal", 0xE060F0),
+    (255, "fire_diamond", "diamond", 0xFF4020), (257, "pomvel_berries", "berries", 0x8020A0),
+    (258, "ice_crystal", "ice", 0xA0E0FF), (262, "necklace", "necklace", 0x40C060),
+]
+
+
+def item_sprites():
+    for number, name, symbol, col in ICONS:
+        add(number, f"spr_icon_{name}", 2, (24, 24), (12, 12),
+            lambda symbol=symbol, col=col: [art.icon(24, 24, f, symbol, col) for f in range(2)],
+            bbox=(4, 4, 19, 19))
+    rubies = {277: (0x30C040, False), 278: (0x30C040, True), 279: (0x3060F0, False),
+              280: (0x3060F0, True), 281: (0xE03030, False), 282: (0xE03030, True)}
+    names = {277: "green", 278: "green_flash", 279: "blue", 280: "blue_flash", 281: "red",
+             282: "red_flash"}
+    for number, (col, flash) in rubies.items():
+        add(number, f"spr_ruby_{names[number]}", 4, (16, 16), (8, 8),
+            lambda col=col, flash=flash: [art.ruby(16, 16, f, 4, col, flash) for f in range(4)],
+            bbox=(3, 2, 12, 13))
+    add(284, "spr_snowball_pickup_flash", 2, (16, 16), (8, 8),
+        lambda: [art.icon(16, 16, f, "snowball", 0xE8F4FF) for f in range(2)])
+    add(287, "spr_firestone_pickup_flash", 2, (16, 16), (8, 8),
+        lambda: [art.icon(16, 16, f, "firestone", 0xFF5020) for f in range(2)])
+
+
+# ---- screens: logo, title, credits, menus -------------------------------------------------
+
+def screens():
+    S = (384, 240)
+    add(40, "spr_boot", 1, S, (0, 0), lambda: [art.screen(384, 240, 0, 1, "Glimstar", "loading")])
+    add(470, "spr_logo", 1, (96, 24), (48, 12), lambda: [logo()])
+    add(36, "spr_title_open", 8, S, (0, 0),
+        lambda: [art.screen(384, 240, f, 8, "Glimstar", "an island of fifteen regions") for f in range(8)])
+    add(468, "spr_title_island", 4, S, (0, 0),
+        lambda: [art.screen(384, 240, f, 4, "The Island", "", bg=0x103050) for f in range(4)])
+    add(37, "spr_title_hero", 20, S, (0, 0),
+        lambda: [art.screen(384, 240, f, 20, "A Hero Sets Out", "", bg=0x201840) for f in range(20)])
+    for number, lang, a, b in ((38, "en", "Glimstar", "Press Jump"), (39, "en", "Glimstar", "Press Jump"),
+                               (459, "fr", "Glimstar", "Appuyez sur Saut"),
+                               (191, "fr", "Glimstar", "Appuyez sur Saut"),
+                               (469, "de", "Glimstar", "Drücke Springen"),
+                               (524, "de", "Glimstar", "Drücke Springen"),
+                               (500, "nl", "Glimstar", "Druk op Springen"),
+                               (344, "nl", "Glimstar", "Druk op Springen")):
+        part = "c" if number in (38, 459, 469, 500) else "d"
+        add(number, f"spr_title_{part}_{lang}", 1, S, (0, 0),
+            lambda a=a, b=b: [art.screen(384, 240, 0, 1, a, b, bg=0x301830)])
+    for number, lang, text in ((41, "en", "Thank you for playing"), (501, "fr", "Merci d'avoir joué"),
+                               (472, "de", "Danke fürs Spielen"), (495, "nl", "Bedankt voor het spelen")):
+        add(number, f"spr_credits_end_{lang}", 1, S, (0, 0),
+            lambda text=text: [art.screen(384, 240, 0, 1, "The End", text, bg=0x000000)])
+    add(55, "spr_trap_scene", 4, S, (0, 0),
+        lambda: [art.screen(384, 240, f, 4, "The Captive", "", bg=0x301010) for f in range(4)])
+    add(462, "spr_menu_title_back", 2, (176, 28), (88, 14), lambda: [menu_back(176, 28, f) for f in range(2)])
+    add(463, "spr_menu_heading_back", 2, (144, 24), (72, 12), lambda: [menu_back(144, 24, f) for f in range(2)])
+    add(363, "spr_font_glyphs", len(GLYPH_CODES), (12, 16), (0, 0), glyph_frames)
+
+
+def logo():
+    im = art.blank(96, 24)
+    d = ImageDraw.Draw(im)
+    d.rounded_rectangle([0, 0, 95, 23], radius=6, fill=art.rgb(0x202040), outline=art.rgb(0xF0D060))
+    art.text_centered(d, 48, 12, "GLIMSTAR", 12, art.rgb(0xF0D060))
+    return im
+
+
+def menu_back(w, h, f):
+    im = art.blank(w, h)
+    d = ImageDraw.Draw(im)
+    col = 0x303060 if f == 0 else 0x5050A0
+    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=6, fill=art.rgb(col, 220), outline=art.rgb(0xF0D060))
+    return im
+
+
+# the sprite font: proportional glyphs from code 32 up to the end of Latin Extended-A
+GLYPH_CODES = list(range(32, 0x180))
+
+
+def glyph_frames():
+    f = art.font(11, bold=False)
+    out = []
+    for code in GLYPH_CODES:
+        im = art.blank(12, 16)
+        d = ImageDraw.Draw(im)
+        ch = chr(code)
+        if ch.isprintable() and not (0x7F <= code < 0xA0):
+            d.text((0, 1), ch, font=f, fill=(255, 255, 255, 255))
+        out.append(im)
+    return out
+
+
+# ---- the world map -----------------------------------------------------------------------
+
+def map_sprites():
+    land = worldmap.land_cells()
+    add(651, "spr_map_island", 1, (MAP_W, MAP_H), (0, 0), lambda: [island_picture()], bbox=(0, 0, 7, 7))
+    add(650, "spr_map_cursor", 2, CURSOR_SIZE, CURSOR_ORIGIN,
+        lambda: [cursor(f) for f in range(2)])
+    sites = worldmap.sites()
+    for obj, region, _room, _x, _y, _f, numbers in T.FACES:
+        pix = worldmap.face_pixels(region, land)
+        l, t, r, b = worldmap.face_box(pix)
+        w, h = r - l + 1, b - t + 1
+        if obj in T.ALWAYS_OPEN_FACES:
+            px, py = T.MAP_POINTS[region][0]
+            origin = (px - l, py - t)     # placed at its map point
+        else:
+            origin = (-l, -t)             # created at the controller's position, (0, 0)
+        col = REGIONS[region]["accent"]
+        for i, number in enumerate(numbers):
+            label = T.REGION_LABELS[region][i]
+            lang = ["", "_fr", "_de", "_nl"][i]
+            add(number, f"spr_face_{region}{lang}", 1, (w, h), origin,
+                lambda pix=pix, l=l, t=t, w=w, h=h, col=col, label=label, site=sites[region]:
+                [face_picture(pix, l, t, w, h, col, label, site)], shape="picture", precise=True)
+
+
+def island_picture():
+    im = art.blank(MAP_W, MAP_H)
+    px = im.load()
+    sites = worldmap.sites()
+    for y in range(MAP_H):
+        for x in range(MAP_W):
+            if worldmap.is_land_px(x, y):
+                region = worldmap.region_at(x, y, sites)
+                base = art.mix(0x5A9A4A, REGIONS[region]["accent"], 0.35)
+                if (x * 7 + y * 13) % 29 == 0:
+                    base = art.shade(base, 0.85)
+                r, g, b, _ = art.rgb(base)
+                px[x, y] = (r, g, b, 255)
+            elif any(worldmap.is_land_px(x + dx, y + dy) for dx, dy in ((3, 0), (-3, 0), (0, 3), (0, -3))):
+                px[x, y] = (236, 220, 170, 255)   # the beach
+    d = ImageDraw.Draw(im)
+    for region, pts in T.MAP_POINTS.items():
+        for x, y in pts[:1]:
+            d.ellipse([x - 3, y - 3, x + 3, y + 3], fill=art.rgb(0x402010), outline=art.rgb(0xFFFFFF))
+    return im
+
+
+def face_picture(pix, l, t, w, h, col, label, site):
+    im = art.blank(w, h)
+    p = im.load()
+    c = art.rgb(col, 150)
+    edge = art.rgb(0xFFFFFF, 255)
+    for (x, y) in pix:
+        inner = all((x + dx, y + dy) in pix for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        p[x - l, y - t] = c if inner else edge
+    d = ImageDraw.Draw(im)
+    sx, sy = site[0] - l, site[1] - t
+    art.text_centered(d, min(max(sx, 30), w - 30), min(max(sy - 14, 8), h - 8), label, 9,
+                      art.rgb(0xFFFFFF), art.rgb(0x000000))
+    return im
+
+
+def cursor(f):
+    im = art.blank(8, 8)
+    d = ImageDraw.Draw(im)
+    col = 0xFFFFFF if f == 0 else 0xFFE040
+    d.ellipse([0, 0, 7, 7], outline=art.rgb(col), width=2)
+    d.point((3, 3), fill=art.rgb(col))
+    return im
+
+
+# ---- terrain, markers, doors, exits, keys ---------------------------------------------------
+
+def world_sprites():
+    T16 = (16, 16)
+    add(600, "spr_solid", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "solid")])
+    add(601, "spr_ramp", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "ramp_right")], shape="ramp_right")
+    add(602, "spr_ramp_solid", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "ramp_solid")], shape="ramp_right")
+    add(603, "spr_ladder", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "ladder")])
+    add(604, "spr_ladder_top", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "ladder_top")])
+    add(605, "spr_ladder_floor", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "ladder_floor")])
+    add(606, "spr_kill_floor", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "kill")])
+    add(607, "spr_platform_guide", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "guide")])
+    add(608, "spr_platform_slope", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "ramp_right")], shape="ramp_right")
+    add(609, "spr_rope_anchor", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0xC8A060, "o")])
+    add(610, "spr_ladder_block", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0xFF4040, "x")])
+    add(611, "spr_climb_zone", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0x80FF80, "z")])
+    add(612, "spr_turn_marker", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0xFF80FF, "<>")])
+    add(613, "spr_raft_dock_a", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0x40C0FF, "A")])
+    add(614, "spr_raft_dock_b", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0x40C0FF, "B")])
+    add(615, "spr_raft_slope_right", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0x40FFC0, "/")])
+    add(616, "spr_raft_slope_left", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0x40FFC0, "\\")])
+    add(617, "spr_map_border", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "border")])
+    add(618, "spr_shape_marker", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0xA0A0A0, "?")])
+    add(620, "spr_door", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xC09060)])
+    add(621, "spr_door_locked", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xE0C040, True)])
+    add(622, "spr_autodoor", 1, (32, 64), (16, 32), lambda: [art.marker(32, 64, 0x40E0FF, "auto")])
+    add(625, "spr_exit", 2, EXIT_SIZE, EXIT_ORIGIN, lambda: [exit_marker(f, 0x40E060) for f in range(2)])
+    add(626, "spr_exit_unlock", 2, EXIT_SIZE, EXIT_ORIGIN, lambda: [exit_marker(f, 0xF0C040) for f in range(2)])
+    add(630, "spr_key", 4, KEY_SIZE, KEY_ORIGIN, lambda: [key_frame(f) for f in range(4)])
+    add(631, "spr_key_trigger", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0xF0C040, "!")])
+    add(635, "spr_boulder", 1, BOULDER_SIZE, BOULDER_ORIGIN, lambda: [boulder(0x8A7A6A)], bbox=(2, 2, 45, 47))
+    add(636, "spr_boulder_heavy", 1, BOULDER_SIZE, BOULDER_ORIGIN, lambda: [boulder(0x5A5A6A)], bbox=(2, 2, 45, 47))
+    add(637, "spr_skull_wall", 1, (32, 48), (16, 48), lambda: [skull_wall()])
+    for i, letter in enumerate("abc"):
+        add(640 + i, f"spr_trigger_{letter}", 1, TRIGGER_SIZE, TRIGGER_ORIGIN,
+            lambda letter=letter: [art.marker(32, 32, 0xFF8040, letter.upper())])
+    add(643, "spr_wave_spawner", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0xFF4040, "W", dashed=False)])
+    add(644, "spr_flyer_spawner", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0xFF40FF, "F", dashed=False)])
+    add(645, "spr_raft", 1, RAFT_SIZE, RAFT_ORIGIN, lambda: [raft(0x9A6A3A)])
+    add(646, "spr_lava_raft", 1, RAFT_SIZE, RAFT_ORIGIN, lambda: [raft(0x505058)])
+    add(647, "spr_moving_platform", 1, RAFT_SIZE, RAFT_ORIGIN, lambda: [raft(0x7A7A8A)])
+    add(648, "spr_barrier", 1, (16, 64), (8, 48), lambda: [art.marker(16, 64, 0x80C0FF, "", dashed=False, alpha=255)])
+    add(652, "spr_raft_spawner", 1, (32, 32), (16, 16), lambda: [art.marker(32, 32, 0x40C0FF, "R")])
+    add(653, "spr_autodoor_trigger", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0x40E0FF, "t")])
+    add(654, "spr_practice_rope", 1, (16, 48), (8, 48), lambda: [rope_frame(9).resize((16, 48))])
+    add(655, "spr_message", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0xFFFFFF, "M")])
+    add(656, "spr_player_attack", 1, (28, 16), (4, 8), lambda: [box_picture(28, 16, (0, 0, 27, 15), 0xFF4040)])
+    add(657, "spr_death_puff", 6, (24, 24), (12, 12), lambda: [puff(f, 6) for f in range(6)])
+    add(658, "spr_hit_spark", 4, (16, 16), (8, 8), lambda: [spark(f, 0xFFFF60) for f in range(4)])
+    add(659, "spr_block_spark", 4, (16, 16), (8, 8), lambda: [spark(f, 0x80E0FF) for f in range(4)])
+    for number, name, col in ((670, "axe", 0xA0A0B0), (671, "boomerang", 0xC08040),
+                              (672, "coconut", 0x805030), (673, "squidlet_rock", 0x706060),
+                              (674, "bonewight_fire", 0xFF6020), (675, "fenfolk_rock", 0x607060),
+                              (676, "hydrake_breath", 0x60E080), (677, "quibbard_ball", 0xE0E040),
+                              (678, "snowball_pickup", 0xE8F4FF), (679, "firestone_pickup", 0xFF5020)):
+        add(number, f"spr_{name}", 4, (12, 12), (6, 6),
+            lambda col=col: [art.orb(12, 12, f, 4, col, tail=False) for f in range(4)])
+    # items lying in rooms, the bomb and its blast, hazards and their spawners, villagers
+    add(690, "spr_bomb", 4, (16, 16), (8, 8), lambda: [art.icon(16, 16, f % 2, "bomb", 0x303040) for f in range(4)],
+        bbox=(2, 2, 13, 13))
+    add(691, "spr_bomb_blast", 1, (64, 64), (32, 32), lambda: [blast()], shape="ellipse")
+    add(692, "spr_lamp_oil", 2, (16, 16), (8, 8), lambda: [art.icon(16, 16, f, "canteen", 0xE0A030) for f in range(2)])
+    add(693, "spr_spring", 4, (32, 32), (16, 16), lambda: [spring(f) for f in range(4)])
+    add(694, "spr_trap_cage", 2, (48, 48), (24, 24), lambda: [cage(f) for f in range(2)])
+    add(695, "spr_chains", 1, (32, 32), (16, 16), lambda: [art.marker(32, 32, 0x909090, "#", dashed=False)])
+    add(696, "spr_gong", 1, (32, 32), (16, 16), lambda: [art.icon(32, 32, 0, "orb", 0xE0B030)])
+    add(697, "spr_hazard_spawner", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0xFFA040, "H", dashed=False)])
+    for number, name, col in ((698, "rock", 0x807060), (699, "rolling_rock", 0x706050),
+                              (700, "debris", 0x908070), (701, "icicle", 0xC0E8FF),
+                              (702, "falling_fire", 0xFF6020)):
+        add(number, f"spr_{name}", 4, (16, 16), (8, 8),
+            lambda col=col: [art.orb(16, 16, f, 4, col, tail=False) for f in range(4)], shape="ellipse")
+    for i, (name, col) in enumerate((("jorla", 0xA05030), ("iseth", 0x5070A0), ("emrit", 0x70A070),
+                                     ("dovrin", 0x806050), ("fairy_a", 0xF0A0F0), ("fairy_b", 0xA0F0F0),
+                                     ("crone", 0x605070), ("ilvane", 0xC0C060), ("ardwyn", 0xF070B0),
+                                     ("ressas_crab", 0xE06040))):
+        kind = "bug" if name == "ressas_crab" else None
+        add(703 + i, f"spr_npc_{name}", 4, (32, 32), (16, 16),
+            (lambda col=col: [art.creature(32, 32, f, 4, col, "bug") for f in range(4)]) if kind else
+            (lambda col=col: [art.figure(32, 32, f, 4, "stand", col) for f in range(4)]), bbox=WALKER_BOX)
+    pieces = ((660, 1568, "Glimstar"), (661, 1760, "Made with care"), (662, 1500, "Thanks"),
+              (663, 1200, "and you"))
+    for i, (number, height, head) in enumerate(pieces):
+        add(number, f"spr_credits_{i}", 1, (384, height), (0, 0),
+            lambda height=height, head=head, i=i: [credits_piece(height, head, i)])
+
+
+def blast():
+    im = art.blank(64, 64)
+    d = ImageDraw.Draw(im)
+    d.ellipse([0, 0, 63, 63], fill=art.rgb(0xFFA030, 140), outline=art.rgb(0xFF6010))
+    d.ellipse([16, 16, 47, 47], fill=art.rgb(0xFFF080, 200))
+    return im
+
+
+def spring(f):
+    im = art.blank(32, 32)
+    d = ImageDraw.Draw(im)
+    d.rectangle([2, 22, 29, 31], fill=art.rgb(0x808890), outline=art.rgb(0x404850))
+    d.ellipse([6, 16 - f, 25, 26], fill=art.rgb(0x60B0F0, 200))
+    return im
+
+
+def cage(f):
+    im = art.blank(48, 48)
+    d = ImageDraw.Draw(im)
+    for x in range(4, 48, 8):
+        d.line([(x, 4), (x, 47)], fill=art.rgb(0x909098), width=2)
+    d.rectangle([2, 2, 45, 6], fill=art.rgb(0x707078))
+    d.ellipse([18, 20 + f, 30, 32 + f], fill=art.rgb(0xF070B0))
+    return im
+
+
+def exit_marker(f, col):
+    im = art.blank(32, 32)
+    d = ImageDraw.Draw(im)
+    r = 13 - f
+    d.ellipse([16 - r, 16 - r, 16 + r, 16 + r], fill=art.rgb(art.shade(col, 0.4), 200), outline=art.rgb(col))
+    d.polygon([(10, 16), (20, 9), (20, 23)], fill=art.rgb(0xFFFFFF))
+    return im
+
+
+def key_frame(f):
+    im = art.icon(16, 16, 0, "key", 0xF0D040)
+    if f == 1:
+        ImageDraw.Draw(im).point((3, 3), fill=art.rgb(0xFFFFFF))
+    return im
+
+
+def boulder(col):
+    im = art.blank(48, 48)
+    d = ImageDraw.Draw(im)
+    d.ellipse([2, 4, 45, 47], fill=art.rgb(col), outline=art.rgb(art.shade(col, 0.5)))
+    d.arc([10, 12, 30, 30], 200, 300, fill=art.rgb(art.shade(col, 1.3)), width=2)
+    return im
+
+
+def skull_wall():
+    im = art.blank(32, 48)
+    d = ImageDraw.Draw(im)
+    d.rectangle([0, 0, 31, 47], fill=art.rgb(0xB0A890), outline=art.rgb(0x605840))
+    for y in (8, 24, 40):
+        d.ellipse([10, y - 6, 22, y + 4], fill=art.rgb(0xF0F0E0))
+        d.point((13, y - 2), fill=art.rgb(0))
+        d.point((18, y - 2), fill=art.rgb(0))
+    return im
+
+
+def raft(col):
+    im = art.blank(48, 16)
+    d = ImageDraw.Draw(im)
+    for x in range(0, 48, 8):
+        d.rectangle([x, 2, x + 7, 13], fill=art.rgb(col), outline=art.rgb(art.shade(col, 0.5)))
+    return im
+
+
+def puff(f, n):
+    im = art.blank(24, 24)
+    d = ImageDraw.Draw(im)
+    r = 3 + f * 2
+    a = 255 - f * 35
+    d.ellipse([12 - r, 12 - r, 12 + r, 12 + r], fill=(230, 230, 230, a), outline=(160, 160, 160, a))
+    return im
+
+
+def spark(f, col):
+    im = art.blank(16, 16)
+    d = ImageDraw.Draw(im)
+    r = 2 + f * 2
+    for dx, dy in ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, -1), (1, -1), (-1, 1)):
+        d.line([(8, 8), (8 + dx * r, 8 + dy * r)], fill=art.rgb(col))
+    return im
+
+
+def credits_piece(height, head, i):
+    im = art.blank(384, height)
+    d = ImageDraw.Draw(im)
+    art.text_centered(d, 192, 60, head, 20, art.rgb(0xF0E0A0), art.rgb(0))
+    roles = ["Design", "Programming", "Pictures", "Music", "Sound", "Words", "Testing",
+             "Languages", "Thanks"]
+    y = 140
+    k = 0
+    while y < height - 40:
+        role = roles[(k + i * 3) % len(roles)]
+        art.text_centered(d, 192, y, role, 12, art.rgb(0xC0C0FF), art.rgb(0))
+        art.text_centered(d, 192, y + 18, f"The Glimstar team ({k + 1})", 10, art.rgb(0xFFFFFF), art.rgb(0))
+        y += 70
+        k += 1
+    return im
+
+
+# ---- which sprite each object uses -----------------------------------------------------------
+
+def object_names():
+    src = open(os.path.join(ROOT, "game", "objects.cpp"), encoding="utf-8").read()
+    return re.findall(r'\.name = "([A-Za-z0-9_]+)"', src)
+
+
+ENEMY_SPRITE = {}
+for numbers, name, _c, _k in WALKERS:
+    ENEMY_SPRITE[name] = numbers[0]
+for numbers, name, _c in FLYERS:
+    ENEMY_SPRITE[name] = numbers[0]
+
+
+def sprite_of_object(name):
+    fixed = {
+        "obj_solid": 600, "obj_ramp": 601, "obj_ramp_solid": 602, "obj_ladder": 603,
+        "obj_ladder_top": 604, "obj_ladder_floor": 605, "obj_kill_floor": 606,
+        "obj_platform_guide": 607, "obj_platform_slope": 608, "obj_rope_anchor": 609,
+        "obj_ladder_block": 610, "obj_climb_sprite_zone": 611, "obj_turn_marker": 612,
+        "obj_raft_dock_a": 613, "obj_raft_dock_b": 614, "obj_raft_slope_right": 615,
+        "obj_raft_slope_left": 616, "obj_map_border": 617, "obj_map_blank": 651,
+        "obj_glimstar_cursor": 650, "ewick_key_trigger": 631, "obj_raft": 645,
+        "obj_lava_raft": 646, "obj_moving_platform": 647, "wrensk_wh_barrier": 648,
+        "raft_spawn_left": 652, "raft_spawn_right": 652, "autodoor_trigger": 653,
+        "test_rope": 654, "obj_message": 655, "obj_player_attack": 656,
+        "obj_enemy_destroyed": 657, "obj_hurt": 658, "obj_block_fx": 659,
+        "obj_player": 346, "obj_player_mask": 355, "obj_player_block_mask": 335,
+        "obj_player_climb": 340, "obj_magic_sword_hurt": 353, "obj_player_power_glove_attack": 337,
+        "obj_item_rope": 271, "obj_snowball": 273, "obj_firestone_hurt_straight": 276,
+        "obj_firestone_hurt_up": 276, "obj_firestone_hurt_down": 276,
+        "obj_book_of_velmora_throwable": 296, "obj_spear": 206, "obj_spear_walk": 206,
+        "obj_axe": 670, "obj_boomerang": 671, "obj_coconut": 672, "obj_squidlet_rock": 673,
+        "obj_fire_bonewight_fire": 674, "obj_fenfolk_rock": 675, "obj_hydrake_breath": 676,
+        "obj_quibbard_ball": 677, "obj_collectable_snowball": 678, "obj_collectable_firestone": 679,
+        "obj_dashvel_fireball": 221, "obj_brassgar_fire": 230, "obj_morvak_fire": 215,
+        "obj_ostrel_fire": 227, "obj_fire_a": 208, "obj_fire_b": 209,
+        "obj_rubie_1": 277, "obj_rubie_5": 279, "obj_rubie_10": 281,
+        "obj_dashvel_1": 223, "obj_dashvel_2": 223, "obj_quibbard_1": 225, "obj_quibbard_2": 225,
+        "obj_ostrel_1": 229, "obj_brassgar_1": 232, "obj_brassgar_2": 232, "obj_quolmar_1": 220,
+        "obj_quolmar_2": 220, "obj_morvak": 216, "obj_hydrake": 177, "obj_fd_cinderwyrm": 125,
+        "obj_hydrake_head_l": 180, "obj_hydrake_head_r": 180, "obj_gripshade": 196,
+        "obj_cinderwyrm_r": 126, "obj_cinderwyrm_l": 126, "obj_npc_yarsim": 325,
+        "obj_npc_pelgan": 312, "obj_npc_ressa": 315, "obj_npc_sorvik": 319,
+        "obj_npc_fish_lady": 323, "obj_npc_tessik": 326, "obj_npc_dovrins_daughter": 329,
+        "obj_npc_fentiro": 331, "obj_squidlet_stationary": 185,
+        "cs_credits_0": 660, "cs_credits_1": 661, "cs_credits_2": 662, "cs_credits_3": 663,
+        "cs_credits_4": 41,
+        "obj_fire_diamond": 255, "obj_crystal_of_reflection": 253, "obj_crystal_of_vision": 254,
+        "obj_ice_crystal": 258, "obj_pomvel_berries": 257, "obj_necklace": 262,
+        "obj_book_of_velmora": 267, "obj_winged_helmet": 265, "obj_collectable_bell": 250,
+        "obj_shop_lamp_oil": 692, "obj_shop_rope": 237, "obj_shop_bombs": 236,
+        "obj_item_bomb": 690, "obj_bomb_radius": 691, "obj_wol": 693, "obj_dashvel_ardwyn_trap": 694,
+        "obj_dovrin_chains": 695, "obj_ardwyn_gong": 696, "obj_icicle": 701,
+        "obj_npc_jorla": 703, "obj_npc_iseth": 704, "obj_npc_emrit": 705, "obj_npc_dovrin": 706,
+        "obj_npc_fairy_a": 707, "obj_npc_fairy_b": 708, "obj_npc_crone": 709, "obj_npc_ilvane": 710,
+        "obj_npc_ardwyn": 711, "obj_npc_ressas_crab": 712,
+    }
+    if name in fixed:
+        return fixed[name]
+    if re.fullmatch(r"object_\d+", name):
+        return 618
+    if name.endswith("_spawner") or name.startswith("rolling_rock_spawner"):
+        return 697
+    if name.startswith("obj_bomb_hurt_"):
+        return 691
+    for prefix, number in (("obj_rolling_rock", 699), ("obj_rock_", 698), ("obj_debris_", 700),
+                           ("obj_fire_left_", 702), ("obj_fire_a_ostrel", 208)):
+        if name.startswith(prefix):
+            return number
+    if name.startswith("obj_autodoor_"):
+        return 622
+    if name.startswith("obj_door_"):
+        keyed = any(d[0] == name and d[6].startswith("key:") for d in T.DOORS)
+        return 621 if keyed else 620
+    if name.startswith("obj_tt_"):
+        return 626 if "wunlock" in name else 625
+    if name.startswith("obj_key_"):
+        return 630
+    if name.startswith("obj_boulder_"):
+        return 636 if name in ("obj_boulder_wexmoor", "obj_boulder_brassgar", "obj_boulder_quolmar") else 635
+    if name.startswith("obj_skullwall_"):
+        return 637
+    m = re.fullmatch(r"enemy_spawn_trigger_([abc])", name)
+    if m:
+        return 640 + "abc".index(m.group(1))
+    if name.startswith("enemy_spawn_") or name.startswith("enemy_wcaves_") or name == "enemy_spawn_parent":
+        return 643
+    if name.startswith("flying_enemy_spawn_"):
+        return 644
+    for face in T.FACES:
+        if face[0] == name:
+            return face[6][0]
+    m = re.fullmatch(r"obj_(\w+?)_(?:r|l|throw_stat_[lr]|walk_throw_[lr]|special_ostrel_area_3)", name)
+    if m:
+        base = m.group(1)
+        for key in (base + ("_stat" if "throw_stat" in name else "_walk_throw" if "walk_throw" in name else ""),
+                    base):
+            if key in ENEMY_SPRITE:
+                return ENEMY_SPRITE[key]
+    return None
+
+
+# ---- writing --------------------------------------------------------------------------------
+
+def build_all():
+    hero_sprites()
+    enemy_sprites()
+    villager_sprites()
+    item_sprites()
+    screens()
+    map_sprites()
+    world_sprites()
+
+
+def main(argv):
+    build_all()
+    os.makedirs(PNG_DIR, exist_ok=True)
+    keep = set()
+    lines = ["# The sprite table, written by tools/make_sprites.py. One sprite a line:",
+             "# NUMBER NAME frames= size= origin= bbox= precise= shape= file= (see the sprite loader)."]
+    for number in sorted(SPRITES):
+        s = SPRITES[number]
+        frames = s.paint()
+        assert len(frames) == s.frames, s.name
+        for f in frames:
+            assert f.size == s.size, (s.name, f.size, s.size)
+        path = os.path.join(DATA, s.file())
+        keep.add(os.path.basename(path))
+        im = art.strip(frames)
+        im.save(path, optimize=True)
+        lines.append(s.line())
+    for old in os.listdir(PNG_DIR):
+        if old.endswith(".png") and old not in keep:
+            os.remove(os.path.join(PNG_DIR, old))
+    with open(os.path.join(DATA, "sprites", "sprites.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    mapping = ["# The sprite of each object type (its default sprite and collision mask), written by",
+               "# tools/make_sprites.py: OBJECT SPRITE. Types that are never drawn or tested have none."]
+    missing = []
+    for name in object_names():
+        n = sprite_of_object(name)
+        if n is None:
+            missing.append(name)
+            continue
+        assert n in SPRITES, (name, n)
+        mapping.append(f"{name} {n}")
+    with open(os.path.join(DATA, "sprites", "objects.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(mapping) + "\n")
+    print(f"{len(SPRITES)} sprites, {len(mapping) - 2} objects with a sprite, {len(missing)} without")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
