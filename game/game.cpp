@@ -3,16 +3,16 @@
 #include "engine/input/input_controller.hpp"
 #include "game/control/boot.hpp"
 #include "game/control/controller.hpp"
+#include "game/controls/obj_controls.hpp"
 #include "game/controls/verbs.hpp"
 #include "game/cutscenes/music.hpp"
+#include "game/cutscenes/voices.hpp"
 #include "game/globals.hpp"
 #include "game/objects.hpp"
+#include "game/villagers/fonts.hpp"
+#include "game/villagers/texts.hpp"
 
 namespace game {
-
-namespace {
-constexpr int obj_controls_number = 1;
-}
 
 void setup(eng::Runner& runner) {
     register_objects(runner.world.registry);
@@ -21,7 +21,15 @@ void setup(eng::Runner& runner) {
     g.each([&](const char* name, auto& member) { runner.vars.add(name, member); });
 }
 
+namespace {
+// The package's texts, from the data folder the runner loaded.
+void load_package_texts(eng::Runner& runner) {
+    if (!runner.data_dir().empty()) load_texts(runner.data_dir() + "/texts");
+}
+} // namespace
+
 void start(eng::Runner& runner) {
+    load_package_texts(runner);
     const int first = runner.world.rooms.first();
     if (first >= 0) runner.world.start_room(first);
 }
@@ -29,11 +37,16 @@ void start(eng::Runner& runner) {
 bool start_in_room(eng::Runner& runner, int room, std::optional<std::pair<double, double>> at) {
     const eng::Room* r = runner.world.rooms.find(room);
     if (!r) return false;
+    load_package_texts(runner);
     eng::World& w = runner.world;
     w.create(eng::input_controller_object::number, 0, 0);
-    w.create(obj_controls_number, 0, 0);
+    w.create(obj_controls::number, 0, 0);
     Globals& g = global();
-    g.lang = 0;
+    // what the language screen does once a language is chosen (lang stays as set: English
+    // unless a tool set another)
+    scr_font();
+    scr_game_text();
+    scr_cutscene_audio();
     read_start_settings();
     scr_music_audio();
     auto* controller = static_cast<obj_controller*>(w.create(obj_controller::number, 0, 0));

@@ -81,7 +81,9 @@ constexpr MusicStream streams[] = {
 // clang-format on
 } // namespace
 
-std::span<const MusicStream> music_streams() { return streams; }
+std::span<const MusicStream> music_streams() {
+    return streams;
+}
 
 void scr_music_audio() {
     Globals& g = global();

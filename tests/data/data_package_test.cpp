@@ -153,7 +153,7 @@ TEST(BrokenFixture, ParseFaultsAreReportedWithFileAndLine) {
 TEST(BrokenFixture, UnknownObjectsAndMissingSprites) {
     const Faults f = check_objects(broken());
     EXPECT_TRUE(has_fault(f, {"fx_a.room:12:", "unknown object 'obj_no_such_thing'"})) << joined(f);
-    EXPECT_TRUE(has_fault(f, {"fx_a.room:13:", "'obj_player_mask' has no sprite"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:13:", "'obj_ladder' has no sprite"})) << joined(f);
 }
 
 TEST(BrokenFixture, DuplicateNamesAndMissingRooms) {

@@ -264,7 +264,10 @@ Faults check_objects(const Package& p) {
                 out.push_back(at(r, pi.line) + "unknown object '" + pi.object + "'");
                 continue;
             }
-            if (!p.sprites.find(p.sprite_of(obj)) && told.insert(pi.object).second)
+            // Objects of pure behaviour (the start-up controllers) need none; a shape does.
+            const eng::ObjectInfo* info = p.registry.find(obj);
+            const bool shape = info && info->terrain;
+            if (shape && !p.sprites.find(p.sprite_of(obj)) && told.insert(pi.object).second)
                 out.push_back(at(r, pi.line) + "object '" + pi.object +
                               "' has no sprite, so no size and no mask");
         }

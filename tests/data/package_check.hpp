@@ -62,7 +62,7 @@ inline constexpr int max_fall = 48; // the longest drop from an arrival to the g
 
 // Parse faults of the room files, the sprite table, the object sprites and the sound table.
 Faults check_loading(const Package& p);
-// Objects the registry does not know, and placed objects without any sprite.
+// Objects the registry does not know, and placed shapes (terrain kinds) without any sprite.
 Faults check_objects(const Package& p);
 // Room numbers and names used once each, and the rooms the island needs present.
 Faults check_rooms(const Package& p, std::span<const DoorRow> doors,
