@@ -1,10 +1,11 @@
 #include "engine/world/room.hpp"
 
+#include "engine/core/text_file.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace eng {
@@ -39,14 +40,6 @@ bool pair_of(std::string_view s, char sep, double& a, double& b) {
     const auto pos = s.find(sep);
     return pos != std::string_view::npos && to_double(s.substr(0, pos), a) &&
            to_double(s.substr(pos + 1), b);
-}
-
-std::string read_file(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // "legend CHAR OBJECT|- [single] [tile=FRAME]"
@@ -319,8 +312,8 @@ void RoomTable::load_dir(const std::string& dir, const ObjectSizeFn& sprite_size
     Legend legend;
     const std::string legend_path = (fs::path(dir) / "legend.txt").string();
     if (fs::exists(legend_path, ec)) {
-        bool ok = false;
-        const std::string text = read_file(legend_path, ok);
+        std::string text;
+        read_text_file(legend_path, text);
         legend = parse_legend(text, legend_path, errors);
     }
     std::vector<fs::path> files;
@@ -328,9 +321,8 @@ void RoomTable::load_dir(const std::string& dir, const ObjectSizeFn& sprite_size
         if (e.path().extension() == ".room") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
-        bool ok = false;
-        const std::string text = read_file(f.string(), ok);
-        if (!ok) {
+        std::string text;
+        if (!read_text_file(f.string(), text)) {
             errors.push_back(f.string() + ": cannot be read");
             continue;
         }

@@ -1,13 +1,13 @@
 #include "engine/world/sprites.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 #include "engine/world/registry.hpp"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace eng {
@@ -226,25 +226,21 @@ void parse_object_sprites(std::string_view text, const std::string& origin, Regi
 
 void load_object_sprites(const std::string& path, Registry& registry, const SpriteTable& sprites,
                          std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!read_text_file(path, text)) {
         errors.push_back(path + ": cannot be read");
         return;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    parse_object_sprites(ss.str(), path, registry, sprites, errors);
+    parse_object_sprites(text, path, registry, sprites, errors);
 }
 
 void SpriteTable::load_table(const std::string& path, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!read_text_file(path, text)) {
         errors.push_back(path + ": cannot be read");
         return;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    parse_table(ss.str(), path, errors);
+    parse_table(text, path, errors);
 }
 
 } // namespace eng
