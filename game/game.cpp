@@ -11,11 +11,14 @@
 #include "game/objects.hpp"
 #include "game/villagers/fonts.hpp"
 #include "game/villagers/texts.hpp"
+#include "game/world/creation_codes.hpp"
+#include "game/world/doors.hpp"
 
 namespace game {
 
 void setup(eng::Runner& runner) {
     register_objects(runner.world.registry);
+    register_world_codes(runner.world.codes);
     setup_controls();
     Globals& g = runner.make_user_data<Globals>();
     g.each([&](const char* name, auto& member) { runner.vars.add(name, member); });
@@ -50,7 +53,8 @@ bool start_in_room(eng::Runner& runner, int room, std::optional<std::pair<double
     read_start_settings();
     scr_music_audio();
     auto* controller = static_cast<obj_controller*>(w.create(obj_controller::number, 0, 0));
-    const auto [x, y] = at.value_or(std::pair{r->width / 2.0, r->height / 2.0});
+    const auto [x, y] =
+        at.value_or(first_arrival(room).value_or(std::pair{r->width / 2.0, r->height / 2.0}));
     g.player_spawn_x = x;
     g.player_spawn_y = y;
     if (controller) controller->can_spawn = true;

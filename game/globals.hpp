@@ -192,6 +192,9 @@ struct Globals {
            csa_quolmar_area5_2 = -1, csa_ostrel_area1_1 = -1, csa_ostrel_area4_1 = -1,
            csa_ostrel_area5_1 = -1, csa_ostrel_area5_2 = -1, csa_lonmere_area2_1 = -1,
            csa_morvaks_lair_area3_1 = -1;
+    // ---- cutscenes: the opening title's language pictures, the vibration request -----------
+    double anim_opening_c = 38, anim_opening_d = 39; // sprites of the title's last two pictures
+    bool rumble = false;
     // Not a global of the game: the text tables the text scripts read, loaded on first use
     // (game/villagers/texts.hpp); not listed in each().
     std::shared_ptr<const TextTables> text_tables;
@@ -544,6 +547,9 @@ template <class F> void Globals::each(F&& fn) {
     fn("csa_ostrel_area5_2", csa_ostrel_area5_2);
     fn("csa_lonmere_area2_1", csa_lonmere_area2_1);
     fn("csa_morvaks_lair_area3_1", csa_morvaks_lair_area3_1);
+    fn("anim_opening_c", anim_opening_c);
+    fn("anim_opening_d", anim_opening_d);
+    fn("rumble", rumble);
 }
 
 // The running game's globals (the runner's user data).

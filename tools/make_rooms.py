@@ -16,10 +16,12 @@ sys.path.insert(0, HERE)
 from island import tables as T  # noqa: E402
 from island import rooms  # noqa: E402
 from island import export  # noqa: E402
+from island import tiles as TL  # noqa: E402
+from island.decor import legend_lines  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(HERE), "data", "rooms")
 
-LEGEND = """\
+LEGEND_HEAD = """\
 # Terrain characters of every room file. Runs of one character merge into one stretched
 # instance; slopes are one instance a cell so each rises one pixel per pixel. The top of the
 # ground is ladder floor: standable, passable from below and the foot of every ladder.
@@ -39,10 +41,17 @@ legend # obj_solid
 legend = obj_ladder_floor
 legend T obj_ladder_top
 legend K obj_kill_floor
-legend / obj_ramp single
-legend \\ obj_ramp_solid single
+legend / obj_ramp single tile={ramp_r}
+legend \\ obj_ramp_solid single tile={ramp_r}
 legend B obj_map_border
-"""
+#
+# The tile layer. Every room names its tile set; the first frames of the area sets are the same
+# pieces in every set (tools/island/tiles.py), so the slopes draw their own frame. The decor grid
+# draws the ground, ledges, ladder tops, pits and the backdrop; tile-only characters in the
+# terrain grid draw what stands in front of it (ladders, slopes rising to the left, doorways,
+# decoration). Those characters stand for the frames of the room's tile set in order:
+""".format(ramp_r=TL.FRAME["ramp_r"])
+LEGEND = LEGEND_HEAD + "\n".join(legend_lines()) + "\n"
 
 
 def all_rooms():

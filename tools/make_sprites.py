@@ -22,6 +22,7 @@ from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER
                              BOSS_SIZE, BOSS_ORIGIN, RAFT_SIZE, RAFT_ORIGIN, CURSOR_SIZE,
                              CURSOR_ORIGIN, MAP_W, MAP_H)
 from island.regions import REGIONS  # noqa: E402
+import make_tiles  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 DATA = os.path.join(ROOT, "data")
@@ -411,7 +412,7 @@ def island_picture():
 def face_picture(pix, l, t, w, h, col, label, site):
     im = art.blank(w, h)
     p = im.load()
-    c = art.rgb(col, 150)
+    c = art.rgb(col, 70)   # a tint: the island's tiles show through
     edge = art.rgb(0xFFFFFF, 255)
     for (x, y) in pix:
         inner = all((x + dx, y + dy) in pix for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
@@ -453,7 +454,8 @@ def world_sprites():
     add(614, "spr_raft_dock_b", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0x40C0FF, "B")])
     add(615, "spr_raft_slope_right", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0x40FFC0, "/")])
     add(616, "spr_raft_slope_left", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0x40FFC0, "\\")])
-    add(617, "spr_map_border", 1, T16, (0, 0), lambda: [art.terrain(16, 16, "border")])
+    # the sea's edge of the map: it only stops the cursor (the map's tiles draw the sea)
+    add(617, "spr_map_border", 1, T16, (0, 0), lambda: [art.blank(16, 16)])
     add(618, "spr_shape_marker", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0xA0A0A0, "?")])
     add(620, "spr_door", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xC09060)])
     add(621, "spr_door_locked", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xE0C040, True)])
@@ -736,6 +738,13 @@ def build_all():
     screens()
     map_sprites()
     world_sprites()
+    tile_sprites()
+
+
+def tile_sprites():
+    """The rooms' tile sets: strips of 16x16 frames (tools/make_tiles.py paints them)."""
+    for number, name, count, paint in make_tiles.tileset_sprites():
+        add(number, name, count, (16, 16), (0, 0), paint)
 
 
 def main(argv):

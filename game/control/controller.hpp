@@ -35,8 +35,22 @@ private:
     void world_map_refill();
     void bell_timer_duty();
     void world_map_upkeep();
+    void menu_actions();
+    void autosave_duty();
+    void menu_cleanup();
+    void music_duty();
+    void room_table();
+    void aspect_cycle();
+    void slot_chosen(int slot);
+    void new_game(bool hero);
+    void selection_fixup();
     void game_over_duties();
     void dark_room_timer();
+    void marker_visibility();
+    void region_markers();
+    void amount_caps();
+    void cheat_effects();
+    void door_verb();
 };
 
 // Sets every global of a saved game to its value at the start of a new game, then the caller's

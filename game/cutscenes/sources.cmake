@@ -3,3 +3,9 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/voices.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/worldnames.cpp
 )
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/credits.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/cutscene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/intro_ending.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/logo_title.cpp
+)

@@ -86,20 +86,23 @@ void obj_player::step() {
     movement_lock();
     god_mode();
     ladders();
-    if (!climbing) crouch_and_cap();
-    // Sections 10 to 13 (sword box, inventory and hint keys, item use, winged helmet) belong to
-    // the sword and the items.
+    if (!climbing) {
+        crouch_and_cap();
+        swing_start();
+    }
+    sword_box();
+    // Sections 11 to 13 (inventory and hint keys, item use, winged helmet) belong to the items.
     rope_hold();
     rope_climb();
     // 16. rope clock
     if (eng::ne(ropeClock, 0)) ropeClock -= 1;
-    // Section 17 (shield stance) belongs to the sword and shield.
+    shield_stance();
     hurt_push();
     // 19. stance clock
     if (eng::ne(stanceClock, 0)) stanceClock -= 1;
     deadly_floor();
     death();
-    // Section 22 (sword shot) belongs to the sword.
+    sword_shot();
 }
 
 // 2. Other objects see the values the previous frame ended with.

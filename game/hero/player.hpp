@@ -58,11 +58,15 @@ private:
     void god_mode();                     // 7
     void ladders();                      // 8
     void crouch_and_cap();               // 9, first half
+    void swing_start();                  // 9, second half
+    void sword_box();                    // 10
     void rope_hold();                    // 14
     void rope_climb();                   // 15
+    void shield_stance();                // 17
     void hurt_push();                    // 18
     void deadly_floor();                 // 20
     void death();                        // 21
+    void sword_shot();                   // 22
     void draw_hearts_in_room();          // last step of the Draw
 };
 

@@ -1,3 +1,7 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/menus/lang.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/menus/menu_items.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/menus/selector.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/menus/menus.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/menus/cheats.cpp
 )

@@ -110,6 +110,18 @@ TEST(DataPackage, SpriteFramesAndMasksFitTheirPictures) {
     EXPECT_NO_FAULTS(check_pictures(package()));
 }
 
+TEST(DataPackage, TilesComeFromTheirTileSets) {
+    EXPECT_NO_FAULTS(check_tiles(package()));
+    // every area room and the map draw a tile layer
+    const Package& p = package();
+    for (int n = 4; n <= 76; ++n) {
+        const eng::Room* r = p.rooms.find(n);
+        if (!r || n == 5) continue;
+        EXPECT_FALSE(r->tileset.empty()) << r->file;
+        EXPECT_FALSE(r->tiles.empty()) << r->file;
+    }
+}
+
 TEST(DataPackage, SoundsNamedByTheGameExist) {
     EXPECT_NO_FAULTS(check_named_sounds(package(), island::named_sounds, game_dir));
 }
@@ -228,6 +240,15 @@ TEST(BrokenFixture, PicturesThatDoNotFitTheirFrames) {
         << joined(f);
     EXPECT_TRUE(has_fault(f, {"sprites.txt:4:", "spr_boxy", "mask box outside"})) << joined(f);
     EXPECT_FALSE(has_fault(f, {"spr_solid"})) << joined(f);
+}
+
+TEST(BrokenFixture, TileSetsMissingTooSmallOrShortOfFrames) {
+    const Faults f = check_tiles(broken());
+    EXPECT_TRUE(has_fault(f, {"fx_tiles.room:1:", "spr_hero has frames of 32x32"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_tiles.room:1:", "(16, 0)", "draws frame 2 of spr_hero"}))
+        << joined(f);
+    EXPECT_FALSE(has_fault(f, {"fx_tiles.room:1:", "(0, 0)"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_tiles_b.room:1:", "tileset 'spr_nothing'"})) << joined(f);
 }
 
 TEST(BrokenFixture, SoundsNamedInCodeButMissing) {

@@ -637,6 +637,33 @@ Faults check_pictures(const Package& p) {
     return out;
 }
 
+Faults check_tiles(const Package& p) {
+    Faults out;
+    p.rooms.each([&](const eng::Room& r) {
+        if (r.tileset.empty()) return; // tiles without a tile set are a load fault
+        const eng::SpriteInfo* s = p.sprites.find(std::string_view(r.tileset));
+        if (!s && std::all_of(r.tileset.begin(), r.tileset.end(),
+                              [](char c) { return c >= '0' && c <= '9'; }))
+            s = p.sprites.find(std::atoi(r.tileset.c_str()));
+        if (!s) {
+            out.push_back(at(r, head_line(r)) + "tileset '" + r.tileset +
+                          "' is not in the sprite table");
+            return;
+        }
+        if (s->width != r.tile || s->height != r.tile)
+            out.push_back(at(r, head_line(r)) + "tileset " + s->name + " has frames of " +
+                          std::to_string(s->width) + "x" + std::to_string(s->height) +
+                          ", the room's tiles are " + std::to_string(r.tile));
+        std::set<int> told;
+        for (const eng::Tile& t : r.tiles)
+            if (t.frame >= s->frames && told.insert(t.frame).second)
+                out.push_back(at(r, head_line(r)) + "the tile at " + point(t.x, t.y) +
+                              " draws frame " + std::to_string(t.frame) + " of " + s->name +
+                              ", which has " + std::to_string(s->frames));
+    });
+    return out;
+}
+
 Faults check_named_sounds(const Package& p, std::span<const int> named,
                           const std::string& source_dir) {
     Faults out;

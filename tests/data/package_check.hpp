@@ -92,6 +92,9 @@ Faults check_named_sprites(const Package& p, std::span<const int> named,
                            const std::string& source_dir);
 // Every sprite's frames and mask fitting its picture.
 Faults check_pictures(const Package& p);
+// Every room's tile layer drawn from a tile set in the sprite table: frames of the room's tile
+// size, and every tile's frame one the set has.
+Faults check_tiles(const Package& p);
 // Sound numbers named by a list and the game's sources.
 Faults check_named_sounds(const Package& p, std::span<const int> named,
                           const std::string& source_dir);

@@ -15,7 +15,8 @@ Terrain characters (data/rooms/legend.txt):
   /  obj_ramp           a slope rising one pixel per pixel to the right (one per cell)
   \\  obj_ramp_solid     the same slope on solid hills of caves and strongholds
   K  obj_kill_floor     the deadly bottom of pits
-Ladders, left-rising slopes and anything off the grid are listed instances.
+Ladders, left-rising slopes and anything off the grid are listed instances. None of these
+objects is drawn in play; island/decor.py dresses the finished grid in its region's tiles.
 """
 
 from dataclasses import dataclass, field

@@ -1,11 +1,12 @@
-"""The look and the terrain style of each region.
+"""The colours and the terrain style of each region.
 
-The room format has a background colour and the placed objects' sprites; a region's look is
-its background colour (and that of its house or shop interiors), its terrain style and the
-colours in which the sprite maker draws its enemies, villagers, exits and face.
+A region's rooms get its background colour, its terrain style and the colours in which the
+sprite maker draws its enemies, villagers, exits and face; the tile set that draws its rooms
+(and those of its house, shop or lighthouse inside) is chosen in island/tiles.py.
 """
 
 from .builder import Style
+from .tiles import LOOKS, look_for
 
 # colours as 0xRRGGBB
 REGIONS = {
@@ -50,4 +51,6 @@ def style_for(room_number, region):
 
 
 def background_for(room_number, region):
-    return INTERIORS.get(room_number, REGIONS[region]["bg"])
+    """The room's clear colour: its look's own (the base of its back wall) or the region's."""
+    look = LOOKS[look_for(room_number, region)]
+    return look.back_colour or INTERIORS.get(room_number, REGIONS[region]["bg"])

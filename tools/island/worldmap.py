@@ -2,7 +2,8 @@
 
 The island is the land within reach of the map points; each region's face covers the land
 nearer to its map point than to any other region's. The sea, and a ring along the room's
-edges, is covered by map borders so the cursor stays on land.
+edges, is covered by map borders so the cursor stays on land. The room's tiles draw the island
+under the faces.
 """
 
 import math
@@ -103,3 +104,123 @@ def border_rows():
     """Terrain rows for the map room: B on sea cells."""
     land = land_cells()
     return ["".join("." if cell else "B" for cell in row) for row in land]
+
+
+# ---- the map's tiles ----------------------------------------------------------------------
+
+def _path_cells(land, site_cells):
+    """Roads between the regions: a spanning tree of the sites (nearest first), each road an L of
+    cells over land; roads that would cross the sea are left out."""
+    names = list(site_cells)
+    joined, edges = {names[0]}, []
+    while len(joined) < len(names):
+        best = None
+        for a in [n for n in names if n in joined]:   # in a fixed order: ties go the same way
+            for b in names:
+                if b in joined:
+                    continue
+                (ca, ra), (cb, rb) = site_cells[a], site_cells[b]
+                d = abs(ca - cb) + abs(ra - rb)
+                if best is None or d < best[0]:
+                    best = (d, a, b)
+        _d, a, b = best
+        joined.add(b)
+        edges.append((a, b))
+    cells = set()
+    for a, b in edges:
+        (c0, r0), (c1, r1) = site_cells[a], site_cells[b]
+        for corner in ((c1, r0), (c0, r1)):
+            route = []
+            c, r = c0, r0
+            for tc, tr in (corner, (c1, r1)):
+                while (c, r) != (tc, tr):
+                    route.append((c, r))
+                    c += (tc > c) - (tc < c)
+                    r += (tr > r) - (tr < r)
+            route.append((c1, r1))
+            if all(land[rr][cc] for cc, rr in route):
+                cells.update(route)
+                break
+    return cells
+
+
+def map_tiles():
+    """The map room's tile layer: (terrain rows, decor rows). The decor grid draws the sea, the
+    beaches and the land of each region; tile-only cells of the terrain grid put roads, woods,
+    hills and each region's landmark on the land, and the sea keeps its borders (B)."""
+    import random
+    from .tiles import MAP_FRAMES, DECOR_CHARS
+    land = land_cells()
+    rows, cols = len(land), len(land[0])
+    index = {n: i for i, n in enumerate(MAP_FRAMES)}
+    ch = lambda name: DECOR_CHARS[index[name]]
+    rng = random.Random("world map")
+    s = sites()
+
+    def is_land(c, r):
+        return 0 <= r < rows and 0 <= c < cols and land[r][c]
+
+    decor = [["."] * cols for _ in range(rows)]
+    region = [[None] * cols for _ in range(rows)]
+    coast = set()
+    for r in range(rows):
+        for c in range(cols):
+            if land[r][c]:
+                region[r][c] = region_at(c * TILE + 8, r * TILE + 8, s)
+                m = 0
+                for bit, (dc, dr) in ((1, (0, -1)), (2, (1, 0)), (4, (0, 1)), (8, (-1, 0))):
+                    if not is_land(c + dc, r + dr):
+                        m |= bit
+                if m:
+                    coast.add((c, r))
+                    decor[r][c] = ch(f"coast_{m}")
+                else:
+                    decor[r][c] = ch(f"land_{region[r][c]}_{'ab'[rng.random() < 0.35]}")
+            else:
+                near = any(is_land(c + dc, r + dr) for dc, dr in ((0, -1), (1, 0), (0, 1), (-1, 0)))
+                k = rng.random()
+                decor[r][c] = ch("shallow" if near else ("sea_wave" if k < 0.12 else
+                                                        ("sea_glint" if k < 0.18 else "sea")))
+    terrain = [["." if land[r][c] else "B" for c in range(cols)] for r in range(rows)]
+    from .tables import MAP_POINTS
+    marks = {}
+    for reg, pts in MAP_POINTS.items():
+        x, y = pts[0]
+        marks[reg] = (x // TILE, y // TILE)
+    roads = _path_cells(land, marks) - coast
+    for (c, r) in roads:
+        m = 0
+        for bit, (dc, dr) in ((1, (0, -1)), (2, (1, 0)), (4, (0, 1)), (8, (-1, 0))):
+            if (c + dc, r + dr) in roads:
+                m |= bit
+        if m:
+            terrain[r][c] = ch(f"path_{m}")
+    from .tiles import MAP_REGIONS
+    assert set(MAP_REGIONS) == set(MAP_POINTS)
+    overlay = {
+        "presklin": ("m_tree", "m_hill"), "emberwick": ("m_dead", "m_crag"),
+        "dashvel": ("m_palm", "m_hill"), "ashmere": ("m_dead", "m_hill"),
+        "caldry": ("m_crag", "m_hill"), "quillmere": ("m_pine", "m_tree"),
+        "wexmoor": ("m_mountain", "m_crag"), "fdolv": ("m_crag", "m_mountain"),
+        "quibbard": ("m_palm", "m_hill"), "brassgar": ("m_mountain", "m_crag"),
+        "wrenscar": ("m_crag", "m_mountain"), "quolmar": ("m_tree", "m_swamp"),
+        "ostrel": ("m_pine", "m_snowpeak"), "lonmere": ("m_pine", "m_stones"),
+        "morvak": ("m_crag", "m_volcano"),
+    }
+    landmark = {
+        "presklin": "m_town", "emberwick": "m_volcano", "dashvel": "m_town", "ashmere": "m_lake",
+        "caldry": "m_lighthouse", "quillmere": "m_falls", "wexmoor": "m_cave", "fdolv": "m_castle",
+        "quibbard": "m_tents", "brassgar": "m_forge", "wrenscar": "m_mountain",
+        "quolmar": "m_swamp", "ostrel": "m_snowpeak", "lonmere": "m_stones", "morvak": "m_volcano",
+    }
+    for reg, (c, r) in marks.items():
+        if is_land(c, r):
+            terrain[r][c] = ch(landmark[reg])
+    for r in range(rows):
+        for c in range(cols):
+            if terrain[r][c] != "." or (c, r) in coast:
+                continue
+            if rng.random() < 0.3:
+                a, b = overlay[region[r][c]]
+                terrain[r][c] = ch(a if rng.random() < 0.7 else b)
+    return ["".join(row) for row in terrain], ["".join(row) for row in decor]

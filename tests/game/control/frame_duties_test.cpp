@@ -167,6 +167,10 @@ TEST(FrameDuties, HeroWaitsWhileAnythingHoldsIt) {
     }
 }
 
+// A plain instance in the place of a real type: these tests are about what the controller does
+// while such an instance exists, not about what the type itself does.
+template <int N> struct Standin : eng::Instance { static constexpr int number = N; };
+
 class WorldMap : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -176,6 +180,7 @@ protected:
         auto& g = sim.g();
         g.play_intro = false;
         g.main_menu_open = false;
+        g.first_run_trigger = true; // the title menu of the first arrival has been shown
     }
     ControlSim sim;
     game::obj_controller* c = nullptr;
@@ -193,6 +198,8 @@ TEST_F(WorldMap, RefillsHealthAndContinuesAndStopsTheOpeningTitleSound) {
 }
 
 TEST_F(WorldMap, CursorHeldDuringTheIntroAndRoomChanges) {
+    sim.object<Standin<obj_fade_intro>>("obj_fade_intro", {.depth = -1000});
+    sim.object<Standin<cs_intro>>("cs_intro", {.parent = 45});
     auto* cursor = sim.create<Cursor>(200, 100, -10);
     sim.run(1);
     EXPECT_TRUE(cursor->cursor_move);
@@ -208,6 +215,7 @@ TEST_F(WorldMap, CursorHeldDuringTheIntroAndRoomChanges) {
 }
 
 TEST_F(WorldMap, CursorWokenWhenNoMenuIsOpen) {
+    sim.object<Standin<obj_save_menu>>("obj_save_menu", {.parent = 647, .depth = -10});
     auto* cursor = sim.create<Cursor>(200, 100, -10);
     auto* save_menu = sim.world().create(obj_save_menu, 0, 0, -10);
     sim.world().deactivate(*cursor);
@@ -229,8 +237,8 @@ TEST_F(WorldMap, MainMenuComesBackOnceAfterASubmenu) {
     sim.run(1);
     ASSERT_EQ(eng::instance_number(obj_main_menu), 1) << "one menu a frame at most";
     const eng::Instance* menu = sim.world().first(obj_main_menu);
-    EXPECT_EQ(menu->x, 32 + 192);
-    EXPECT_EQ(menu->y, 16);
+    EXPECT_EQ(menu->xstart, 32 + 192);
+    EXPECT_EQ(menu->ystart, 16) << "made at the view's top; it slides from there";
     EXPECT_EQ(menu->depth, -10);
 }
 

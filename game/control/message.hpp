@@ -1,0 +1,30 @@
+// The unlock message after the credits of an ending that unlocked something new: the text of
+// the unlock in the player's language, a jingle, and on the jump verb the record that it was
+// seen, then the opening fade to the world map. Placed by its room (79); no code creates it.
+#pragma once
+
+#include "engine/world/instance.hpp"
+
+#include <string>
+
+namespace game {
+
+class obj_message : public eng::Instance {
+public:
+    static constexpr int number = 108;
+    std::string message_text;
+
+    void create() override;
+    void step() override;
+    void draw_gui() override;
+    void list_vars(std::map<std::string, eng::Value>& out) const override;
+};
+
+// The message for the language and how far the game has been beaten (0, 2 or 4); an empty text
+// for any other pair.
+std::string message_text_for(double lang, double game_beaten);
+
+// Writes the caller's message_text; any other pair leaves the text as it was.
+void scr_message_text(obj_message& self);
+
+} // namespace game

@@ -1,0 +1,136 @@
+#include "game/cutscenes/credits.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/gfx/display.hpp"
+#include "engine/input/input_controller.hpp"
+#include "engine/world/world.hpp"
+#include "game/control/controller.hpp"
+#include "game/control/cutscene_fades.hpp"
+#include "game/control/short_screens.hpp"
+#include "game/controls/obj_controls.hpp"
+#include "game/globals.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int snd_credits_music = 135;
+constexpr int room_credits = 5;
+constexpr double scroll_speed = -1.3;
+
+// The closing picture by language; every other language shows the English one.
+struct ClosingPicture {
+    int lang, sprite;
+};
+constexpr ClosingPicture closing_pictures[] = {{2, 501}, {3, 472}, {4, 495}};
+constexpr int closing_english = 41;
+
+} // namespace
+
+void credits_piece::create() {
+    credit_timer = 100;
+}
+
+// Counts with or without the focus.
+void credits_piece::count_delay() {
+    if (!eng::instance_exists<obj_fade_ending>() && !eng::eq(credit_timer, 0)) credit_timer -= 1;
+}
+
+void credits_piece::step() {
+    count_delay();
+    if (eng::window_has_focus()) {
+        if (eng::eq(credit_timer, 0)) vspeed = scroll_speed;
+        eng::audio_resume_all();
+    } else {
+        vspeed = 0;
+        eng::audio_pause_all();
+    }
+    if (const cs_credits_3* last = eng::first<cs_credits_3>(); last && eng::eq(last->end_timer, 0))
+        instance_destroy();
+}
+
+void credits_piece::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["credit_timer"] = credit_timer;
+}
+
+void cs_credits_0::create() {
+    credits_piece::create();
+    eng::audio_stop_all();
+    eng::audio_play_sound(snd_credits_music, 10, false);
+}
+
+void cs_credits_3::create() {
+    credits_piece::create();
+    end_timer = 4462;
+    fade_timer = 300;
+    eng::instance_activate_object(eng::input_controller_object::number);
+}
+
+void cs_credits_3::step() {
+    Globals& g = global();
+    count_delay();
+    if (eng::window_has_focus()) {
+        if (!eng::eq(end_timer, 0)) {
+            if (eng::eq(credit_timer, 0)) vspeed = scroll_speed;
+        } else {
+            vspeed = 0;
+            if (!eng::eq(fade_timer, 0)) fade_timer -= 1;
+        }
+        if (!eng::eq(end_timer, 0)) end_timer -= 1;
+        eng::audio_resume_all();
+    } else {
+        vspeed = 0;
+        eng::audio_pause_all();
+    }
+    // the skip does not wait for the focus
+    if (g.key_jump && !eng::instance_exists<obj_fade_message>()) {
+        eng::instance_create_depth<obj_fade_message>(x, y, -1000);
+        eng::instance_activate_object(eng::input_controller_object::number);
+        eng::audio_stop_sound(snd_credits_music);
+        g.first_run_trigger = true;
+    }
+    if (eng::eq(fade_timer, 0) && !eng::instance_exists<obj_fade_ending_2>())
+        eng::instance_create_depth<obj_fade_ending_2>(x, y, -1000);
+}
+
+void cs_credits_3::list_vars(std::map<std::string, eng::Value>& out) const {
+    credits_piece::list_vars(out);
+    out["end_timer"] = end_timer;
+    out["fade_timer"] = fade_timer;
+}
+
+void cs_credits_4::create() {
+    const Globals& g = global();
+    copy_room_timer = 540;
+    lang_copy_sprite = closing_english;
+    for (const ClosingPicture& p : closing_pictures)
+        if (eng::eq(g.lang, p.lang)) lang_copy_sprite = p.sprite;
+    eng::instance_activate_object(obj_controller::number);
+    eng::instance_activate_object(eng::input_controller_object::number);
+}
+
+// Outside the credits room (a replay) it only shows its picture. The natural end leaves the
+// music playing; only the skip stops it.
+void cs_credits_4::step() {
+    Globals& g = global();
+    sprite_index = static_cast<int>(lang_copy_sprite);
+    if (eng::room() != room_credits) return;
+    if (!eng::instance_exists<cs_credits_3>() && !eng::eq(copy_room_timer, 0)) copy_room_timer -= 1;
+    auto leave = [&](bool skipped) {
+        eng::instance_create_depth<obj_fade_message>(x, y, -10000);
+        eng::instance_activate_object(eng::input_controller_object::number);
+        eng::instance_activate_object(obj_controls::number);
+        if (skipped) eng::audio_stop_sound(snd_credits_music);
+        g.first_run_trigger = true;
+    };
+    if (eng::eq(copy_room_timer, 0) && !eng::instance_exists<obj_fade_message>()) leave(false);
+    if (g.key_jump && !eng::instance_exists<obj_fade_message>()) leave(true);
+}
+
+void cs_credits_4::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["copy_room_timer"] = copy_room_timer;
+    out["lang_copy_sprite"] = lang_copy_sprite;
+}
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "game/cutscenes/cutscene.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/gfx/display.hpp"
+#include "engine/input/input_controller.hpp"
+#include "engine/world/world.hpp"
+#include "game/cutscenes/voices.hpp"
+
+namespace game {
+
+namespace {
+constexpr int obj_dark_room = 595;
+} // namespace
+
+void par_cutscene::step() {
+    Globals& g = global();
+    if (g.rumble) g.rumble = false;
+}
+
+void story_cutscene::create() {
+    eng::audio_stop_all();
+    eng::instance_deactivate_all(true);
+    eng::instance_activate_object(eng::input_controller_object::number);
+    // The subtitle object is made here once it exists; until then scenes show no lines.
+    if (keeps_darkness()) eng::instance_activate_object(obj_dark_room);
+    // neither the handle nor the sound started is checked: a silent scene still ends
+    play_voice(global().*voice_, 1);
+    story_effects();
+}
+
+// Both pause calls run on every frame of their state, not only when the focus changes.
+void story_cutscene::step() {
+    if (!eng::window_has_focus()) {
+        image_speed = 0;
+        eng::audio_pause_all();
+    } else {
+        image_speed = 1;
+        eng::audio_resume_all();
+    }
+    if (global().key_jump) {
+        on_skip();
+        stop_voice(global().*voice_);
+        eng::instance_activate_all();
+        eng::audio_resume_all();
+        end_actions();
+        instance_destroy();
+    }
+}
+
+// The voice is not stopped here: a track longer than the picture plays out.
+void story_cutscene::animation_end() {
+    eng::instance_activate_all();
+    eng::audio_resume_all();
+    end_actions();
+    instance_destroy();
+}
+
+} // namespace game

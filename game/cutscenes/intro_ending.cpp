@@ -1,0 +1,172 @@
+#include "game/cutscenes/intro_ending.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/gfx/display.hpp"
+#include "engine/input/input_controller.hpp"
+#include "engine/io/ini.hpp"
+#include "engine/world/world.hpp"
+#include "game/control/controller.hpp"
+#include "game/control/cutscene_fades.hpp"
+#include "game/control/fade.hpp"
+#include "game/controls/obj_controls.hpp"
+#include "game/cutscenes/voices.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int room_main_menu = 4;
+constexpr int room_credits = 5;
+
+// The focus pause of the intro and the ending, on every frame of its state.
+void hold_without_focus(eng::Instance& self) {
+    if (eng::window_has_focus()) {
+        self.image_speed = 1;
+        eng::audio_resume_all();
+    } else {
+        self.image_speed = 0;
+        eng::audio_pause_all();
+    }
+}
+
+} // namespace
+
+void cs_intro::create() {
+    eng::instance_deactivate_all(true);
+    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(cs_intro_bg::number);
+    eng::instance_activate_object(obj_controller::number);
+    // the intro fade is still running the Draw that made this intro
+    eng::instance_activate_object(obj_fade_intro::number);
+    // The subtitle object is made here, 22 pixels right in the wide view, once it exists.
+    eng::audio_stop_all();
+    Globals& g = global();
+    play_voice(g.csa_intro, 10);
+    pressed = false;
+    g.play_intro = false;
+    g.first_run = false;
+    // the next new game applies the new-game values afresh
+    eng::for_each<obj_controller>([](obj_controller& c) { c.new_variable_set = false; });
+}
+
+void cs_intro::step() {
+    Globals& g = global();
+    hold_without_focus(*this);
+    if (!pressed && g.key_jump) {
+        pressed = true;
+        stop_voice(g.csa_intro);
+        g.room_destination = room_main_menu;
+        eng::instance_create_depth<obj_fade>(x, y, -1000);
+    }
+    if (const obj_fade* f = eng::first<obj_fade>()) {
+        pressed = true;
+        if (f->fade_begin) instance_destroy();
+    }
+}
+
+// Neither the voice nor room_destination is touched here; the fade stops all sound at its end.
+void cs_intro::animation_end() {
+    eng::instance_create_depth<obj_fade>(x, y, -1000);
+    pressed = true;
+    instance_destroy();
+}
+
+void cs_intro::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["pressed"] = pressed;
+}
+
+void cs_intro_bg::create() {
+    duration = 0;
+}
+
+void cs_intro_bg::step() {
+    image_speed = 0;
+    if (eng::window_has_focus() && !eng::eq(duration, 3486)) duration += 1;
+    if (eng::instance_exists<cs_intro>()) {
+        struct Cue {
+            int at;
+            int picture; // -1: the background goes
+        };
+        // clang-format off
+        constexpr Cue timeline[] = {
+            {1, 0}, {210, 1}, {462, 0}, {606, 2}, {1086, 1}, {1248, 2}, {1470, 0}, {1614, 2},
+            {1836, 0}, {2106, -1},
+        };
+        // clang-format on
+        for (const Cue& c : timeline) {
+            if (!eng::eq(duration, c.at)) continue;
+            if (c.picture < 0)
+                instance_destroy();
+            else
+                image_index = c.picture;
+        }
+    } else {
+        instance_destroy();
+    }
+}
+
+void cs_intro_bg::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["duration"] = duration;
+}
+
+void apply_ending_unlocks() {
+    Globals& g = global();
+    if (eng::eq(g.game_beaten, 0)) g.hero_mode_unlocked = true;
+    if (g.hero_mode == true) {
+        g.extras_unlocked = true;
+        if (!eng::eq(g.game_beaten, 5) && !eng::eq(g.game_beaten, 4) && !eng::eq(g.game_beaten, 3))
+            g.game_beaten = 2;
+    }
+    if (eng::eq(g.character, 2)) {
+        if (!eng::eq(g.game_beaten, 5)) g.game_beaten = 4;
+        g.cheats_unlocked = true;
+    }
+}
+
+void cs_ending::create() {
+    Globals& g = global();
+    eng::room_goto(room_credits);
+    eng::instance_destroy(obj_controller::number);
+    eng::instance_deactivate_all(true);
+    eng::instance_activate_object(obj_controls::number);
+    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::audio_stop_all();
+    play_voice(g.csa_ending, 10);
+    apply_ending_unlocks();
+    // stored at once: skipping the ending never loses an unlock
+    eng::ini_open("savedata.ini");
+    eng::ini_write_string("extras", "hmode", g.hero_mode_unlocked);
+    eng::ini_write_string("extras", "unlocked", g.extras_unlocked);
+    eng::ini_write_string("extras", "cheats_u", g.cheats_unlocked);
+    eng::ini_write_real("extras", "gbeat", g.game_beaten);
+    eng::ini_close();
+    pressed = false;
+}
+
+void cs_ending::step() {
+    hold_without_focus(*this);
+    if (!pressed && global().key_jump) {
+        pressed = true;
+        stop_voice(global().csa_ending);
+        eng::instance_create_depth<obj_fade_ending>(x, y, -1000);
+        instance_destroy();
+    }
+}
+
+void cs_ending::animation_end() {
+    stop_voice(global().csa_ending);
+    pressed = true;
+    eng::instance_create_depth<obj_fade_ending>(x, y, -1000);
+    instance_destroy();
+}
+
+void cs_ending::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["pressed"] = pressed;
+}
+
+void cs_ending_bg::step() {
+    if (!eng::instance_exists<cs_ending>()) instance_destroy();
+}
+
+} // namespace game

@@ -1,0 +1,177 @@
+#include "game/menus/cheats.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/input/input_controller.hpp"
+#include "engine/world/world.hpp"
+#include "game/globals.hpp"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr int snd_accepted = 71;
+constexpr int snd_switched_off = 72;
+constexpr int snd_refused = 112;
+constexpr int obj_vurazezodedi = 688;
+constexpr int obj_glimstar_cursor = 684;
+
+bool verb_flag(CheatVerb v) {
+    const Globals& g = global();
+    switch (v) {
+    case CheatVerb::up:
+        return g.key_up;
+    case CheatVerb::down:
+        return g.key_down;
+    case CheatVerb::left:
+        return g.key_left;
+    case CheatVerb::right:
+        return g.key_right;
+    case CheatVerb::attack:
+        return g.key_attack;
+    case CheatVerb::use:
+        return g.key_use;
+    }
+    return false;
+}
+
+void play(int sound) {
+    eng::audio_play_sound(sound, 1, false);
+}
+
+} // namespace
+
+void obj_cheat::create() {
+    h_ind = w_ind = u_ind = q_ind = 0;
+    cheat_counter = 0;
+}
+
+void obj_cheat::step() {
+    Globals& g = global();
+    // 1. Progress: one step a frame per code; a stray verb neither advances nor cancels a code.
+    for (const CheatCode& c : cheat_codes) {
+        double& k = this->*c.progress;
+        if (!eng::lt(k, c.steps)) continue;
+        const int next = static_cast<int>(k);
+        if (verb_flag(c.sequence[next])) {
+            k += 1;
+            if (next == 0 && eng::eq(cheat_counter, 0))
+                cheat_counter = c.window; // one window for all
+        }
+    }
+    // 2. Completion: the first complete code takes the window, so a second one in the same frame
+    // finds it closed.
+    for (int n = 0; n < 4; ++n) {
+        const CheatCode& c = cheat_codes[n];
+        double& k = this->*c.progress;
+        if (!eng::eq(k, c.steps) || eng::eq(cheat_counter, 0)) continue;
+        if (g.hero_mode == true) {
+            play(snd_refused);
+            eng::instance_create_depth(x, y, -5000, obj_no_cheat::number);
+        } else if (n == 0) {
+            g.health_toggle = !g.health_toggle;
+            play(g.health_toggle ? snd_accepted : snd_switched_off);
+        } else if (n == 1) {
+            if (!g.worldunlock) {
+                cheat_world();
+                g.worldunlock = true;
+                play(snd_accepted);
+            }
+        } else if (n == 2) {
+            if (!g.allunlock) {
+                cheat_items();
+                g.allunlock = true;
+                play(snd_accepted);
+            }
+        } else if (!g.brelvocheat) {
+            g.brelvocheat = true;
+            eng::instance_create_depth(x, y, -4000, obj_vurazezodedi);
+            play(snd_accepted);
+        } else {
+            g.brelvocheat = false;
+            play(snd_switched_off);
+        }
+        k = 0;
+        cheat_counter = 0;
+    }
+    // 3. Expiry.
+    if (eng::eq(cheat_counter, 0)) h_ind = w_ind = u_ind = q_ind = 0;
+    // 4. Countdown.
+    if (!eng::eq(cheat_counter, 0)) cheat_counter -= 1;
+}
+
+void obj_cheat::draw_gui() {
+    eng::draw_set_halign(eng::fa_left);
+    eng::draw_set_valign(eng::fa_top);
+    eng::draw_text(6, 8, "cheattime:");
+    eng::draw_text(45, 8, std::to_string(static_cast<long>(cheat_counter)));
+}
+
+void obj_cheat::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["h_ind"] = h_ind;
+    out["w_ind"] = w_ind;
+    out["u_ind"] = u_ind;
+    out["q_ind"] = q_ind;
+    out["cheat_counter"] = cheat_counter;
+}
+
+void cheat_world() {
+    Globals& g = global();
+    g.face_unlocked_quillmere_falls = true;
+    g.face_unlocked_caldry_lighthouse = true;
+    g.face_unlocked_ashmere = true;
+    g.face_unlocked_wrenscar = true;
+    g.face_unlocked_wexmoor_caves = true;
+    g.face_unlocked_fortress_dolvane = true;
+    g.face_unlocked_morvaks_lair = true;
+    g.face_unlocked_quibbard_bazaar = true;
+    g.face_unlocked_brassgar = true;
+    g.face_unlocked_quolmar = true;
+    g.face_unlocked_ostrel = true;
+    g.face_unlocked_lonmere = true;
+}
+
+// The quest items are left alone.
+void cheat_items() {
+    Globals& g = global();
+    g.lifeup = 3;
+    g.health_cap = 362;
+    g.health_amt = 12;
+    g.max_health = 12;
+    g.rubie_amt = 999;
+    g.swordtype = 3;
+    g.shieldtype = 2;
+    g.lanterntype = 3;
+    g.canteen_full = true;
+    g.snowball_amt = g.firestone_amt = g.lampoil_amt = g.rope_amt = g.bomb_amt = 99;
+    g.fairy_life = g.dashvel_life = g.daughter_life = true;
+}
+
+// Everything else freezes; the verbs keep coming through the input library's object.
+void obj_no_cheat::create() {
+    eng::instance_deactivate_all(true);
+    eng::instance_activate_object(eng::input_controller_object::number);
+}
+
+void obj_no_cheat::draw() {
+    const Globals& g = global();
+    const double vx = g.view_center_x, vy = g.view_center_y;
+    constexpr int grey = 8421504;
+    eng::draw_rectangle_colour(vx + 100, vy + 80, vx + 270, vy + 150, grey, grey, grey, grey, true);
+    eng::draw_rectangle_colour(vx + 100, vy + 80, vx + 270, vy + 150, 0, 0, 0, 0, false);
+    eng::draw_set_colour(16777215);
+    eng::draw_set_halign(eng::fa_left);
+    eng::draw_set_font(static_cast<int>(g.font));
+    eng::draw_text(vx + 140, vy + 110, "No  cheating  in");
+    eng::draw_text(vx + 140, vy + 130, "   Hero  Mode!");
+    if (g.key_jump) {
+        eng::instance_activate_all();
+        if (g.main_menu_open) eng::instance_deactivate_object(obj_glimstar_cursor);
+        instance_destroy();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,99 @@
+// The menu containers on the world map: the title and in-game menu and its sub-menus (save, load,
+// options, end game, new game, extras). A container makes its lines and the selector, slides in
+// with them, slides out on its flag and, once wholly out of view, hands over to what follows.
+// The controller carries out the choices (game/control/controller.cpp).
+#pragma once
+
+#include "engine/world/instance.hpp"
+
+namespace game {
+
+// Parent of every container: a menu counts as open exactly while one of these exists.
+class par_main_menu : public eng::Instance {
+public:
+    static constexpr int number = 647;
+    void create() override;
+};
+
+// The title menu (first arrival on the world map) and the in-game menu (menu verb).
+class obj_main_menu : public par_main_menu {
+public:
+    static constexpr int number = 649;
+    double idle_timer = 7200; // focused frames without a selector move before the intro plays
+
+    void create() override;
+    void alarm_event(int n) override;
+    void step() override;
+    void outside_view(int view) override;
+    void list_vars(std::map<std::string, eng::Value>& out) const override;
+};
+
+// The shared form of the sub-menus; each makes its own lines.
+class SubMenu : public par_main_menu {
+public:
+    void create() override;
+    void alarm_event(int n) override;
+    void step() override;
+    void outside_view(int view) override;
+
+protected:
+    virtual void make_lines() = 0;
+    virtual void on_open() {}
+    virtual void on_closed(); // out of view: back to the main menu, or the menus close
+};
+
+class obj_save_menu : public SubMenu {
+public:
+    static constexpr int number = 650;
+
+protected:
+    void make_lines() override;
+    void on_open() override;
+    void on_closed() override;
+};
+
+class obj_options_menu : public SubMenu {
+public:
+    static constexpr int number = 651;
+
+protected:
+    void make_lines() override;
+};
+
+class obj_load_menu : public SubMenu {
+public:
+    static constexpr int number = 652;
+
+protected:
+    void make_lines() override;
+    void on_open() override;
+    void on_closed() override;
+};
+
+class obj_endgame_menu : public SubMenu {
+public:
+    static constexpr int number = 653;
+
+protected:
+    void make_lines() override;
+};
+
+// Left with a new game it hands over to the intro fade instead of the main menu.
+class obj_newgame_menu : public SubMenu {
+public:
+    static constexpr int number = 654;
+
+protected:
+    void make_lines() override;
+    void on_closed() override;
+};
+
+class obj_extras_menu : public SubMenu {
+public:
+    static constexpr int number = 2;
+
+protected:
+    void make_lines() override;
+};
+
+} // namespace game

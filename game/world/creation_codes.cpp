@@ -1,0 +1,117 @@
+#include "game/world/creation_codes.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/world/world.hpp"
+#include "game/globals.hpp"
+#include "game/objects.hpp"
+#include "game/world/map_cursor.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+namespace {
+
+constexpr int obj_controller = 591;
+
+// Where the region lies on the map and its number, stored by its first area.
+struct RegionEntry {
+    std::string_view room;
+    double last_area_x, last_area_y, in_world;
+};
+constexpr RegionEntry regions[] = {
+    {"emberwick_area_1", 512, 370, 1},
+    {"ashmere_area_1", 303, 102, 2},
+    {"fortress_dolvane_area_1", 235, 152, 3},
+    {"morvaks_lair_area_1", 325, 216, 4},
+    {"quolmar_area_1", 163, 265, 5},
+    {"dashvel_area_1", 329, 377, 6},
+    {"quibbard_bazaar_area_1", 467, 111, 7},
+    {"lonmere_area_1", 309, 294, 8},
+    {"ostrel_area_1", 124, 137, 9},
+    {"brassgar_area_1", 580, 165, 10},
+    {"presklin_area_1", 192, 100, 11},
+    {"wexmoor_caves_area_1", 337, 47, 12},
+    {"wrenscar_area_1", 456, 240, 13},
+    {"quillmere_falls_area_1", 597, 297, 14},
+    {"caldry_lighthouse_area_1", 112, 374, 15},
+};
+
+struct PickupCode {
+    std::string_view name;
+    double object;
+};
+constexpr PickupCode pickups[] = {
+    {"pickup_none", 488},     {"pickup_rubie_1", 531},          {"pickup_rubie_5", 532},
+    {"pickup_rubie_10", 533}, {"pickup_key_fdolv_area_3", 625}, {"pickup_key_quolmar_area_2", 628},
+};
+
+// The instance codes' flag tests compare with true by number, so a flag holding 1 passes too.
+struct GoneCode {
+    std::string_view name;
+    bool (*made)(const Globals&);
+};
+constexpr GoneCode gone[] = {
+    {"gone_if_bell", [](const Globals& g) { return g.item_unlocked_bell == true; }},
+    {"gone_if_qbzr_area_5_key",
+     [](const Globals& g) { return g.quibbard_bazaar_area_5_key == true; }},
+    {"gone_if_winged_helmet",
+     [](const Globals& g) { return g.item_unlocked_winged_helmet == true; }},
+    {"gone_if_book_of_velmora",
+     [](const Globals& g) { return g.item_unlocked_book_of_velmora == true; }},
+    {"gone_if_crystal_of_vision",
+     [](const Globals& g) { return g.item_unlocked_crystal_of_vision == true; }},
+    {"gone_if_lantern_of_vision", [](const Globals& g) { return eng::eq(g.lanterntype, 3); }},
+};
+
+// A type whose class a later part of the game builds carries nothing yet; any other type that
+// cannot take the code is a fault of the room data.
+void warn_unless_unbuilt(const eng::Instance& inst, std::string_view code) {
+    if (dynamic_cast<const Unbuilt*>(&inst)) return;
+    const ObjectRow* row = find_object(inst.object_index);
+    const std::string who = row ? std::string(row->name) : std::to_string(inst.object_index);
+    eng::log_warn_once("code " + std::string(code) + " " + who,
+                       "creation code " + std::string(code) + " does not fit " + who);
+}
+
+void main_menu_create() {
+    Globals& g = global();
+    eng::instance_activate_object(obj_controller);
+    // no test for a cursor already there: the map gets a fresh one each visit
+    eng::instance_create_depth<obj_glimstar_cursor>(g.cursor_spawn_x, g.cursor_spawn_y, -10);
+    g.in_world = 0;
+}
+
+} // namespace
+
+void register_world_codes(eng::CodeTable& codes) {
+    codes.room_codes["main_menu_create"] = main_menu_create;
+    for (const RegionEntry& r : regions)
+        codes.room_codes[std::string(r.room) + "_create"] = [r] {
+            Globals& g = global();
+            g.last_area_x = r.last_area_x;
+            g.last_area_y = r.last_area_y;
+            g.in_world = r.in_world;
+        };
+    for (const PickupCode& p : pickups)
+        codes.instance_codes[std::string(p.name)] = [p](eng::Instance& inst) {
+            if (auto* enemy = dynamic_cast<DropsPickup*>(&inst))
+                enemy->pickup = p.object;
+            else
+                warn_unless_unbuilt(inst, p.name);
+        };
+    codes.instance_codes["spawn_count_2"] = [](eng::Instance& inst) {
+        if (auto* spawner = dynamic_cast<SpawnsFlyers*>(&inst))
+            spawner->spawn_count = 2;
+        else
+            warn_unless_unbuilt(inst, "spawn_count_2");
+    };
+    for (const GoneCode& c : gone)
+        codes.instance_codes[std::string(c.name)] = [c](eng::Instance& inst) {
+            if (c.made(global())) inst.instance_destroy();
+        };
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+// The creation codes that rooms and placed instances name: the world map's start, the region
+// values of each region's first area, and the codes that tune single placed instances.
+#pragma once
+
+#include "engine/world/room.hpp"
+
+namespace game {
+
+// What an enemy leaves where it is defeated (an object number; 488: nothing). The enemy classes
+// carry it by deriving from this; the instance codes set it after the enemy's Create.
+struct DropsPickup {
+    virtual ~DropsPickup() = default;
+    double pickup = 488;
+};
+
+// How many flyers a flyer spawner still releases. The spawner classes derive from this.
+struct SpawnsFlyers {
+    virtual ~SpawnsFlyers() = default;
+    double spawn_count = 0;
+};
+
+// Registers every room and instance code by the name the room files give.
+void register_world_codes(eng::CodeTable& codes);
+
+} // namespace game

@@ -1,0 +1,46 @@
+// The region markers (faces) of the world map and the invisible border around the island. A face
+// lights while the map cursor touches it and enters its region on the confirm verb; the faces of
+// the lockable regions only while their flag is set.
+#pragma once
+
+#include "engine/world/instance.hpp"
+#include "game/globals.hpp"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace game {
+
+struct FaceDesc {
+    std::string_view name;           // the face object
+    Value Globals::*flag = nullptr;  // nullptr: always open
+    int room = -1;                   // the region's first area
+    double spawn_x = 0, spawn_y = 0; // player_spawn_x, player_spawn_y
+    double facing = 1;               // fade_flipped
+    std::string_view texture_group;  // loaded at the confirm
+    std::array<int, 4> sprites{};    // default (English, Spanish, Italian, Russian), French,
+                                     // German, Dutch
+};
+
+std::span<const FaceDesc> face_table();
+const FaceDesc* find_face(std::string_view name);
+
+// Every obj_face_ object: the face step with its own row.
+class obj_face : public eng::Instance {
+public:
+    double highlight = 0;
+    const FaceDesc* desc = nullptr;
+
+    void create() override;
+    void step() override;
+    void list_vars(std::map<std::string, eng::Value>& out) const override;
+};
+
+class obj_map_border : public eng::Instance {
+public:
+    static constexpr int number = 655;
+    void create() override;
+};
+
+} // namespace game

@@ -1,0 +1,99 @@
+#include "game/world/keys.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/world/world.hpp"
+#include "game/hero/boxes.hpp"
+#include "game/hero/player.hpp"
+#include "game/objects.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr int obj_enemy_destroyed = 146;
+constexpr int obj_player_attack = 615;
+constexpr int obj_key_ewick_area_1_2 = 622;
+constexpr int snd_pickup = 62;
+
+// clang-format off
+constexpr KeyDesc keys[] = {
+    {.name = "obj_key_presklin_area_5", .flag = &Globals::presklin_area_5_key},
+    {.name = "obj_key_ewick_area_1_1", .flag = &Globals::emberwick_area_2_key},
+    {.name = "obj_key_ewick_area_1_2", .flag = &Globals::emberwick_area_4_key, .clock = "spawn_clock"},
+    {.name = "obj_key_clhouse_area_1", .flag = &Globals::caldry_lighthouse_area_2_key},
+    {.name = "obj_key_qffalls_area_5", .flag = &Globals::quillmere_falls_area_7_key},
+    {.name = "obj_key_fdolv_area_3", .flag = &Globals::fortress_dolvane_area_4_key},
+    {.name = "obj_key_qbzr_area_4", .flag = &Globals::quibbard_bazaar_area_5_key, .waits_for_puff = true},
+    {.name = "obj_key_wscar_area_1", .flag = &Globals::wrenscar_area_2_key},
+    {.name = "obj_key_quolmar_area_2", .flag = &Globals::quolmar_area_3_key, .clock = "spawn_timer"},
+    {.name = "obj_key_ostrel_area_3", .flag = &Globals::ostrel_area_4_key},
+    {.name = "obj_key_morvak_area_6", .flag = &Globals::morvaks_lair_area_7_key},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const KeyDesc> key_table() {
+    return keys;
+}
+
+const KeyDesc* find_key(std::string_view name) {
+    const auto it = std::find_if(std::begin(keys), std::end(keys),
+                                 [name](const KeyDesc& k) { return k.name == name; });
+    return it != std::end(keys) ? it : nullptr;
+}
+
+void obj_key::create() {
+    const ObjectRow* row = find_object(object_index);
+    desc = row ? find_key(row->name) : nullptr;
+    if (!desc) {
+        eng::log_warn_once("key without row", "a key object has no row in the key table");
+        return;
+    }
+    if (!desc->clock.empty()) clock = 30;
+    // a key already taken never shows again
+    if (global().*desc->flag == true) instance_destroy();
+}
+
+void obj_key::step() {
+    if (!desc) return;
+    if (!desc->clock.empty()) {
+        // the test comes before the count: the key can first be taken in its 31st Step
+        if (eng::eq(clock, 0)) take_step();
+        if (!eng::eq(clock, 0)) clock -= 1;
+        return;
+    }
+    if (desc->waits_for_puff && eng::instance_exists(obj_enemy_destroyed)) return;
+    take_step();
+}
+
+void obj_key::take_step() {
+    if (!eng::instance_exists<obj_player>()) return;
+    Globals& g = global();
+    const int taker = g.remastered == false ? obj_player_attack : obj_player_mask::number;
+    if (!place_meeting(x, y, taker)) return;
+    g.*desc->flag = true;
+    eng::audio_play_sound(snd_pickup, 3, false);
+    instance_destroy();
+}
+
+void obj_key::list_vars(std::map<std::string, eng::Value>& out) const {
+    if (desc && !desc->clock.empty()) out[std::string(desc->clock)] = clock;
+}
+
+// A strike in either mode; it tests no hero, only the sword box.
+void ewick_key_trigger::step() {
+    Globals& g = global();
+    if (g.emberwick_area_4_key == true) return;
+    if (!place_meeting(x, y, obj_player_attack)) return;
+    eng::audio_play_sound(snd_pickup, 3, false);
+    if (!eng::instance_exists(obj_key_ewick_area_1_2))
+        eng::instance_create_depth(485, 118, -200, obj_key_ewick_area_1_2);
+    instance_destroy();
+}
+
+} // namespace game

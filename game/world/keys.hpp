@@ -1,0 +1,43 @@
+// The area keys, taken by a sword strike in classic mode and by a touch in remastered mode, each
+// setting the flag of its key doors for good; and the Emberwick spot that makes one appear.
+#pragma once
+
+#include "engine/world/instance.hpp"
+#include "game/globals.hpp"
+
+#include <span>
+#include <string_view>
+
+namespace game {
+
+struct KeyDesc {
+    std::string_view name; // the key object
+    Value Globals::*flag = nullptr;
+    std::string_view clock;      // the waiting keys' counter: its name, "" for none
+    bool waits_for_puff = false; // not taken while a death puff is in the room
+};
+
+std::span<const KeyDesc> key_table();
+const KeyDesc* find_key(std::string_view name);
+
+// Every obj_key_ object.
+class obj_key : public eng::Instance {
+public:
+    const KeyDesc* desc = nullptr;
+    double clock = 0; // spawn_clock or spawn_timer of the waiting keys
+
+    void create() override;
+    void step() override;
+    void list_vars(std::map<std::string, eng::Value>& out) const override;
+
+private:
+    void take_step();
+};
+
+class ewick_key_trigger : public eng::Instance {
+public:
+    static constexpr int number = 631;
+    void step() override;
+};
+
+} // namespace game

@@ -1,0 +1,43 @@
+#include "game/world/locked_message.hpp"
+
+#include "engine/core/numbers.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/input/input_controller.hpp"
+#include "engine/world/world.hpp"
+#include "game/control/dark_room.hpp"
+#include "game/globals.hpp"
+
+namespace game {
+
+void obj_locked_message::create() {
+    eng::instance_deactivate_all(true);
+    // the verbs keep coming, so the jump verb can close the box; a dark room stays dark
+    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(obj_dark_room::number);
+}
+
+// The drawing state is left as set here; nothing is restored.
+void obj_locked_message::draw() {
+    const Globals& g = global();
+    const double vx = g.view_center_x, vy = g.view_center_y;
+    constexpr int grey = 8421504;
+    eng::draw_rectangle_color(vx + 100, vy + 80, vx + 270, vy + 150, grey, grey, grey, grey, true);
+    eng::draw_rectangle_color(vx + 100, vy + 80, vx + 270, vy + 150, 0, 0, 0, 0, false);
+    eng::draw_set_color(16777215);
+    eng::draw_set_halign(eng::fa_left);
+    if (eng::eq(g.lang, 6)) eng::draw_set_valign(eng::fa_middle);
+    eng::draw_set_font(static_cast<int>(g.font));
+    // the longer German and Dutch words start further left
+    double tx = vx + 165;
+    if (eng::eq(g.lang, 3))
+        tx = vx + 135;
+    else if (eng::eq(g.lang, 4))
+        tx = vx + 155;
+    eng::draw_text(tx, vy + 115, eng::string_hash_to_newline(g.txt_locked));
+    if (g.key_jump) {
+        eng::instance_activate_all();
+        instance_destroy();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+// The box a locked door shows: it freezes the game, says the door is locked in the chosen
+// language and lets the game go on when the jump verb is pressed.
+#pragma once
+
+#include "engine/world/instance.hpp"
+
+namespace game {
+
+class obj_locked_message : public eng::Instance {
+public:
+    static constexpr int number = 598;
+
+    void create() override;
+    void draw() override;
+};
+
+} // namespace game

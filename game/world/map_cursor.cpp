@@ -1,0 +1,149 @@
+#include "game/world/map_cursor.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/input/input_controller.hpp"
+#include "engine/world/world.hpp"
+#include "game/control/fade.hpp"
+#include "game/control/textures.hpp"
+#include "game/cutscenes/worldnames.hpp"
+#include "game/globals.hpp"
+#include "game/villagers/fonts.hpp"
+#include "game/world/faces.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr int obj_map_blank = 90;
+constexpr int par_cutscene = 45;
+constexpr int par_main_menu = 647;
+constexpr int obj_main_menu = 649;
+
+// The label under the cursor: tested in this order, the last that overlaps wins.
+struct Label {
+    int object;
+    std::string Globals::*text; // nullptr: no label
+};
+constexpr Label labels[] = {
+    {634, &Globals::txt_emberwick},     {635, &Globals::txt_ashmere},
+    {636, &Globals::txt_fdolv},         {637, &Globals::txt_morvaks_lair},
+    {638, &Globals::txt_quolmar},       {633, &Globals::txt_dashvel},
+    {639, &Globals::txt_qbzr},          {640, &Globals::txt_lmere},
+    {641, &Globals::txt_ostrel},        {642, &Globals::txt_brassgar},
+    {632, &Globals::txt_presklin},      {643, &Globals::txt_wexmoor_caves},
+    {644, &Globals::txt_wscar},         {645, &Globals::txt_qfish_falls},
+    {646, &Globals::txt_caldry_lhouse}, {obj_map_blank, nullptr},
+};
+
+// The free whole pixels, up to `want`, before the cursor's box would touch a border.
+int free_steps(const eng::Instance& self, double px, double py, double dx, double dy, int want) {
+    int k = 0;
+    while (k < want &&
+           !self.place_meeting(px + dx * (k + 1), py + dy * (k + 1), obj_map_border::number))
+        ++k;
+    return k;
+}
+
+} // namespace
+
+void obj_glimstar_cursor::create() {
+    par_moveable::create();
+    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::audio_sound_gain(global().music_playing, 1, 0);
+    sub_text = "";
+    moving = false;
+    cursor_move = true;
+    hortmove = false;
+    vertmove = false;
+    scr_textures_flush();
+}
+
+void obj_glimstar_cursor::step() {
+    Globals& g = global();
+    if (cursor_move) {
+        // a later key wins on its axis: left over right, down over up
+        if (g.key_right) {
+            hspd = 2;
+            hortmove = true;
+            moving = true;
+        }
+        if (g.key_left) {
+            hspd = -2;
+            hortmove = true;
+            moving = true;
+        }
+        if (g.key_up) {
+            vspd = -3;
+            vertmove = true;
+            moving = true;
+        }
+        if (g.key_down) {
+            vspd = 3;
+            vertmove = true;
+            moving = true;
+        }
+    }
+    if (place_meeting(x, y, obj_map_border::number)) hspd = vspd = 0;
+    if (!moving) hspd = vspd = 0;
+    if (!vertmove) vspd = 0;
+    if (!hortmove) hspd = 0;
+    vertmove = hortmove = moving = false;
+    if (!eng::instance_exists(par_cutscene) && !eng::instance_exists<obj_fade>() &&
+        !eng::instance_exists(par_main_menu) && !eng::instance_exists(obj_main_menu) &&
+        g.key_menu) {
+        eng::instance_create_depth(g.view_center_x + 192, g.view_center_y, -10, obj_main_menu);
+        g.main_menu_open = true;
+        g.mm_closed = false;
+        g.next_menu = false;
+        g.menu_back = false;
+    }
+    if (eng::instance_exists<obj_fade>()) cursor_move = false;
+}
+
+// The move is cut short at the border's edge, so no key can take the cursor into a border (where
+// its speeds would stay 0 for good); the rest of the move is the mover's.
+void obj_glimstar_cursor::end_step() {
+    const double sx = eng::round(hspd), sy = eng::round(vspd);
+    const int nx = free_steps(*this, x, y, eng::sign(sx), 0, static_cast<int>(std::fabs(sx)));
+    hspd = eng::sign(sx) * nx;
+    const int ny =
+        free_steps(*this, x + hspd, y, 0, eng::sign(sy), static_cast<int>(std::fabs(sy)));
+    vspd = eng::sign(sy) * ny;
+    par_moveable::end_step();
+}
+
+void obj_glimstar_cursor::draw_gui() {
+    Globals& g = global();
+    scr_worldname_sub();
+    eng::draw_set_font(static_cast<int>(g.txt_font));
+    eng::draw_set_halign(eng::fa_center);
+    eng::draw_set_valign(eng::fa_top);
+    double gx = 192, gy = 180, w = 360;
+    if (g.camera_changed == true) {
+        gx = 160;
+        gy = 150;
+        w = 310;
+    } else if (g.widescreen_on) {
+        gx = 214;
+    }
+    draw_text_outlined(gx, gy, 0, 16777215, sub_text, 30, w);
+    // chosen now, shown from the next frame
+    for (const Label& l : labels)
+        if (place_meeting(x, y, l.object)) sub_text = l.text ? g.*l.text : std::string();
+}
+
+void obj_glimstar_cursor::list_vars(std::map<std::string, eng::Value>& out) const {
+    par_moveable::list_vars(out);
+    out["cursor_move"] = cursor_move;
+    out["hortmove"] = hortmove;
+    out["vertmove"] = vertmove;
+    out["moving"] = moving;
+    out["sub_text"] = sub_text;
+}
+
+} // namespace game

@@ -1,0 +1,169 @@
+// The credits: the delay after the ending fade, the scroll of 1.3 pixels per focused frame, the
+// stop, the closing fade and picture, the exit fade, the skip and the focus pauses.
+#include "game/control/cutscene_fades.hpp"
+#include "game/control/short_screens.hpp"
+#include "game/cutscenes/credits.hpp"
+#include "tests/game/cutscenes/cutscene_rig.hpp"
+
+namespace {
+
+using cutscene_test::Rig;
+using namespace game;
+
+constexpr int snd_credits = 135;
+
+struct Credits : Rig {
+    Credits() {
+        add_sound(snd_credits, 120);
+        enter(5);
+        fade = eng::instance_create_depth<obj_fade_ending>(0, 0, -1000);
+        sim.run(25); // frame 25: the pieces are made at full darkness
+    }
+    cs_credits_3* last() { return eng::first<cs_credits_3>(); }
+    obj_fade_ending* fade = nullptr;
+};
+
+TEST(CreditsScroll, DelayThenOnePointThreePixelsAFrame) {
+    Credits s;
+    EXPECT_TRUE(s.playing(snd_credits));
+    cs_credits_3* last = s.last();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->end_timer, 4462) << "made in a Draw: no Step yet";
+    s.sim.run(25); // the fade clears and goes in its 50th draw, frame 50
+    EXPECT_FALSE(s.exists(obj_fade_ending::number));
+    EXPECT_EQ(last->credit_timer, 100) << "held while the fade exists";
+    EXPECT_EQ(last->end_timer, 4462 - 25);
+    s.sim.run(99);
+    EXPECT_EQ(last->credit_timer, 1);
+    EXPECT_EQ(last->y, 4828);
+    s.sim.run(1);
+    EXPECT_EQ(last->credit_timer, 0);
+    EXPECT_NEAR(last->y, 4828 - 1.3, 1e-9) << "moves in the frame its delay ends";
+    s.sim.run(10);
+    EXPECT_NEAR(last->y, 4828 - 1.3 * 11, 1e-9);
+    const eng::Instance* p0 = s.first(cs_credits_0::number);
+    const eng::Instance* p1 = s.first(cs_credits_1::number);
+    const eng::Instance* p2 = s.first(cs_credits_2::number);
+    EXPECT_NEAR(p1->y - p0->y, 1568, 1e-9) << "one column";
+    EXPECT_NEAR(p2->y - p1->y, 1760, 1e-9);
+    EXPECT_NEAR(last->y - p2->y, 1500, 1e-9);
+}
+
+TEST(CreditsScroll, StopHoldFadeClosingPictureAndExit) {
+    Credits s;
+    cs_credits_3* last = s.last();
+    // end_timer counts from the pieces' first Step, frame 26: it reaches 0 in frame 4487
+    s.sim.run(4462 - 1);
+    EXPECT_EQ(last->end_timer, 1);
+    s.sim.run(1);
+    EXPECT_EQ(last->end_timer, 0);
+    const double stop_y = last->y;
+    s.sim.run(1);
+    EXPECT_EQ(last->vspeed, 0);
+    EXPECT_EQ(last->y, stop_y) << "the last piece stops";
+    EXPECT_FALSE(s.exists(cs_credits_0::number));
+    EXPECT_FALSE(s.exists(cs_credits_1::number));
+    EXPECT_FALSE(s.exists(cs_credits_2::number));
+    EXPECT_EQ(last->fade_timer, 299);
+    s.sim.run(298);
+    EXPECT_EQ(last->fade_timer, 1);
+    EXPECT_FALSE(s.exists(obj_fade_ending_2::number));
+    s.sim.run(1);
+    EXPECT_EQ(s.count(obj_fade_ending_2::number), 1);
+    s.sim.run(24);
+    ASSERT_TRUE(s.exists(cs_credits_4::number)) << "closing picture at full darkness";
+    s.sim.run(25);
+    EXPECT_FALSE(s.exists(cs_credits_3::number)) << "removed once clear";
+    auto* closing = eng::first<cs_credits_4>();
+    EXPECT_EQ(closing->sprite_index, 41);
+    // 540 frames from the first Step that finds the last piece gone
+    s.sim.run(539);
+    EXPECT_FALSE(s.exists(obj_fade_message::number));
+    s.sim.run(1);
+    const eng::Instance* exit = s.first(obj_fade_message::number);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->depth, -10000);
+    EXPECT_TRUE(s.sim.g().first_run_trigger);
+    EXPECT_TRUE(s.playing(snd_credits)) << "the natural end leaves the music";
+}
+
+TEST(CreditsScroll, FocusLossHaltsScrollAndDelaysTheStop) {
+    Credits s;
+    cs_credits_3* last = s.last();
+    s.sim.run(25 + 100 + 20); // scrolling for 20 frames
+    const double y = last->y;
+    s.focus(false);
+    s.sim.run(30);
+    EXPECT_EQ(last->y, y);
+    EXPECT_TRUE(s.paused(snd_credits));
+    const double end_left = last->end_timer;
+    s.focus(true);
+    s.sim.run(1);
+    EXPECT_NEAR(last->y, y - 1.3, 1e-9) << "on from the same place";
+    EXPECT_FALSE(s.paused(snd_credits));
+    EXPECT_EQ(last->end_timer, end_left - 1);
+}
+
+TEST(CreditsScroll, FocusLossDuringTheDelayStillCountsIt) {
+    Credits s;
+    cs_credits_3* last = s.last();
+    s.focus(false);
+    s.sim.run(25 + 100);
+    EXPECT_EQ(last->credit_timer, 0);
+    EXPECT_EQ(last->y, 4828) << "no scroll without the focus";
+    EXPECT_EQ(last->end_timer, 4462) << "but end_timer only counts with it";
+    s.focus(true);
+    s.sim.run(1);
+    EXPECT_NEAR(last->y, 4828 - 1.3, 1e-9);
+}
+
+TEST(CreditsSkip, JumpDuringTheDelayStartsTheExitFadeOnce) {
+    Credits s;
+    s.sim.run(30);
+    s.jump();
+    const eng::Instance* exit = s.first(obj_fade_message::number);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->depth, -1000);
+    EXPECT_EQ(exit->y, 4828);
+    EXPECT_FALSE(s.playing(snd_credits));
+    EXPECT_TRUE(s.sim.g().first_run_trigger);
+    s.jump();
+    EXPECT_EQ(s.count(obj_fade_message::number), 1);
+    EXPECT_EQ(s.last()->credit_timer, 100 - 7) << "the pieces go on with their course";
+}
+
+TEST(CreditsClosing, PictureByLanguageAndOnlyInTheCreditsRoom) {
+    struct Case {
+        double lang;
+        double sprite;
+    };
+    const Case cases[] = {{0, 41}, {1, 41}, {2, 501}, {3, 472}, {4, 495}, {5, 41}, {6, 41}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.lang);
+        Rig rig;
+        rig.enter(6);
+        rig.sim.g().lang = k.lang;
+        auto* c = eng::instance_create_depth<cs_credits_4>(0, 0, -1000);
+        rig.sim.run(1);
+        EXPECT_EQ(c->sprite_index, k.sprite);
+        rig.jump();
+        EXPECT_EQ(c->copy_room_timer, 540) << "outside room 5 it neither counts";
+        EXPECT_FALSE(rig.exists(obj_fade_message::number)) << "nor takes the skip";
+    }
+}
+
+TEST(CreditsClosing, CountsWithoutFocusAndTakesTheSkip) {
+    Rig rig;
+    rig.add_sound(snd_credits);
+    rig.enter(5);
+    eng::audio_play_sound(snd_credits, 10, false);
+    auto* c = eng::instance_create_depth<cs_credits_4>(0, 0, -1000);
+    rig.focus(false);
+    rig.sim.run(40);
+    EXPECT_EQ(c->copy_room_timer, 500);
+    rig.jump();
+    EXPECT_EQ(rig.count(obj_fade_message::number), 1);
+    EXPECT_FALSE(rig.playing(snd_credits)) << "the skip stops the music";
+}
+
+} // namespace

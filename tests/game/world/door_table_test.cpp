@@ -1,0 +1,75 @@
+// Every door of every table, in its real room: the hero standing in it presses the door verb,
+// and arrives in the listed room at the listed point with the listed facing.
+#include "tests/game/world/world_fixture.hpp"
+
+#include "game/objects.hpp"
+#include "game/world/doors.hpp"
+
+#include <set>
+#include <string>
+
+namespace worldtest {
+namespace {
+
+class DoorTable : public WorldTest {};
+
+TEST_F(DoorTable, HasEveryDoorObjectOnce) {
+    std::set<std::string> names;
+    for (const game::DoorDesc& d : game::door_table())
+        EXPECT_TRUE(names.insert(std::string(d.name)).second) << d.name;
+    int doors = 0;
+    for (const game::ObjectRow& r : game::object_table())
+        if (r.parent == game::par_door::number) {
+            ++doors;
+            EXPECT_TRUE(names.count(std::string(r.name))) << r.name;
+        }
+    EXPECT_EQ(doors, 116);
+    EXPECT_EQ(names.size(), 116u);
+}
+
+TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
+    sim.world().create(obj_controller, 0, 0);
+    for (const game::DoorDesc& d : game::door_table()) {
+        SCOPED_TRACE(std::string(d.name));
+        sim.world().start_room(d.in);
+        // what keeps a door shut is not under test here
+        eng::instance_destroy(par_boulder);
+        eng::instance_destroy(obj_dashvel_1);
+        if (d.key) g.*d.key = true;
+        const int n = number(d.name);
+        const eng::Instance* door = sim.world().first(n);
+        ASSERT_NE(door, nullptr) << "placed in room " << d.in;
+        stand_in<game::obj_player>(game::obj_player::number); // the real hero this time
+        const eng::BBox b = door->bbox();
+        eng::Instance* hero = make(game::obj_player::number, (b.left + b.right) / 2.0,
+                                   (b.top + b.bottom) / 2.0, -400);
+        ASSERT_TRUE(door->place_meeting(door->x, door->y, game::obj_player::number));
+        g.fade_flipped = -d.facing;
+        press_door();
+        ASSERT_TRUE(eng::instance_exists(obj_fade));
+        EXPECT_EQ(g.room_destination, d.to);
+        EXPECT_FALSE(static_cast<game::obj_player*>(hero)->can_move);
+        sim.run(23);
+        EXPECT_EQ(sim.room(), d.in) << "the room holds until full darkness";
+        sim.run(1);
+        ASSERT_EQ(sim.room(), d.to);
+        EXPECT_EQ(g.flipped, d.facing);
+        sim.run(1);
+        const eng::Instance* arrived = sim.world().first(game::obj_player::number);
+        ASSERT_NE(arrived, nullptr);
+        EXPECT_EQ(arrived->xstart, d.spawn_x);
+        EXPECT_EQ(arrived->ystart, d.spawn_y);
+        eng::instance_destroy(obj_fade);
+    }
+}
+
+TEST_F(DoorTable, FirstArrivalOfARoom) {
+    const auto a = game::first_arrival(21);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->first, 80);
+    EXPECT_EQ(a->second, 83);
+    EXPECT_FALSE(game::first_arrival(26).has_value()) << "the raft alone reaches falls area 1";
+}
+
+} // namespace
+} // namespace worldtest

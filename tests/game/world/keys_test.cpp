@@ -1,0 +1,145 @@
+// The area keys: taken by the sword in classic mode and by a touch in remastered mode, the
+// waiting keys' 30 Steps, the bazaar key behind the death puff, and the Emberwick trigger.
+#include "tests/game/world/world_fixture.hpp"
+
+#include "game/world/keys.hpp"
+
+namespace worldtest {
+namespace {
+
+class Keys : public WorldTest {
+protected:
+    Keys() { room(); }
+    // A hero far from the key, and a contact box that follows it.
+    StillHero* far_hero() {
+        stand_in<StillHero>(game::obj_player::number);
+        return static_cast<StillHero*>(make(game::obj_player::number, 600, 400, -400));
+    }
+    eng::Instance* touch(const eng::Instance& key) {
+        StillHero* h = hero_on(key);
+        sim.run(1); // the contact box follows the hero
+        EXPECT_TRUE(key.place_meeting(key.x, key.y, obj_player_mask) || !key.alive());
+        return h;
+    }
+};
+
+TEST_F(Keys, EveryKeyIsTakenByTheSwordInClassicMode) {
+    for (const game::KeyDesc& k : game::key_table()) {
+        SCOPED_TRACE(std::string(k.name));
+        room();
+        g.remastered = false;
+        g.*k.flag = false;
+        far_hero();
+        eng::Instance* key = make(k.name, 200, 200, -200);
+        eng::Instance* sword = strike(*key);
+        const std::size_t before = sounds(snd_pickup);
+        sim.run(k.clock.empty() ? 1 : 31);
+        EXPECT_TRUE(g.*k.flag == true);
+        EXPECT_FALSE(key->alive());
+        EXPECT_EQ(sounds(snd_pickup), before + 1);
+        eng::instance_destroy(sword);
+    }
+}
+
+TEST_F(Keys, ClassicModeIgnoresTheTouch) {
+    g.remastered = false;
+    eng::Instance* key = make("obj_key_wscar_area_1", 200, 200, -200);
+    touch(*key);
+    sim.run(5);
+    EXPECT_TRUE(key->alive());
+    EXPECT_TRUE(g.wrenscar_area_2_key == false);
+}
+
+TEST_F(Keys, RemasteredModeTakesByTouchAndIgnoresTheSword) {
+    g.remastered = true;
+    eng::Instance* key = make("obj_key_wscar_area_1", 200, 200, -200);
+    far_hero();
+    eng::Instance* sword = strike(*key);
+    sim.run(5);
+    EXPECT_TRUE(key->alive()) << "the sword alone takes nothing in remastered mode";
+    eng::instance_destroy(sword);
+    eng::instance_destroy(game::obj_player::number);
+    sim.run(1);
+    touch(*key);
+    sim.run(1);
+    EXPECT_FALSE(key->alive());
+    EXPECT_TRUE(g.wrenscar_area_2_key == true);
+}
+
+TEST_F(Keys, NoHeroNoTaking) {
+    g.remastered = false;
+    eng::Instance* key = make("obj_key_presklin_area_5", 200, 200, -200);
+    strike(*key);
+    sim.run(3);
+    EXPECT_TRUE(key->alive());
+}
+
+TEST_F(Keys, TakenKeyNeverShowsAgain) {
+    g.quolmar_area_3_key = 1.0; // a loaded flag
+    const std::size_t before = sounds(snd_pickup);
+    eng::Instance* key = make("obj_key_quolmar_area_2", 200, 200, -200);
+    EXPECT_FALSE(key->alive());
+    EXPECT_EQ(sounds(snd_pickup), before);
+}
+
+TEST_F(Keys, WaitingKeyIsFirstTakenInItsThirtyFirstStep) {
+    g.remastered = false;
+    far_hero();
+    eng::Instance* key = make("obj_key_ewick_area_1_2", 200, 200, -200);
+    strike(*key);
+    sim.run(30);
+    EXPECT_TRUE(key->alive()) << "30 Steps of waiting";
+    sim.run(1);
+    EXPECT_FALSE(key->alive());
+    EXPECT_TRUE(g.emberwick_area_4_key == true);
+}
+
+TEST_F(Keys, BazaarKeyWaitsForEveryDeathPuff) {
+    g.remastered = false;
+    stand_in<Inert>(obj_enemy_destroyed);
+    far_hero();
+    eng::Instance* key = make("obj_key_qbzr_area_4", 200, 200, -200);
+    strike(*key);
+    eng::Instance* puff = make(obj_enemy_destroyed, 500, 50, -200);
+    sim.run(10);
+    EXPECT_TRUE(key->alive());
+    eng::instance_destroy(puff);
+    sim.run(1);
+    EXPECT_FALSE(key->alive());
+    EXPECT_TRUE(g.quibbard_bazaar_area_5_key == true);
+}
+
+TEST_F(Keys, EmberwickTriggerWantsTheSwordInBothModes) {
+    g.remastered = true;
+    eng::Instance* trigger = make("ewick_key_trigger", 300, 100);
+    touch(*trigger);
+    sim.run(3);
+    EXPECT_TRUE(trigger->alive()) << "a touch does nothing";
+    const std::size_t before = sounds(snd_pickup);
+    eng::Instance* sword = strike(*trigger);
+    sim.run(1);
+    EXPECT_FALSE(trigger->alive());
+    EXPECT_EQ(sounds(snd_pickup), before + 1);
+    const eng::Instance* key = sim.world().first(number("obj_key_ewick_area_1_2"));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->x, 485);
+    EXPECT_EQ(key->y, 118);
+    EXPECT_EQ(key->depth, -200);
+    eng::instance_destroy(sword);
+    // a second trigger with the key already there: sound, gone, no second key
+    eng::Instance* again = make("ewick_key_trigger", 300, 100);
+    sword = strike(*again);
+    sim.run(1);
+    EXPECT_FALSE(again->alive());
+    EXPECT_EQ(eng::instance_number(number("obj_key_ewick_area_1_2")), 1);
+    EXPECT_EQ(sounds(snd_pickup), before + 2);
+    // once the key is taken, the trigger does nothing
+    g.emberwick_area_4_key = true;
+    eng::Instance* late = make("ewick_key_trigger", 300, 100);
+    sim.run(1);
+    EXPECT_TRUE(late->alive());
+    EXPECT_EQ(sounds(snd_pickup), before + 2);
+}
+
+} // namespace
+} // namespace worldtest
