@@ -2185,7 +2185,7 @@ def look_frames(look):
         frames[f"solid_{m}"] = solid_frame(look, m, fill)
     alt = texture(look, pal["tex"], pal["base"], pal["hi"], pal["lo"], "alt")
     frames["solid_alt"] = alt
-    frames["solid_deep"] = mute(fill, 0x000000, 0.14)
+    frames["solid_deep"] = mute(fill, 0x000000, 0.1)
     for part in ("l", "m", "r", "one"):
         frames["ledge_" + part] = ledge_frame(look, part)
     for part in ("", "_l", "_r"):

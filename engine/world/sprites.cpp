@@ -172,6 +172,16 @@ void SpriteTable::parse_table(std::string_view text, const std::string& origin,
                     fail("unknown shape '" + std::string(val) + "'");
                     ok = false;
                 }
+            } else if (key == "speed") {
+                const std::string rate_text(val);
+                char* end = nullptr;
+                const double rate = std::strtod(rate_text.c_str(), &end);
+                if (rate_text.empty() || *end != 0 || !(rate > 0)) {
+                    fail("bad field '" + field + "'");
+                    ok = false;
+                } else {
+                    s.speed = rate;
+                }
             } else if (key == "file") {
                 s.file = std::string(val);
             } else {

@@ -37,6 +37,10 @@ struct SpriteInfo {
     // mask box in sprite pixels, inclusive
     int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
     bool precise = false;
+    // The sprite's own playback rate in frames a game frame: the engine advances image_index
+    // by image_speed times this (long animations such as cutscenes play slower than one frame
+    // a step).
+    double speed = 1;
     MaskShape shape = MaskShape::Rect;
     std::string file;             // PNG strip relative to the data directory ("" = none)
     std::vector<PixelMask> masks; // precise shapes per frame (one shared when size 1)
@@ -58,7 +62,7 @@ public:
 
     // Reads a table file; one sprite a line:
     //   NUMBER NAME frames=N size=WxH origin=X,Y bbox=L,T,R,B precise=0|1
-    //          shape=rect|ramp_right|ramp_left|ellipse|picture file=PATH
+    //          shape=rect|ramp_right|ramp_left|ellipse|picture file=PATH speed=RATE
     // Blank lines and lines starting with '#' are skipped. Faults are appended to errors
     // ("file:line: message") and the line is skipped.
     void load_table(const std::string& path, std::vector<std::string>& errors);

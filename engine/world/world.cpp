@@ -375,9 +375,10 @@ void World::run_logic(const FrameInput& input) {
     outside_tests();
     pass([](Instance& i) { i.end_step(); });
     each_active([this](Instance& i) {
-        const int frames = i.image_number();
+        const SpriteInfo* spr = i.sprite_index < 0 ? nullptr : sprites.find(i.sprite_index);
+        const int frames = spr ? spr->frames : 0;
         if (frames <= 0) return;
-        i.image_index += i.image_speed;
+        i.image_index += i.image_speed * spr->speed;
         bool ended = false;
         if (ge(i.image_index, frames)) {
             i.image_index = std::fmod(i.image_index, frames);

@@ -1,10 +1,11 @@
 """Dresses an area room in its look (island/tiles.py).
 
-The collision objects of a room are invisible in play, so the tile layer draws the room: the
-decor grid carries the ground's pieces, the ledges, the deadly pits, the doorways and the
-background decoration; the terrain grid gains tile-only characters for the ladders and the
-left-rising slopes (which the room lists as instances). Ground drawn in the decor grid keeps the
-terrain grid's runs (and so its instances) as the builder made them.
+The collision objects of a room are invisible in play, so the tile layer draws the room. The
+decor grid, drawn first, carries the backdrop (hills or a back wall), the ground's pieces, the
+ledges, the ladder tops and the deadly pits; tile-only characters in the open cells of the
+terrain grid draw what stands in front of the backdrop: the ladders and the left-rising slopes
+(which the room lists as instances), doorways, houses and decoration. Ground drawn in the decor
+grid keeps the terrain grid's runs (and so its instances) as the builder made them.
 """
 
 import math
@@ -169,7 +170,7 @@ class Dresser:
 
     def _hills(self):
         lo, hi = self.look.hills
-        shape_flat = self.key in ("ashmere", "caldry")
+        shape_flat = self.look.horizon
         gt = [self.ground_top(c) for c in range(self.C)]
         gt[0], gt[-1] = gt[1], gt[-2]   # the side walls are no ground to stand hills on
         band = self.R - 15
@@ -311,8 +312,10 @@ class Dresser:
             bottom = int(li.y) // TILE - 1
             names = [["door_arch_l", "door_arch_r"], ["door_tl", "door_tr"], ["door_l", "door_r"],
                      ["door_bl", "door_br"]]
-            for c0 in sorted({int(round((li.x - 16) / TILE)), int((li.x - 16) // TILE),
-                              int(-(-(li.x - 16) // TILE))}, key=lambda v: (abs(v * TILE + 16 - li.x), v)):
+            # the door's two columns, rounded either way when it stands between cells
+            left = li.x - 16
+            options = {int(round(left / TILE)), int(left // TILE), int(-(-left // TILE))}
+            for c0 in sorted(options, key=lambda v: (abs(v * TILE - left), v)):
                 cells = {}
                 for i, row in enumerate(names):
                     for k, name in enumerate(row):

@@ -67,6 +67,7 @@ class Look:
     sky_density: float = 0.0
     sky_band: float = 1.0         # the part of the room's height (from the top) with sky props
     hills: tuple = (2, 4)         # backdrop height above the ground, in cells
+    horizon: bool = False         # the backdrop is level (a lake, the sea), not hills
     ground: list = field(default_factory=list)
     ground_density: float = 0.2
     hang: list = field(default_factory=list)
@@ -151,6 +152,7 @@ LOOKS = {
                "rock", "grass", "stump", "bird", "mist_l", "mist_m", "mist_r"),
         hazard="liquid",
         sky=[("cloud", 5), ("bird", 1)], sky_density=0.03, sky_band=0.55, hills=(2, 3),
+        horizon=True,
         ground=[(("reeds",), 4), (("cattail",), 3), (("rock",), 2), (("grass",), 4),
                 (("stump",), 1), (("birch_base", "birch_mid", "birch_top"), 2)],
         ground_density=0.35),
@@ -160,7 +162,7 @@ LOOKS = {
                "rock", "grass", "driftwood", "post", "lamp_top", "lamp_post", "shell",
                "anchor"),
         sky=[("star_a", 5), ("star_b", 4), ("cloud", 1)], sky_density=0.06, sky_band=0.8,
-        hills=(2, 3),
+        hills=(2, 3), horizon=True,
         ground=[(("rock",), 3), (("grass",), 4), (("driftwood",), 2), (("post",), 2),
                 (("lamp_post", "lamp_top"), 1), (("shell",), 2), (("anchor",), 0.5)],
         ground_density=0.3),

@@ -256,3 +256,19 @@ TEST_F(Frame, KeyPressEventsRunBetweenAlarmsAndStep) {
     EXPECT_EQ(k->keys, (std::vector<int>{37, 38}));
     EXPECT_EQ(events.entries, (Entries{"key37", "key38", "step"}));
 }
+
+TEST_F(Frame, SpritePlaybackRateScalesImageSpeed) {
+    eng::SpriteInfo slow;
+    slow.number = 3;
+    slow.name = "spr_slow";
+    slow.frames = 2;
+    slow.speed = 0.25; // a frame every four steps at image_speed 1
+    sim.sprite(slow);
+    auto* c = sim.create<C>(0, 0);
+    c->sprite_index = 3;
+    sim.run(7);
+    EXPECT_DOUBLE_EQ(c->image_index, 1.75);
+    EXPECT_EQ(c->anim_ends, 0);
+    sim.run(1);
+    EXPECT_EQ(c->anim_ends, 1) << "the end comes after frames / rate steps";
+}

@@ -203,3 +203,14 @@ TEST_F(Rooms, TilesNeedATileset) {
     EXPECT_EQ(errors[0], "t.room:3: expected 'legend CHAR OBJECT|- [single] [tile=FRAME]'");
     EXPECT_EQ(errors[1], "t.room:1: tiles without a 'tileset'");
 }
+
+TEST(SpriteTable, PlaybackRateField) {
+    eng::SpriteTable t;
+    std::vector<std::string> errors;
+    t.parse_table("7 spr_intro frames=30 size=8x8 speed=0.01\n8 spr_bad size=8x8 speed=0\n",
+                  "sprites.txt", errors);
+    ASSERT_NE(t.find(7), nullptr);
+    EXPECT_DOUBLE_EQ(t.find(7)->speed, 0.01);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "sprites.txt:2: bad field 'speed=0'");
+}

@@ -45,7 +45,8 @@ TEST(Fades, DarkeningFadesTake25FramesEachWay) {
         Rig rig;
         rig.enter(5);
         eng::Instance* fade = eng::instance_create_depth(10, 30, -1000, k.obj);
-        const Course c = follow(rig, fade->id, k.obj, 52);
+        const int fade_id = fade->id;
+        const Course c = follow(rig, fade_id, k.obj, 52);
         for (int f = 1; f <= 24; ++f) {
             SCOPED_TRACE("draw " + std::to_string(f));
             EXPECT_NEAR(c.alpha[f - 1], 0.04 * f, 1e-9);
@@ -76,10 +77,11 @@ TEST(Fades, TitleOverlaysStartOpaqueAndClearOverFiftyDraws) {
         Rig rig;
         rig.enter(5);
         eng::Instance* fade = eng::instance_create_depth(0, 0, -200, k.obj);
+        const int fade_id = fade->id;
         for (int f = 1; f <= 50; ++f) {
             SCOPED_TRACE("draw " + std::to_string(f));
             rig.sim.run(1);
-            const auto rects = rig.rects_of(fade->id);
+            const auto rects = rig.rects_of(fade_id);
             ASSERT_EQ(rects.size(), k.rects.size());
             for (std::size_t i = 0; i < rects.size(); ++i) {
                 EXPECT_NEAR(rects[i].alpha, 1 - 0.02 * f, 1e-9);
@@ -111,8 +113,9 @@ TEST(Fades, DrawingStateLeftBehind) {
         Rig rig;
         rig.enter(6);
         eng::Instance* fade = eng::instance_create_depth(0, 0, -1000, k.obj);
+        const int fade_id = fade->id;
         rig.sim.run(3);
-        const auto rects = rig.rects_of(fade->id);
+        const auto rects = rig.rects_of(fade_id);
         ASSERT_EQ(rects.size(), 1u);
         EXPECT_EQ(rects[0].colour, k.obj == obj_fade_cs::number ? 0x101010 : eng::c_black);
         EXPECT_EQ(rects[0].x2 - rects[0].x, 384) << "over the camera view";

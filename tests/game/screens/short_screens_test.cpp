@@ -30,10 +30,11 @@ TEST(FadeMessage, NextRoomByHowFarTheGameIsBeaten) {
         rig.sim.g().font = 3;
         eng::draw_set_font(1);
         auto* fade = eng::instance_create_depth<obj_fade_message>(0, 0, -10000);
+        const int fade_id = fade->id;
         int opaque = 0;
         for (int f = 1; f <= 25; ++f) {
             rig.sim.run(1);
-            const auto r = rig.rects_of(fade->id);
+            const auto r = rig.rects_of(fade_id);
             ASSERT_EQ(r.size(), 1u);
             if (r[0].alpha == 1) ++opaque;
             EXPECT_EQ(rig.sim.room(), f < 25 ? 5 : k.room) << "frame " << f;
@@ -42,7 +43,7 @@ TEST(FadeMessage, NextRoomByHowFarTheGameIsBeaten) {
         ASSERT_EQ(eng::first<obj_fade_message>(), fade) << "it lives through the change";
         for (int f = 26; f <= 50; ++f) {
             rig.sim.run(1);
-            for (const auto& r : rig.rects_of(fade->id))
+            for (const auto& r : rig.rects_of(fade_id))
                 if (r.alpha == 1) ++opaque;
         }
         EXPECT_EQ(opaque, 1) << "black on exactly one frame, the frame of the change";
