@@ -15,7 +15,7 @@ sys.path.insert(0, HERE)
 
 from PIL import Image, ImageDraw  # noqa: E402
 
-from island import art, tables as T, worldmap  # noqa: E402
+from island import art, story, tables as T, worldmap  # noqa: E402
 from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER_BOX,  # noqa: E402
                              DOOR_SIZE, DOOR_ORIGIN, EXIT_SIZE, EXIT_ORIGIN, BOULDER_SIZE,
                              BOULDER_ORIGIN, KEY_SIZE, KEY_ORIGIN, TRIGGER_SIZE, TRIGGER_ORIGIN,
@@ -31,8 +31,9 @@ PNG_DIR = os.path.join(DATA, "sprites", "png")
 
 class Sprite:
     def __init__(self, number, name, frames, size, origin, paint, bbox=None, shape="rect",
-                 precise=False):
+                 precise=False, speed=1):
         self.number, self.name, self.frames = number, name, frames
+        self.speed = speed
         self.size, self.origin, self.paint = size, origin, paint
         self.bbox = bbox or (0, 0, size[0] - 1, size[1] - 1)
         self.shape, self.precise = shape, precise or shape != "rect"
@@ -44,7 +45,8 @@ class Sprite:
         l, t, r, b = self.bbox
         return (f"{self.number} {self.name} frames={self.frames} size={self.size[0]}x{self.size[1]}"
                 f" origin={self.origin[0]},{self.origin[1]} bbox={l},{t},{r},{b}"
-                f" precise={1 if self.precise else 0} shape={self.shape} file={self.file()}")
+                f" precise={1 if self.precise else 0} shape={self.shape} file={self.file()}"
+                + (f" speed={self.speed:.7g}" if self.speed != 1 else ""))
 
 
 SPRITES = {}
@@ -323,9 +325,31 @@ def screens():
             lambda text=text: [art.screen(384, 240, 0, 1, "The End", text, bg=0x000000)])
     add(55, "spr_trap_scene", 4, S, (0, 0),
         lambda: [art.screen(384, 240, f, 4, "The Captive", "", bg=0x301010) for f in range(4)])
+    story_sprites()
     add(462, "spr_menu_title_back", 2, (176, 28), (88, 14), lambda: [menu_back(176, 28, f) for f in range(2)])
     add(463, "spr_menu_heading_back", 2, (144, 24), (72, 12), lambda: [menu_back(144, 24, f) for f in range(2)])
     add(363, "spr_font_glyphs", len(GLYPH_CODES), (12, 16), (0, 0), glyph_frames)
+
+
+# Playback lengths in game frames. The logo outlasts its 577-frame countdown so it never wraps;
+# the intro runs about as long as its voice (45 s), the ending 36 s.
+LOGO_FRAMES, LOGO_LENGTH = 8, 592
+INTRO_FRAMES, INTRO_LENGTH = 9, 2700
+ENDING_FRAMES, ENDING_LENGTH = 8, 2160
+
+
+def story_sprites():
+    S, mid = (384, 240), (192, 120)
+    add(740, "spr_makers_logo", LOGO_FRAMES, S, (0, 0), lambda: story.logo_frames(LOGO_FRAMES),
+        speed=LOGO_FRAMES / LOGO_LENGTH)
+    # the intro and the ending stand at the view's centre
+    add(741, "spr_intro", INTRO_FRAMES, S, mid, story.intro_frames, speed=INTRO_FRAMES / INTRO_LENGTH)
+    add(742, "spr_intro_bg", 3, S, mid, story.intro_bg_frames)
+    add(743, "spr_ending", ENDING_FRAMES, S, mid, story.ending_frames,
+        speed=ENDING_FRAMES / ENDING_LENGTH)
+    # placed at the credits room's corner, so it shows even when the ending stands elsewhere
+    add(744, "spr_ending_bg", ENDING_FRAMES, S, (0, 0), story.ending_bg_frames,
+        speed=ENDING_FRAMES / ENDING_LENGTH)
 
 
 def logo():
@@ -672,7 +696,8 @@ def sprite_of_object(name):
         "obj_npc_fish_lady": 323, "obj_npc_tessik": 326, "obj_npc_dovrins_daughter": 329,
         "obj_npc_fentiro": 331, "obj_squidlet_stationary": 185,
         "cs_credits_0": 660, "cs_credits_1": 661, "cs_credits_2": 662, "cs_credits_3": 663,
-        "cs_credits_4": 41,
+        "cs_credits_4": 41, "cs_vusk_logo": 740, "cs_opening_title": 36, "cs_intro": 741,
+        "cs_intro_bg": 742, "cs_ending": 743, "cs_ending_bg": 744,
         "obj_fire_diamond": 255, "obj_crystal_of_reflection": 253, "obj_crystal_of_vision": 254,
         "obj_ice_crystal": 258, "obj_pomvel_berries": 257, "obj_necklace": 262,
         "obj_book_of_velmora": 267, "obj_winged_helmet": 265, "obj_collectable_bell": 250,

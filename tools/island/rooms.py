@@ -378,6 +378,8 @@ def build_credits():
     rf = RoomFile(5, "credits", SCREEN_W, SCREEN_H, 0x000000)
     rf.view_follow = ""
     rf.comment = "credits (room 5): the ending's fades create the pieces that scroll here."
+    # the ending's background, which leaves once the ending is over
+    rf.instances.append(Listed("cs_ending_bg", 0, 0))
     return rf
 
 
