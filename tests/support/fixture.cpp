@@ -55,7 +55,7 @@ Sim& Sim::empty_room(int w, int h) {
     return *this;
 }
 
-Sim& Sim::room_text(const std::string& text) {
+int Sim::add_room(const std::string& text) {
     std::vector<std::string> errors;
     auto& w = world();
     eng::Room r = eng::parse_room(
@@ -70,7 +70,11 @@ Sim& Sim::room_text(const std::string& text) {
         ADD_FAILURE() << e;
     const int n = r.number;
     w.rooms.add(std::move(r));
-    w.start_room(n);
+    return n;
+}
+
+Sim& Sim::room_text(const std::string& text) {
+    world().start_room(add_room(text));
     return *this;
 }
 

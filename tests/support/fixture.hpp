@@ -32,6 +32,8 @@ public:
     Sim& sprite(eng::SpriteInfo info);
     // Enters a bare room of the given size (view 0 the room's top-left 384 by 240).
     Sim& empty_room(int w, int h);
+    // Parses room text into the room table (faults fail the test) and returns its number.
+    int add_room(const std::string& text);
     // Parses room text and enters it.
     Sim& room_text(const std::string& text);
 

@@ -22,19 +22,6 @@ ControlSim::ControlSim() {
     runner().gfx.draw_log.enabled = true;
 }
 
-void ControlSim::add_room(const std::string& text) {
-    std::vector<std::string> errors;
-    eng::Room r = eng::parse_room(
-        text, "test.room", {},
-        [](const std::string&) {
-            return std::pair{0, 0};
-        },
-        errors);
-    for (const auto& e : errors)
-        ADD_FAILURE() << e;
-    world().rooms.add(std::move(r));
-}
-
 game::obj_controller* ControlSim::play_room(double view_x, double view_y) {
     add_room(control_test::room_text(4, 704, 432));
     add_room(control_test::room_text(7));

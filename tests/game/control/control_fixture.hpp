@@ -49,8 +49,6 @@ std::string room_text(int number, int w = 640, int h = 240, double view_x = 0, d
 class ControlSim : public support::GameSim {
 public:
     ControlSim();
-    // Adds a room to the room table without entering it.
-    void add_room(const std::string& text);
     // Enters play room 6 (with rooms 7 and 4 in the table), its view at (view_x, view_y), and
     // makes the controller in it at (16, 16).
     game::obj_controller* play_room(double view_x = 0, double view_y = 0);

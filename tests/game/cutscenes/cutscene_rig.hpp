@@ -35,11 +35,7 @@ public:
     }
     // Adds a room to the table without entering it.
     void add_room(int number, const std::string& lines = "") {
-        std::vector<std::string> errors;
-        sim.world().rooms.add(
-            eng::parse_room(room_text(number, lines), "test.room", {}, {}, errors));
-        for (const auto& e : errors)
-            ADD_FAILURE() << e;
+        sim.add_room(room_text(number, lines));
     }
     // Enters room `number` (rooms 4, 5 and 79 are in the table beside it).
     void enter(int number, const std::string& lines = "") {

@@ -24,19 +24,6 @@ MenuSim::MenuSim(bool first_run, const std::string& extra_settings) {
                         (first_run ? std::string() : settings_with_slot(1)) + extra_settings);
 }
 
-void MenuSim::add_room(const std::string& text) {
-    std::vector<std::string> errors;
-    eng::Room r = eng::parse_room(
-        text, "test.room", {},
-        [](const std::string&) {
-            return std::pair{0, 0};
-        },
-        errors);
-    for (const auto& e : errors)
-        ADD_FAILURE() << e;
-    world().rooms.add(std::move(r));
-}
-
 game::obj_controller* MenuSim::world_map(double view_x, double view_y) {
     add_room(menu_test::room_text(6));
     add_room(menu_test::room_text(7));

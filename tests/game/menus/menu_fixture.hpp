@@ -20,7 +20,6 @@ class MenuSim : public support::GameSim {
 public:
     // first_run: no slot was ever saved; otherwise the settings name slot one.
     explicit MenuSim(bool first_run = false, const std::string& extra_settings = "");
-    void add_room(const std::string& text);
     // Enters room 4 (view at view_x, view_y) and makes the controller in it.
     game::obj_controller* world_map(double view_x = 0, double view_y = 0);
     game::obj_controller* controller() { return controller_; }
