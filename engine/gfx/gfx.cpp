@@ -151,9 +151,7 @@ void Gfx::begin_draw(const World& world) {
             int frame = -1;
             const SpriteInfo* info = nullptr;
             const Image* img = frame_of(world.tileset(), t.frame, &frame, &info);
-            if (!img || !info) continue;
-            const Affine m = placement(map_, t.x, t.y, 1, 1, 0, info->xorig, info->yorig);
-            blit(surface_, *img, 0, 0, img->width, img->height, m, rgba_of(c_white), 255);
+            if (img && info) blit_frame(*img, *info, t.x, t.y, 1, 1, 0, c_white, 255);
         }
     }
 }
@@ -368,9 +366,13 @@ void Gfx::sprite_impl(int sprite, double subimg, double x, double y, double xsca
         c->alpha = alpha;
     }
     const int a8 = alpha_byte(alpha);
-    if (!img || !info || a8 == 0) return;
-    const Affine m = placement(map_, x, y, xscale, yscale, angle, info->xorig, info->yorig);
-    blit(surface_, *img, 0, 0, img->width, img->height, m, rgba_of(colour), a8);
+    if (img && info && a8 != 0) blit_frame(*img, *info, x, y, xscale, yscale, angle, colour, a8);
+}
+
+void Gfx::blit_frame(const Image& img, const SpriteInfo& info, double x, double y, double xscale,
+                     double yscale, double angle, int colour, int alpha8) {
+    const Affine m = placement(map_, x, y, xscale, yscale, angle, info.xorig, info.yorig);
+    blit(surface_, img, 0, 0, img.width, img.height, m, rgba_of(colour), alpha8);
 }
 
 void Gfx::draw_self(Instance& self) {

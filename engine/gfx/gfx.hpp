@@ -156,6 +156,9 @@ private:
     void make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::string>* errors);
     const Image* frame_of(int sprite, double subimg, int* frame_out, const SpriteInfo** info_out);
     DrawCall* record(DrawKind kind);
+    // A whole frame through the view, unrecorded (tiles) or for a recorded call.
+    void blit_frame(const Image& img, const SpriteInfo& info, double x, double y, double xscale,
+                    double yscale, double angle, int colour, int alpha8);
     void sprite_impl(int sprite, double subimg, double x, double y, double xscale, double yscale,
                      double angle, int colour, double alpha);
     void rect_impl(double x1, double y1, double x2, double y2, const std::array<int, 4>& cols,
