@@ -14,7 +14,7 @@ World::~World() = default;
 
 // ---- instances -----------------------------------------------------------------------------
 
-Instance* World::make(int obj, double px, double py, double depth, bool is_placed) {
+Instance* World::make(int obj, double px, double py, double depth) {
     const ObjectInfo* info = registry.find(obj);
     if (!info || !info->factory) {
         log_error("cannot create an instance of unknown object " + std::to_string(obj));
@@ -33,7 +33,6 @@ Instance* World::make(int obj, double px, double py, double depth, bool is_place
     inst->depth = depth;
     inst->visible = info->visible;
     inst->persistent = info->persistent;
-    (void)is_placed;
     const auto n = static_cast<std::size_t>(obj);
     if (by_object_.size() <= n) by_object_.resize(n + 1);
     by_object_[n].push_back(inst);
@@ -48,7 +47,7 @@ void World::run_create(Instance& inst) {
 }
 
 Instance* World::create(int obj, double px, double py, double depth) {
-    Instance* inst = make(obj, px, py, depth, false);
+    Instance* inst = make(obj, px, py, depth);
     if (inst) run_create(*inst);
     return inst;
 }
@@ -260,7 +259,7 @@ void World::enter_room(int number) {
                      "'");
             continue;
         }
-        Instance* inst = make(obj, p.x, p.y, info->depth, true);
+        Instance* inst = make(obj, p.x, p.y, info->depth);
         if (!inst) continue;
         inst->image_xscale = p.xscale;
         inst->image_yscale = p.yscale;

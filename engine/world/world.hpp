@@ -122,7 +122,7 @@ public:
 
 private:
     friend class Instance;
-    Instance* make(int obj, double x, double y, double depth, bool is_placed);
+    Instance* make(int obj, double x, double y, double depth);
     void run_create(Instance& inst);
     void enter_room(int number);
     void apply_room_settings(const Room& r);
