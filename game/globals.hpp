@@ -196,7 +196,7 @@ struct Globals {
     double anim_opening_c = 38, anim_opening_d = 39; // sprites of the title's last two pictures
     bool rumble = false;
     // Not a global of the game: the text tables the text scripts read, loaded on first use
-    // (game/villagers/texts.hpp); not listed in each().
+    // (game/texts/texts.hpp); not listed in each().
     std::shared_ptr<const TextTables> text_tables;
 
     // Calls fn(name, member) for every global, in declaration order.

@@ -5,11 +5,11 @@
 #include "engine/gfx/display.hpp"
 #include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
-#include "game/control/controller.hpp"
-#include "game/control/cutscene_fades.hpp"
-#include "game/control/short_screens.hpp"
-#include "game/controls/obj_controls.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/cutscene_fades.hpp"
+#include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
+#include "game/input/obj_controls.hpp"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/input/input_controller.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
-#include "game/control/controller.hpp"
-#include "game/control/cutscene_fades.hpp"
-#include "game/control/fade.hpp"
-#include "game/controls/obj_controls.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/cutscene_fades.hpp"
+#include "game/controller/fade.hpp"
 #include "game/cutscenes/voices.hpp"
+#include "game/input/obj_controls.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/gfx/display.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/control/cutscene_fades.hpp"
+#include "game/controller/cutscene_fades.hpp"
 #include "game/globals.hpp"
 
 namespace game {

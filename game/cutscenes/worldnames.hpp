@@ -1,7 +1,7 @@
 // The region names under the world-map cursor, by language.
 #pragma once
 
-#include "game/villagers/texts.hpp"
+#include "game/texts/texts.hpp"
 
 #include <span>
 

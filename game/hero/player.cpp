@@ -2,9 +2,9 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/control/controller.hpp"
-#include "game/control/fade.hpp"
-#include "game/control/leave_room.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/fade.hpp"
+#include "game/controller/leave_room.hpp"
 #include "game/globals.hpp"
 #include "game/hero/boxes.hpp"
 #include "game/hero/neighbours.hpp"

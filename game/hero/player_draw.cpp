@@ -2,8 +2,8 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/control/controller.hpp"
-#include "game/control/fade.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/fade.hpp"
 #include "game/globals.hpp"
 #include "game/hero/player.hpp"
 

@@ -6,8 +6,8 @@
 #include "engine/world/world.hpp"
 #include "game/cutscenes/voices.hpp"
 #include "game/globals.hpp"
-#include "game/villagers/fonts.hpp"
-#include "game/villagers/texts.hpp"
+#include "game/texts/fonts.hpp"
+#include "game/texts/texts.hpp"
 
 namespace game {
 

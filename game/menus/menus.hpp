@@ -1,7 +1,7 @@
 // The menu containers on the world map: the title and in-game menu and its sub-menus (save, load,
 // options, end game, new game, extras). A container makes its lines and the selector, slides in
 // with them, slides out on its flag and, once wholly out of view, hands over to what follows.
-// The controller carries out the choices (game/control/controller.cpp).
+// The controller carries out the choices (game/controller/controller.cpp).
 #pragma once
 
 #include "engine/world/instance.hpp"

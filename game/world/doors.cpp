@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/control/fade.hpp"
+#include "game/controller/fade.hpp"
 #include "game/hero/player.hpp"
 #include "game/objects.hpp"
 #include "game/world/locked_message.hpp"

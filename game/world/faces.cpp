@@ -4,7 +4,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/control/fade.hpp"
+#include "game/controller/fade.hpp"
 #include "game/objects.hpp"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
-#include "game/control/dark_room.hpp"
+#include "game/controller/dark_room.hpp"
 #include "game/globals.hpp"
 
 namespace game {

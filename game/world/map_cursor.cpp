@@ -5,11 +5,11 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
-#include "game/control/fade.hpp"
-#include "game/control/textures.hpp"
+#include "game/controller/fade.hpp"
+#include "game/controller/textures.hpp"
 #include "game/cutscenes/worldnames.hpp"
 #include "game/globals.hpp"
-#include "game/villagers/fonts.hpp"
+#include "game/texts/fonts.hpp"
 #include "game/world/faces.hpp"
 
 #include <cmath>

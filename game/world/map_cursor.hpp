@@ -3,7 +3,7 @@
 // the island: it stops at the border's edge.
 #pragma once
 
-#include "game/control/map_cursor.hpp"
+#include "game/controller/map_cursor.hpp"
 #include "game/hero/movement.hpp"
 
 #include <string>

@@ -1,9 +1,9 @@
 // The intro and the ending: what each freezes and keeps awake, the intro's skip and end through
 // the room fade, its background's clock, and the ending's unlocks written to "extras".
 #include "engine/io/ini.hpp"
-#include "game/control/controller.hpp"
-#include "game/control/cutscene_fades.hpp"
-#include "game/control/fade.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/cutscene_fades.hpp"
+#include "game/controller/fade.hpp"
 #include "game/cutscenes/intro_ending.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 

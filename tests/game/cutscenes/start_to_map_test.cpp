@@ -1,11 +1,11 @@
 // Whole roads through the data package: a first start through the logo and the title to the
 // world map, the intro from there back to the map, and the ending through the credits and the
 // unlock message to a world map with a controller again.
-#include "game/control/controller.hpp"
-#include "game/control/cutscene_fades.hpp"
-#include "game/control/fade.hpp"
-#include "game/control/message.hpp"
-#include "game/control/short_screens.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/cutscene_fades.hpp"
+#include "game/controller/fade.hpp"
+#include "game/controller/message.hpp"
+#include "game/controller/short_screens.hpp"
 #include "game/cutscenes/credits.hpp"
 #include "game/cutscenes/intro_ending.hpp"
 #include "game/cutscenes/logo_title.hpp"

@@ -1,5 +1,5 @@
 // The hero's figure by state and character, its facing, and the hearts display.
-#include "game/control/controller.hpp"
+#include "game/controller/controller.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <vector>

@@ -1,5 +1,5 @@
 // Running, jumping, platforms, the movement lock, the rope hold, the hurt push and death.
-#include "game/control/controller.hpp"
+#include "game/controller/controller.hpp"
 #include "game/hero/boxes.hpp"
 #include "game/hero/neighbours.hpp"
 #include "tests/game/hero/hero_fixture.hpp"

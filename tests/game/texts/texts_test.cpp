@@ -3,8 +3,8 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/text.hpp"
 #include "game/cutscenes/worldnames.hpp"
-#include "game/villagers/fonts.hpp"
-#include "game/villagers/texts.hpp"
+#include "game/texts/fonts.hpp"
+#include "game/texts/texts.hpp"
 #include "tests/support/fixture.hpp"
 #include "tests/support/game_fixture.hpp"
 

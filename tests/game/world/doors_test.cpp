@@ -2,7 +2,7 @@
 // rest, obstacle doors under their boulder, the boss-locked door and the doors' own effects.
 #include "tests/game/world/world_fixture.hpp"
 
-#include "game/control/fade.hpp"
+#include "game/controller/fade.hpp"
 #include "game/world/doors.hpp"
 
 namespace worldtest {

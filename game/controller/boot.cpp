@@ -1,0 +1,79 @@
+#include "game/controller/boot.hpp"
+
+#include "engine/gfx/draw.hpp"
+#include "engine/io/ini.hpp"
+#include "engine/world/world.hpp"
+#include "game/cutscenes/music.hpp"
+#include "game/globals.hpp"
+
+namespace game {
+
+namespace {
+constexpr int obj_fade_opening = 609;
+constexpr int cs_vusk_logo = 48;
+} // namespace
+
+eng::Value read_start_settings() {
+    Globals& g = global();
+    eng::ini_open("savedata.ini");
+    g.camera_changed = eng::ini_read_string("options", "aspect", false);
+    g.widescreen = eng::ini_read_string("options", "wide", false);
+    g.window_scale = eng::ini_read_real("options", "window_scale", 1);
+    const eng::Value fullscreen = eng::ini_read_string("options", "fullscreen", true);
+    g.remastered = eng::ini_read_string("options", "remastered", false);
+    g.autosave = eng::ini_read_string("options", "autosave", true);
+    g.subtitles_enabled = eng::ini_read_string("options", "subtitles", true);
+    g.skip_intro = eng::ini_read_string("options", "intro_skip", false);
+    g.extras_unlocked = eng::ini_read_string("extras", "unlocked", false);
+    g.hero_mode_unlocked = eng::ini_read_string("extras", "hmode", false);
+    g.cheats_unlocked = eng::ini_read_string("extras", "cheats_u", false);
+    g.character = eng::ini_read_real("options", "character", 0);
+    g.game_beaten = eng::ini_read_real("extras", "gbeat", 0);
+    eng::ini_close();
+    return fullscreen;
+}
+
+void sprite_loader::create() {
+    fullscreen = read_start_settings();
+    scr_music_audio();
+    eng::surface_depth_disable(true);
+    load_time = 30;
+    eng::sprite_prefetch(40);
+}
+
+void sprite_loader::step() {
+    const Globals& g = global();
+    // the base size of the display mode; the controller takes over once it runs
+    auto base = [](int w) {
+        eng::camera_set_view_size(eng::view_camera[0], w, 240);
+        eng::view_set_wport(0, w);
+        eng::view_set_hport(0, 240);
+        eng::window_set_size(w, 240);
+        eng::surface_resize(eng::application_surface, w, 240);
+    };
+    if (g.widescreen == true) {
+        base(428);
+    } else if (g.camera_changed == false) {
+        base(384);
+    } else if (g.camera_changed == true) {
+        eng::view_set_wport(0, 320);
+        eng::window_set_size(320, 240);
+        eng::surface_resize(eng::application_surface, 320, 240);
+    }
+    if (fullscreen == true) eng::window_set_fullscreen(true);
+    if (load_time != 0) load_time -= 1;
+    if (load_time == 0) {
+        if (g.skip_intro == true)
+            eng::instance_create_depth(x, y, -200, obj_fade_opening);
+        else
+            eng::instance_create_depth(x, y - 20, 0, cs_vusk_logo);
+        instance_destroy();
+    }
+}
+
+void sprite_loader::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["fullscreen"] = fullscreen;
+    out["load_time"] = load_time;
+}
+
+} // namespace game

@@ -1,0 +1,165 @@
+#include "game/controller/game_over.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/input/input_controller.hpp"
+#include "engine/world/world.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/dark_room.hpp"
+#include "game/controller/fade.hpp"
+#include "game/globals.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int snd_continue = 66;
+
+// The character's poses by `character` 0 hero, 1 princess, 2 king.
+struct Pose {
+    int waiting, pressed, continuing;
+};
+constexpr Pose poses[] = {{346, 336, 350}, {503, 526, 511}, {488, 130, 130}};
+
+const Pose* pose_of(double character) {
+    for (int c = 0; c < 3; ++c)
+        if (eng::eq(character, c)) return &poses[c];
+    return nullptr;
+}
+
+// The return to the world map of the screen: a fade of its own, then the map's values.
+void screen_returns_to_map(const eng::Instance& screen) {
+    eng::instance_create_depth<obj_fade>(screen.x, screen.y, -100);
+    return_to_map_values();
+}
+
+} // namespace
+
+void return_to_map_values() {
+    Globals& g = global();
+    g.room_destination = 4;
+    g.cursor_spawn_x = g.last_area_x;
+    g.cursor_spawn_y = g.last_area_y;
+    g.game_over = false;
+    g.health_amt = g.max_health;
+    g.continues = 3;
+    g.dashvel_trap_active = true;
+    g.scripted_cs_trigger = false;
+    g.morvak_sp_fix = false;
+}
+
+// ---- obj_game_over -------------------------------------------------------------------------
+
+void obj_game_over::create() {
+    // the room stands still; the controller, the verbs and the darkness go on
+    eng::instance_deactivate_all(true);
+    eng::instance_activate_object(obj_controller::number);
+    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(obj_dark_room::number);
+    countdown = 5;
+    attack = false;
+    goClock = 360;
+}
+
+void obj_game_over::alarm_event(int n) {
+    if (n != 0) return;
+    Globals& g = global();
+    eng::instance_create_depth<obj_fade>(x, y, -100);
+    g.game_over = false;
+    g.health_amt = g.max_health;
+    instance_destroy();
+}
+
+// Destroying itself never ends this event: the steps after a destroy still run in the frame.
+void obj_game_over::draw() {
+    Globals& g = global();
+    if (eng::instance_exists<obj_fade>()) instance_destroy();
+    // No continue left: drawn invisibly from here on (the alpha is never set back by this
+    // screen), and the map is entered at once.
+    if (g.remastered == false && eng::eq(g.continues, 0)) {
+        eng::draw_set_alpha(0);
+        screen_returns_to_map(*this);
+        instance_destroy();
+    }
+    const Pose* pose = pose_of(g.character);
+    if (pose) sprite_index = attack ? pose->continuing : pose->waiting;
+
+    constexpr double marks[] = {360, 300, 240, 180, 120, 60};
+    for (int k = 0; k < 6; ++k) {
+        if (!eng::eq(goClock, marks[k])) continue;
+        countdown = 5 - k;
+        eng::instance_create_depth<obj_goclock>(g.view_center_x + 245, g.view_center_y + 105,
+                                                -2000);
+    }
+
+    const double vx = g.view_center_x, vy = g.view_center_y;
+    // the grey outline is drawn first and then covered by the black box, as the screen always was
+    eng::draw_set_colour(eng::c_grey);
+    eng::draw_rectangle(vx + 100, vy + 80, vx + 270, vy + 150, true);
+    eng::draw_set_colour(eng::c_black);
+    eng::draw_rectangle(vx + 100, vy + 80, vx + 270, vy + 150, false);
+
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_set_font(static_cast<int>(g.font));
+    eng::draw_set_halign(eng::fa_left);
+    const bool russian = eng::eq(g.lang, 6);
+    if (russian) eng::draw_set_valign(eng::fa_middle); // other languages keep the current one
+    eng::draw_text(vx + 115, vy + 115, eng::string_hash_to_newline(g.txt_game_over));
+    eng::draw_sprite(sprite_index, 1, vx + 220, vy + 115);
+    eng::draw_text(vx + (russian ? 250 : 260), vy + 115,
+                   eng::string_hash_to_newline(eng::to_string(countdown)));
+
+    // every press counts, also after the first: it restarts the delay and plays the sound again
+    if (g.key_jump) {
+        alarm[0] = 10;
+        attack = true;
+        if (pose) eng::draw_sprite(pose->pressed, 1, vx + 220, vy + 115);
+        eng::audio_play_sound(snd_continue, 1, false);
+        g.health_amt = g.max_health;
+        g.room_destination = eng::room();
+        g.player_spawn_x = g.checkpoint_x;
+        g.player_spawn_y = g.checkpoint_y;
+    }
+    if (!eng::eq(goClock, 0)) goClock -= 1;
+    if (eng::eq(goClock, 0) && !attack) {
+        screen_returns_to_map(*this);
+        instance_destroy();
+    }
+}
+
+void obj_game_over::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["countdown"] = countdown;
+    out["attack"] = attack;
+    out["goClock"] = goClock;
+}
+
+// ---- obj_goclock ---------------------------------------------------------------------------
+
+void obj_goclock::create() {
+    a = 0;
+    clock = 60;
+}
+
+void obj_goclock::step() {
+    const obj_game_over* screen = eng::first<obj_game_over>();
+    if (!screen || screen->attack) instance_destroy();
+}
+
+void obj_goclock::draw() {
+    a += 0.03;
+    if (!eng::eq(clock, 0)) clock -= 1;
+    if (eng::eq(clock, 0)) instance_destroy(); // the square is still drawn this frame
+    eng::draw_set_colour(eng::c_black);
+    eng::draw_set_alpha(a);
+    eng::draw_rectangle(x, y, x + 20, y + 20, false);
+    eng::draw_set_alpha(1);
+    eng::draw_set_colour(eng::c_white);
+}
+
+void obj_goclock::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["a"] = a;
+    out["clock"] = clock;
+}
+
+} // namespace game

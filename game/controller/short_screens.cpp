@@ -1,0 +1,116 @@
+#include "game/controller/short_screens.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/input/codes.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_controller.hpp"
+#include "engine/world/world.hpp"
+#include "game/controller/view_cover.hpp"
+#include "game/globals.hpp"
+
+namespace game {
+
+namespace {
+constexpr int room_main_menu = 4;
+constexpr int room_unlock_message = 79;
+constexpr int par_cutscene = 45;
+constexpr int par_main_menu = 647;
+constexpr int spr_logo = 470;
+} // namespace
+
+double beaten_stage(double game_beaten) {
+    for (int k = 0; k <= 5; ++k)
+        if (eng::eq(game_beaten, k)) return k;
+    return 0;
+}
+
+void obj_fade_message::create() {
+    a = 0;
+    fade = 1;
+}
+
+// The room-change fade's pattern with the room chosen here; it wakes no instance, sets no
+// facing and stops no sound.
+void obj_fade_message::draw() {
+    const Globals& g = global();
+    a = eng::clamp(a + fade * 0.04, 0, 1);
+    if (eng::eq(a, 1)) {
+        const double stage = beaten_stage(g.game_beaten);
+        if (eng::eq(stage, 1) || eng::eq(stage, 3) || eng::eq(stage, 5)) {
+            eng::room_goto(room_main_menu);
+            eng::draw_set_font(static_cast<int>(g.font));
+        } else {
+            eng::room_goto(room_unlock_message);
+        }
+        fade = -1;
+    }
+    if (eng::eq(a, 0) && eng::eq(fade, -1)) instance_destroy();
+    eng::draw_set_colour(eng::c_black);
+    eng::draw_set_alpha(a);
+    draw_over_camera();
+    eng::draw_set_alpha(1);
+    eng::draw_set_colour(eng::c_white);
+}
+
+void obj_fade_message::list_vars(std::map<std::string, eng::Value>& out) const {
+    out["a"] = a;
+    out["fade"] = fade;
+}
+
+void obj_win_arrow::step() {
+    image_alpha = global().remastered == 1 ? 1 : 0;
+}
+
+void obj_demo_message::create() {
+    eng::instance_deactivate_all(true);
+    eng::instance_activate_object(eng::input_controller_object::number);
+}
+
+void obj_demo_message::draw() {
+    const Globals& g = global();
+    const double x1 = g.view_center_x + 100, y1 = g.view_center_y + 80;
+    const double x2 = g.view_center_x + 270, y2 = g.view_center_y + 150;
+    eng::draw_rectangle_colour(x1, y1, x2, y2, eng::c_gray, eng::c_gray, eng::c_gray, eng::c_gray,
+                               true);
+    eng::draw_rectangle_colour(x1, y1, x2, y2, eng::c_black, eng::c_black, eng::c_black,
+                               eng::c_black, false);
+    eng::draw_set_colour(eng::c_white);
+    // the same words in every language
+    eng::draw_text(g.view_center_x + 112, g.view_center_y + 115, "Thanks for playing!");
+    if (eng::keyboard_check_pressed(88) || eng::gamepad_button_check_pressed(0, eng::gp_face3))
+        eng::game_end();
+}
+
+void version_bot::step() {
+    if (!eng::instance_exists(par_main_menu)) instance_destroy();
+    if (eng::instance_exists(par_cutscene)) instance_destroy();
+}
+
+// Drawn in the font, colour and alpha left by others; its own image_alpha does not touch text.
+void version_bot::draw_gui() {
+    eng::draw_set_halign(eng::fa_left);
+    eng::draw_set_valign(eng::fa_top);
+    image_alpha = 0.5;
+    eng::draw_text(318, eng::eq(global().lang, 6) ? 220 : 228, version_text);
+}
+
+void obj_vurazezodedi::create() {
+    eng::audio_master_gain(260);
+    eng::gpu_set_tex_filter(true);
+}
+
+void obj_vurazezodedi::step() {
+    if (global().brelvocheat == false) {
+        eng::audio_master_gain(1);
+        eng::gpu_set_tex_filter(false);
+        instance_destroy();
+    }
+}
+
+void obj_vurazezodedi::draw_gui() {
+    eng::draw_sprite(spr_logo, 0, global().camera_changed == false ? 192 : 140, 216);
+}
+
+} // namespace game

@@ -1,7 +1,0 @@
-list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_SOURCE_DIR}/villagers/fonts.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/villagers/texts.cpp
-)
-# The texts load from the data package of the build until the program names another one.
-set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/villagers/texts.cpp PROPERTIES
-  COMPILE_DEFINITIONS GLIMSTAR_DATA_DIR="${GLIMSTAR_DATA_DIR}")

@@ -1,0 +1,134 @@
+// The unlock message after the credits: the text and jingle chosen by game_beaten, the record of
+// the press in "extras", and the opening fade that follows.
+#include "engine/io/ini.hpp"
+#include "game/controller/cutscene_fades.hpp"
+#include "game/controller/message.hpp"
+#include "tests/game/cutscenes/cutscene_rig.hpp"
+
+namespace {
+
+using cutscene_test::Rig;
+using namespace game;
+
+struct MessageRig : Rig {
+    MessageRig() {
+        for (int s : {19, 77, 124})
+            add_sound(s, 2);
+    }
+    obj_message* show(double game_beaten, double lang = 0) {
+        sim.g().game_beaten = game_beaten;
+        sim.g().lang = lang;
+        sim.g().key_jump = true; // the press that left the credits
+        enter(79, "instance obj_message 192 120\n");
+        return eng::first<obj_message>();
+    }
+};
+
+TEST(Message, ChosenByGameBeaten) {
+    struct Case {
+        double game_beaten;
+        int sound;
+        const char* starts;
+        double after;
+        const char* gbeat;
+    };
+    const Case cases[] = {
+        {0, 124, "You have unlocked Hero Mode!", 1, "1.000000"},
+        {2, 77, "Congrats on beating the game on Hero Mode!", 3, "3.000000"},
+        {4, 19, "Wow! You are a true warrior!", 5, "5.000000"},
+        // a stored value no ending writes reads as 0
+        {9, 124, "You have unlocked Hero Mode!", 1, "1.000000"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("game_beaten " + std::to_string(k.game_beaten));
+        MessageRig rig;
+        obj_message* m = rig.show(k.game_beaten);
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(rig.sim.g().key_jump) << "cleared by its Create";
+        EXPECT_EQ(m->message_text, "");
+        EXPECT_TRUE(rig.playing(k.sound));
+        EXPECT_EQ(rig.sim.runner().audio.voices().size(), 1u);
+        rig.sim.run(1);
+        EXPECT_EQ(m->message_text.rfind(k.starts, 0), 0u) << m->message_text;
+        EXPECT_EQ(rig.sim.g().game_beaten, k.game_beaten) << "nothing stored before the press";
+        EXPECT_FALSE(rig.exists(obj_fade_opening::number));
+        rig.jump();
+        EXPECT_EQ(rig.sim.g().game_beaten, k.after);
+        eng::ini_open("savedata.ini");
+        EXPECT_EQ(eng::ini_read_string("extras", "gbeat", "").string(), k.gbeat);
+        eng::ini_close();
+        const eng::Instance* fade = rig.first(obj_fade_opening::number);
+        ASSERT_NE(fade, nullptr);
+        EXPECT_EQ(fade->depth, -1000);
+        EXPECT_EQ(m->message_text.rfind(k.starts, 0), 0u) << "the text stays while the fade runs";
+    }
+}
+
+TEST(Message, NothingDueShowsNothing) {
+    MessageRig rig;
+    obj_message* m = rig.show(3);
+    EXPECT_TRUE(rig.sim.runner().audio.voices().empty());
+    rig.sim.run(1);
+    EXPECT_EQ(m->message_text, "");
+}
+
+TEST(Message, FurtherPressesMakeMoreFadesButRaiseNothing) {
+    MessageRig rig;
+    rig.show(2);
+    rig.sim.run(1);
+    rig.jump();
+    rig.jump();
+    EXPECT_EQ(rig.sim.g().game_beaten, 3);
+    EXPECT_EQ(rig.count(obj_fade_opening::number), 2);
+}
+
+TEST(Message, TextsByLanguageKeepTheirGapBeforeTheLastSentence) {
+    struct Case {
+        double lang, beaten;
+        std::size_t gap;
+        const char* closing;
+    };
+    const Case cases[] = {
+        {0, 0, 34, "Press the Jump Key to Continue."},
+        {1, 4, 62, "Presiona la tecla de Salto para continuar."},
+        {2, 0, 3, "Pressez le bouton Saut pour continuer."},
+        {4, 2, 43, "Druk op de 'Springen' knop om door te gaan."},
+        {5, 4, 33, "Premi il tasto di salto per proseguire."},
+        {6, 2, 43, "Нажмите кнопку прыжка чтобы прололжить."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.closing);
+        const std::string t = message_text_for(k.lang, k.beaten);
+        const std::string tail = std::string(k.gap, ' ') + k.closing;
+        ASSERT_GT(t.size(), tail.size());
+        EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
+        EXPECT_NE(t[t.size() - tail.size() - 1], ' ') << "a run of exactly " << k.gap;
+    }
+    EXPECT_EQ(message_text_for(10, 0), "") << "no language chosen";
+}
+
+TEST(Message, DrawnOutlinedAndCentredByAspect) {
+    for (bool four_three : {false, true}) {
+        MessageRig rig;
+        rig.sim.g().camera_changed = four_three;
+        rig.sim.g().txt_font = 2;
+        obj_message* m = rig.show(0);
+        rig.sim.run(1);
+        std::vector<eng::DrawCall> texts;
+        for (const auto& c : rig.calls_of(m->id))
+            if (c.kind == eng::DrawKind::Text) texts.push_back(c);
+        ASSERT_EQ(texts.size(), 9u) << "eight outline copies and the text";
+        const eng::DrawCall& top = texts.back();
+        EXPECT_TRUE(top.gui);
+        EXPECT_EQ(top.colour, eng::c_white);
+        EXPECT_EQ(texts[0].colour, eng::c_black);
+        EXPECT_EQ(top.x, four_three ? 160 : 192);
+        EXPECT_EQ(top.y, 40);
+        EXPECT_EQ(top.sep, 20);
+        EXPECT_EQ(top.wrap, four_three ? 280 : 330);
+        EXPECT_EQ(top.halign, eng::HAlign::Center);
+        EXPECT_EQ(top.font, 2);
+    }
+}
+
+} // namespace
