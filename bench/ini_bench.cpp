@@ -1,5 +1,6 @@
 // Cost of the settings file: reading a full save file, and one slot save (71 writes and the
-// rewrite, with and without the flush to disk).
+// rewrite, with and without the flush to disk); and reading a hostile file of 200,000 unique
+// keys, which must stay far below a second (the reader indexes names).
 #include "engine/io/ini.hpp"
 #include "engine/io/ini_document.hpp"
 
@@ -36,6 +37,23 @@ void BM_ParseFullSaveFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<long>(text.size()));
 }
 BENCHMARK(BM_ParseFullSaveFile);
+
+// 200,000 unique keys, in one section or spread over many: each line costs the same.
+void BM_ParseManyUniqueKeys(benchmark::State& state) {
+    const int keys = 200000;
+    const int per_section = static_cast<int>(state.range(0));
+    std::string text;
+    for (int k = 0; k < keys; ++k) {
+        if (k % per_section == 0) text += "[section " + std::to_string(k / per_section) + "]\r\n";
+        text += "key_" + std::to_string(k) + "=\"" + std::to_string(k) + "\"\r\n";
+    }
+    for (auto _ : state) {
+        auto doc = eng::IniDocument::parse(text);
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(text.size()));
+}
+BENCHMARK(BM_ParseManyUniqueKeys)->Arg(200000)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SlotSaveInMemory(benchmark::State& state) {
     const auto base = eng::IniDocument::parse(full_save_text());

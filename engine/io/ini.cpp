@@ -183,11 +183,11 @@ void IniStore::set(std::string_view section, std::string_view key, std::string t
             broken = true;
         }
     }
-    if (broken || (text.find('"') != std::string::npos && text.find('\'') != std::string::npos)) {
-        log_warn_once(
-            "ini-value:" + std::string(section) + "/" + std::string(key),
-            "INI value of [" + std::string(section) + "] " + in_quotes(key) +
-                " holds line breaks or both quote marks; it will not read back as written");
+    if (broken || !IniDocument::value_reads_back(text)) {
+        log_warn_once("ini-value:" + std::string(section) + "/" + std::string(key),
+                      "INI value of [" + std::string(section) + "] " + in_quotes(key) +
+                          " holds line breaks, or both quote marks with a comment sign or an "
+                          "edge blank; it will not read back as written");
     }
     doc_.set(section, key, std::move(text));
     dirty_ = true;

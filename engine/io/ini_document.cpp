@@ -1,6 +1,6 @@
 #include "engine/io/ini_document.hpp"
 
-#include <algorithm>
+#include <functional>
 
 namespace eng {
 
@@ -36,22 +36,42 @@ std::string parse_value(std::string_view rest) {
     return std::string(trim(strip_comment(rest)));
 }
 
-// The quote to write a value in: double quotes as always, single quotes for a value holding a
-// double quote, which the reader would otherwise cut short.
-char quote_for(const std::string& value) {
-    if (value.find('"') != std::string::npos && value.find('\'') == std::string::npos) return '\'';
+// Where the first line ends (npos for none); a plain loop, much faster than find_first_of.
+std::size_t line_end(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    return std::string_view::npos;
+}
+
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+
+// A value that parse_value() gives back unchanged when written without quotes.
+bool reads_back_bare(std::string_view value) {
+    return !value.empty() && value.front() != '"' && value.front() != '\'' &&
+           !is_blank(value.front()) && !is_blank(value.back()) &&
+           value.find_first_of(";#\r\n") == std::string_view::npos;
+}
+
+// The quote to write a value in ('\0' for none): double quotes as always, single quotes for a
+// value holding a double quote, which the reader would otherwise cut short, and none for a value
+// holding both (only a bare value can, and bare it reads back).
+char quote_for(std::string_view value) {
+    const bool dq = value.find('"') != std::string_view::npos;
+    const bool sq = value.find('\'') != std::string_view::npos;
+    if (dq && !sq) return '\'';
+    if (dq && sq && reads_back_bare(value)) return '\0';
     return '"';
 }
 } // namespace
 
 IniDocument IniDocument::parse(std::string_view text) {
     IniDocument doc;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(bom)) text.remove_prefix(bom.size());
 
     constexpr std::size_t none = std::size_t(-1);
     std::size_t current = none; // index into sections_; none before any header
     while (!text.empty()) {
-        const auto eol = text.find_first_of("\r\n");
+        const auto eol = line_end(text);
         std::string_view line = text.substr(0, eol);
         if (eol == std::string_view::npos) {
             text = {};
@@ -85,82 +105,122 @@ IniDocument IniDocument::parse(std::string_view text) {
             continue;
         }
         if (current == none) current = doc.index_or_add("");
-        std::string value = parse_value(line.substr(eq + 1));
-        auto& entries = doc.sections_[current].entries;
-        auto it = std::find_if(entries.begin(), entries.end(),
-                               [&](const Entry& e) { return e.key == key; });
-        if (it != entries.end()) {
-            it->value = std::move(value);
-        } else {
-            entries.push_back({std::string(key), std::move(value)});
-        }
+        doc.set_in(current, key, parse_value(line.substr(eq + 1)));
     }
-    // The runner holds what it read in the reverse of the file's order (so a rewrite flips it).
-    std::reverse(doc.sections_.begin(), doc.sections_.end());
-    for (auto& sec : doc.sections_)
-        std::reverse(sec.entries.begin(), sec.entries.end());
     return doc;
+}
+
+bool IniDocument::value_reads_back(std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos) return false;
+    const bool both =
+        value.find('"') != std::string_view::npos && value.find('\'') != std::string_view::npos;
+    return !both || reads_back_bare(value);
 }
 
 std::string IniDocument::text() const {
     std::string out;
-    // The unnamed section, if any, goes first, so its keys stay before every header.
-    std::vector<const Section*> order;
-    order.reserve(sections_.size());
-    for (const auto& s : sections_) {
-        if (s.name.empty())
-            order.insert(order.begin(), &s);
-        else
-            order.push_back(&s);
-    }
-    for (const Section* s : order) {
-        if (!s->name.empty()) {
+    each_section([&out](const Section& s) {
+        if (!s.name.empty()) {
             out += '[';
-            out += s->name;
+            out += s.name;
             out += "]\r\n";
         }
-        for (const auto& e : s->entries) {
-            const char q = quote_for(e.value);
-            out += e.key;
+        for (auto e = s.entries.rbegin(); e != s.entries.rend(); ++e) {
+            const char q = quote_for(e->value);
+            out += e->key;
             out += '=';
-            out += q;
-            out += e.value;
-            out += q;
+            if (q) out += q;
+            out += e->value;
+            if (q) out += q;
             out += "\r\n";
         }
-    }
+    });
+    // The reader skips one mark at the start, so a key that begins with one needs another.
+    if (out.starts_with(bom)) out.insert(0, bom);
     return out;
 }
 
-IniDocument::Section* IniDocument::section(std::string_view name) {
-    for (auto& s : sections_) {
-        if (s.name == name) return &s;
+namespace {
+std::uint64_t name_hash(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
+}
+// A key's hash also depends on its section, so one table holds the keys of every section.
+std::uint64_t key_hash(std::size_t section, std::string_view key) {
+    return name_hash(key) ^ ((section + 1) * 0x9E3779B97F4A7C15ull);
+}
+} // namespace
+
+template <class Same>
+IniDocument::NameTable::Slot& IniDocument::NameTable::probe(std::uint64_t hash, Same&& same) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& s = slots[i];
+        if (s.section == 0 || (s.hash == hash && same(s))) return s;
     }
-    return nullptr;
+}
+
+void IniDocument::NameTable::fill(Slot& slot, std::uint64_t hash, std::uint32_t section,
+                                  std::uint32_t entry) {
+    slot = {hash, section, entry};
+    if (++used * 2 <= slots.size()) return;
+    std::vector<Slot> old(slots.size() * 2);
+    old.swap(slots);
+    const std::size_t mask = slots.size() - 1;
+    for (const Slot& s : old) {
+        if (s.section == 0) continue;
+        std::size_t i = s.hash & mask;
+        while (slots[i].section != 0)
+            i = (i + 1) & mask;
+        slots[i] = s;
+    }
 }
 
 const IniDocument::Section* IniDocument::section(std::string_view name) const {
-    for (const auto& s : sections_) {
-        if (s.name == name) return &s;
-    }
-    return nullptr;
+    const auto& slot = section_names_.probe(name_hash(name), [&](const NameTable::Slot& s) {
+        return sections_[s.section - 1].name == name;
+    });
+    return slot.section == 0 ? nullptr : &sections_[slot.section - 1];
 }
 
 std::size_t IniDocument::index_or_add(std::string_view name) {
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        if (sections_[i].name == name) return i;
-    }
+    const std::uint64_t hash = name_hash(name);
+    auto& slot = section_names_.probe(
+        hash, [&](const NameTable::Slot& s) { return sections_[s.section - 1].name == name; });
+    if (slot.section != 0) return slot.section - 1;
     sections_.push_back({std::string(name), {}});
+    section_names_.fill(slot, hash, static_cast<std::uint32_t>(sections_.size()), 0);
     return sections_.size() - 1;
+}
+
+const IniDocument::NameTable::Slot* IniDocument::key_slot(std::size_t section,
+                                                          std::string_view key) const {
+    const auto& slot = key_names_.probe(key_hash(section, key), [&](const NameTable::Slot& s) {
+        return s.section == section + 1 && sections_[section].entries[s.entry].key == key;
+    });
+    return slot.section == 0 ? nullptr : &slot;
+}
+
+void IniDocument::set_in(std::size_t section, std::string_view key, std::string value) {
+    const std::uint64_t hash = key_hash(section, key);
+    auto& entries = sections_[section].entries;
+    auto& slot = key_names_.probe(hash, [&](const NameTable::Slot& s) {
+        return s.section == section + 1 && entries[s.entry].key == key;
+    });
+    if (slot.section != 0) {
+        entries[slot.entry].value = std::move(value);
+        return;
+    }
+    entries.push_back({std::string(key), std::move(value)});
+    key_names_.fill(slot, hash, static_cast<std::uint32_t>(section + 1),
+                    static_cast<std::uint32_t>(entries.size() - 1));
 }
 
 const std::string* IniDocument::find(std::string_view section_name, std::string_view key) const {
     const Section* s = section(section_name);
     if (!s) return nullptr;
-    for (const auto& e : s->entries) {
-        if (e.key == key) return &e.value;
-    }
-    return nullptr;
+    const auto index = static_cast<std::size_t>(s - sections_.data());
+    const NameTable::Slot* slot = key_slot(index, key);
+    return slot ? &s->entries[slot->entry].value : nullptr;
 }
 
 bool IniDocument::has_section(std::string_view section_name) const {
@@ -168,18 +228,7 @@ bool IniDocument::has_section(std::string_view section_name) const {
 }
 
 void IniDocument::set(std::string_view section_name, std::string_view key, std::string value) {
-    Section* s = section(section_name);
-    if (!s) { // new sections and keys go first, as the runner holds them
-        sections_.insert(sections_.begin(), Section{std::string(section_name), {}});
-        s = &sections_.front();
-    }
-    for (auto& e : s->entries) {
-        if (e.key == key) {
-            e.value = std::move(value);
-            return;
-        }
-    }
-    s->entries.insert(s->entries.begin(), Entry{std::string(key), std::move(value)});
+    set_in(index_or_add(section_name), key, std::move(value));
 }
 
 } // namespace eng

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 
 using eng::IniDocument;
@@ -197,9 +198,8 @@ TEST(IniDocumentParse, TruncatedOrBrokenEndsReadWhatTheyCan) {
 TEST(IniDocumentParse, GarbageNeverCrashesAndRewritesAreStable) {
     // Random files built from the characters the reader cares about. Each rewrite flips the
     // order, so two rewrites of what was read must give back the same text: the writer never
-    // produces what the reader misreads. Single quotes are left out: a value holding both quote
-    // marks cannot be stored.
-    const std::string alphabet = std::string("[]=;#\" \t\r\nab\xEF\xBB\xBF") + '\0';
+    // produces what the reader misreads.
+    const std::string alphabet = std::string("[]=;#\"' \t\r\nab\xEF\xBB\xBF") + '\0';
     std::mt19937 rng(12345);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
@@ -217,5 +217,79 @@ TEST(IniDocumentParse, GarbageNeverCrashesAndRewritesAreStable) {
         for (int i = 0; i < len; ++i)
             text += static_cast<char>(rng() % 256);
         (void)IniDocument::parse(text).text();
+    }
+}
+
+// Every key of a document with its value, section by section, whatever the order.
+std::map<std::pair<std::string, std::string>, std::string> contents(const IniDocument& doc) {
+    std::map<std::pair<std::string, std::string>, std::string> out;
+    doc.for_each([&](std::string_view section, std::string_view key, std::string_view value) {
+        out[{std::string(section), std::string(key)}] = std::string(value);
+    });
+    return out;
+}
+
+// What the writer stores, the reader gives back: the same sections, keys and values.
+TEST(IniDocumentText, ReadsBackWhatItWrote) {
+    const struct {
+        const char* what;
+        std::string text;
+    } findings[] = {
+        {"a bare value holding both quote marks", "[s]\r\nk=say \"hi\" it's\r\n"},
+        {"a key made only of a byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF=v\r\n"},
+        {"a key that starts with a byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF[k=v\r\n[s]\r\n"},
+        {"both quote marks after an empty section", "[e]\r\n[s]\r\nk=a'b\"c'\r\n"},
+    };
+    for (const auto& f : findings) {
+        SCOPED_TRACE(f.what);
+        const auto doc = IniDocument::parse(f.text);
+        ASSERT_FALSE(contents(doc).empty());
+        EXPECT_EQ(contents(IniDocument::parse(doc.text())), contents(doc)) << doc.text();
+    }
+
+    // Random files made of the characters that matter to the reader and the writer.
+    const std::string alphabet = std::string("[]=;#\"' \tab\r\n\xEF\xBB\xBF") + '\0';
+    std::mt19937 rng(2024);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = rng() % 4 == 0 ? "\xEF\xBB\xBF" : "";
+        const int len = static_cast<int>(rng() % 60);
+        for (int i = 0; i < len; ++i)
+            text += alphabet[rng() % alphabet.size()];
+        const auto doc = IniDocument::parse(text);
+        const auto again = IniDocument::parse(doc.text());
+        ASSERT_EQ(contents(again), contents(doc)) << "round " << round << ": " << doc.text();
+        // and a second rewrite restores the order, empty sections included
+        ASSERT_EQ(IniDocument::parse(again.text()).text(), doc.text()) << "round " << round;
+    }
+}
+
+// Set values go through the same forms; only those that no form can hold are refused as such.
+TEST(IniDocumentText, ValuesSetReadBackUnlessNoFormHoldsThem) {
+    const struct {
+        const char* value;
+        bool reads_back;
+        const char* line;
+    } cases[] = {
+        {"plain", true, "k=\"plain\""},
+        {"say \"hi\"", true, "k='say \"hi\"'"},
+        {"it's", true, "k=\"it's\""},
+        {"a\"b'c", true, "k=a\"b'c"},
+        {"a \"b\" c's", true, "k=a \"b\" c's"},
+        {"\"a'", false, nullptr},    // a leading quote would open a quoted value
+        {"a\"b' ", false, nullptr},  // bare values lose their edge blanks
+        {"a\"b';c", false, nullptr}, // and everything from a comment sign
+        {"line\nbreak", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(IniDocument::value_reads_back(c.value), c.reads_back);
+        IniDocument doc;
+        doc.set("s", "k", c.value);
+        if (c.line) {
+            EXPECT_EQ(doc.text(), crlf(std::string("[s]\n") + c.line + "\n"));
+        }
+        if (c.reads_back) {
+            EXPECT_EQ(*IniDocument::parse(doc.text()).find("s", "k"), c.value);
+        }
     }
 }
