@@ -1,11 +1,13 @@
 #include "engine/io/files.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace eng {
 
@@ -47,6 +49,38 @@ bool write_all(int fd, std::string_view bytes, int& err) {
     return true;
 }
 
+const char* kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
+
+// ".NAME.tmp", the start of our temporary files beside path.
+std::string temp_file_prefix(const std::filesystem::path& path) {
+    return (path.parent_path() / ("." + path.filename().string())).string() + ".tmp";
+}
+
+// The pid in a name of the form ".NAME.tmpPID-N", else nothing.
+std::optional<pid_t> temp_file_pid(std::string_view name) {
+    const auto at = name.rfind(".tmp");
+    if (name.size() < 2 || name.front() != '.' || at == std::string_view::npos || at < 2)
+        return std::nullopt;
+    std::string_view rest = name.substr(at + 4);
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+    auto all_digits = [](std::string_view d) {
+        return d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!all_digits(rest.substr(0, dash)) || !all_digits(rest.substr(dash + 1)) || dash > 9)
+        return std::nullopt;
+    pid_t pid = 0;
+    for (const char c : rest.substr(0, dash))
+        pid = pid * 10 + (c - '0');
+    return pid;
+}
+
 // Makes the rename itself durable; a failure here loses nothing already on disk.
 void sync_dir(const std::filesystem::path& dir) {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -58,7 +92,8 @@ void sync_dir(const std::filesystem::path& dir) {
 
 FileRead read_whole_file(const std::filesystem::path& path) {
     FileRead out;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         // A missing file or a missing save folder both mean "nothing saved yet".
         if (errno == ENOENT || errno == ENOTDIR) return out;
@@ -69,7 +104,7 @@ FileRead read_whole_file(const std::filesystem::path& path) {
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         out.status = FileRead::Status::failed;
-        out.error = "not a regular file";
+        out.error = std::string("not a regular file (") + kind_of(st.st_mode) + ")";
         return out;
     }
     if (static_cast<std::size_t>(st.st_size) > max_save_file_size) {
@@ -100,18 +135,40 @@ FileRead read_whole_file(const std::filesystem::path& path) {
     return out;
 }
 
-std::string write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {
-    const auto dir = path.parent_path();
-    if (!dir.empty()) {
+std::filesystem::path link_target(const std::filesystem::path& path) {
+    std::filesystem::path p = path;
+    for (int depth = 0; depth < 40; ++depth) { // as many links as the kernel follows
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
         std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        if (ec) return "cannot make folder " + dir.string() + ": " + ec.message();
+        const auto next = std::filesystem::read_symlink(p, ec);
+        if (ec) return p;
+        p = next.is_absolute() ? next : p.parent_path() / next;
     }
+    return p;
+}
+
+std::string write_file_atomically(const std::filesystem::path& link, std::string_view bytes) {
+    const auto link_dir = link.parent_path();
+    if (!link_dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(link_dir, ec);
+        if (ec) return "cannot make folder " + link_dir.string() + ": " + ec.message();
+    }
+    // A player who links the file elsewhere keeps the link: the new file replaces its target.
+    const auto path = link_target(link);
+    const auto dir = path.parent_path();
+
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return std::string("not a regular file (") + kind_of(old.st_mode) + ")";
+    // Renaming needs only the folder's permission; a file its owner made read-only is kept.
+    if (exists && (old.st_mode & S_IWUSR) == 0) return "the file is read-only";
 
     // A hidden name beside the target: same file system, so the rename is atomic. The pid and
     // a retry count keep two runs, or a stale file left by a crash, from colliding.
-    const std::string base = (dir / ("." + path.filename().string())).string() + ".tmp" +
-                             std::to_string(::getpid()) + "-";
+    const std::string base = temp_file_prefix(path) + std::to_string(::getpid()) + "-";
     std::string tmp;
     int fd_raw = -1;
     int err = 0;
@@ -131,8 +188,7 @@ std::string write_file_atomically(const std::filesystem::path& path, std::string
     };
 
     // Keep the permissions the player gave the old file.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd.get(), old.st_mode & 07777);
+    if (exists) ::fchmod(fd.get(), old.st_mode & 07777);
 
     if (!write_all(fd.get(), bytes, err)) return fail("cannot write", err);
     if (::fsync(fd.get()) != 0) return fail("cannot flush", errno);
@@ -140,6 +196,23 @@ std::string write_file_atomically(const std::filesystem::path& path, std::string
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace the old file", errno);
     sync_dir(dir);
     return {};
+}
+
+int remove_stale_temp_files(const std::filesystem::path& dir) {
+    std::error_code ec;
+    int removed = 0;
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto pid = temp_file_pid(name);
+        if (!pid) continue;
+        // A live writer's file stays; our own pid can only be a dead run's, as we start.
+        const bool live = *pid != ::getpid() && (::kill(*pid, 0) == 0 || errno == EPERM);
+        struct stat st {};
+        if (live || ::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 } // namespace eng

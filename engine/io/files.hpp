@@ -21,7 +21,16 @@ FileRead read_whole_file(const std::filesystem::path& path);
 
 // Writes bytes to a new file beside path, flushes it to disk and renames it over path, so path
 // holds either its old bytes or all the new ones, never a part. Makes the parent folder when it
-// is missing. Returns an empty string on success, else what went wrong.
+// is missing. A symbolic link is written through: the new file replaces its target, beside it.
+// A path that is not a regular file, or one its owner made read-only, is refused and kept.
+// Returns an empty string on success, else what went wrong.
 std::string write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Where a chain of symbolic links from path ends (path itself when it is no link).
+std::filesystem::path link_target(const std::filesystem::path& path);
+
+// Removes the temporary files that write_file_atomically left in dir when its process was
+// killed mid-write (those of live processes stay). Returns how many went.
+int remove_stale_temp_files(const std::filesystem::path& dir);
 
 } // namespace eng

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 
@@ -81,7 +82,12 @@ double ini_text_real(std::string_view text) {
     return strtod_l(number.c_str(), nullptr, c_locale);
 }
 
-IniStore::IniStore(std::filesystem::path dir) : dir_(std::move(dir)) {}
+IniStore::IniStore(std::filesystem::path dir) : dir_(std::move(dir)) {
+    if (const int n = remove_stale_temp_files(dir_); n > 0) {
+        log_info("removed " + std::to_string(n) + " unfinished save file(s) left in " +
+                 dir_.string() + " by a run that was stopped while saving");
+    }
+}
 
 IniStore::~IniStore() {
     if (open_) close();
@@ -163,7 +169,15 @@ Value IniStore::read_string(std::string_view section, std::string_view key,
 
 double IniStore::read_real(std::string_view section, std::string_view key, double def) const {
     if (check_open("ini_read_real")) {
-        if (const std::string* v = doc_.find(section, key)) return ini_text_real(*v);
+        if (const std::string* v = doc_.find(section, key)) {
+            const double d = ini_text_real(*v);
+            if (std::isfinite(d)) return d;
+            // "1e309" overflows to infinity, which no number of the game can hold.
+            log_warn_once(
+                "ini-infinite:" + name_ + "/" + std::string(section) + "/" + std::string(key),
+                name_ + ": [" + std::string(section) + "] " + in_quotes(key) + " = " +
+                    in_quotes(*v) + " is too large a number; read as " + ini_real_text(def));
+        }
     }
     return def;
 }

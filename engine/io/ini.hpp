@@ -14,7 +14,8 @@ namespace eng {
 
 class IniStore {
 public:
-    // Files are looked up in dir (normally save_dir()); dir is made on the first write.
+    // Files are looked up in dir (normally save_dir()); dir is made on the first write. Temporary
+    // files that a killed run left there are removed.
     explicit IniStore(std::filesystem::path dir);
     // An open file is closed, and written when it was changed: a quitting game keeps its save.
     ~IniStore();
@@ -36,7 +37,8 @@ public:
 
     // The stored text, else def as text (a boolean default gives "1"/"0").
     Value read_string(std::string_view section, std::string_view key, const Value& def) const;
-    // The decimal number at the start of the stored text (0 when it has none), else def.
+    // The decimal number at the start of the stored text (0 when it has none), else def; a
+    // number too large for a double ("1e309") also gives def, and is reported.
     double read_real(std::string_view section, std::string_view key, double def) const;
     // Booleans are stored as "1"/"0", numbers as the runner prints them (359, 0.50).
     void write_string(std::string_view section, std::string_view key, const Value& value);

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 using eng::IniStore;
 using eng::Value;
@@ -432,6 +434,130 @@ TEST_F(IniStoreTest, RunnerFunctionsWithoutAStoreGiveDefaults) {
     EXPECT_FALSE(eng::ini_section_exists("options"));
     EXPECT_FALSE(eng::ini_key_exists("options", "character"));
     EXPECT_EQ(eng::ini_close(), "");
+}
+
+// What is at the file's place in the save folder, and what the store must make of it: read it or
+// refuse it at once with a message, and never lose what is there.
+TEST_F(IniStoreTest, EveryKindOfFileIsAnsweredAtOnceAndKept) {
+    namespace fs = std::filesystem;
+    const std::string old = crlf("[options]\ncharacter=\"2.000000\"\n");
+    const std::string written = crlf("[options]\ncharacter=\"1.000000\"\n");
+    const fs::path elsewhere = tmp / "elsewhere";
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* message; // part of the last report, nullptr for none
+        double read;         // "character" as read
+        std::function<void()> check;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "a pipe", 5,
+         [&] { EXPECT_TRUE(fs::is_fifo(file)); }},
+        {"a folder", [&] { fs::create_directories(file / "inside"); }, "a folder", 5,
+         [&] { EXPECT_TRUE(fs::is_directory(file / "inside")); }},
+        {"a device", [&] { fs::create_symlink("/dev/zero", file); }, "a device", 5,
+         [&] { EXPECT_TRUE(fs::is_symlink(file)); }},
+        {"a link to a save elsewhere",
+         [&] {
+             write_bytes(elsewhere / "real.ini", old);
+             fs::create_symlink("../elsewhere/real.ini", file);
+         },
+         nullptr, 2,
+         [&] {
+             EXPECT_EQ(fs::read_symlink(file), "../elsewhere/real.ini");
+             EXPECT_EQ(read_bytes(elsewhere / "real.ini"), written);
+             EXPECT_EQ(entries(elsewhere), std::set<std::string>{"real.ini"});
+         }},
+        {"a link to a file not made yet", [&] { fs::create_symlink(elsewhere / "new.ini", file); },
+         nullptr, 5,
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(file));
+             EXPECT_EQ(read_bytes(elsewhere / "new.ini"), written);
+         }},
+        {"a file made read-only",
+         [&] {
+             write_bytes(file, old);
+             fs::permissions(file, fs::perms(0444));
+         },
+         "read-only", 2,
+         [&] {
+             EXPECT_EQ(read_bytes(file), old);
+             EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+         }},
+        {"no save folder yet", [] {}, nullptr, 5, [&] { EXPECT_EQ(read_bytes(file), written); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::remove_all(elsewhere);
+        if (std::string(c.what) != "no save folder yet") fs::create_directories(dir);
+        fs::create_directories(elsewhere);
+        c.make();
+        // A store that blocks is stopped by the alarm; the child's status tells.
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(5);
+            eng::log_set_quiet(true);
+            eng::log_warn("-");
+            IniStore store(dir);
+            store.open("savedata.ini");
+            if (store.read_real("options", "character", 5) != c.read) ::_exit(4);
+            store.write_real("options", "character", 1);
+            store.close();
+            const bool said = c.message
+                                  ? eng::log_last().find(c.message) != std::string::npos &&
+                                        eng::log_last().find("savedata.ini") != std::string::npos
+                                  : eng::log_last() == "-";
+            ::_exit(said ? 0 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the wrong report, 4: the wrong value read";
+        c.check();
+        for (const auto& name : entries(dir))
+            EXPECT_EQ(name, "savedata.ini") << "nothing else is left in the save folder";
+    }
+}
+
+TEST_F(IniStoreTest, StaleTemporaryFilesOfKilledRunsAreRemovedAtStart) {
+    // The pid of a run that has ended, and of one still running (our parent).
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const std::string ended = std::to_string(dead), running = std::to_string(::getppid());
+    const std::string mine = std::to_string(::getpid()); // a dead run's pid, reused by us
+    const std::string old = crlf("[options]\ncharacter=\"2.000000\"\n");
+    write_bytes(file, old);
+    for (const std::string& name :
+         {".savedata.ini.tmp" + ended + "-0", ".language.ini.tmp" + ended + "-12",
+          ".savedata.ini.tmp" + mine + "-3", ".savedata.ini.tmp" + running + "-0",
+          ".savedata.ini.tmp" + ended, "savedata.ini.tmp" + ended + "-0",
+          std::string(".notes.txt")})
+        write_bytes(dir / name, "part");
+    IniStore store(dir);
+    EXPECT_NE(eng::log_last().find("removed 3"), std::string::npos) << eng::log_last();
+    EXPECT_EQ(entries(dir),
+              (std::set<std::string>{"savedata.ini", ".savedata.ini.tmp" + running + "-0",
+                                     ".savedata.ini.tmp" + ended, "savedata.ini.tmp" + ended + "-0",
+                                     ".notes.txt"}));
+    EXPECT_EQ(read_bytes(file), old);
+}
+
+TEST_F(IniStoreTest, NumbersTooLargeForADoubleReadAsTheDefaultWithOneReport) {
+    write_bytes(file, crlf("[game one]\nrubies=\"1e309\"\nneg=\"-1e400\"\nbig=\"1e308\"\n"));
+    IniStore store(dir);
+    store.open("savedata.ini");
+    eng::log_warn("-");
+    EXPECT_EQ(store.read_real("game one", "rubies", 7), 7);
+    EXPECT_NE(eng::log_last().find("\"rubies\""), std::string::npos) << eng::log_last();
+    eng::log_warn("-");
+    EXPECT_EQ(store.read_real("game one", "rubies", 7), 7);
+    EXPECT_EQ(eng::log_last(), "-") << "reported once";
+    EXPECT_EQ(store.read_real("game one", "neg", -2), -2);
+    EXPECT_EQ(store.read_real("game one", "big", 0), 1e308) << "large but finite is a number";
+    store.close();
 }
 
 } // namespace
