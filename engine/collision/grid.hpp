@@ -39,7 +39,8 @@ private:
     };
     int col(int px) const { return std::clamp(floor_div(px), 0, cols_ - 1); }
     int row(int py) const { return std::clamp(floor_div(py), 0, rows_ - 1); }
-    static int floor_div(int v) { return v >= 0 ? v / cell : -((-v + cell - 1) / cell); }
+    // Rounds down for negative v too, without negating it (-INT_MIN overflows).
+    static int floor_div(int v) { return v >= 0 ? v / cell : (v + 1) / cell - 1; }
     std::vector<std::vector<Entry>> cells_ = std::vector<std::vector<Entry>>(1);
     int cols_ = 1, rows_ = 1;
     std::size_t count_ = 0;

@@ -7,14 +7,29 @@
 
 namespace eng {
 
+int pixel_floor(double v) {
+    constexpr double lim = pixel_limit;
+    if (!(v > -lim)) return -pixel_limit; // NaN too
+    if (v >= lim) return pixel_limit;
+    return static_cast<int>(std::floor(v));
+}
+
+int pixel_ceil(double v) {
+    constexpr double lim = pixel_limit;
+    if (!(v > -lim)) return -pixel_limit;
+    if (v >= lim) return pixel_limit;
+    return static_cast<int>(std::ceil(v));
+}
+
 namespace {
 
 // First pixel whose centre lies at or after edge, and last one whose centre lies before edge.
+// A NaN edge gives an empty box: last_pixel < first_pixel.
 int first_pixel(double edge) {
-    return static_cast<int>(std::ceil(edge - 0.5));
+    return pixel_ceil(edge - 0.5);
 }
 int last_pixel(double edge) {
-    return static_cast<int>(std::ceil(edge - 0.5)) - 1;
+    return pixel_ceil(edge - 0.5) - 1;
 }
 
 const SpriteInfo* sprite_of(const Instance& inst) {
@@ -28,7 +43,7 @@ bool solid_at(const Instance& inst, const SpriteInfo& s, const PixelMask* m, dou
     if (!m) return true;
     const double u = (px + 0.5 - ix) / inst.image_xscale + s.xorig;
     const double v = (py + 0.5 - iy) / inst.image_yscale + s.yorig;
-    return m->at(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));
+    return m->at(pixel_floor(u), pixel_floor(v));
 }
 
 const PixelMask* precise_mask(const Instance& inst, const SpriteInfo& s, bool prec) {
@@ -104,8 +119,8 @@ bool mask_meets_rect(const Instance& inst, const BBox& rect, bool prec) {
 }
 
 bool mask_covers_point(const Instance& inst, double px, double py, bool prec) {
-    const int ix = static_cast<int>(std::floor(px));
-    const int iy = static_cast<int>(std::floor(py));
+    const int ix = pixel_floor(px);
+    const int iy = pixel_floor(py);
     return mask_meets_rect(inst, BBox{ix, iy, ix, iy}, prec);
 }
 

@@ -7,6 +7,14 @@
 
 namespace eng {
 
+// Coordinates far beyond any room are clamped to this many pixels, so that turning a double into
+// a pixel is always defined and sums of pixels stay within int.
+inline constexpr int pixel_limit = 1 << 30;
+// The pixel at or before v (floor) and at or after v (ceil), within +-pixel_limit; NaN, which
+// is no place, gives -pixel_limit.
+int pixel_floor(double v);
+int pixel_ceil(double v);
+
 // The box of a sprite's mask placed at (x, y) with the given scale; empty without a sprite.
 BBox mask_bbox(const SpriteInfo* s, double x, double y, double xscale, double yscale);
 

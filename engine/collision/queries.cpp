@@ -38,10 +38,8 @@ template <class Hit> Instance* lowest_hit(World& w, int obj, const BBox& box, Hi
 }
 
 BBox rect_box(double x1, double y1, double x2, double y2) {
-    return {static_cast<int>(std::floor(std::min(x1, x2))),
-            static_cast<int>(std::floor(std::min(y1, y2))),
-            static_cast<int>(std::floor(std::max(x1, x2))),
-            static_cast<int>(std::floor(std::max(y1, y2)))};
+    return {pixel_floor(std::min(x1, x2)), pixel_floor(std::min(y1, y2)),
+            pixel_floor(std::max(x1, x2)), pixel_floor(std::max(y1, y2))};
 }
 
 // Liang-Barsky clip of the segment against the box's area [left, right + 1] x [top, bottom + 1].
@@ -138,7 +136,7 @@ Instance* collision_line(double x1, double y1, double x2, double y2, int obj, bo
         if (!prec || !s || !s->precise) return true;
         // precise shapes: walk the segment pixel by pixel
         const double len = std::max(std::fabs(x2 - x1), std::fabs(y2 - y1));
-        const int steps = std::max(1, static_cast<int>(std::ceil(len)));
+        const int steps = std::max(1, pixel_ceil(len));
         for (int k = 0; k <= steps; ++k) {
             const double t = static_cast<double>(k) / steps;
             if (mask_covers_point(i, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, true)) return true;

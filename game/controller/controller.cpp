@@ -1,6 +1,7 @@
 #include "game/controller/controller.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/input/codes.hpp"
@@ -76,6 +77,12 @@ void obj_controller::create() {
     menu_press = false;
     can_spawn = false;
     menu_speed = 0;
+    // The game loaded below is in its slot; a first run's new game takes slot one, unless that
+    // holds a game already (the slot number was lost), which must not be overwritten.
+    if (last_save_slot != 0)
+        slot_in_play = static_cast<int>(last_save_slot);
+    else
+        slot_in_play = eng::ini_section_exists(settings::section_game_one) ? 0 : 1;
     eng::ini_close();
     // 4.
     if (last_save_slot == 0) {
@@ -456,12 +463,14 @@ void obj_controller::slot_chosen(int slot) {
     if (g.save_menu) {
         save_slot(slot);
         last_save_slot = slot;
+        slot_in_play = slot;
         g.menu_back = true;
         g.next_menu = true;
     }
     if (g.load_menu) {
         load_slot(slot);
         last_save_slot = slot;
+        slot_in_play = slot;
         g.menu_control = false;
         g.menu_back = true;
         g.main_menu_open = false;
@@ -493,20 +502,20 @@ void obj_controller::new_game(bool hero) {
 
 // ---- autosave, music and the room table ---------------------------------------------------------
 
-// One save per arrival on the world map, into the game in play (slot one before any save).
+// One save per arrival on the world map, into the slot of the game in play (slot one before
+// any save). Without one, nothing is saved until the player saves or loads a slot.
 void obj_controller::autosave_duty() {
     const Globals& g = global();
     if (eng::room() != room_main_menu || !(g.autosave == true) || autosave) return;
-    int slot = 0;
-    if (eng::eq(last_save_slot, 0) || eng::eq(last_save_slot, 1))
-        slot = 1;
-    else if (eng::eq(last_save_slot, 2))
-        slot = 2;
-    else if (eng::eq(last_save_slot, 3))
-        slot = 3;
-    if (slot == 0) return;
-    save_slot(slot);
-    last_save_slot = slot;
+    if (slot_in_play == 0) {
+        eng::log_warn_once(
+            "autosave-no-slot",
+            "autosave skipped: savedata.ini names no slot saved last, and slot one "
+            "holds a game that this run did not load; save into a slot to choose it");
+        return;
+    }
+    save_slot(slot_in_play);
+    last_save_slot = slot_in_play;
     autosave = true;
 }
 
@@ -764,6 +773,7 @@ void obj_controller::key_press(int key) {
 void obj_controller::list_vars(std::map<std::string, eng::Value>& out) const {
     out["debug_toggle"] = debug_toggle;
     out["last_save_slot"] = last_save_slot;
+    out["slot_in_play"] = slot_in_play;
     out["new_variable_set"] = new_variable_set;
     out["menu_press"] = menu_press;
     out["menu_speed"] = menu_speed;

@@ -12,6 +12,9 @@ public:
 
     bool debug_toggle = true;
     double last_save_slot = 0;
+    // The slot the game in play belongs to (1 to 3), into which the autosave writes; 0 while the
+    // game has none: a first run whose slot one holds another game (a hand-edited "last_sslot").
+    int slot_in_play = 0;
     bool new_variable_set = false;
     bool menu_press = false;
     double menu_speed = 0;

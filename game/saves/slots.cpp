@@ -5,6 +5,7 @@
 #include "game/globals.hpp"
 #include "game/saves/settings_keys.hpp"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,7 +25,12 @@ struct SlotRow {
     Form form;
     std::variant<double Globals::*, Value Globals::*> global;
     double def = 0; // number rows: a new game's value, given when the key is missing
+    // Number rows that place something: a value beyond +-limit (no room is a tenth as large)
+    // is no place the game ever stored, and reads as def; 0 for no limit.
+    double limit = 0;
 };
+
+constexpr double far_position = 100000;
 
 using G = Globals;
 using F = Form;
@@ -35,8 +41,8 @@ using F = Form;
 // clang-format off
 constexpr SlotRow slot_rows[] = {
     {.key = "continues",          .form = F::number, .global = &G::continues,      .def = 3},
-    {.key = "cursor_spawn_x",     .form = F::number, .global = &G::cursor_spawn_x, .def = 192},
-    {.key = "cursor_spawn_y",     .form = F::number, .global = &G::cursor_spawn_y, .def = 100},
+    {.key = "cursor_spawn_x",     .form = F::number, .global = &G::cursor_spawn_x, .def = 192, .limit = far_position},
+    {.key = "cursor_spawn_y",     .form = F::number, .global = &G::cursor_spawn_y, .def = 100, .limit = far_position},
     {.key = "wunlock_quillmere",  .form = F::flag,   .global = &G::face_unlocked_quillmere_falls},
     {.key = "wunlock caldry",     .form = F::flag,   .global = &G::face_unlocked_caldry_lighthouse},
     {.key = "wunlock firestone",  .form = F::flag,   .global = &G::face_unlocked_ashmere},
@@ -114,7 +120,7 @@ constexpr bool rows_are_consistent() {
     for (const SlotRow& row : slot_rows) {
         const bool names_number = std::holds_alternative<double Globals::*>(row.global);
         if ((row.form == Form::flag) == names_number) return false;
-        if (row.form != Form::number && row.def != 0) return false;
+        if (row.form != Form::number && (row.def != 0 || row.limit != 0)) return false;
         if (std::get_if<double Globals::*>(&row.global) &&
             *std::get_if<double Globals::*>(&row.global) == nullptr)
             return false;
@@ -159,13 +165,23 @@ void save_section(std::string_view section, int slot) {
     eng::ini_close();
 }
 
+// A number of the slot; the store already gives def for one beyond a double.
+double read_number(std::string_view section, const SlotRow& row) {
+    const double v = eng::ini_read_real(section, row.key, row.def);
+    if (row.limit == 0 || std::fabs(v) <= row.limit) return v;
+    eng::log_warn_once("slot-far:" + std::string(section) + "/" + std::string(row.key),
+                       "savedata.ini: [" + std::string(section) + "] \"" + std::string(row.key) +
+                           "\" is no place in any room; read as " + std::to_string(int(row.def)));
+    return row.def;
+}
+
 void load_section(std::string_view section) {
     Globals& g = global();
     eng::ini_open(settings::file_name);
     for (const SlotRow& row : slot_rows) {
         switch (row.form) {
         case Form::number:
-            number_of(g, row) = eng::ini_read_real(section, row.key, row.def);
+            number_of(g, row) = read_number(section, row);
             break;
         case Form::flag:
             flag_of(g, row) = eng::ini_read_string(section, row.key, false);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct Mover : eng::Instance {
@@ -230,6 +232,54 @@ TEST_F(Collision, MoveSnap) {
     m->move_snap(16, 16);
     EXPECT_EQ(m->x, 16);
     EXPECT_EQ(m->y, 32);
+}
+
+TEST(PixelOf, DoublesBecomePixelsWithinTheLimitAlways) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr int lim = eng::pixel_limit;
+    const struct {
+        double v;
+        int floor, ceil;
+    } cases[] = {
+        {2.5, 2, 3},          {-2.5, -3, -2},     {7, 7, 7},
+        {3e9, lim, lim},      {-3e9, -lim, -lim}, {1e308, lim, lim},
+        {-1e308, -lim, -lim}, {inf, lim, lim},    {-inf, -lim, -lim},
+        {nan, -lim, -lim},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(eng::pixel_floor(c.v), c.floor);
+        EXPECT_EQ(eng::pixel_ceil(c.v), c.ceil);
+    }
+}
+
+// A position no room holds (a hand-edited save, say) is far away from everything, never
+// everywhere at once, and a NaN position is nowhere.
+TEST_F(Collision, FarAndNonFiniteCoordinatesMeetNothingHere) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto* near = sim.create<Wall>(0, 0);
+    auto* m = sim.create<Mover>(0, 0);
+    ASSERT_TRUE(m->place_meeting<Wall>(0, 0));
+    const double far[] = {3e9, -3e9, 1e308, -1e308, inf, -inf, nan};
+    for (const double v : far) {
+        SCOPED_TRACE(v);
+        EXPECT_FALSE(m->place_meeting<Wall>(v, 0));
+        EXPECT_FALSE(m->place_meeting<Wall>(0, v));
+        EXPECT_EQ(eng::collision_point(v, v, Wall::number, true, false), nullptr);
+        EXPECT_EQ(eng::collision_rectangle(v, v, v, v, Wall::number, true, false), nullptr);
+        // a wall sent there leaves the room's terrain grid whole
+        near->x = v;
+        near->y = v;
+        sim.world().refresh_terrain(*near);
+        EXPECT_FALSE(m->place_meeting<Wall>(0, 0));
+        EXPECT_FALSE(m->place_meeting<Wall>(1000, 480));
+        near->x = near->y = 0;
+        sim.world().refresh_terrain(*near);
+        EXPECT_TRUE(m->place_meeting<Wall>(0, 0));
+    }
+    EXPECT_TRUE(m->bbox_at(nan, 0).empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The controller's menu actions: every row's guard and effect, the option writes, the aspect
 // cycle, saving and loading through the menus, new games and the autosave into the game in play.
+#include "engine/core/log.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/io/ini.hpp"
 #include "game/menus/menu_items.hpp"
@@ -283,6 +284,60 @@ TEST(Autosave, OncePerArrivalIntoSlotOneBeforeAnySave) {
     sim.run(2);
     eng::ini_open("savedata.ini");
     EXPECT_EQ(eng::ini_read_real("game one", "rubies", 0), 40);
+    eng::ini_close();
+}
+
+// A "last_sslot" that names no slot reads as a first run; the game stored in slot one is not
+// this run's, so the autosave on reaching the map must leave it (and the whole file) as it is.
+TEST(Autosave, NeverOverwritesSlotOneOfAFirstRunThatDidNotLoadIt) {
+    const std::string game_one = "[game one]\r\nrubies=\"555.000000\"\r\nlifeup=\"3.000000\"\r\n";
+    const struct {
+        const char* what;
+        std::string options;
+    } cases[] = {
+        {"2.5", "[options]\r\nlast_sslot=\"2.5\"\r\n"},
+        {"-1", "[options]\r\nlast_sslot=\"-1.000000\"\r\n"},
+        {"7", "[options]\r\nlast_sslot=\"7.000000\"\r\n"},
+        {"nan", "[options]\r\nlast_sslot=\"nan\"\r\n"},
+        {"1e309", "[options]\r\nlast_sslot=\"1e309\"\r\n"},
+        {"empty", "[options]\r\nlast_sslot=\"\"\r\n"},
+        {"missing", "[options]\r\nautosave=\"1\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = c.options + game_one;
+        MenuSim sim(true, file);
+        sim.world_map();
+        ASSERT_TRUE(sim.g().first_run);
+        sim.g().rubie_amt = 9;
+        sim.run(3);
+        EXPECT_EQ(sim.read_save_file("savedata.ini"), file);
+        EXPECT_FALSE(sim.controller()->autosave);
+
+        // once the player saves into a slot (after the intro, whose end allows it), the
+        // autosave follows it
+        sim.g().first_run = false;
+        sim.controller()->new_variable_set = false;
+        save_through_menus(sim, 2);
+        eng::room_goto(6);
+        sim.run(2);
+        sim.g().rubie_amt = 31;
+        eng::room_goto(4);
+        sim.run(2);
+        eng::ini_open("savedata.ini");
+        EXPECT_EQ(eng::ini_read_real("game two", "rubies", 0), 31);
+        EXPECT_EQ(eng::ini_read_real("game one", "rubies", 0), 555) << "slot one untouched";
+        eng::ini_close();
+    }
+    // With slot one free, a bad number loses nothing: the new game takes slot one.
+    MenuSim sim(true, "[options]\r\nlast_sslot=\"7.000000\"\r\n");
+    sim.world_map();
+    sim.g().first_run_trigger = true;
+    sim.g().rubie_amt = 9;
+    sim.run(1);
+    eng::ini_open("savedata.ini");
+    EXPECT_EQ(eng::ini_read_real("game one", "rubies", 0), 9);
+    EXPECT_EQ(eng::ini_read_real("options", "last_sslot", 0), 1);
     eng::ini_close();
 }
 

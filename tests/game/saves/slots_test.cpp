@@ -584,4 +584,29 @@ TEST(SlotSave, UnusableFileLosesTheSaveButNotTheGame) {
     EXPECT_EQ(snapshot(sim.g()), before);
 }
 
+// Numbers no game ever stored read as a new game's value: a place far beyond every room, or a
+// number beyond a double, which would reach the collision code as no place at all.
+TEST(SlotLoad, AbsurdPlacesAndNumbersReadAsTheNewGamesValues) {
+    const struct {
+        const char* text;
+        double x;
+    } cases[] = {
+        {"400", 400},   {"-100.5", -100.5}, {"1e308", 192}, {"-1e308", 192},
+        {"1e309", 192}, {"3e9", 192},       {"nan", 0},     {"99999", 99999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        support::GameSim sim;
+        sim.write_save_file(file, std::string("[game two]\r\ncursor_spawn_x=\"") + c.text +
+                                      "\"\r\ncursor_spawn_y=\"" + c.text +
+                                      "\"\r\nrubies=\"1e309\"\r\nswordtype=\"-1e400\"\r\n");
+        game::gametwo_load();
+        const Globals& g = sim.g();
+        EXPECT_EQ(g.cursor_spawn_x, c.x);
+        EXPECT_EQ(g.cursor_spawn_y, c.x == 192 ? 100 : c.x);
+        EXPECT_EQ(g.rubie_amt, 0);
+        EXPECT_EQ(g.swordtype, 1);
+    }
+}
+
 } // namespace
