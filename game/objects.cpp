@@ -1,8 +1,9 @@
 // The one table of object types. Rooms and saved values store these numbers: never renumber
-// a row. Passes run type by type in ascending number, and several rules of play rest on that
-// order (a target tests a weapon before the weapon's own Step can remove it; a pick-up asks for
-// the freeze before the controller answers). A number marked "picked" was free to choose; its
-// comment says what its place has to respect.
+// a row. Numbers do not order the passes: instances run in creation order, whatever the type,
+// so the rules of play that need an order get it from who makes whom (the hero makes its
+// weapons after the room's targets, so a target tests a weapon before the weapon's own Step can
+// remove it; the controller, made at start-up, answers a pick-up's freeze in its next Step). A
+// number marked "picked" was free to choose; its comment says why it sits there.
 //
 // Parents follow the families the game tests: ground enemies and the bosses under par_enemy
 // (148), fire kinds and the fire-diamond dragon under par_fire_enemy (156), ice kinds under
@@ -355,7 +356,7 @@ constexpr ObjectRow rows[] = {
     {.number = 295, .name = "obj_flying_snake_l", .parent = 224, .depth = -200},
 
     // Bosses and their shots
-    {.number = 296, .name = "obj_hydrake", .parent = 148, .depth = -200}, // picked; a boss steps before its shots: below its breath (297)
+    {.number = 296, .name = "obj_hydrake", .parent = 148, .depth = -200}, // picked; beside its breath (297)
     {.number = 297, .name = "obj_hydrake_breath", .depth = -200},
     {.number = 298, .name = "obj_dashvel_1", .parent = 148, .depth = -10},
     {.number = 299, .name = "obj_dashvel_2", .parent = 148, .depth = -200},
@@ -374,7 +375,7 @@ constexpr ObjectRow rows[] = {
     {.number = 312, .name = "obj_quolmar_2", .parent = 148, .depth = -200},
     {.number = 313, .name = "obj_morvak", .parent = 148, .depth = -200},
     {.number = 314, .name = "obj_morvak_fire", .depth = -200},
-    {.number = 315, .name = "obj_fd_cinderwyrm", .parent = 156, .sprite = 125, .depth = -200}, // picked; a boss: below the thrown weapons (553) and the bomb (557); only the snowball hurts it
+    {.number = 315, .name = "obj_fd_cinderwyrm", .parent = 156, .sprite = 125, .depth = -200}, // picked; a boss; only the snowball hurts it
 
     // Hazards, and their spawners under 330
     {.number = 316, .name = "obj_fire_a", .depth = -300},
@@ -587,13 +588,13 @@ constexpr ObjectRow rows[] = {
     // Boulders and skull walls
     {.number = 519, .name = "par_boulder", .factory = eventless},
     {.number = 520, .name = "obj_boulder_dashvel", .parent = 519},
-    {.number = 521, .name = "obj_boulder_ashme", .parent = 519}, // picked; boulders test the bomb (557) before it steps
+    {.number = 521, .name = "obj_boulder_ashme", .parent = 519}, // picked; with the other boulders
     {.number = 522, .name = "obj_boulder_quillmere", .parent = 519},
     {.number = 523, .name = "obj_boulder_wexmoor", .parent = 519},
     {.number = 524, .name = "obj_boulder_brassgar", .parent = 519},
     {.number = 525, .name = "obj_boulder_quolmar", .parent = 519},
     {.number = 526, .name = "par_skull_wall"},
-    {.number = 527, .name = "obj_skullwall_fdolv", .parent = 526}, // picked; skull walls test the bomb (557) before it steps
+    {.number = 527, .name = "obj_skullwall_fdolv", .parent = 526}, // picked; with the other skull walls
     {.number = 528, .name = "obj_skullwall_quolmar", .parent = 526}, // picked
     {.number = 529, .name = "obj_skullwall_brassgar", .parent = 526}, // picked
     {.number = 530, .name = "obj_skullwall_morvak", .parent = 526}, // picked
@@ -621,7 +622,7 @@ constexpr ObjectRow rows[] = {
 
     // Thrown and laid items
     {.number = 550, .name = "obj_magic_sword_hurt", .depth = -200, .factory = make<obj_magic_sword_hurt>},
-    {.number = 551, .name = "test_rope"}, // picked; before the sword box (615) and the hero (616): it sees the swing of the frame before
+    {.number = 551, .name = "test_rope"}, // picked; placed in rooms, it steps before the hero and its boxes: it sees the swing of the frame before
     {.number = 552, .name = "obj_item_rope", .depth = -200},
     {.number = 553, .name = "obj_snowball", .depth = -200},
     {.number = 554, .name = "obj_firestone_hurt_straight", .depth = -200},

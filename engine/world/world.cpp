@@ -36,6 +36,7 @@ Instance* World::make(int obj, double px, double py, double depth) {
     const auto n = static_cast<std::size_t>(obj);
     if (by_object_.size() <= n) by_object_.resize(n + 1);
     by_object_[n].push_back(inst);
+    if (!info->terrain) pass_order_.push_back(inst);
     owned_.push_back(std::move(owned));
     return inst;
 }
@@ -210,6 +211,9 @@ void World::collect() {
         list.erase(
             std::remove_if(list.begin(), list.end(), [](Instance* i) { return i->destroyed_; }),
             list.end());
+    pass_order_.erase(std::remove_if(pass_order_.begin(), pass_order_.end(),
+                                     [](Instance* i) { return i->destroyed_; }),
+                      pass_order_.end());
     owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
                                 [](const std::unique_ptr<Instance>& i) { return i->destroyed_; }),
                  owned_.end());
@@ -319,29 +323,23 @@ void World::update_views() {
 
 // ---- the frame -----------------------------------------------------------------------------
 
-// Runs event on every instance that existed when the pass began, type by type in ascending
-// object number, instances in creation order, skipping those destroyed or deactivated by then.
+// Runs event on every instance that existed when the pass began, in creation order, skipping
+// those destroyed or deactivated by then. Instances made during the pass are appended past end.
 template <class F> void World::pass(F&& event) {
-    const long snapshot = next_serial_;
-    for (std::size_t n = 0; n < by_object_.size(); ++n) {
-        if (by_object_[n].empty() || registry.is_terrain(static_cast<int>(n))) continue;
-        // index, not iterator: events may append to this list
-        for (std::size_t k = 0; k < by_object_[n].size(); ++k) {
-            Instance* i = by_object_[n][k];
-            if (i->serial_ >= snapshot || !i->active()) continue;
-            dispatch(*i, event);
-        }
+    const std::size_t end = pass_order_.size();
+    // index, not iterator: events may append to the list
+    for (std::size_t k = 0; k < end; ++k) {
+        Instance* i = pass_order_[k];
+        if (i->active()) dispatch(*i, event);
     }
 }
 
-// Every active instance in pass order, including those created during this frame.
+// Every active instance in creation order, including those created during this phase.
 template <class F> void World::each_active(F&& fn) {
-    for (std::size_t n = 0; n < by_object_.size(); ++n)
-        if (!by_object_[n].empty() && !registry.is_terrain(static_cast<int>(n)))
-            for (std::size_t k = 0; k < by_object_[n].size(); ++k) {
-                Instance* i = by_object_[n][k];
-                if (i->active()) fn(*i);
-            }
+    for (std::size_t k = 0; k < pass_order_.size(); ++k) {
+        Instance* i = pass_order_[k];
+        if (i->active()) fn(*i);
+    }
 }
 
 void World::run_logic(const FrameInput& input) {

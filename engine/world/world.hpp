@@ -138,6 +138,9 @@ private:
 
     // Instances by object number, in creation order (destroyed ones removed after the frame).
     std::vector<std::vector<Instance*>> by_object_;
+    // Every instance of a type with events (terrain has none), in creation order: the order of
+    // every pass, kept by appending so no frame sorts.
+    std::vector<Instance*> pass_order_;
     std::vector<std::unique_ptr<Instance>> owned_; // creation order
     std::unique_ptr<TerrainGrid> grid_;
     Instance* self_ = nullptr;

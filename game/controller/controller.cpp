@@ -159,7 +159,7 @@ void obj_controller::step() {
     region_markers();
     amount_caps();
     cheat_effects();
-    door_verb(); // last of all: every door reads it in the next frame
+    door_verb(); // last of all: the doors, younger than the controller, read it this frame
 }
 
 // Heart containers set the maximum and the hearts picture; an extra heart being given fills up.

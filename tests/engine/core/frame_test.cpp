@@ -14,37 +14,50 @@ protected:
         sim.empty_room(640, 480);
     }
     void TearDown() override { event_log = nullptr; }
-    Entries only(const std::string& suffix) const {
-        Entries out;
-        for (const auto& e : events.entries)
-            if (e.size() >= suffix.size() &&
-                e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0)
-                out.push_back(e);
-        return out;
-    }
+    Entries only(const std::string& suffix) const { return ending_with(events, suffix); }
     support::EventLog events;
     support::Sim sim;
 };
 
-TEST_F(Frame, PassesRunByObjectNumberThenCreationOrder) {
-    auto* b1 = sim.create<B>(0, 0);
-    b1->tag = "b1";
-    sim.create<A>(0, 0)->tag = "a1";
-    sim.create<B>(0, 0)->tag = "b2";
-    sim.create<A>(0, 0)->tag = "a2";
+TEST_F(Frame, EveryPassRunsInCreationOrderWhateverTheType) {
+    // types interleaved against their numbers (A 10, B 20, C 30); every one lies wholly outside
+    // the room and the view, has an alarm due and is on the last frame of its sprite
+    const std::pair<int, const char*> made[] = {{B::number, "b1"},
+                                                {A::number, "a1"},
+                                                {C::number, "c1"},
+                                                {B::number, "b2"},
+                                                {A::number, "a2"}};
+    Entries order;
+    for (const auto& [type, tag] : made) {
+        eng::Instance* i = sim.world().create(type, -100, -100);
+        if (type == A::number) static_cast<A*>(i)->tag = tag;
+        if (type == B::number) static_cast<B*>(i)->tag = tag;
+        if (type == C::number) static_cast<C*>(i)->tag = tag;
+        i->alarm[0] = 1;
+        i->image_index = i->image_number() - 1;
+        order.push_back(tag);
+    }
+    sim.press(37);
     events.clear();
     sim.run();
-    EXPECT_EQ(only(":step"), (Entries{"a1:step", "a2:step", "b1:step", "b2:step"}));
-    EXPECT_EQ(only(":begin"), (Entries{"a1:begin", "a2:begin", "b1:begin", "b2:begin"}));
+    for (const char* phase : {":begin", ":alarm0", ":key", ":step", ":outside_room",
+                              ":outside_view", ":end", ":anim_end", ":draw"}) {
+        SCOPED_TRACE(phase);
+        Entries want;
+        for (const std::string& tag : order)
+            want.push_back(tag + phase);
+        EXPECT_EQ(only(phase), want);
+    }
 }
 
 TEST_F(Frame, PhasesInOrder) {
-    auto* a = sim.create<A>(0, 0);
+    auto* a = sim.create<A>(0, 0); // a sprite of one frame: its animation ends every frame
     a->alarm[0] = 1;
+    sim.press(37);
     events.clear();
     sim.run();
-    EXPECT_EQ(events.entries,
-              (Entries{"p10:begin", "p10:alarm0", "p10:step", "p10:end", "p10:draw"}));
+    EXPECT_EQ(events.entries, (Entries{"p10:begin", "p10:alarm0", "p10:key", "p10:step", "p10:end",
+                                       "p10:anim_end", "p10:draw"}));
 }
 
 TEST_F(Frame, CreatedInStepSkipsThatStepButMovesEndsAndDraws) {
@@ -66,16 +79,37 @@ TEST_F(Frame, CreatedInStepSkipsThatStepButMovesEndsAndDraws) {
     EXPECT_EQ(made->steps, 1);
 }
 
-TEST_F(Frame, CreatedInLowerTypeDuringPassWaitsForNextFrame) {
-    // b (20) creates an a (10) during the step pass: a's list was already passed, and even a
-    // later-numbered type created now would be skipped by the snapshot.
+TEST_F(Frame, CreatedDuringAPassWaitsForTheNextFrameThenFollowsItsMaker) {
+    // b makes a lower-numbered and a higher-numbered type during its Step: neither steps in
+    // that frame; from the next frame on both follow b, the older instance
     auto* b = sim.create<B>(0, 0);
-    C* late = nullptr;
+    A* low = nullptr;
+    C* high = nullptr;
     b->on_step = [&](B&) {
-        if (!late) late = sim.create<C>(0, 0);
+        if (low) return;
+        low = sim.create<A>(0, 0);
+        high = sim.create<C>(0, 0);
+    };
+    events.clear();
+    sim.run();
+    EXPECT_EQ(only(":step"), (Entries{"p20:step"}));
+    events.clear();
+    sim.run();
+    EXPECT_EQ(only(":step"), (Entries{"p20:step", "p10:step", "p30:step"}));
+}
+
+TEST_F(Frame, SleepOrWakeBeforeItsTurnDecidesWhetherAnInstanceRunsInThatPass) {
+    auto* waker = sim.create<A>(0, 0);
+    auto* sleeper = sim.create<B>(0, 0);
+    auto* woken = sim.create<C>(0, 0);
+    sim.world().deactivate(*woken);
+    waker->on_step = [&](A&) {
+        sim.world().deactivate(*sleeper);
+        eng::instance_activate_object(C::number);
     };
     sim.run();
-    EXPECT_EQ(late->steps, 0);
+    EXPECT_EQ(sleeper->steps, 0) << "put to sleep by an older instance before its turn";
+    EXPECT_EQ(woken->steps, 1) << "woken by an older instance before its turn";
 }
 
 TEST_F(Frame, DestroyedEarlierInPassIsSkippedAndRunningEventFinishes) {

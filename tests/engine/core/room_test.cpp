@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace testobj;
 using Entries = std::vector<std::string>;
 
@@ -131,6 +133,27 @@ TEST_F(Rooms, RoomChangeHappensAtTheEndOfTheFrameKeepingPersistent) {
         << "removed without events";
     sim.run();
     EXPECT_EQ(keeper->steps, 2);
+}
+
+TEST_F(Rooms, PersistentInstancesStepFirstThenThePlacedOnesInFileOrderThenTheRest) {
+    sim.object<Probe<60>>("obj_kept", {.sprite = 1, .persistent = true});
+    sim.world().codes.room_codes["rc_make"] = [] {
+        eng::instance_create_depth<A>(0, 0, 0)->tag = "by code";
+    };
+    const int next = sim.add_room("room 8 next\nsize 160 96\ncreation rc_make\n"
+                                  "instance obj_c 0 0\ninstance obj_a 0 0\ninstance obj_b 0 0\n");
+    sim.create<Probe<60>>(0, 0)->tag = "kept"; // the highest type number
+    eng::room_goto(next);
+    sim.run();
+    bool made = false;
+    eng::first<C>()->on_step = [&made](C&) {
+        if (!std::exchange(made, true)) eng::instance_create_depth<A>(0, 0, 0)->tag = "made";
+    };
+    sim.run();
+    events.clear();
+    sim.run();
+    EXPECT_EQ(ending_with(events, ":step"), (Entries{"kept:step", "p30:step", "p10:step",
+                                                     "p20:step", "by code:step", "made:step"}));
 }
 
 TEST_F(Rooms, ViewFollowsInsideBordersClampedToTheRoom) {

@@ -5,10 +5,22 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testobj {
 
 inline support::EventLog* event_log = nullptr;
+
+// The entries of the log that end with suffix, in order (":step" gives every Step).
+inline std::vector<std::string> ending_with(const support::EventLog& log,
+                                            const std::string& suffix) {
+    std::vector<std::string> out;
+    for (const auto& e : log.entries)
+        if (e.size() >= suffix.size() &&
+            e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0)
+            out.push_back(e);
+    return out;
+}
 
 // A probe whose events record "name:event" and run optional hooks.
 template <int N> class Probe : public eng::Instance {
@@ -47,9 +59,21 @@ public:
         if (event_log) event_log->add(tag + ":draw");
         if (on_draw) on_draw(*this);
     }
-    void outside_room() override { ++outside_rooms; }
-    void outside_view(int) override { ++outside_views; }
-    void animation_end() override { ++anim_ends; }
+    void key_press(int) override {
+        if (event_log) event_log->add(tag + ":key");
+    }
+    void outside_room() override {
+        ++outside_rooms;
+        if (event_log) event_log->add(tag + ":outside_room");
+    }
+    void outside_view(int) override {
+        ++outside_views;
+        if (event_log) event_log->add(tag + ":outside_view");
+    }
+    void animation_end() override {
+        ++anim_ends;
+        if (event_log) event_log->add(tag + ":anim_end");
+    }
 };
 
 using A = Probe<10>;

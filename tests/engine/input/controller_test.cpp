@@ -22,7 +22,8 @@ public:
     void step() override { jump_pressed.push_back(input_check_pressed("jump")); }
 };
 
-// An object numbered after the controller that reads the verb in its own Begin Step.
+// An object made after the controller (as every room's are) that reads the verb in its own
+// Begin Step.
 class Late : public Instance {
 public:
     static constexpr int number = 20;
@@ -63,9 +64,9 @@ protected:
 } // namespace
 
 TEST_F(ControllerTest, VerbsAreFreshBeforeAnyStep) {
+    world.create(input_controller_object::number, 0, 0); // the oldest, as the first room makes it
     auto* flags = static_cast<Flags*>(world.create(Flags::number, 0, 0));
     auto* late = static_cast<Late*>(world.create(Late::number, 0, 0));
-    world.create(input_controller_object::number, 0, 0);
     frame();
     input.key_down('Z');
     frame();
@@ -83,20 +84,18 @@ TEST_F(ControllerTest, WithoutTheControllerTheVerbsStandStill) {
 }
 
 TEST_F(ControllerTest, KeepsTheInputObjectRunningThroughAPause) {
+    world.create(input_controller_object::number, 0, 0);
     auto* flags = static_cast<Flags*>(world.create(Flags::number, 0, 0));
     auto* other = static_cast<Late*>(world.create(Late::number, 0, 0));
-    world.create(input_controller_object::number, 0, 0);
     frame();
     pause();
     EXPECT_FALSE(flags->active());
-    frame(); // asleep at its Step (object 1 runs before 8), then woken by the controller's Step
+    input.key_down('Z');
+    frame(); // woken by the controller's Step before its own turn comes
     EXPECT_TRUE(flags->active());
     EXPECT_FALSE(other->active()) << "only the named object is woken";
-    EXPECT_EQ(flags->jump_pressed.size(), 1u);
-    input.key_down('Z');
-    frame();
     EXPECT_EQ(flags->jump_pressed, (std::vector<bool>{false, true}))
-        << "the paused game still sees the press";
+        << "the paused game sees the press in its frame";
 }
 
 TEST_F(ControllerTest, CreateWakesTheInputObjectAtOnce) {

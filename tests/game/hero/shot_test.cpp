@@ -226,10 +226,11 @@ TEST_F(Glove, DuringASwingLastsUntilTheHerosOwnAttackEnds) {
         there.push_back(count(game::obj_player_power_glove_attack::number) == 1);
     }
     // It reads the hero's own attack, which Alarm 0 clears in frame 10 before any Step; the
-    // sword boxes, reading the global copy, outlive it by a frame.
+    // sword boxes, reading the global copy that the older hero makes before they step, go in
+    // the same frame.
     EXPECT_EQ(there, (std::vector<bool>{true, true, true, true, true, true, true, true, false}));
     EXPECT_FALSE(h->attack);
-    EXPECT_GT(count(game::obj_player_attack::number), 0);
+    EXPECT_EQ(count(game::obj_player_attack::number), 0);
 }
 
 TEST_F(Glove, GoneWithoutAHero) {

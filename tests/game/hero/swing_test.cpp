@@ -58,9 +58,9 @@ TEST_F(Swing, NineFramesOfBoxesEachLivingUntilTheGlobalCopyEnds) {
         attack.push_back(h->attack);
     }
     EXPECT_EQ(seen.size(), 9u) << "one box in each frame of the swing";
-    // The box steps before the hero: the first meets the global copy still false and goes at
-    // its first Step; the others outlive the swing by the frame the copy takes.
-    EXPECT_EQ(alive, (std::vector<int>{1, 1, 2, 3, 4, 5, 6, 7, 8, 8, 0}));
+    // The hero, older than its boxes, copies attack into the global before they step: every
+    // box lives on to the Step that copies the end of the swing, and all go in that frame.
+    EXPECT_EQ(alive, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0}));
     EXPECT_EQ(attack, (std::vector<bool>{true, true, true, true, true, true, true, true, true,
                                          false, false}));
     EXPECT_FALSE(h->attacking);
@@ -74,17 +74,18 @@ TEST_F(Swing, BoxesStandWhereTheHeroStoodAtDepth200AndFaceItsWay) {
         attack_frame();
         frame();
         const auto boxes = sim.world().instances_of(game::obj_player_attack::number);
-        ASSERT_EQ(boxes.size(), 1u);
-        const eng::Instance* box = boxes.front();
-        EXPECT_EQ(box->x, h->x);
-        EXPECT_EQ(box->y, h->y);
-        EXPECT_EQ(box->depth, -200);
-        EXPECT_EQ(box->image_xscale, facing);
-        // the box's shape reaches forward, on the faced side
-        const eng::BBox b = box->bbox();
-        const double ahead = facing > 0 ? b.right - h->x : h->x - b.left;
-        const double behind = facing > 0 ? h->x - b.left : b.right - h->x;
-        EXPECT_GT(ahead, behind + 10);
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const eng::Instance* box : boxes) {
+            EXPECT_EQ(box->x, h->x);
+            EXPECT_EQ(box->y, h->y);
+            EXPECT_EQ(box->depth, -200);
+            EXPECT_EQ(box->image_xscale, facing);
+            // the box's shape reaches forward, on the faced side
+            const eng::BBox b = box->bbox();
+            const double ahead = facing > 0 ? b.right - h->x : h->x - b.left;
+            const double behind = facing > 0 ? h->x - b.left : b.right - h->x;
+            EXPECT_GT(ahead, behind + 10);
+        }
     }
 }
 
@@ -94,10 +95,10 @@ TEST_F(Swing, BoxIsNeverDrawnAndGoesWithTheHero) {
     attack_frame();
     frame();
     const auto boxes = sim.world().instances_of(game::obj_player_attack::number);
-    ASSERT_EQ(boxes.size(), 1u);
-    const int box = boxes.front()->id;
+    ASSERT_EQ(boxes.size(), 2u);
     for (const eng::DrawCall& c : sim.runner().gfx.draw_log.calls)
-        EXPECT_NE(c.instance, box);
+        for (const eng::Instance* box : boxes)
+            EXPECT_NE(c.instance, box->id);
     h->instance_destroy();
     frame();
     EXPECT_EQ(count(game::obj_player_attack::number), 0);

@@ -19,7 +19,7 @@ constexpr int obj_vurazezodedi = 688; // the makers' logo of the cheat
 // then the verb library's controller woken again (unless the pause forgets it).
 class test_pauser : public eng::Instance {
 public:
-    static constexpr int number = 900; // after the controls (1) and the library's controller (8)
+    static constexpr int number = 900;
     bool armed = false;
     bool keep_input = true;
     void step() override {
@@ -40,7 +40,7 @@ struct PauseRig : Rig {
     eng::Instance* bystander = nullptr;
 };
 
-TEST(ControlsPause, FlagsFollowTheKeyboardFromTheSecondFrameOfAPause) {
+TEST(ControlsPause, FlagsFollowTheKeyboardThroughAPause) {
     PauseRig r;
     r.in().key_down(eng::vk_right);
     r.run(1);
@@ -53,15 +53,13 @@ TEST(ControlsPause, FlagsFollowTheKeyboardFromTheSecondFrameOfAPause) {
 
     r.in().key_up(eng::vk_right);
     r.in().key_down(eng::vk_left);
-    r.run(1); // the controls sleep through their turn and are woken after it
-    EXPECT_EQ(flags_on(r.g()), "key_right") << "first frame of the pause: the flags stand";
+    r.run(1); // the older library controller wakes the controls before their turn
+    EXPECT_EQ(flags_on(r.g()), "key_left menu_key_left") << "first frame of the pause";
     EXPECT_TRUE(eng::instance_exists<game::obj_controls>());
     EXPECT_FALSE(r.bystander->active());
 
     r.run(1);
-    EXPECT_EQ(flags_on(r.g()), "key_left")
-        << "following again; the press of left fell in the frame the controls slept";
-
+    EXPECT_EQ(flags_on(r.g()), "key_left");
     r.sim.tap('Z');
     r.run(1);
     EXPECT_EQ(flags_on(r.g()), "key_left key_jump");
@@ -101,9 +99,7 @@ TEST(ControlsPause, LogoCheatKeepsTheLogoAwake) {
     r.run(1);
     EXPECT_FALSE(logo->active()) << "the pause put it to sleep after the controls' Step";
     r.run(1);
-    EXPECT_FALSE(logo->active()) << "the controls themselves slept through this frame";
-    r.run(1);
-    EXPECT_TRUE(logo->active());
+    EXPECT_TRUE(logo->active()) << "the controls, woken first, woke it in their next Step";
     EXPECT_FALSE(r.bystander->active());
 }
 

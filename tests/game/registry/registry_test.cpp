@@ -1,5 +1,4 @@
-// The object table: stated numbers, parents, flags, and the pass-order rules that the numbers
-// must keep.
+// The object table: stated numbers, parents and flags.
 #include "game/objects.hpp"
 
 #include "engine/core/context.hpp"
@@ -30,19 +29,6 @@ protected:
         std::erase(out, n(parent));
         return out;
     }
-    // Every number of the given families and named types.
-    std::vector<int> types(std::initializer_list<std::string_view> families,
-                           std::initializer_list<std::string_view> named = {}) const {
-        std::vector<int> out;
-        for (std::string_view f : families) {
-            const auto c = children(f);
-            EXPECT_FALSE(c.empty()) << f << " has no children";
-            out.insert(out.end(), c.begin(), c.end());
-        }
-        for (std::string_view t : named)
-            out.push_back(n(t));
-        return out;
-    }
     // Every table row whose name starts with prefix.
     static std::vector<int> named_like(std::string_view prefix) {
         std::vector<int> out;
@@ -54,16 +40,6 @@ protected:
         const eng::ObjectInfo* o = reg.find(number);
         return o ? o->name : "#" + std::to_string(number);
     }
-    // Every type in early steps before every type in late.
-    void expect_before(const std::vector<int>& early, const std::vector<int>& late) const {
-        ASSERT_FALSE(early.empty());
-        ASSERT_FALSE(late.empty());
-        const int last_early = *std::max_element(early.begin(), early.end());
-        const int first_late = *std::min_element(late.begin(), late.end());
-        EXPECT_LT(last_early, first_late)
-            << name_of(last_early) << " must step before " << name_of(first_late);
-    }
-
     eng::Registry reg;
 };
 
@@ -288,84 +264,6 @@ TEST_F(Registry, LookupsAnswerUnknownNamesAndNumbers) {
     EXPECT_EQ(game::find_object(100000), nullptr);
     ASSERT_NE(game::find_object(616), nullptr);
     EXPECT_EQ(game::find_object(616)->name, "obj_player");
-}
-
-// ---- pass order ------------------------------------------------------------------------------
-
-TEST_F(Registry, EnemiesAndBossesTestAThrownWeaponBeforeItsOwnStep) {
-    const auto targets = types(
-        {"par_enemy", "par_fire_enemy", "par_ice_enemy", "object_224", "object_236"},
-        {"obj_hydrake", "obj_fd_cinderwyrm", "obj_dashvel_1", "obj_dashvel_2", "obj_quibbard_1",
-         "obj_quibbard_2", "obj_brassgar_1", "obj_brassgar_2", "obj_ostrel_1", "obj_quolmar_1",
-         "obj_quolmar_2", "obj_morvak", "obj_hydrake_head_l", "obj_cinderwyrm_r"});
-    expect_before(targets,
-                  types({}, {"obj_snowball", "obj_firestone_hurt_straight", "obj_firestone_hurt_up",
-                             "obj_firestone_hurt_down", "obj_book_of_velmora_throwable",
-                             "obj_magic_sword_hurt", "obj_player_power_glove_attack"}));
-}
-
-TEST_F(Registry, VillagersStepAfterTheThrownWeapons) {
-    const auto villagers = named_like("obj_npc_");
-    EXPECT_EQ(villagers.size(), 18u);
-    expect_before(
-        types({}, {"obj_snowball", "obj_firestone_hurt_straight", "obj_book_of_velmora_throwable"}),
-        villagers);
-    EXPECT_LT(n("obj_firestone_hurt_straight"), n("obj_npc_jorla"));
-}
-
-TEST_F(Registry, EnemiesBossesBouldersAndSkullWallsTestTheBombBeforeItSteps) {
-    const auto targets = types({"par_enemy", "par_fire_enemy", "par_ice_enemy", "object_224",
-                                "object_236", "par_boulder", "par_skull_wall"},
-                               {"obj_hydrake", "obj_fd_cinderwyrm"});
-    expect_before(targets, types({}, {"obj_item_bomb", "obj_bomb_radius"}));
-}
-
-TEST_F(Registry, VillagersControllerAndHeroStepAfterTheBomb) {
-    auto late = named_like("obj_npc_");
-    late.push_back(n("obj_controller"));
-    late.push_back(n("obj_player"));
-    expect_before(types({}, {"obj_item_bomb"}), late);
-}
-
-TEST_F(Registry, QuestItemsStepBeforeTheControllerTheSwordBoxAndTheHero) {
-    const auto quest =
-        types({}, {"obj_pomvel_berries", "obj_fire_diamond", "obj_ice_crystal",
-                   "obj_crystal_of_reflection", "obj_collectable_bell", "obj_necklace",
-                   "obj_crystal_of_vision", "obj_book_of_velmora", "obj_winged_helmet"});
-    expect_before(quest, types({}, {"obj_controller"}));
-    EXPECT_LT(n("obj_controller"), n("obj_player_attack"));
-    EXPECT_LT(n("obj_player_attack"), n("obj_player"));
-}
-
-TEST_F(Registry, HeroStepsAfterThePickUpsAndTheItemObjects) {
-    const auto items =
-        types({"par_collectable"},
-              {"obj_item_rope", "obj_snowball", "obj_firestone_hurt_straight", "obj_item_bomb",
-               "obj_bomb_radius", "obj_book_of_velmora_throwable", "obj_wol", "obj_winged_helmet"});
-    expect_before(items, types({}, {"obj_player"}));
-}
-
-TEST_F(Registry, ThrownRopeStepsBeforeTheHeroThatCatchesOnIt) {
-    EXPECT_LT(n("obj_item_rope"), n("obj_player"));
-}
-
-TEST_F(Registry, ControllerStepsAfterTheSpring) {
-    EXPECT_LT(n("obj_wol"), n("obj_controller"));
-}
-
-TEST_F(Registry, EachBossStepsBeforeItsShots) {
-    const struct {
-        const char* boss;
-        const char* shot;
-    } pairs[] = {
-        {"obj_hydrake", "obj_hydrake_breath"},     {"obj_dashvel_1", "obj_dashvel_fireball"},
-        {"obj_dashvel_2", "obj_dashvel_fireball"}, {"obj_quibbard_1", "obj_quibbard_ball"},
-        {"obj_quibbard_2", "obj_quibbard_ball"},   {"obj_brassgar_1", "obj_brassgar_fire"},
-        {"obj_brassgar_2", "obj_brassgar_fire"},   {"obj_ostrel_1", "obj_ostrel_fire"},
-        {"obj_morvak", "obj_morvak_fire"},
-    };
-    for (const auto& p : pairs)
-        EXPECT_LT(n(p.boss), n(p.shot)) << p.boss << " and " << p.shot;
 }
 
 // ---- parents ---------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // and arrives in the listed room at the listed point with the listed facing.
 #include "tests/game/world/world_fixture.hpp"
 
+#include "engine/input/input_controller.hpp"
+#include "game/input/obj_controls.hpp"
 #include "game/objects.hpp"
 #include "game/world/doors.hpp"
 
@@ -28,7 +30,10 @@ TEST_F(DoorTable, HasEveryDoorObjectOnce) {
 }
 
 TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
-    sim.world().create(obj_controller, 0, 0);
+    // the objects that outlive every room, made in the start-up's order
+    make(eng::input_controller_object::number, 0, 0);
+    make(game::obj_controls::number, 0, 0);
+    make(obj_controller, 0, 0);
     for (const game::DoorDesc& d : game::door_table()) {
         SCOPED_TRACE(std::string(d.name));
         sim.world().start_room(d.in);
@@ -45,7 +50,7 @@ TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
                                    (b.top + b.bottom) / 2.0, -400);
         ASSERT_TRUE(door->place_meeting(door->x, door->y, game::obj_player::number));
         g.fade_flipped = -d.facing;
-        press_door();
+        sim.tap('C').run(1); // the menu verb: the door verb in classic mode
         ASSERT_TRUE(eng::instance_exists(obj_fade));
         EXPECT_EQ(g.room_destination, d.to);
         EXPECT_FALSE(static_cast<game::obj_player*>(hero)->can_move);

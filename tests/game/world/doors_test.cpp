@@ -3,6 +3,7 @@
 #include "tests/game/world/world_fixture.hpp"
 
 #include "game/controller/fade.hpp"
+#include "game/game.hpp"
 #include "game/world/doors.hpp"
 
 namespace worldtest {
@@ -238,6 +239,59 @@ TEST_F(Doors, FreshDoorNeverRunsItsAlarm) {
     sim.run(40);
     EXPECT_FALSE(d->triggered);
     EXPECT_EQ(d->alarm[0], -1);
+}
+
+// The door verb from the keyboard, in a real room started as the program starts: the objects
+// that outlive every room first, then the room's doors, then the hero the controller makes.
+class DoorVerb : public WorldTest {
+public:
+    eng::Instance* door = nullptr;
+    game::obj_player* hero = nullptr;
+
+    // The hero arrives on the door and lands.
+    void arrive_at(std::string_view name) {
+        const game::DoorDesc* d = game::find_door(name);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(game::start_in_room(sim.runner(), d->in, std::nullopt));
+        door = sim.world().first(number(name));
+        ASSERT_NE(door, nullptr);
+        sim.run(1);
+        hero = eng::first<game::obj_player>();
+        ASSERT_NE(hero, nullptr) << "made by the controller in the room's first frame";
+        const eng::BBox b = door->bbox();
+        hero->x = (b.left + b.right) / 2.0;
+        hero->y = b.top;
+        sim.run(60);
+        ASSERT_EQ(hero->vspd, 0) << "landed";
+        ASSERT_TRUE(door->place_meeting(door->x, door->y, game::obj_player::number));
+        ASSERT_FALSE(eng::instance_exists(obj_fade));
+    }
+};
+
+TEST_F(DoorVerb, PlainDoorStartsTheRoomChangeInTheFrameOfThePress) {
+    arrive_at("obj_door_ashmel_area_1_to_area_2");
+    sim.tap('C').run(1);
+    EXPECT_TRUE(eng::instance_exists(obj_fade));
+    EXPECT_FALSE(hero->can_move);
+}
+
+TEST_F(DoorVerb, LockedDoorShowsTheBoxInTheFrameOfThePress) {
+    arrive_at("obj_door_clhouse_area_1_to_area_2"); // no key yet
+    sim.tap('C').run(1);
+    EXPECT_TRUE(eng::instance_exists(obj_locked_message));
+    EXPECT_FALSE(hero->active()) << "frozen by the box";
+    EXPECT_FALSE(eng::instance_exists(obj_fade));
+}
+
+TEST_F(DoorVerb, JumpPressedWithTheDoorVerbClosesTheBoxInTheSameFrame) {
+    arrive_at("obj_door_clhouse_area_1_to_area_2");
+    const double y = hero->y;
+    sim.tap('C').tap('Z').run(1);
+    EXPECT_TRUE(static_cast<const game::par_door*>(door)->triggered) << "the box was shown";
+    EXPECT_FALSE(eng::instance_exists(obj_locked_message)) << "and closed in its first Draw";
+    EXPECT_TRUE(hero->active());
+    sim.run(10);
+    EXPECT_EQ(hero->y, y) << "the hero slept through the press: no jump";
 }
 
 } // namespace

@@ -111,8 +111,13 @@ TEST_F(Map, OpenFacesEnterTheirRegionsFirstArea) {
         EXPECT_EQ(g.player_spawn_y, f.spawn_y);
         EXPECT_EQ(g.fade_flipped, f.facing);
         EXPECT_TRUE(texture_loaded(f.texture_group));
+        // the room places the open faces before its code makes the cursor, so the cursor's
+        // own Step sees their fade; the controller makes the lockable faces after it, and
+        // holds the cursor from its next Step
+        EXPECT_EQ(cursor->cursor_move, f.flag != nullptr);
+        sim.run(1);
         EXPECT_FALSE(cursor->cursor_move) << "the cursor is held while the fade runs";
-        sim.run(24);
+        sim.run(23);
         EXPECT_EQ(sim.room(), f.room);
         EXPECT_EQ(g.flipped, f.facing);
         EXPECT_EQ(g.last_area_x, p->x) << "the first area stores the region's point";
