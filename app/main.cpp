@@ -1,4 +1,5 @@
 // glimstar: the game in a window.
+#include "app/game_options.hpp"
 #include "engine/backend/sdl/audio_sdl.hpp"
 #include "engine/backend/sdl/window_sdl.hpp"
 #include "engine/core/log.hpp"
@@ -11,29 +12,27 @@
 
 namespace {
 
-int usage(const std::string& why) {
-    std::cerr << "glimstar: " << why << "\nusage: glimstar [--save-dir DIR] [--data DIR]\n";
+int usage_error(const std::string& why) {
+    std::cerr << "glimstar: " << why << "\n" << app::game_usage();
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string data_dir = GLIMSTAR_DATA_DIR;
-    std::string save;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--save-dir" || args[i] == "--data") && i + 1 < args.size()) {
-            (args[i] == "--data" ? data_dir : save) = args[i + 1];
-            ++i;
-        } else {
-            return usage("unknown argument '" + args[i] + "'");
-        }
+    std::string error;
+    const auto parsed =
+        app::parse_game_args(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) return usage_error(error);
+    if (parsed->help) {
+        std::cout << app::game_usage();
+        return 0;
     }
-    if (!save.empty()) eng::set_save_dir(save);
+    const std::string data_dir = parsed->data_dir.empty() ? GLIMSTAR_DATA_DIR : parsed->data_dir;
+    if (!eng::is_data_package(data_dir, error)) return usage_error("--data: " + error);
+    if (!parsed->save_dir.empty()) eng::set_save_dir(parsed->save_dir);
 
     auto window = std::make_unique<eng::SdlWindow>();
-    std::string error;
     // Windowed at the base size; the game's own full-screen option decides afterwards.
     if (!window->open("Glimstar", 384, 240, false, error)) {
         eng::log_error("cannot open a window: " + error);

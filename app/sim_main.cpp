@@ -63,6 +63,19 @@ int main(int argc, char** argv) {
     const auto parsed = app::parse_sim_args(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) return usage_error(error);
     const app::SimOptions& o = *parsed;
+    if (o.help) {
+        std::cout << app::sim_usage();
+        return 0;
+    }
+    const std::string data_dir = o.data_dir.empty() ? GLIMSTAR_DATA_DIR : o.data_dir;
+    if (!eng::is_data_package(data_dir, error)) return usage_error("--data: " + error);
+    for (const auto* outputs : {&o.dumps, &o.pngs})
+        for (const auto& [frame, file] : *outputs) {
+            const std::filesystem::path dir = std::filesystem::path(file).parent_path();
+            std::error_code ec;
+            if (!dir.empty() && !std::filesystem::is_directory(dir, ec))
+                return usage_error("cannot write '" + file + "': no folder '" + dir.string() + "'");
+        }
 
     std::filesystem::path save = o.save_dir;
     if (save.empty()) save = new_temp_dir();
@@ -79,7 +92,7 @@ int main(int argc, char** argv) {
 
     game::setup(runner);
     std::vector<std::string> faults;
-    runner.load_data(o.data_dir.empty() ? GLIMSTAR_DATA_DIR : o.data_dir, faults);
+    runner.load_data(data_dir, faults);
     for (const auto& f : faults)
         eng::log_warn(f);
 
@@ -97,9 +110,8 @@ int main(int argc, char** argv) {
         game::start(runner);
     } else {
         int room = runner.world.rooms.number_of(o.room);
-        if (room < 0 && std::isdigit(static_cast<unsigned char>(o.room[0])))
-            room = std::atoi(o.room.c_str());
-        if (!game::start_in_room(runner, room, o.at))
+        if (room < 0 && !app::room_number(o.room, room)) room = -1;
+        if (room < 0 || !game::start_in_room(runner, room, o.at))
             return usage_error("no room '" + o.room + "'");
     }
     for (const auto& [name, text] : o.sets)
@@ -111,6 +123,7 @@ int main(int argc, char** argv) {
     std::stable_sort(
         events.begin(), events.end(),
         [](const app::InputEvent& a, const app::InputEvent& b) { return a.frame < b.frame; });
+    std::size_t written = 0;
     for (long f = 0; f < o.frames && runner.running(); ++f) {
         while (next_event < events.size() && events[next_event].frame <= f)
             apply_input(runner, video, events[next_event++]);
@@ -120,14 +133,26 @@ int main(int argc, char** argv) {
             if (frame != f) continue;
             std::ofstream out(file, std::ios::binary);
             out << app::dump_json(runner, f);
-            if (!out) eng::log_error("cannot write " + file);
+            out.close();
+            if (out)
+                ++written;
+            else
+                eng::log_error("cannot write '" + file + "'");
         }
         for (const auto& [frame, file] : o.pngs) {
             if (frame != f) continue;
-            if (!eng::write_png(file, runner.gfx.surface(), error))
-                eng::log_error("cannot write " + file + ": " + error);
+            if (eng::write_png(file, runner.gfx.surface(), error))
+                ++written;
+            else
+                eng::log_error("cannot write '" + file + "': " + error);
         }
     }
     std::cout.flush();
+    // an output asked for and not written (a failed write, or the game ended first) fails the run
+    if (written < o.dumps.size() + o.pngs.size()) {
+        if (!runner.running())
+            eng::log_error("the game ended before every --dump and --png frame was run");
+        return 1;
+    }
     return 0;
 }

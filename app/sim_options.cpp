@@ -1,8 +1,14 @@
 #include "app/sim_options.hpp"
 
+#include "engine/core/named_vars.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/input/codes.hpp"
 #include "engine/input/names.hpp"
+#include "engine/io/files.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,9 +21,14 @@ bool to_long(std::string_view s, long& out) {
     return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
+// Finite only: from_chars takes "nan" and "inf" too.
 bool to_double(std::string_view s, double& out) {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool pad_number(std::string_view s, long& out) {
+    return to_long(s, out) && out >= 0 && out < eng::gamepad_slot_count;
 }
 
 // "FRAME:FILE"
@@ -39,17 +50,84 @@ std::vector<std::string> words(const std::string& line) {
     return w;
 }
 
+// A value for --set: true/false, a number of a sane size, or text. A bare word that reads as a
+// number too large for a double ("1e309") is refused, not taken as text.
+bool check_value_arg(std::string_view text, std::string& why) {
+    const eng::Value v = eng::parse_value_arg(text);
+    if (v.is_number()) {
+        if (!std::isfinite(v.number()) || std::fabs(v.number()) > max_set_number) {
+            why = "'" + std::string(text) + "' is not a number within +-" +
+                  eng::to_string(max_set_number);
+            return false;
+        }
+        return true;
+    }
+    double d = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+    if (ec == std::errc::result_out_of_range && p == text.data() + text.size()) {
+        why = "'" + std::string(text) + "' is out of range";
+        return false;
+    }
+    return true;
+}
+
+// A text file named on the command line: a regular file of a sane size (a device or a FIFO
+// would read without end).
+bool read_arg_file(const std::string& path, std::string& text, std::string& why) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(st)) {
+        why = "no file '" + path + "'";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(st)) {
+        why = "'" + path + "' is not a regular file";
+        return false;
+    }
+    if (std::filesystem::file_size(path, ec) > max_script_bytes || ec) {
+        why = "'" + path + "' is larger than " + std::to_string(max_script_bytes >> 20) + " MiB";
+        return false;
+    }
+    const eng::FileRead r = eng::read_whole_file(path);
+    if (r.status != eng::FileRead::Status::ok) {
+        why = "cannot read '" + path + "'" + (r.error.empty() ? "" : ": " + r.error);
+        return false;
+    }
+    text = r.bytes;
+    return true;
+}
+
 } // namespace
 
 std::string sim_usage() {
-    return "usage: glimstar-sim [--data DIR] [--save-dir DIR] [--seed N] [--room N|NAME]\n"
-           "                    [--at X,Y] [--frames N] [--input FILE] [--set NAME=VALUE]...\n"
-           "                    [--trace A,B,...] [--dump FRAME:FILE]... [--png FRAME:FILE]...\n"
-           "                    [--audio-log]\n";
+    return "usage: glimstar-sim [options]\n"
+           "  --data DIR            the data package (default: the built-in one)\n"
+           "  --save-dir DIR        settings and saves (default: a new temporary folder)\n"
+           "  --seed N              the random generator's seed (default 1)\n"
+           "  --room N|NAME         start in this room, the hero arriving as after a room change\n"
+           "  --at X,Y              where the hero arrives (with --room)\n"
+           "  --frames N            frames to run (default 1)\n"
+           "  --input FILE          an input script: one event a line, FRAME down|up KEY, ...\n"
+           "  --set NAME=VALUE      a global, before start-up and after it (repeatable)\n"
+           "  --trace A,B,...       a CSV line a frame: globals, OBJ.field, count(OBJ)\n"
+           "  --dump FRAME:FILE     JSON of every global and instance after that frame\n"
+           "  --png FRAME:FILE      the picture of that frame\n"
+           "  --audio-log           one line per sound call\n"
+           "  --help                print this and exit\n"
+           "Numbers are plain decimals: positions within +-" +
+           eng::to_string(max_position) + ", values within +-" + eng::to_string(max_set_number) +
+           ".\n";
+}
+
+bool room_number(std::string_view s, int& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
 }
 
 std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
+    bool frames_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -61,14 +139,23 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
             return true;
         };
         std::string v;
-        if (a == "--audio-log") {
+        if (a == "--help") {
+            o.help = true;
+        } else if (a == "--audio-log") {
             o.audio_log = true;
-        } else if (a == "--data") {
-            if (!value(o.data_dir)) return std::nullopt;
-        } else if (a == "--save-dir") {
-            if (!value(o.save_dir)) return std::nullopt;
+        } else if (a == "--data" || a == "--save-dir") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = a + " needs a folder";
+                return std::nullopt;
+            }
+            (a == "--data" ? o.data_dir : o.save_dir) = v;
         } else if (a == "--room") {
             if (!value(o.room)) return std::nullopt;
+            if (o.room.empty()) {
+                error = "--room needs a room number or name";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             long n = 0;
             if (!value(v)) return std::nullopt;
@@ -83,35 +170,40 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
                 error = "--frames takes a whole number, not '" + v + "'";
                 return std::nullopt;
             }
+            frames_given = true;
         } else if (a == "--at") {
             if (!value(v)) return std::nullopt;
             const auto comma = v.find(',');
             double x = 0, y = 0;
             if (comma == std::string::npos || !to_double(std::string_view(v).substr(0, comma), x) ||
-                !to_double(std::string_view(v).substr(comma + 1), y)) {
-                error = "--at takes X,Y, not '" + v + "'";
+                !to_double(std::string_view(v).substr(comma + 1), y) ||
+                std::fabs(x) > max_position || std::fabs(y) > max_position) {
+                error =
+                    "--at takes X,Y within +-" + eng::to_string(max_position) + ", not '" + v + "'";
                 return std::nullopt;
             }
             o.at = {x, y};
         } else if (a == "--input") {
             if (!value(o.input_file)) return std::nullopt;
-            std::ifstream in(o.input_file, std::ios::binary);
-            if (!in) {
-                error = "cannot read input file '" + o.input_file + "'";
+            std::string text, why;
+            if (!read_arg_file(o.input_file, text, why)) {
+                error = "--input: " + why;
                 return std::nullopt;
             }
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            std::string why;
-            if (!parse_input_script(ss.str(), o.input, why)) {
+            if (!parse_input_script(text, o.input, why)) {
                 error = o.input_file + ": " + why;
                 return std::nullopt;
             }
         } else if (a == "--set") {
             if (!value(v)) return std::nullopt;
             const auto eq = v.find('=');
+            std::string why;
             if (eq == std::string::npos || eq == 0) {
                 error = "--set takes NAME=VALUE, not '" + v + "'";
+                return std::nullopt;
+            }
+            if (!check_value_arg(std::string_view(v).substr(eq + 1), why)) {
+                error = "--set " + v.substr(0, eq) + ": " + why;
                 return std::nullopt;
             }
             o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
@@ -138,6 +230,18 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
             return std::nullopt;
         }
     }
+    if (o.at && o.room.empty()) {
+        error = "--at needs --room";
+        return std::nullopt;
+    }
+    for (const auto* outputs : {&o.dumps, &o.pngs})
+        for (const auto& [frame, file] : *outputs)
+            if (frame >= o.frames) {
+                error = "frame " + std::to_string(frame) + " of '" + file + "' is never run (" +
+                        (frames_given ? "" : "default ") + "--frames " + std::to_string(o.frames) +
+                        ")";
+                return std::nullopt;
+            }
     return o;
 }
 
@@ -163,7 +267,7 @@ bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std
             std::string name = w[2];
             const auto at = name.find('@');
             if (at != std::string::npos) {
-                if (!to_long(std::string_view(name).substr(at + 1), pad) || pad < 0)
+                if (!pad_number(std::string_view(name).substr(at + 1), pad))
                     return fail("bad pad number in '" + name + "'");
                 name = name.substr(0, at);
             }
@@ -182,17 +286,18 @@ bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std
             e.kind = InputEvent::Kind::Focus;
             e.value = w[2] == "on" ? 1 : 0;
         } else if ((kind == "pad-connect" || kind == "pad-disconnect") && w.size() == 3) {
-            if (!to_long(w[2], pad) || pad < 0) return fail("bad pad number '" + w[2] + "'");
+            if (!pad_number(w[2], pad)) return fail("bad pad number '" + w[2] + "'");
             e.kind = kind == "pad-connect" ? InputEvent::Kind::PadConnect
                                            : InputEvent::Kind::PadDisconnect;
             e.pad = static_cast<int>(pad);
         } else if (kind == "axis" && w.size() == 5) {
-            if (!to_long(w[2], pad) || pad < 0) return fail("bad pad number '" + w[2] + "'");
+            if (!pad_number(w[2], pad)) return fail("bad pad number '" + w[2] + "'");
             e.kind = InputEvent::Kind::Axis;
             e.pad = static_cast<int>(pad);
             e.code = eng::pad_axis_from_name(w[3]);
             if (e.code < 0) return fail("unknown axis '" + w[3] + "'");
-            if (!to_double(w[4], e.value)) return fail("bad axis value '" + w[4] + "'");
+            if (!to_double(w[4], e.value) || std::fabs(e.value) > 1)
+                return fail("axis value '" + w[4] + "' is not within -1 to 1");
         } else {
             return fail("unknown event '" + line + "'");
         }

@@ -28,6 +28,12 @@ struct InputEvent {
     double value = 0; // axis value; focus: 1 on, 0 off
 };
 
+// Command-line numbers beyond these are refused: far outside any room, or no value the game keeps.
+inline constexpr double max_position = 1e6;
+inline constexpr double max_set_number = 1e9;
+// Input scripts and number lists larger than this are refused.
+inline constexpr std::uintmax_t max_script_bytes = 4u << 20;
+
 struct SimOptions {
     std::string data_dir;
     std::string save_dir; // empty: a new temporary directory
@@ -42,9 +48,13 @@ struct SimOptions {
     std::vector<std::pair<long, std::string>> dumps; // frame, file
     std::vector<std::pair<long, std::string>> pngs;
     bool audio_log = false;
+    bool help = false;
 };
 
 std::string sim_usage();
+
+// A room given by number: decimal digits only, within int (no sign, no hex, no trailing text).
+bool room_number(std::string_view s, int& out);
 
 // nullopt with a message in error on a bad command line.
 std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, std::string& error);

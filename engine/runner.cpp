@@ -17,7 +17,29 @@ std::unique_ptr<VideoDevice> or_headless(std::unique_ptr<VideoDevice> d) {
     return d ? std::move(d) : std::make_unique<HeadlessVideo>();
 }
 
+std::filesystem::path sprite_table_of(const std::filesystem::path& root) {
+    return root / "sprites" / "sprites.txt";
+}
+std::filesystem::path rooms_of(const std::filesystem::path& root) {
+    return root / "rooms";
+}
+
 } // namespace
+
+bool is_data_package(const std::string& dir, std::string& why) {
+    std::error_code ec;
+    const std::filesystem::path root(dir);
+    if (!std::filesystem::is_directory(root, ec)) {
+        why = "no folder '" + dir + "'";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(sprite_table_of(root), ec) ||
+        !std::filesystem::is_directory(rooms_of(root), ec)) {
+        why = "'" + dir + "' holds no data package (it needs sprites/sprites.txt and rooms/)";
+        return false;
+    }
+    return true;
+}
 
 Runner::Runner(RunnerOptions options)
     : audio_device_(or_headless(std::move(options.audio_device))),
@@ -42,21 +64,21 @@ Runner::~Runner() {
 void Runner::load_data(const std::string& dir, std::vector<std::string>& errors) {
     data_dir_ = dir;
     const std::filesystem::path root(dir);
-    world.sprites.load_table((root / "sprites" / "sprites.txt").string(), errors);
+    world.sprites.load_table(sprite_table_of(root).string(), errors);
     gfx.load_sprites(world.sprites, dir, errors);
     load_object_sprites((root / "sprites" / "objects.txt").string(), world.registry, world.sprites,
                         errors);
     gfx.fonts.load_dir((root / "fonts").string(), errors);
     audio.set_data_root(dir);
     audio.load_table((root / "sounds" / "sounds.txt").string(), errors);
-    world.rooms.load_dir((root / "rooms").string(),
-                         [this](const std::string& object) -> std::pair<int, int> {
-                             const ObjectInfo* info = world.registry.find(object);
-                             const SpriteInfo* s =
-                                 info ? world.sprites.find(info->sprite) : nullptr;
-                             return s ? std::pair{s->width, s->height} : std::pair{0, 0};
-                         },
-                         errors);
+    world.rooms.load_dir(
+        rooms_of(root).string(),
+        [this](const std::string& object) -> std::pair<int, int> {
+            const ObjectInfo* info = world.registry.find(object);
+            const SpriteInfo* s = info ? world.sprites.find(info->sprite) : nullptr;
+            return s ? std::pair{s->width, s->height} : std::pair{0, 0};
+        },
+        errors);
 }
 
 void Runner::frame() {

@@ -25,6 +25,10 @@ struct RunnerOptions {
     std::uint64_t seed = 1;
 };
 
+// True when dir holds a data package (its sprite table and its room folder), else false with
+// why: a folder that is missing or holds something else is refused before anything loads.
+bool is_data_package(const std::string& dir, std::string& why);
+
 class Runner {
 public:
     explicit Runner(RunnerOptions options = {});

@@ -67,6 +67,7 @@ Audio::Audio(AudioDevice& device, AudioOptions options)
 }
 
 Audio::~Audio() {
+    report_missing();
     for (auto& inst : playing_)
         if (inst.voice != no_voice) device_.stop(inst.voice);
     for (auto& [number, s] : sounds_)
@@ -83,6 +84,11 @@ void Audio::load_file(int number, Sound& s, const std::string& file) {
     if (!seconds) {
         device_.unload(number);
         s.length_ms = 0;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
+            if (missing_seen_.insert(path.string()).second) missing_new_.push_back(path.string());
+            return;
+        }
         log_warn_once("audio-file:" + path.string(), "audio: cannot play " + in_quotes(file) +
                                                          " (" + why + "); it plays as silence");
         return;
@@ -352,6 +358,19 @@ void Audio::update() {
         push_gain(inst);
         ++i;
     }
+    report_missing();
+}
+
+void Audio::report_missing() {
+    std::map<std::string, std::vector<std::string>> per_folder;
+    for (const auto& p : missing_new_)
+        per_folder[std::filesystem::path(p).parent_path().string()].push_back(p);
+    missing_new_.clear();
+    for (const auto& [folder, files] : per_folder)
+        log_warn(files.size() == 1
+                     ? "audio: missing " + in_quotes(files[0]) + "; it plays as silence"
+                     : "audio: " + std::to_string(files.size()) + " sound files missing in " +
+                           folder + "; they play as silence");
 }
 
 std::vector<Audio::VoiceState> Audio::voices() const {

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,7 @@ public:
     // Reads a table file and adds its sounds; faults go to errors ("file:line: message").
     void load_table(const std::string& path, std::vector<std::string>& errors);
     // A new sound index for a file relative to the data root. A missing or unreadable file
-    // is reported once and gives a stream that plays silence (of length 0).
+    // gives a stream that plays silence (of length 0); see report_missing.
     int create_stream(std::string_view file);
     void destroy_stream(int stream);
     bool sound_exists(int sound) const;
@@ -94,8 +95,11 @@ public:
     int channels() const { return channels_; }
 
     // Once per frame, after the frame's logic: ramps move on by 1000 / ctx().room_speed ms and
-    // non-looping sounds whose length has passed end.
+    // non-looping sounds whose length has passed end; then report_missing.
     void update();
+    // Files found missing since the last report, one line a folder with their count (a data
+    // package without its music is many files, not many faults). Each path once per run.
+    void report_missing();
 
     // --- Inspection (tests, glimstar-sim) -------------------------------------------------
     struct VoiceState {
@@ -145,7 +149,9 @@ private:
     int channels_;
     std::string data_root_;
     std::map<int, Sound> sounds_;
-    std::vector<Instance> playing_; // oldest first
+    std::vector<Instance> playing_;        // oldest first
+    std::set<std::string> missing_seen_;   // every missing path met
+    std::vector<std::string> missing_new_; // met since the last report
     int next_stream_ = first_stream;
     int next_handle_ = first_handle;
     double master_ = 1;

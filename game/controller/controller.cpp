@@ -13,6 +13,7 @@
 #include "game/controller/fade.hpp"
 #include "game/controller/game_over.hpp"
 #include "game/controller/map_cursor.hpp"
+#include "game/cutscenes/music.hpp"
 #include "game/globals.hpp"
 #include "game/saves/settings_keys.hpp"
 #include "game/saves/slots.hpp"
@@ -532,7 +533,7 @@ void obj_controller::music_duty() {
     Globals& g = global();
     if (exists(par_cutscene)) return;
     if (eng::instance_exists<obj_fade>()) {
-        eng::audio_sound_gain(g.music_playing, 0, 400);
+        music_playing_gain(0, 400);
     } else if (!eng::audio_is_playing(g.music)) {
         g.music_playing = eng::audio_play_sound(g.music, 1, true);
         eng::audio_sound_gain(g.music_playing, 1, 0);

@@ -91,4 +91,9 @@ void scr_music_audio() {
         g.*s.handle = eng::audio_create_stream("music/" + std::string(s.name) + ".ogg");
 }
 
+void music_playing_gain(double gain, double ms) {
+    const double music = global().music_playing;
+    if (eng::audio_is_playing(music)) eng::audio_sound_gain(music, gain, ms);
+}
+
 } // namespace game

@@ -19,4 +19,8 @@ std::span<const MusicStream> music_streams();
 // Opens every stream and keeps its handle in its global. Called once, at boot.
 void scr_music_audio();
 
+// The gain of the music the controller started (music_playing) moves to gain over ms. Until the
+// first music plays, music_playing holds its start value 0, no sound instance: then nothing.
+void music_playing_gain(double gain, double ms);
+
 } // namespace game

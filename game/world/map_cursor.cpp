@@ -7,6 +7,7 @@
 #include "engine/world/world.hpp"
 #include "game/controller/fade.hpp"
 #include "game/controller/textures.hpp"
+#include "game/cutscenes/music.hpp"
 #include "game/cutscenes/worldnames.hpp"
 #include "game/globals.hpp"
 #include "game/texts/fonts.hpp"
@@ -54,7 +55,7 @@ int free_steps(const eng::Instance& self, double px, double py, double dx, doubl
 void obj_glimstar_cursor::create() {
     par_moveable::create();
     eng::instance_activate_object(eng::input_controller_object::number);
-    eng::audio_sound_gain(global().music_playing, 1, 0);
+    music_playing_gain(1, 0);
     sub_text = "";
     moving = false;
     cursor_move = true;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# glimstar-sim's fixed interface, end to end: exit codes, the trace lines, the dump and the PNG.
+# glimstar-sim's fixed interface, end to end: exit codes, the trace lines, the dump and the PNG;
+# and the command lines both programs refuse.
 set -u
 sim="$1"
+game="$2"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -11,6 +13,44 @@ grep -q "usage:" "$tmp/err" || fail "bad argument must print the usage"
 "$sim" --frames x >/dev/null 2>&1; [ $? -eq 2 ] || fail "bad --frames must exit 2"
 "$sim" --set no_such_global=1 >/dev/null 2>&1; [ $? -eq 2 ] || fail "unknown --set global must exit 2"
 "$sim" --room no_such_room >/dev/null 2>&1; [ $? -eq 2 ] || fail "unknown room must exit 2"
+
+# program, expected exit code, a part of stderr, arguments...
+mkfifo "$tmp/fifo"
+mkdir -p "$tmp/empty" "$tmp/dir.json" "$tmp/dir.png"
+refused() {
+  local prog="$1" code="$2" why="$3"
+  shift 3
+  timeout 20 "$prog" "$@" >"$tmp/out" 2>"$tmp/err"
+  local rc=$?
+  [ "$rc" -eq "$code" ] || fail "$(basename "$prog") $*: exit $rc, not $code: $(head -n 1 "$tmp/err")"
+  grep -qF -- "$why" "$tmp/err" || fail "$(basename "$prog") $*: no '$why' in: $(head -n 1 "$tmp/err")"
+}
+refused "$sim" 2 "no room '4abc'" --room 4abc
+refused "$sim" 2 "no room '4294967300'" --room 4294967300
+refused "$sim" 2 "no room '0x4'" --room 0x4
+refused "$sim" 2 "--room needs a room number or name" --room ''
+refused "$sim" 2 "--at takes X,Y" --room 6 --at nan,nan
+refused "$sim" 2 "--at takes X,Y" --room 6 --at inf,inf
+refused "$sim" 2 "--at takes X,Y" --room 6 --at 1e308,0
+refused "$sim" 2 "--at takes X,Y" --room 6 --at 3e9,3e9
+refused "$sim" 2 "--at needs --room" --at 10,10
+refused "$sim" 2 "--set pad" --set pad=1e308
+refused "$sim" 2 "not a regular file" --input /dev/zero
+refused "$sim" 2 "not a regular file" --input "$tmp/fifo"
+refused "$sim" 2 "no folder" --png "0:$tmp/nowhere/f.png"
+refused "$sim" 1 "cannot write" --dump "0:$tmp/dir.json"
+refused "$sim" 1 "cannot write" --png "0:$tmp/dir.png"
+refused "$sim" 2 "no folder '$tmp/nowhere'" --data "$tmp/nowhere"
+refused "$sim" 2 "holds no data package" --data "$tmp/empty"
+refused "$game" 2 "--save-dir needs a folder" --save-dir
+refused "$game" 2 "no folder '$tmp/nowhere'" --data "$tmp/nowhere"
+refused "$game" 2 "holds no data package" --data "$tmp/empty"
+refused "$game" 2 "unknown argument" --bogus
+for prog in "$sim" "$game"; do
+  "$prog" --help >"$tmp/out" 2>"$tmp/err" || fail "$(basename "$prog") --help must exit 0"
+  grep -q "^usage: $(basename "$prog")" "$tmp/out" || fail "$(basename "$prog") --help prints no usage"
+  [ -s "$tmp/err" ] && fail "$(basename "$prog") --help wrote to stderr: $(cat "$tmp/err")"
+done
 
 "$sim" --frames 3 --save-dir "$tmp/save" --trace "count(obj_solid)" \
   --dump "1:$tmp/d.json" --png "2:$tmp/f.png" >"$tmp/out" 2>"$tmp/err" || fail "run failed: $(cat "$tmp/err")"

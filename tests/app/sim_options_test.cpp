@@ -1,8 +1,12 @@
 // glimstar-sim's command line and input scripts.
+#include "app/game_options.hpp"
 #include "app/sim_options.hpp"
 #include "engine/input/codes.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using app::InputEvent;
 
@@ -58,16 +62,101 @@ TEST(SimOptions, EveryOption) {
     EXPECT_EQ(o->at->first, 12.5);
 }
 
-TEST(SimOptions, BadArgumentsAreRefused) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},         {"--frames", "-1"}, {"--frames", "x"}, {"--seed", "1.5"},
-        {"--set", "novalue"}, {"--set", "=3"},    {"--dump", "5"},   {"--png", "a:b"},
-        {"--trace", ","},     {"--at", "3"},      {"--bogus"},       {"--input", "/nonexistent/x"},
+TEST(SimOptions, BadArgumentsAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string why; // a part of the message
     };
-    for (const auto& args : bad) {
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-1"}, "whole number"},
+        {{"--frames", "x"}, "whole number"},
+        {{"--seed", "1.5"}, "whole number"},
+        {{"--set", "novalue"}, "NAME=VALUE"},
+        {{"--set", "=3"}, "NAME=VALUE"},
+        {{"--set", "pad=1e308"}, "within"},
+        {{"--set", "pad=1e309"}, "out of range"},
+        {{"--set", "pad=nan"}, "within"},
+        {{"--set", "pad=-inf"}, "within"},
+        {{"--dump", "5"}, "FRAME:FILE"},
+        {{"--png", "a:b"}, "FRAME:FILE"},
+        {{"--png", "-1:b"}, "FRAME:FILE"},
+        {{"--png", "3:f.png", "--frames", "3"}, "never run"},
+        {{"--dump", "1:f.json"}, "never run"},
+        {{"--trace", ","}, "at least one name"},
+        {{"--at", "3"}, "X,Y"},
+        {{"--room", "6", "--at", "nan,nan"}, "X,Y"},
+        {{"--room", "6", "--at", "inf,0"}, "X,Y"},
+        {{"--room", "6", "--at", "0,1e308"}, "X,Y"},
+        {{"--room", "6", "--at", "3e9,0"}, "X,Y"},
+        {{"--room", "6", "--at", "1,2,3"}, "X,Y"},
+        {{"--at", "1,2"}, "--at needs --room"},
+        {{"--room", ""}, "room number or name"},
+        {{"--data", ""}, "needs a folder"},
+        {{"--save-dir"}, "needs a value"},
+        {{"--bogus"}, "unknown argument"},
+        {{"--input", "/nonexistent/x"}, "no file"},
+        {{"--input", "/dev/zero"}, "not a regular file"},
+        {{"--input", "/tmp"}, "not a regular file"},
+    };
+    for (const Case& c : cases) {
         std::string err;
-        EXPECT_FALSE(parse(args, &err)) << args[0];
-        EXPECT_FALSE(err.empty());
+        const auto o = parse(c.args, &err);
+        EXPECT_FALSE(o) << c.args[0];
+        EXPECT_NE(err.find(c.why), std::string::npos) << c.args[0] << ": " << err;
+    }
+}
+
+TEST(SimOptions, RoomNumbersAreDigitsWithinInt) {
+    const std::pair<const char*, int> good[] = {
+        {"0", 0}, {"4", 4}, {"0042", 42}, {"2147483647", 2147483647}};
+    for (const auto& [text, n] : good) {
+        int out = -1;
+        EXPECT_TRUE(app::room_number(text, out)) << text;
+        EXPECT_EQ(out, n) << text;
+    }
+    for (const char* text :
+         {"", "4abc", "0x4", "4294967300", "2147483648", "-4", "+4", " 4", "4 ", "4.0", "1e2"}) {
+        int out = -1;
+        EXPECT_FALSE(app::room_number(text, out)) << "'" << text << "'";
+    }
+}
+
+TEST(SimOptions, ScriptsOverTheLimitAreRefused) {
+    const auto path = std::filesystem::temp_directory_path() / "glimstar-sim-big-input.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string line = "0 down z\n";
+        for (std::uintmax_t n = 0; n <= app::max_script_bytes / line.size(); ++n)
+            out << line;
+    }
+    std::string err;
+    EXPECT_FALSE(parse({"--input", path.string()}, &err));
+    EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+    std::filesystem::resize_file(path, 9 * 100);
+    EXPECT_TRUE(parse({"--input", path.string()}, &err)) << err;
+    std::filesystem::remove(path);
+}
+
+TEST(GameOptions, CommandLines) {
+    std::string err;
+    auto o = app::parse_game_args({"--save-dir", "s", "--data", "d"}, err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_EQ(o->save_dir, "s");
+    EXPECT_EQ(o->data_dir, "d");
+    EXPECT_FALSE(o->help);
+    o = app::parse_game_args({"--help"}, err);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->help);
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--save-dir"}, "--save-dir needs a folder"},
+        {{"--save-dir", ""}, "--save-dir needs a folder"},
+        {{"--data"}, "--data needs a folder"},
+        {{"--bogus"}, "unknown argument '--bogus'"},
+    };
+    for (const auto& [args, why] : bad) {
+        EXPECT_FALSE(app::parse_game_args(args, err)) << args[0];
+        EXPECT_EQ(err, why);
     }
 }
 
@@ -101,9 +190,12 @@ TEST(SimInput, ScriptLines) {
 
 TEST(SimInput, FaultsNameTheLine) {
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"0 down nosuchkey\n", "line 1:"}, {"x down vk_left\n", "line 1:"},
-        {"\n1 focus maybe\n", "line 2:"},  {"1 axis 0 gp_face1 1\n", "line 1:"},
-        {"1 down vk_left@2\n", "line 1:"}, {"1 jump\n", "line 1:"},
+        {"0 down nosuchkey\n", "line 1:"},       {"x down vk_left\n", "line 1:"},
+        {"\n1 focus maybe\n", "line 2:"},        {"1 axis 0 gp_face1 1\n", "line 1:"},
+        {"1 down vk_left@2\n", "line 1:"},       {"1 jump\n", "line 1:"},
+        {"1 axis 0 gp_axislh nan\n", "line 1:"}, {"1 axis 0 gp_axislh 1.5\n", "line 1:"},
+        {"1 axis 12 gp_axislh 1\n", "line 1:"},  {"1 pad-connect 99999999999\n", "line 1:"},
+        {"1 down gp_face1@12\n", "line 1:"},
     };
     for (const auto& [text, where] : bad) {
         std::vector<InputEvent> ev;

@@ -291,23 +291,48 @@ TEST_F(AudioTest, NonLoopingSoundEndsAfterItsDurationLoopingOneDoesNot) {
 }
 
 TEST_F(AudioTest, MissingStreamIsReportedOnceAndPlaysSilence) {
+    eng::log_warn("marker");
     int s = eng::audio_create_stream("music/m_nowhere.ogg");
     EXPECT_GE(s, Audio::first_stream);
     EXPECT_LT(s, Audio::first_handle);
-    EXPECT_NE(eng::log_last().find("music/m_nowhere.ogg"), std::string::npos) << eng::log_last();
-    eng::log_warn("marker");
+    EXPECT_EQ(eng::log_last(), "marker") << "reported with the frame's other missing files";
     int again = eng::audio_create_stream("music/m_nowhere.ogg");
     EXPECT_NE(again, s);
     int loop = eng::audio_play_sound(s, 1, true);
     int once = eng::audio_play_sound(again, 1, false);
-    EXPECT_EQ(eng::log_last(), "marker") << "reported once, not at every stream or play";
     EXPECT_TRUE(eng::audio_is_playing(loop));
     EXPECT_TRUE(eng::audio_is_playing(once));
     EXPECT_EQ(sounding(), 0u) << "nothing reaches the device";
     frames(1);
+    EXPECT_NE(eng::log_last().find("music/m_nowhere.ogg"), std::string::npos) << eng::log_last();
+    eng::log_warn("marker");
+    eng::audio_create_stream("music/m_nowhere.ogg");
+    frames(1);
+    EXPECT_EQ(eng::log_last(), "marker") << "reported once, not at every stream or play";
     EXPECT_FALSE(eng::audio_is_playing(once)) << "silence of length 0 ends at once";
     frames(600);
     EXPECT_TRUE(eng::audio_is_playing(loop)) << "looping music keeps 'playing' silence";
+}
+
+TEST_F(AudioTest, ManyMissingFilesAreOneLineWithTheirCountAndFolder) {
+    audiotest::write_wav(root / "voice" / "csa_here.wav", 22050, 100);
+    eng::audio_create_stream("voice/csa_here.wav");
+    for (int n = 0; n < 5; ++n)
+        eng::audio_create_stream("voice/csa_gone_" + std::to_string(n) + ".ogg");
+    eng::audio_create_stream("voice/csa_gone_0.ogg");
+    eng::log_warn("marker");
+    frames(1);
+    EXPECT_EQ(eng::log_last(), "audio: 5 sound files missing in " + (root / "voice").string() +
+                                   "; they play as silence");
+    eng::log_warn("marker");
+    frames(1);
+    EXPECT_EQ(eng::log_last(), "marker") << "nothing new, nothing reported";
+    eng::audio_create_stream("music/m_gone.ogg");
+    eng::audio_create_stream("voice/csa_gone_9.ogg");
+    frames(1);
+    EXPECT_EQ(eng::log_last(), "audio: missing \"" + (root / "voice" / "csa_gone_9.ogg").string() +
+                                   "\"; it plays as silence")
+        << "one line a folder; a lone file is named";
 }
 
 TEST_F(AudioTest, StreamsTakeTheirLengthFromTheFile) {

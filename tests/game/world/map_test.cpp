@@ -420,6 +420,22 @@ TEST_F(Cursor, MenuVerbOpensTheGameMenu) {
     EXPECT_EQ(eng::instance_number(obj_main_menu), 1) << "never a second menu";
 }
 
+TEST_F(Cursor, CreateBringsThePlayingMusicBackAndNoOtherSound) {
+    std::vector<std::string> calls;
+    sim.runner().audio.call_log = [&](std::string_view l) { calls.emplace_back(l); };
+    g.music_playing = 0; // no music played yet: the first arrival from the title
+    first_arrival(*this);
+    for (const std::string& c : calls)
+        EXPECT_EQ(c.find("audio_sound_gain"), std::string::npos) << c;
+    const int music = eng::audio_play_sound(snd_pickup, 1, true);
+    ASSERT_GE(music, 0);
+    g.music_playing = music;
+    eng::audio_sound_gain(music, 0, 0);
+    sim.world().start_room(room_main_menu);
+    EXPECT_EQ(eng::audio_sound_get_gain(music), 1) << "back at full volume at once";
+    sim.runner().audio.call_log = nullptr;
+}
+
 TEST_F(Cursor, EveryMapPointIsFree) {
     map_at(329, 300);
     for (const MapPoint& p : points) {
