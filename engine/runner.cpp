@@ -81,8 +81,8 @@ void Runner::load_data(const std::string& dir, std::vector<std::string>& errors)
         errors);
 }
 
-void Runner::frame() {
-    // 1. the window's events, then this frame's input
+// The window's events, then this frame's devices, verbs and key presses, with what tests added.
+FrameInput Runner::read_input() {
     if (!video_device_->pump_events()) window_closed_ = true;
     input.begin_frame();
     FrameInput in = input.take_frame_input();
@@ -94,13 +94,29 @@ void Runner::frame() {
     for (auto& e : pending_input.async)
         in.async.push_back(std::move(e));
     pending_input = {};
-    // 2-9. begin step, alarms, key presses, step, motion, outside tests, end step, animation
-    world.run_logic(in);
-    audio.update();
-    // 10. draw through the view, then the GUI
+    return in;
+}
+
+// Through the view after its followed object, then the GUI.
+void Runner::draw() {
     world.update_views();
     gfx.render(world);
-    // 11. the room change
+}
+
+void Runner::frame() {
+    const FrameInput in = read_input();
+    world.remember_positions();
+    world.async_events(in.async);
+    world.begin_step_pass();
+    world.alarm_pass();
+    world.key_press_pass(in.keys_pressed);
+    world.step_pass();
+    world.motion();
+    world.outside_tests();
+    world.end_step_pass();
+    world.animation();
+    audio.update();
+    draw();
     world.finish_frame();
     ++ctx().frame;
 }

@@ -65,8 +65,8 @@ public:
     void load_data(const std::string& dir, std::vector<std::string>& errors);
     const std::string& data_dir() const { return data_dir_; }
 
-    // One frame: the window's events and input, the logic passes, sound, drawing, the room
-    // change.
+    // One frame: the window's events and input, then the world's phases in the fixed order,
+    // sound, drawing, the room change.
     void frame();
     // Until game_end or the window closes.
     bool running() const { return !world.end_requested() && !window_closed_; }
@@ -76,6 +76,9 @@ public:
     FrameInput pending_input;
 
 private:
+    FrameInput read_input();
+    void draw();
+
     std::string data_dir_;
     bool window_closed_ = false;
     std::shared_ptr<void> user_data_;

@@ -342,14 +342,23 @@ template <class F> void World::each_active(F&& fn) {
     }
 }
 
-void World::run_logic(const FrameInput& input) {
+void World::remember_positions() {
     each_active([](Instance& i) {
         i.xprevious = i.x;
         i.yprevious = i.y;
     });
-    for (const AsyncEvent& e : input.async)
+}
+
+void World::async_events(const std::vector<AsyncEvent>& events) {
+    for (const AsyncEvent& e : events)
         pass([&](Instance& i) { i.async_system(e); });
+}
+
+void World::begin_step_pass() {
     pass([](Instance& i) { i.begin_step(); });
+}
+
+void World::alarm_pass() {
     pass([](Instance& i) {
         for (int n = 0; n < 12; ++n) {
             if (!i.active()) return;
@@ -359,9 +368,18 @@ void World::run_logic(const FrameInput& input) {
             if (a == 0) i.alarm_event(n);
         }
     });
-    for (int key : input.keys_pressed)
+}
+
+void World::key_press_pass(const std::vector<int>& keys) {
+    for (int key : keys)
         pass([&](Instance& i) { i.key_press(key); });
+}
+
+void World::step_pass() {
     pass([](Instance& i) { i.step(); });
+}
+
+void World::motion() {
     each_active([](Instance& i) {
         if (i.hspeed != 0 || i.vspeed != 0) {
             i.last_direction_ = i.direction();
@@ -369,8 +387,13 @@ void World::run_logic(const FrameInput& input) {
             i.y += i.vspeed;
         }
     });
-    outside_tests();
+}
+
+void World::end_step_pass() {
     pass([](Instance& i) { i.end_step(); });
+}
+
+void World::animation() {
     each_active([this](Instance& i) {
         const SpriteInfo* spr = i.sprite_index < 0 ? nullptr : sprites.find(i.sprite_index);
         const int frames = spr ? spr->frames : 0;

@@ -99,14 +99,26 @@ public:
     // before drawing).
     void update_views();
 
-    // --- the frame -------------------------------------------------------------------
-    // Steps 2 to 9 of a frame: begin step, alarms, key presses, step, motion, outside tests,
-    // end step, animation. Async device events run before begin step.
-    void run_logic(const FrameInput& input);
-    // Step 10: Draw by depth, then Draw GUI.
+    // --- the frame, phase by phase (the runner calls them in this order) -----------------
+    // Each pass runs the event on the instances that existed when it began, in creation order.
+    void remember_positions();                                // xprevious, yprevious
+    void async_events(const std::vector<AsyncEvent>& events); // one pass per device event
+    void begin_step_pass();
+    // Every alarm at 0 or more is lowered by 1; its event runs when it reaches 0.
+    void alarm_pass();
+    void key_press_pass(const std::vector<int>& keys); // one pass per key
+    void step_pass();
+    void motion(); // x += hspeed, y += vspeed, no collision test
+    // Outside Room once each time the box comes to lie wholly outside the room; Outside View 0
+    // every frame it lies wholly outside view 0 (touching edges count as inside).
+    void outside_tests();
+    void end_step_pass();
+    // image_index += image_speed within the sprite's frames; Animation End when it wraps.
+    void animation();
+    // Draw by depth (greater first; equal depth, older first), then Draw GUI the same way.
     void run_draw();
     void run_draw_gui();
-    // Step 11: the requested room change, then memory of destroyed instances is freed.
+    // The requested room change, then memory of destroyed instances is freed.
     void finish_frame();
 
     // Terrain never moves; code that does move or rescale a terrain instance (tests, tools)
@@ -131,7 +143,6 @@ private:
     template <class F> void pass(F&& event);
     template <class F> void each_active(F&& fn);
     void dispatch(Instance& inst, const std::function<void(Instance&)>& fn);
-    void outside_tests();
     void sync_grid(Instance& inst);
     void sync_terrain(Instance& inst);
     std::vector<Instance*> draw_order() const;

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/display.hpp"
 #include "engine/gfx/draw.hpp"
+#include "engine/runner.hpp"
 
 #include <functional>
 
@@ -38,9 +39,6 @@ class FrameDraw : public ::testing::Test {
 protected:
     FrameDraw() {
         log_set_quiet(true);
-        ctx().world = &world;
-        ctx().gfx = &gfx;
-        world.draw_hook = &gfx;
         world.registry.add<Low>("obj_low");
         world.registry.add<High>("obj_high");
         SpriteInfo dot; // one opaque pixel
@@ -56,13 +54,7 @@ protected:
     template <class T> T* make(double x, double y, double depth) {
         return static_cast<T*>(world.create(T::number, x, y, depth));
     }
-    void frame() {
-        world.run_logic({});
-        world.update_views();
-        gfx.render(world);
-        world.finish_frame();
-        ++ctx().frame;
-    }
+    void frame() { runner.frame(); }
     Rgba px(int x, int y) const { return gfx.surface().at(x, y); }
     std::vector<int> drawn_by(bool gui) const {
         std::vector<int> ids;
@@ -72,8 +64,9 @@ protected:
     }
 
     ContextScope scope;
-    World world;
-    Gfx gfx;
+    Runner runner;
+    World& world = runner.world;
+    Gfx& gfx = runner.gfx;
 };
 
 TEST_F(FrameDraw, GreaterDepthFirstThenOlderFirstThenGui) {

@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_controller.hpp"
+#include "engine/runner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,6 @@ class ControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         log_set_quiet(true);
-        ctx().world = &world;
-        ctx().input = &input;
         register_input_controller(world.registry);
         world.registry.add<Flags>("obj_flags");
         world.registry.add<Late>("obj_late");
@@ -45,20 +44,16 @@ protected:
         input_keep_active(Flags::number);
     }
     void TearDown() override { log_set_quiet(false); }
-    // One frame in the runner's order: devices first, then the world's passes.
-    void frame() {
-        input.begin_frame();
-        world.run_logic(input.take_frame_input());
-        world.finish_frame();
-    }
+    void frame() { runner.frame(); }
     // What a pause does: everything asleep but the controller.
     void pause() {
         instance_deactivate_all(false);
         instance_activate_object(input_controller_object::number);
     }
     ContextScope scope;
-    World world;
-    Input input;
+    Runner runner;
+    World& world = runner.world;
+    Input& input = runner.input;
 };
 
 } // namespace
