@@ -1,5 +1,6 @@
 #include "app/sim_options.hpp"
 
+#include "engine/core/line_reader.hpp"
 #include "engine/core/named_vars.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/input/codes.hpp"
@@ -27,10 +28,6 @@ bool to_double(std::string_view s, double& out) {
     return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
-bool pad_number(std::string_view s, long& out) {
-    return to_long(s, out) && out >= 0 && out < eng::gamepad_slot_count;
-}
-
 // "FRAME:FILE"
 bool frame_file(std::string_view s, std::pair<long, std::string>& out) {
     const auto colon = s.find(':');
@@ -39,15 +36,6 @@ bool frame_file(std::string_view s, std::pair<long, std::string>& out) {
     if (!to_long(s.substr(0, colon), f) || f < 0) return false;
     out = {f, std::string(s.substr(colon + 1))};
     return true;
-}
-
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> w;
-    std::istringstream in(line);
-    std::string x;
-    while (in >> x)
-        w.push_back(x);
-    return w;
 }
 
 // A value for --set: true/false, a number of a sane size, or text. A bare word that reads as a
@@ -190,10 +178,7 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
                 error = "--input: " + why;
                 return std::nullopt;
             }
-            if (!parse_input_script(text, o.input, why)) {
-                error = o.input_file + ": " + why;
-                return std::nullopt;
-            }
+            if (!parse_input_script(text, o.input, error, o.input_file)) return std::nullopt;
         } else if (a == "--set") {
             if (!value(v)) return std::nullopt;
             const auto eq = v.find('=');
@@ -245,65 +230,65 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
     return o;
 }
 
-bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error) {
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int n = 0;
-    auto fail = [&](const std::string& why) {
-        error = "line " + std::to_string(n) + ": " + why;
-        return false;
-    };
-    while (std::getline(in, line)) {
-        ++n;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto w = words(line);
-        if (w.empty() || w[0][0] == '#') continue;
+bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error,
+                        const std::string& origin) {
+    std::vector<std::string> errors;
+    eng::LineReader in(text, origin, errors);
+    while (errors.empty() && in.next()) {
         InputEvent e;
-        if (w.size() < 2 || !to_long(w[0], e.frame) || e.frame < 0)
-            return fail("expected 'FRAME EVENT ...'");
-        const std::string& kind = w[1];
-        long pad = 0;
-        if ((kind == "down" || kind == "up") && w.size() == 3) {
-            std::string name = w[2];
+        if (in.size() < 2) {
+            in.fail("expected 'FRAME EVENT ...'");
+            break;
+        }
+        if (!in.whole("frame", in[0], 0, max_script_frame, e.frame)) break;
+        const std::string_view kind = in[1];
+        if ((kind == "down" || kind == "up") && in.size() == 3) {
+            std::string_view name = in[2];
             const auto at = name.find('@');
-            if (at != std::string::npos) {
-                if (!pad_number(std::string_view(name).substr(at + 1), pad))
-                    return fail("bad pad number in '" + name + "'");
+            if (at != std::string_view::npos) {
+                if (!in.whole("pad number", name.substr(at + 1), 0, eng::gamepad_slot_count - 1,
+                              e.pad))
+                    break;
                 name = name.substr(0, at);
             }
             const int button = eng::pad_button_from_name(name);
             if (button >= 0) {
                 e.kind = kind == "down" ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
                 e.code = button;
-                e.pad = static_cast<int>(pad);
             } else {
                 const int key = eng::key_code_from_name(name);
-                if (key < 0 || at != std::string::npos) return fail("unknown key '" + w[2] + "'");
+                if (key < 0 || at != std::string_view::npos) {
+                    in.fail("unknown key '" + std::string(in[2]) + "'");
+                    break;
+                }
                 e.kind = kind == "down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
                 e.code = key;
             }
-        } else if (kind == "focus" && w.size() == 3 && (w[2] == "on" || w[2] == "off")) {
+        } else if (kind == "focus" && in.size() == 3 && (in[2] == "on" || in[2] == "off")) {
             e.kind = InputEvent::Kind::Focus;
-            e.value = w[2] == "on" ? 1 : 0;
-        } else if ((kind == "pad-connect" || kind == "pad-disconnect") && w.size() == 3) {
-            if (!pad_number(w[2], pad)) return fail("bad pad number '" + w[2] + "'");
+            e.value = in[2] == "on" ? 1 : 0;
+        } else if ((kind == "pad-connect" || kind == "pad-disconnect") && in.size() == 3) {
+            if (!in.whole("pad number", in[2], 0, eng::gamepad_slot_count - 1, e.pad)) break;
             e.kind = kind == "pad-connect" ? InputEvent::Kind::PadConnect
                                            : InputEvent::Kind::PadDisconnect;
-            e.pad = static_cast<int>(pad);
-        } else if (kind == "axis" && w.size() == 5) {
-            if (!pad_number(w[2], pad)) return fail("bad pad number '" + w[2] + "'");
+        } else if (kind == "axis" && in.size() == 5) {
+            if (!in.whole("pad number", in[2], 0, eng::gamepad_slot_count - 1, e.pad)) break;
             e.kind = InputEvent::Kind::Axis;
-            e.pad = static_cast<int>(pad);
-            e.code = eng::pad_axis_from_name(w[3]);
-            if (e.code < 0) return fail("unknown axis '" + w[3] + "'");
-            if (!to_double(w[4], e.value) || std::fabs(e.value) > 1)
-                return fail("axis value '" + w[4] + "' is not within -1 to 1");
+            e.code = eng::pad_axis_from_name(in[3]);
+            if (e.code < 0) {
+                in.fail("unknown axis '" + std::string(in[3]) + "'");
+                break;
+            }
+            if (!in.real("axis value", in[4], -1, 1, e.value)) break;
         } else {
-            return fail("unknown event '" + line + "'");
+            in.fail("unknown event '" + std::string(in.text()) + "'");
+            break;
         }
         out.push_back(e);
     }
-    return true;
+    if (errors.empty()) return true;
+    error = errors.front();
+    return false;
 }
 
 } // namespace app

@@ -62,7 +62,10 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
 // One event a line: "FRAME down KEY", "FRAME up KEY", "FRAME focus on|off",
 // "FRAME pad-connect N", "FRAME pad-disconnect N", "FRAME axis N AXIS VALUE". KEY is a key name
 // (vk_left, a letter or digit) or a pad button (gp_face1, or gp_face1@N for pad N). Blank lines
-// and lines starting with '#' are skipped. False with "line N: ..." in error on a fault.
-bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error);
+// and lines starting with '#' are skipped; FRAME is 0 to max_script_frame, an axis value -1 to 1.
+// False with "ORIGIN:N: ..." (or "line N: ..." without an origin) in error on a fault.
+inline constexpr long max_script_frame = 100'000'000; // over 19 days at 60 frames a second
+bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error,
+                        const std::string& origin = {});
 
 } // namespace app

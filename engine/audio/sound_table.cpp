@@ -1,31 +1,18 @@
 #include "engine/audio/sound_table.hpp"
 
+#include "engine/core/line_reader.hpp"
+#include "engine/core/text_file.hpp"
+
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
 #include <set>
-#include <sstream>
 
 namespace eng {
 
 namespace {
-
-bool parse_double(std::string_view s, double& out) {
-    if (s.empty()) return false;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && std::isfinite(out);
-}
-
-bool parse_int(std::string_view s, int& out) {
-    if (s.empty()) return false;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
-}
 
 std::string short_number(double v) {
     char buf[32];
@@ -40,30 +27,15 @@ bool valid_name(std::string_view s) {
     return true;
 }
 
-std::vector<std::string_view> split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
-std::vector<std::string_view> words(std::string_view s) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-            ++i;
-        std::size_t start = i;
-        while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])))
-            ++i;
-        if (i > start) out.push_back(s.substr(start, i - start));
-    }
-    return out;
+// The value of key= as a number within [lo, hi]; an error text, empty on success.
+std::string number_in(std::string_view key, std::string_view value, double lo, double hi,
+                      double& out) {
+    if (!parse_real(value, out))
+        return "bad number '" + std::string(value) + "' for " + std::string(key) + "=";
+    if (out < lo || out > hi)
+        return std::string(key) + "=" + std::string(value) + " is outside " + short_number(lo) +
+               ".." + short_number(hi);
+    return {};
 }
 
 struct KindInfo {
@@ -93,10 +65,12 @@ bool contains(std::initializer_list<std::string_view> list, std::string_view key
 // Parses one line's fields into desc; returns an error text, empty on success.
 std::string parse_fields(const std::vector<std::string_view>& w, SoundDesc& desc) {
     if (w.size() < 2) return "expected NUMBER NAME kind=...";
-    if (!parse_int(w[0], desc.number)) return "bad sound number '" + std::string(w[0]) + "'";
-    if (desc.number < 0 || desc.number > max_sound_number)
+    std::int64_t number = 0;
+    if (!parse_whole(w[0], number)) return "bad sound number '" + std::string(w[0]) + "'";
+    if (number < 0 || number > max_sound_number)
         return "sound number " + std::string(w[0]) + " is outside 0.." +
                std::to_string(max_sound_number);
+    desc.number = static_cast<int>(number);
     if (!valid_name(w[1])) return "bad sound name '" + std::string(w[1]) + "'";
     desc.name = std::string(w[1]);
 
@@ -134,34 +108,27 @@ std::string parse_fields(const std::vector<std::string_view>& w, SoundDesc& desc
             if (!known.count(key)) return "unknown key '" + std::string(key) + "'";
             return "key '" + std::string(key) + "' is not used by kind=" + std::string(kind->name);
         }
-        const std::string k(key);
         const std::string v(value);
         double num = 0;
-        auto need_number = [&](double lo, double hi) -> std::string {
-            if (!parse_double(value, num)) return "bad number '" + v + "' for " + k + "=";
-            if (num < lo || num > hi)
-                return k + "=" + v + " is outside " + short_number(lo) + ".." + short_number(hi);
-            return {};
-        };
         std::string err;
         if (key == "dur") {
-            if (!(err = need_number(0, 600)).empty()) return err;
+            if (!(err = number_in(key, value, 0, 600, num)).empty()) return err;
             if (num <= 0) return "dur= must be above 0";
             desc.dur = num;
         } else if (key == "freq") {
-            if (!(err = need_number(1, 22000)).empty()) return err;
+            if (!(err = number_in(key, value, 1, 22000, num)).empty()) return err;
             desc.freq = num;
         } else if (key == "to") {
-            if (!(err = need_number(1, 22000)).empty()) return err;
+            if (!(err = number_in(key, value, 1, 22000, num)).empty()) return err;
             desc.freq_to = num;
         } else if (key == "vol") {
-            if (!(err = need_number(0, 1)).empty()) return err;
+            if (!(err = number_in(key, value, 0, 1, num)).empty()) return err;
             desc.vol = num;
         } else if (key == "attack") {
-            if (!(err = need_number(0, 600000)).empty()) return err;
+            if (!(err = number_in(key, value, 0, 600000, num)).empty()) return err;
             desc.attack_ms = num;
         } else if (key == "release") {
-            if (!(err = need_number(0, 600000)).empty()) return err;
+            if (!(err = number_in(key, value, 0, 600000, num)).empty()) return err;
             desc.release_ms = num;
         } else if (key == "wave") {
             if (value == "sine")
@@ -175,7 +142,7 @@ std::string parse_fields(const std::vector<std::string_view>& w, SoundDesc& desc
             else
                 return "unknown wave '" + v + "'";
         } else if (key == "notes") {
-            for (auto note : split(value, ',')) {
+            for (auto note : split_list(value, ',')) {
                 if (note == "-") {
                     desc.notes.push_back(0);
                     continue;
@@ -186,6 +153,8 @@ std::string parse_fields(const std::vector<std::string_view>& w, SoundDesc& desc
             }
         } else if (key == "file") {
             if (value.empty()) return "file= is empty";
+            if (!is_inner_path(value))
+                return "file=" + v + " must be a relative path that stays inside the data folder";
             desc.file = v;
         }
     }
@@ -196,7 +165,7 @@ std::string parse_fields(const std::vector<std::string_view>& w, SoundDesc& desc
 
 double note_hz(std::string_view note) {
     double hz = 0;
-    if (parse_double(note, hz)) return hz;
+    if (parse_real(note, hz)) return hz;
     if (note.size() < 2) return -1;
     static constexpr int semis[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G from C
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
@@ -210,9 +179,9 @@ double note_hz(std::string_view note) {
         semi -= 1;
         ++i;
     }
-    int octave = 0;
-    if (!parse_int(note.substr(i), octave) || octave < 0 || octave > 9) return -1;
-    int from_a4 = (octave - 4) * 12 + semi - 9;
+    std::int64_t octave = 0;
+    if (!parse_whole(note.substr(i), octave) || octave < 0 || octave > 9) return -1;
+    const auto from_a4 = static_cast<int>((octave - 4) * 12 + semi - 9);
     return 440.0 * std::pow(2.0, from_a4 / 12.0);
 }
 
@@ -224,20 +193,16 @@ void SoundTable::parse(std::string_view text, const std::string& origin,
         numbers.insert(s.number);
         names.insert(s.name);
     }
-    int line_no = 0;
-    for (auto line : split(text, '\n')) {
-        ++line_no;
-        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        auto w = words(line);
-        if (w.empty()) continue;
+    LineReader in(text, origin, errors, Comments::trailing);
+    while (in.next()) {
         SoundDesc desc;
-        std::string err = parse_fields(w, desc);
+        std::string err = parse_fields(in.words(), desc);
         if (err.empty() && numbers.count(desc.number))
             err = "sound number " + std::to_string(desc.number) + " is used twice";
         if (err.empty() && names.count(desc.name))
             err = "sound name '" + desc.name + "' is used twice";
         if (!err.empty()) {
-            errors.push_back(origin + ":" + std::to_string(line_no) + ": " + err);
+            in.fail(err);
             continue;
         }
         numbers.insert(desc.number);
@@ -247,14 +212,12 @@ void SoundTable::parse(std::string_view text, const std::string& origin,
 }
 
 void SoundTable::load(const std::string& path, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!read_text_file(path, text)) {
         errors.push_back(path + ":0: cannot read the sound table");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    parse(text.str(), path, errors);
+    parse(text, path, errors);
 }
 
 } // namespace eng

@@ -3,7 +3,7 @@
 //
 // File format, one sound a line:
 //   NUMBER NAME kind=KIND [key=value ...]
-// Blank lines are skipped; '#' starts a comment that runs to the end of the line.
+// Blank lines are skipped; a word starting with '#' begins a comment to the end of the line.
 // NUMBER is 0 .. 49999 (stream indices and playing handles lie above); NAME is letters, digits
 // and '_'. Both must be unique. Keys:
 //   kind=    silence | tone | sweep | noise | jingle | file               (always required)
@@ -18,7 +18,8 @@
 //   attack=  fade-in in milliseconds                   (default 5; per note for a jingle)
 //   release= fade-out in milliseconds                  (default 30, noise: its whole length;
 //            per note for a jingle)
-//   file=    Ogg Vorbis or WAV file relative to the data directory (kind=file, required);
+//   file=    Ogg Vorbis or WAV file relative to the data directory, never leaving it
+//            (kind=file, required);
 //            its length comes from the file; a missing file plays silence
 // Example:
 //   61 snd_deflect kind=tone wave=square freq=1320 dur=0.08 vol=0.35

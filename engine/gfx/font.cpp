@@ -1,12 +1,12 @@
 #include "engine/gfx/font.hpp"
 
-#include <png.h>
+#include "engine/core/line_reader.hpp"
+#include "engine/core/text_file.hpp"
+#include "engine/gfx/png_io.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
@@ -18,62 +18,14 @@ const Glyph* Font::glyph_for(char32_t c) const {
 
 namespace {
 
-static_assert(sizeof(Rgba) == 4, "atlas pixels are read straight into Image");
-
-constexpr int max_atlas_side = 8192; // far beyond any font; guards against a corrupt header
-
-bool read_png(const std::string& path, Image& out, std::string& why) {
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) {
-        why = img.message;
-        return false;
-    }
-    if (img.width == 0 || img.height == 0 || img.width > max_atlas_side ||
-        img.height > max_atlas_side) {
-        png_image_free(&img);
-        why = "atlas size " + std::to_string(img.width) + "x" + std::to_string(img.height) +
-              " out of range";
-        return false;
-    }
-    img.format = PNG_FORMAT_RGBA;
-    Image result(static_cast<int>(img.width), static_cast<int>(img.height));
-    if (!png_image_finish_read(&img, nullptr, result.pixels.data(), 0, nullptr)) {
-        why = img.message;
-        png_image_free(&img);
-        return false;
-    }
-    out = std::move(result);
-    return true;
-}
-
-bool parse_int(std::string_view s, int& out) {
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
 // "U+00E9" -> 0xE9
 bool parse_code(std::string_view s, char32_t& out) {
-    if (s.size() < 3 || s.substr(0, 2) != "U+") return false;
+    if (s.size() < 3 || s.size() > 8 || s.substr(0, 2) != "U+") return false;
     unsigned v = 0;
     const auto [p, ec] = std::from_chars(s.data() + 2, s.data() + s.size(), v, 16);
     if (ec != std::errc() || p != s.data() + s.size() || v > 0x10FFFF) return false;
     out = static_cast<char32_t>(v);
     return true;
-}
-
-std::vector<std::string_view> split_fields(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-            ++i;
-        if (i > start) out.push_back(line.substr(start, i - start));
-    }
-    return out;
 }
 
 struct PendingGlyph {
@@ -243,105 +195,96 @@ bool FontTable::load_fnt(std::string_view text, const std::string& origin,
     std::vector<PendingGlyph> pending;
     int header_line = 0, atlas_line = 0;
 
-    std::istringstream in{std::string(text)};
-    std::string raw;
-    int line_no = 0;
-    auto fail = [&](int line, const std::string& why) {
-        errors.push_back(origin + ":" + std::to_string(line) + ": " + why);
-    };
-    while (std::getline(in, raw)) {
-        ++line_no;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        const auto fields = split_fields(raw);
-        if (fields.empty() || fields[0][0] == '#') continue;
-        const std::string_view key = fields[0];
+    LineReader in(text, origin, errors);
+    while (in.next()) {
+        const std::string_view key = in[0];
         if (key == "glyph") {
             PendingGlyph p{};
-            p.line = line_no;
+            p.line = in.line();
             Glyph& g = p.g;
-            int* nums[] = {&g.sx, &g.sy, &g.w, &g.h, &g.xoffset, &g.yoffset, &g.advance};
-            bool ok = fields.size() == 9 && parse_code(fields[1], p.code);
-            for (std::size_t i = 0; ok && i < 7; ++i)
-                ok = parse_int(fields[2 + i], *nums[i]);
-            if (!ok) {
-                fail(line_no, "expected 'glyph U+XXXX sx sy w h xoffset yoffset advance'");
-            } else if (g.sx < 0 || g.sy < 0 || g.w < 0 || g.h < 0) {
-                fail(line_no, "negative atlas cell");
-            } else {
-                pending.push_back(p);
+            if (in.size() != 9 || !parse_code(in[1], p.code)) {
+                in.fail("expected 'glyph U+XXXX sx sy w h xoffset yoffset advance'");
+                continue;
             }
+            if (in.whole("glyph sx", in[2], 0, max_font_atlas_side, g.sx) &&
+                in.whole("glyph sy", in[3], 0, max_font_atlas_side, g.sy) &&
+                in.whole("glyph w", in[4], 0, max_font_atlas_side, g.w) &&
+                in.whole("glyph h", in[5], 0, max_font_atlas_side, g.h) &&
+                in.whole("glyph xoffset", in[6], -max_glyph_reach, max_glyph_reach, g.xoffset) &&
+                in.whole("glyph yoffset", in[7], -max_glyph_reach, max_glyph_reach, g.yoffset) &&
+                in.whole("glyph advance", in[8], -max_glyph_reach, max_glyph_reach, g.advance))
+                pending.push_back(p);
         } else if (key == "font") {
-            int number = -1;
             if (have_font) {
-                fail(line_no, "second 'font' line ignored");
-            } else if (fields.size() != 3 || !parse_int(fields[1], number) || number < 0) {
-                fail(line_no, "expected 'font NUMBER NAME'");
-            } else {
-                f.number = number;
-                f.name = std::string(fields[2]);
+                in.fail("second 'font' line ignored");
+            } else if (in.size() != 3) {
+                in.fail("expected 'font NUMBER NAME'");
+            } else if (in.whole("font number", in[1], 0, max_font_number, f.number)) {
+                f.name = std::string(in[2]);
                 have_font = true;
-                header_line = line_no;
+                header_line = in.line();
             }
         } else if (key == "atlas") {
-            if (fields.size() != 2)
-                fail(line_no, "expected 'atlas FILE'");
-            else {
-                atlas_file = std::string(fields[1]);
-                atlas_line = line_no;
-            }
+            if (in.size() != 2)
+                in.fail("expected 'atlas FILE'");
+            else if (in.relative_path("atlas", in[1], atlas_file))
+                atlas_line = in.line();
         } else if (key == "line_height") {
-            int h = 0;
-            if (fields.size() != 2 || !parse_int(fields[1], h) || h <= 0) {
-                fail(line_no, "expected 'line_height PIXELS' above 0");
-            } else {
-                f.line_height = h;
+            if (in.size() != 2)
+                in.fail("expected 'line_height PIXELS'");
+            else if (in.whole("line_height", in[1], 1, max_glyph_reach, f.line_height))
                 have_height = true;
-            }
         } else if (key == "fallback") {
             char32_t c = 0;
-            if (fields.size() != 2 || !parse_code(fields[1], c))
-                fail(line_no, "expected 'fallback U+XXXX'");
+            if (in.size() != 2 || !parse_code(in[1], c))
+                in.fail("expected 'fallback U+XXXX'");
             else
                 f.fallback = c;
         } else {
-            fail(line_no, "unknown item '" + std::string(key) + "'");
+            in.fail("unknown item '" + std::string(key) + "'");
         }
     }
 
     if (!have_font) {
-        fail(line_no, "no 'font NUMBER NAME' line; font not loaded");
+        in.fail("no 'font NUMBER NAME' line; font not loaded");
         return false;
     }
     if (atlas_file.empty()) {
-        fail(header_line, "no 'atlas FILE' line; font not loaded");
+        in.fail_at(header_line, "no 'atlas FILE' line; font not loaded");
         return false;
     }
     const std::string atlas_path = (std::filesystem::path(atlas_dir) / atlas_file).string();
     std::string why;
     if (!read_png(atlas_path, f.atlas, why)) {
-        fail(atlas_line, atlas_path + ": " + why + "; font not loaded");
+        in.fail_at(atlas_line, atlas_path + ": " + why + "; font not loaded");
+        return false;
+    }
+    if (f.atlas.width > max_font_atlas_side || f.atlas.height > max_font_atlas_side) {
+        in.fail_at(atlas_line, atlas_path + ": atlas size " + std::to_string(f.atlas.width) + "x" +
+                                   std::to_string(f.atlas.height) + " is above " +
+                                   std::to_string(max_font_atlas_side) + "; font not loaded");
         return false;
     }
     int bottom = 0;
     for (const auto& p : pending) {
         const Glyph& g = p.g;
         if (g.w > 0 && g.h > 0 && (g.sx + g.w > f.atlas.width || g.sy + g.h > f.atlas.height)) {
-            fail(p.line, "cell lies outside the " + std::to_string(f.atlas.width) + "x" +
-                             std::to_string(f.atlas.height) + " atlas");
+            in.fail_at(p.line, "cell lies outside the " + std::to_string(f.atlas.width) + "x" +
+                                   std::to_string(f.atlas.height) + " atlas");
             continue;
         }
         if (!f.glyphs.emplace(p.code, g).second) {
-            fail(p.line, "glyph listed twice");
+            in.fail_at(p.line, "glyph listed twice");
             continue;
         }
         bottom = std::max(bottom, g.yoffset + g.h);
     }
     if (!have_height) {
-        fail(header_line, "no 'line_height'; using the glyphs' height");
+        in.fail_at(header_line, "no 'line_height'; using the glyphs' height");
         f.line_height = std::max(1, bottom);
     }
     if (find(f.number)) {
-        fail(header_line, "font " + std::to_string(f.number) + " is already loaded; skipped");
+        in.fail_at(header_line, "font " + std::to_string(f.number) + " is already loaded; skipped");
         return false;
     }
     add(std::move(f));
@@ -361,14 +304,12 @@ void FontTable::load_dir(const std::string& dir, std::vector<std::string>& error
     }
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!read_text_file(path.string(), text)) {
             errors.push_back(path.string() + ": cannot be read");
             continue;
         }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        load_fnt(ss.str(), path.string(), path.parent_path().string(), errors);
+        load_fnt(text, path.string(), path.parent_path().string(), errors);
     }
 }
 

@@ -13,6 +13,11 @@
 
 namespace eng {
 
+// What the game can use of a font; the reader refuses more (a broken or hostile file).
+inline constexpr int max_font_number = 9999;
+inline constexpr int max_font_atlas_side = 8192; // atlas size and glyph cells within it
+inline constexpr int max_glyph_reach = 4096;     // offsets, advance and line height
+
 struct Glyph {
     int sx = 0, sy = 0, w = 0, h = 0; // cell in the atlas (w or h 0: nothing to draw)
     // where the cell's top-left sits from the pen (y from the line top)
@@ -34,9 +39,9 @@ struct Font {
 
 class FontTable {
 public:
-    // Loads every *.fnt of dir (in name order) with its atlas PNG. Faults are appended to errors
-    // as "file:line: message"; a bad line is skipped, a file without a usable header or atlas is
-    // skipped whole.
+    // Loads every *.fnt of dir (in name order) with its atlas PNG, which lies inside dir. Faults
+    // are appended to errors as "file:line: message"; a bad line is skipped, a file without a
+    // usable header or atlas is skipped whole.
     void load_dir(const std::string& dir, std::vector<std::string>& errors);
     // Reads one font from .fnt text; its atlas is read from atlas_dir. Returns false (and adds
     // nothing) when the font cannot be used at all.

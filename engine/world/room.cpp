@@ -1,62 +1,136 @@
 #include "engine/world/room.hpp"
 
+#include "engine/core/line_reader.hpp"
 #include "engine/core/text_file.hpp"
+#include "engine/world/sprites.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <filesystem>
-#include <sstream>
 
 namespace eng {
 
 namespace {
 
-std::vector<std::string> split_words(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    std::string w;
-    while (in >> w)
-        out.push_back(w);
-    return out;
-}
-
-bool to_double(std::string_view s, double& out) {
-    if (s.empty()) return false;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool to_int(std::string_view s, int& out) {
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-        const auto [p, ec] = std::from_chars(s.data() + 2, s.data() + s.size(), out, 16);
-        return ec == std::errc() && p == s.data() + s.size();
-    }
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool pair_of(std::string_view s, char sep, double& a, double& b) {
-    const auto pos = s.find(sep);
-    return pos != std::string_view::npos && to_double(s.substr(0, pos), a) &&
-           to_double(s.substr(pos + 1), b);
-}
+constexpr const char* legend_form = "expected 'legend CHAR OBJECT|- [single] [tile=FRAME]'";
 
 // "legend CHAR OBJECT|- [single] [tile=FRAME]"
-bool parse_legend_line(const std::vector<std::string>& w, Legend& legend) {
-    if (w.size() < 3 || w[1].size() != 1) return false;
-    LegendEntry e;
-    e.object = w[2];
-    for (std::size_t k = 3; k < w.size(); ++k) {
-        if (w[k] == "single")
-            e.single = true;
-        else if (w[k].rfind("tile=", 0) == 0 && to_int(std::string_view(w[k]).substr(5), e.tile) &&
-                 e.tile >= 0) {
-        } else
-            return false;
+bool parse_legend_line(const LineReader& in, Legend& legend) {
+    if (in.size() < 3 || in[1].size() != 1) {
+        in.fail(legend_form);
+        return false;
     }
-    if (e.object == "-" && e.tile < 0) return false; // neither an instance nor a tile
-    legend[w[1][0]] = e;
+    LegendEntry e;
+    e.object = std::string(in[2]);
+    for (std::size_t k = 3; k < in.size(); ++k) {
+        std::string_view key, val;
+        if (in[k] == "single") {
+            e.single = true;
+        } else if (split_key_value(in[k], key, val) && key == "tile") {
+            if (!in.whole(key, val, 0, max_sprite_frames - 1, e.tile)) return false;
+        } else {
+            in.fail(legend_form);
+            return false;
+        }
+    }
+    if (e.object == "-" && e.tile < 0) { // neither an instance nor a tile
+        in.fail(legend_form);
+        return false;
+    }
+    legend[in[1][0]] = e;
+    return true;
+}
+
+// "view N W H [follow=OBJ] [border=BX,BY] [port=PW,PH] [at=X,Y]"
+void parse_view_line(const LineReader& in, Room& room) {
+    int n = 0;
+    double size[2] = {};
+    if (in.size() < 4) {
+        in.fail("expected 'view N W H [follow=OBJ] [border=BX,BY] [port=PW,PH] [at=X,Y]'");
+        return;
+    }
+    if (!in.whole("view", in[1], 0, static_cast<int>(room.views.size()) - 1, n) ||
+        !in.real("view width", in[2], 0, max_room_side, size[0]) ||
+        !in.real("view height", in[3], 0, max_room_side, size[1]))
+        return;
+    if (!(size[0] > 0 && size[1] > 0)) {
+        in.fail("a view's width and height must be above 0");
+        return;
+    }
+    RoomView v;
+    v.enabled = true;
+    v.width = size[0];
+    v.height = size[1];
+    for (std::size_t k = 4; k < in.size(); ++k) {
+        std::string_view key, val;
+        double pair[2] = {};
+        int port[2] = {};
+        bool ok = split_key_value(in[k], key, val);
+        if (ok && key == "follow" && !val.empty()) {
+            v.follow = std::string(val);
+        } else if (ok && key == "border") {
+            if (!in.reals(key, val, ',', 0, max_room_side, pair)) return;
+            v.border_x = pair[0], v.border_y = pair[1];
+        } else if (ok && key == "port") {
+            if (!in.wholes(key, val, ',', 0, max_room_side, port)) return;
+            v.port_w = port[0], v.port_h = port[1];
+        } else if (ok && key == "at") {
+            if (!in.reals(key, val, ',', -max_position, max_position, pair)) return;
+            v.x = pair[0], v.y = pair[1];
+        } else {
+            in.fail("bad view field '" + std::string(in[k]) + "'");
+            return;
+        }
+    }
+    room.views[static_cast<std::size_t>(n)] = v;
+}
+
+// "instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S]"
+bool parse_instance_line(const LineReader& in, PlacedInstance& p) {
+    p.line = in.line();
+    if (in.size() < 4) {
+        in.fail("expected 'instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S]'");
+        return false;
+    }
+    p.object = std::string(in[1]);
+    if (!in.real("x", in[2], -max_position, max_position, p.x) ||
+        !in.real("y", in[3], -max_position, max_position, p.y))
+        return false;
+    for (std::size_t k = 4; k < in.size(); ++k) {
+        std::string_view key, val;
+        const bool ok = split_key_value(in[k], key, val);
+        if (ok && key == "code" && !val.empty()) {
+            p.code = std::string(val);
+        } else if (ok && key == "xscale") {
+            if (!in.real(key, val, -max_scale, max_scale, p.xscale)) return false;
+        } else if (ok && key == "yscale") {
+            if (!in.real(key, val, -max_scale, max_scale, p.yscale)) return false;
+        } else {
+            in.fail("bad instance field '" + std::string(in[k]) + "'");
+            return false;
+        }
+    }
+    return true;
+}
+
+using Rows = std::vector<std::pair<int, std::string_view>>; // line number, row
+
+// The rows of a grid must stay within the largest room, so cell positions stay small integers.
+bool grid_fits(const LineReader& in, const Rows& rows, int tile) {
+    const std::int64_t most = max_room_side / tile;
+    if (static_cast<std::int64_t>(rows.size()) > most) {
+        in.fail_at(rows[static_cast<std::size_t>(most)].first,
+                   "grid row " + std::to_string(most + 1) + " lies beyond " +
+                       std::to_string(max_room_side) + " pixels, the largest room");
+        return false;
+    }
+    for (const auto& [line, row] : rows)
+        if (static_cast<std::int64_t>(row.size()) > most) {
+            in.fail_at(line, "grid row of " + std::to_string(row.size()) +
+                                 " cells reaches beyond " + std::to_string(max_room_side) +
+                                 " pixels, the largest room");
+            return false;
+        }
     return true;
 }
 
@@ -65,17 +139,12 @@ bool parse_legend_line(const std::vector<std::string>& w, Legend& legend) {
 Legend parse_legend(std::string_view text, const std::string& file,
                     std::vector<std::string>& errors) {
     Legend legend;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int line_no = 0;
-    while (std::getline(in, line)) {
-        ++line_no;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto w = split_words(line);
-        if (w.empty() || w[0][0] == '#') continue;
-        if (w[0] != "legend" || !parse_legend_line(w, legend))
-            errors.push_back(file + ":" + std::to_string(line_no) +
-                             ": expected 'legend CHAR OBJECT|- [single] [tile=FRAME]'");
+    LineReader in(text, file, errors);
+    while (in.next()) {
+        if (in[0] != "legend")
+            in.fail(legend_form);
+        else
+            parse_legend_line(in, legend);
     }
     return legend;
 }
@@ -85,130 +154,80 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
     Room room;
     room.file = file;
     Legend legend = default_legend;
-    std::vector<std::pair<int, std::string>> terrain; // line number, row
-    std::vector<std::pair<int, std::string>> decor;
-    std::vector<std::pair<int, std::string>>* grid = nullptr; // the block being read
+    Rows terrain, decor;
     std::vector<PlacedInstance> listed;
-    bool in_terrain = false, has_room = false;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int line_no = 0;
-    auto fail = [&](const std::string& why) {
-        errors.push_back(file + ":" + std::to_string(line_no) + ": " + why);
-    };
-    while (std::getline(in, line)) {
-        ++line_no;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (in_terrain) {
-            if (line == "end")
-                in_terrain = false;
-            else
-                grid->emplace_back(line_no, line);
-            continue;
-        }
-        const auto w = split_words(line);
-        if (w.empty() || w[0][0] == '#') continue;
-        const std::string& kw = w[0];
-        if (kw == "room") {
-            if (w.size() != 3 || !to_int(w[1], room.number) || room.number < 0) {
-                fail("expected 'room NUMBER NAME'");
-                continue;
+    bool has_room = false;
+    LineReader in(text, file, errors);
+    while (in.next()) {
+        const std::string_view kw = in[0];
+        if (kw == "terrain" || kw == "decor") {
+            Rows& grid = kw == "terrain" ? terrain : decor;
+            bool closed = false;
+            while (!closed && in.next_raw()) {
+                if (in.text() == "end")
+                    closed = true;
+                else
+                    grid.emplace_back(in.line(), in.text());
             }
-            room.name = w[2];
-            has_room = true;
+            if (!closed) in.fail("terrain or decor without 'end'");
+        } else if (kw == "room") {
+            if (in.size() != 3) {
+                in.fail("expected 'room NUMBER NAME'");
+            } else if (in.whole("room number", in[1], 0, max_room_number, room.number)) {
+                room.name = std::string(in[2]);
+                has_room = true;
+            }
         } else if (kw == "size") {
-            if (w.size() != 3 || !to_int(w[1], room.width) || !to_int(w[2], room.height) ||
-                room.width <= 0 || room.height <= 0)
-                fail("expected 'size W H'");
+            int wh[2] = {room.width, room.height};
+            if (in.size() != 3)
+                in.fail("expected 'size W H'");
+            else if (in.whole("room width", in[1], 1, max_room_side, wh[0]) &&
+                     in.whole("room height", in[2], 1, max_room_side, wh[1]))
+                room.width = wh[0], room.height = wh[1];
         } else if (kw == "speed") {
-            if (w.size() != 2 || !to_int(w[1], room.speed) || room.speed <= 0)
-                fail("expected 'speed N'");
+            if (in.size() != 2)
+                in.fail("expected 'speed N'");
+            else
+                in.whole("speed", in[1], 1, max_room_speed, room.speed);
         } else if (kw == "background") {
-            if (w.size() != 2 || !to_int(w[1], room.background))
-                fail("expected 'background 0xRRGGBB'");
+            std::int64_t rgb = 0;
+            if (in.size() != 2 || !parse_whole(in[1], rgb, true) || rgb < 0 || rgb > 0xFFFFFF)
+                in.fail("expected 'background 0xRRGGBB'");
+            else
+                room.background = static_cast<int>(rgb);
         } else if (kw == "persistent") {
             room.persistent = true;
         } else if (kw == "creation") {
-            if (w.size() != 2)
-                fail("expected 'creation CODE'");
+            if (in.size() != 2)
+                in.fail("expected 'creation CODE'");
             else
-                room.creation_code = w[1];
+                room.creation_code = std::string(in[1]);
         } else if (kw == "tile") {
-            if (w.size() != 2 || !to_int(w[1], room.tile) || room.tile <= 0)
-                fail("expected 'tile N'");
-        } else if (kw == "legend") {
-            if (!parse_legend_line(w, legend))
-                fail("expected 'legend CHAR OBJECT|- [single] [tile=FRAME]'");
-        } else if (kw == "tileset") {
-            if (w.size() != 2)
-                fail("expected 'tileset SPRITE'");
+            if (in.size() != 2)
+                in.fail("expected 'tile N'");
             else
-                room.tileset = w[1];
+                in.whole("tile", in[1], 1, max_tile, room.tile);
+        } else if (kw == "legend") {
+            parse_legend_line(in, legend);
+        } else if (kw == "tileset") {
+            if (in.size() != 2)
+                in.fail("expected 'tileset SPRITE'");
+            else
+                room.tileset = std::string(in[1]);
         } else if (kw == "view") {
-            int n = -1;
-            double vw = 0, vh = 0;
-            if (w.size() < 4 || !to_int(w[1], n) || n < 0 || n > 7 || !to_double(w[2], vw) ||
-                !to_double(w[3], vh) || vw <= 0 || vh <= 0) {
-                fail("expected 'view N W H [follow=OBJ] [border=BX,BY] [port=PW,PH] [at=X,Y]'");
-                continue;
-            }
-            RoomView& v = room.views[static_cast<std::size_t>(n)];
-            v.enabled = true;
-            v.width = vw;
-            v.height = vh;
-            for (std::size_t k = 4; k < w.size(); ++k) {
-                const auto eq = w[k].find('=');
-                const std::string key = w[k].substr(0, eq == std::string::npos ? 0 : eq);
-                const std::string val = eq == std::string::npos ? "" : w[k].substr(eq + 1);
-                double a = 0, b = 0;
-                if (key == "follow" && !val.empty())
-                    v.follow = val;
-                else if (key == "border" && pair_of(val, ',', a, b))
-                    v.border_x = a, v.border_y = b;
-                else if (key == "port" && pair_of(val, ',', a, b))
-                    v.port_w = static_cast<int>(a), v.port_h = static_cast<int>(b);
-                else if (key == "at" && pair_of(val, ',', a, b))
-                    v.x = a, v.y = b;
-                else
-                    fail("bad view field '" + w[k] + "'");
-            }
-        } else if (kw == "terrain" || kw == "decor") {
-            in_terrain = true;
-            grid = kw == "terrain" ? &terrain : &decor;
+            parse_view_line(in, room);
         } else if (kw == "instance") {
             PlacedInstance p;
-            p.line = line_no;
-            if (w.size() < 4 || !to_double(w[2], p.x) || !to_double(w[3], p.y)) {
-                fail("expected 'instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S]'");
-                continue;
-            }
-            p.object = w[1];
-            bool ok = true;
-            for (std::size_t k = 4; k < w.size() && ok; ++k) {
-                const auto eq = w[k].find('=');
-                const std::string key = w[k].substr(0, eq == std::string::npos ? 0 : eq);
-                const std::string val = eq == std::string::npos ? "" : w[k].substr(eq + 1);
-                if (key == "code" && !val.empty())
-                    p.code = val;
-                else if (key == "xscale" && to_double(val, p.xscale)) {
-                } else if (key == "yscale" && to_double(val, p.yscale)) {
-                } else {
-                    fail("bad instance field '" + w[k] + "'");
-                    ok = false;
-                }
-            }
-            if (ok) listed.push_back(std::move(p));
+            if (parse_instance_line(in, p)) listed.push_back(std::move(p));
         } else {
-            fail("unknown line '" + kw + "'");
+            in.fail("unknown line '" + std::string(kw) + "'");
         }
     }
-    if (in_terrain) fail("terrain or decor without 'end'");
-    if (!has_room) {
-        line_no = 1;
-        fail("missing 'room NUMBER NAME'");
-    }
+    if (!has_room) in.fail_at(1, "missing 'room NUMBER NAME'");
+    if (!grid_fits(in, terrain, room.tile)) terrain.clear();
+    if (!grid_fits(in, decor, room.tile)) decor.clear();
     // The tile layer: decor cells, then the terrain's cells that carry a tile.
-    for (const auto* rows : {&decor, &terrain}) {
+    for (const Rows* rows : {&decor, &terrain}) {
         for (std::size_t r = 0; r < rows->size(); ++r) {
             const auto& [row_line, row] = (*rows)[r];
             for (std::size_t c = 0; c < row.size(); ++c) {
@@ -220,14 +239,10 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
             if (rows == &decor)
                 for (char ch : row)
                     if (ch != '.' && ch != ' ' && !legend.count(ch))
-                        errors.push_back(file + ":" + std::to_string(row_line) +
-                                         ": no legend for '" + std::string(1, ch) + "'");
+                        in.fail_at(row_line, "no legend for '" + std::string(1, ch) + "'");
         }
     }
-    if (!room.tiles.empty() && room.tileset.empty()) {
-        line_no = 1;
-        fail("tiles without a 'tileset'");
-    }
+    if (!room.tiles.empty() && room.tileset.empty()) in.fail_at(1, "tiles without a 'tileset'");
     // Terrain first, row by row, runs of one character merged into one stretched instance.
     for (std::size_t r = 0; r < terrain.size(); ++r) {
         const auto& [row_line, row] = terrain[r];
@@ -239,8 +254,7 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
             }
             const auto it = legend.find(ch);
             if (it == legend.end()) {
-                errors.push_back(file + ":" + std::to_string(row_line) + ": no legend for '" +
-                                 std::string(1, ch) + "'");
+                in.fail_at(row_line, "no legend for '" + std::string(1, ch) + "'");
                 ++c;
                 continue;
             }

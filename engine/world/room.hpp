@@ -16,6 +16,14 @@ namespace eng {
 class Instance;
 class Registry;
 
+// What the game can use of a room; the reader refuses more (a broken or hostile file).
+inline constexpr int max_room_number = 9999;
+inline constexpr int max_room_side = 16384; // size, views, and the reach of the grids
+inline constexpr int max_room_speed = 1000;
+inline constexpr int max_tile = 1024;
+inline constexpr double max_position = 1e6; // instances and cameras, either side of the room
+inline constexpr double max_scale = 1024;
+
 struct RoomView {
     bool enabled = false;
     double x = 0, y = 0; // camera position in the room
@@ -64,7 +72,8 @@ struct Room {
 //   terrain  ...rows of legend characters... end        decor ...rows... end (tiles only)
 //   tileset SPRITE              legend CHAR OBJECT|- [single] [tile=FRAME]
 //   instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S]
-// '#' starts a comment only at the start of a line. Runs of one character in a terrain row become
+// '#' starts a comment only as the first word of a line. Numbers stay within the limits above.
+// Runs of one character in a terrain row become
 // one stretched instance (its sprite width times the run) unless the legend says single.
 // Faults go to errors as "file:line: message"; a room with faults is still returned as far as read.
 struct LegendEntry {

@@ -1,14 +1,12 @@
 #include "engine/world/sprites.hpp"
 
+#include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/world/registry.hpp"
 
-#include <cctype>
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 
 namespace eng {
 
@@ -23,17 +21,22 @@ const PixelMask* SpriteInfo::mask_for(double image_index) const {
 
 void build_shape_masks(SpriteInfo& s) {
     if (!s.precise || s.shape == MaskShape::Rect || s.shape == MaskShape::Picture) return;
+    if (s.width <= 0 || s.height <= 0) return;
     PixelMask m;
     m.width = s.width;
     m.height = s.height;
-    m.bits.assign(static_cast<std::size_t>(s.width * s.height), 0);
-    const int bw = s.bbox_right - s.bbox_left + 1;
-    const int bh = s.bbox_bottom - s.bbox_top + 1;
-    for (int py = s.bbox_top; py <= s.bbox_bottom; ++py) {
-        for (int px = s.bbox_left; px <= s.bbox_right; ++px) {
+    m.bits.assign(static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height), 0);
+    // in 64 bits: a box at the int limits must neither overflow nor loop for ever
+    const double bw = static_cast<double>(std::int64_t{s.bbox_right} - s.bbox_left + 1);
+    const double bh = static_cast<double>(std::int64_t{s.bbox_bottom} - s.bbox_top + 1);
+    // only pixels inside the sprite are stored, so only those are visited
+    const int y0 = std::max(s.bbox_top, 0), y1 = std::min(s.bbox_bottom, s.height - 1);
+    const int x0 = std::max(s.bbox_left, 0), x1 = std::min(s.bbox_right, s.width - 1);
+    for (int py = y0; py <= y1; ++py) {
+        for (int px = x0; px <= x1; ++px) {
             // sample at pixel centres, relative to the mask box
-            const double u = (px - s.bbox_left + 0.5) / bw;
-            const double v = (py - s.bbox_top + 0.5) / bh;
+            const double u = (static_cast<double>(px) - s.bbox_left + 0.5) / bw;
+            const double v = (static_cast<double>(py) - s.bbox_top + 0.5) / bh;
             bool solid = false;
             switch (s.shape) {
             case MaskShape::RampRight:
@@ -48,8 +51,9 @@ void build_shape_masks(SpriteInfo& s) {
             default:
                 solid = true;
             }
-            if (solid && px >= 0 && py >= 0 && px < s.width && py < s.height)
-                m.bits[static_cast<std::size_t>(py * s.width + px)] = 1;
+            if (solid)
+                m.bits[static_cast<std::size_t>(py) * static_cast<std::size_t>(s.width) +
+                       static_cast<std::size_t>(px)] = 1;
         }
     }
     s.masks.assign(1, std::move(m));
@@ -59,16 +63,16 @@ PixelMask mask_from_alpha(const std::uint8_t* rgba, int width, int height, int s
     PixelMask m;
     m.width = width;
     m.height = height;
-    m.bits.resize(static_cast<std::size_t>(width * height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            m.bits[static_cast<std::size_t>(y * width + x)] =
-                rgba[y * stride_bytes + x * 4 + 3] > 0;
+    const auto w = static_cast<std::size_t>(width), stride = static_cast<std::size_t>(stride_bytes);
+    m.bits.resize(w * static_cast<std::size_t>(height));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
+        for (std::size_t x = 0; x < w; ++x)
+            m.bits[y * w + x] = rgba[y * stride + x * 4 + 3] > 0;
     return m;
 }
 
 void SpriteTable::add(SpriteInfo info) {
-    if (info.number < 0) return;
+    if (info.number < 0 || info.number > max_sprite_number) return;
     build_shape_masks(info);
     const auto n = static_cast<std::size_t>(info.number);
     if (sprites_.size() <= n) sprites_.resize(n + 1);
@@ -95,15 +99,83 @@ int SpriteTable::number_of(std::string_view name) const {
 
 namespace {
 
-bool parse_ints(std::string_view text, char sep, int* out, int count) {
-    for (int i = 0; i < count; ++i) {
-        const auto pos = i + 1 < count ? text.find(sep) : text.size();
-        if (pos == std::string_view::npos) return false;
-        const auto part = text.substr(0, pos);
-        const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), out[i]);
-        if (ec != std::errc() || p != part.data() + part.size()) return false;
-        text.remove_prefix(std::min(text.size(), pos + 1));
+// clang-format off
+constexpr Named<MaskShape> shape_names[] = {
+    {"rect", MaskShape::Rect},          {"ramp_right", MaskShape::RampRight},
+    {"ramp_left", MaskShape::RampLeft}, {"ellipse", MaskShape::Ellipse},
+    {"picture", MaskShape::Picture},
+};
+constexpr Named<bool> flag_names[] = {{"0", false}, {"1", true}};
+// clang-format on
+
+// One table line into s; false (reported) when any field is bad.
+bool parse_sprite_line(const LineReader& in, SpriteInfo& s) {
+    if (in.size() < 2) {
+        in.fail("expected a sprite number and name");
+        return false;
     }
+    if (!in.whole("sprite number", in[0], 0, max_sprite_number, s.number)) return false;
+    s.name = std::string(in[1]);
+    bool has_bbox = false;
+    for (std::size_t i = 2; i < in.size(); ++i) {
+        std::string_view key, val;
+        if (!split_key_value(in[i], key, val)) {
+            in.fail("expected key=value, got '" + std::string(in[i]) + "'");
+            return false;
+        }
+        bool ok = true;
+        if (key == "frames") {
+            ok = in.whole(key, val, 1, max_sprite_frames, s.frames);
+        } else if (key == "size") {
+            int v[2];
+            ok = in.wholes(key, val, 'x', 1, max_sprite_side, v);
+            if (ok) s.width = v[0], s.height = v[1];
+        } else if (key == "origin") {
+            int v[2];
+            ok = in.wholes(key, val, ',', -max_sprite_side, max_sprite_side, v);
+            if (ok) s.xorig = v[0], s.yorig = v[1];
+        } else if (key == "bbox") {
+            int v[4];
+            ok = in.wholes(key, val, ',', -max_sprite_side, max_sprite_side, v);
+            if (ok && (v[0] > v[2] || v[1] > v[3])) {
+                in.fail("bbox " + std::string(val) +
+                        " has its right or bottom before its left "
+                        "or top");
+                ok = false;
+            }
+            if (ok) {
+                s.bbox_left = v[0], s.bbox_top = v[1], s.bbox_right = v[2], s.bbox_bottom = v[3];
+                has_bbox = true;
+            }
+        } else if (key == "precise") {
+            ok = in.named<bool>(key, val, flag_names, s.precise);
+        } else if (key == "shape") {
+            ok = in.named<MaskShape>(key, val, shape_names, s.shape);
+        } else if (key == "speed") {
+            ok = in.real(key, val, 0, max_sprite_speed, s.speed);
+            if (ok && !(s.speed > 0)) {
+                in.fail("speed must be above 0");
+                ok = false;
+            }
+        } else if (key == "file") {
+            ok = in.relative_path(key, val, s.file);
+        } else {
+            in.fail("unknown field '" + std::string(in[i]) + "'");
+            ok = false;
+        }
+        if (!ok) return false;
+    }
+    const std::int64_t pixels = std::int64_t{s.width} * s.height * s.frames;
+    if (pixels > max_sprite_pixels) {
+        in.fail("frames times size is " + std::to_string(pixels) + " pixels, above the " +
+                std::to_string(max_sprite_pixels) + " a sprite may hold");
+        return false;
+    }
+    if (!has_bbox) {
+        s.bbox_right = s.width - 1;
+        s.bbox_bottom = s.height - 1;
+    }
+    if (s.shape != MaskShape::Rect && s.shape != MaskShape::Picture) s.precise = true;
     return true;
 }
 
@@ -111,123 +183,34 @@ bool parse_ints(std::string_view text, char sep, int* out, int count) {
 
 void SpriteTable::parse_table(std::string_view text, const std::string& origin,
                               std::vector<std::string>& errors) {
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int line_no = 0;
-    while (std::getline(in, line)) {
-        ++line_no;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::istringstream fields(line);
+    LineReader in(text, origin, errors);
+    while (in.next()) {
         SpriteInfo s;
-        auto fail = [&](const std::string& why) {
-            errors.push_back(origin + ":" + std::to_string(line_no) + ": " + why);
-        };
-        if (!(fields >> s.number >> s.name) || s.number < 0) {
-            fail("expected a sprite number and name");
-            continue;
-        }
-        bool ok = true, has_bbox = false;
-        std::string field;
-        while (ok && fields >> field) {
-            const auto eq = field.find('=');
-            if (eq == std::string::npos) {
-                fail("expected key=value, got '" + field + "'");
-                ok = false;
-                break;
-            }
-            const std::string key = field.substr(0, eq);
-            const std::string_view val = std::string_view(field).substr(eq + 1);
-            int v[4];
-            if (key == "frames" && parse_ints(val, ',', v, 1) && v[0] >= 1) {
-                s.frames = v[0];
-            } else if (key == "size" && parse_ints(val, 'x', v, 2) && v[0] > 0 && v[1] > 0) {
-                s.width = v[0];
-                s.height = v[1];
-            } else if (key == "origin" && parse_ints(val, ',', v, 2)) {
-                s.xorig = v[0];
-                s.yorig = v[1];
-            } else if (key == "bbox" && parse_ints(val, ',', v, 4) && v[0] <= v[2] &&
-                       v[1] <= v[3]) {
-                s.bbox_left = v[0];
-                s.bbox_top = v[1];
-                s.bbox_right = v[2];
-                s.bbox_bottom = v[3];
-                has_bbox = true;
-            } else if (key == "precise" && (val == "0" || val == "1")) {
-                s.precise = val == "1";
-            } else if (key == "shape") {
-                if (val == "rect")
-                    s.shape = MaskShape::Rect;
-                else if (val == "ramp_right")
-                    s.shape = MaskShape::RampRight;
-                else if (val == "ramp_left")
-                    s.shape = MaskShape::RampLeft;
-                else if (val == "ellipse")
-                    s.shape = MaskShape::Ellipse;
-                else if (val == "picture")
-                    s.shape = MaskShape::Picture;
-                else {
-                    fail("unknown shape '" + std::string(val) + "'");
-                    ok = false;
-                }
-            } else if (key == "speed") {
-                const std::string rate_text(val);
-                char* end = nullptr;
-                const double rate = std::strtod(rate_text.c_str(), &end);
-                if (rate_text.empty() || *end != 0 || !(rate > 0)) {
-                    fail("bad field '" + field + "'");
-                    ok = false;
-                } else {
-                    s.speed = rate;
-                }
-            } else if (key == "file") {
-                s.file = std::string(val);
-            } else {
-                fail("bad field '" + field + "'");
-                ok = false;
-            }
-        }
-        if (!ok) continue;
-        if (!has_bbox) {
-            s.bbox_right = s.width - 1;
-            s.bbox_bottom = s.height - 1;
-        }
-        if (s.shape != MaskShape::Rect && s.shape != MaskShape::Picture) s.precise = true;
-        if (find(s.number)) fail("sprite number " + std::to_string(s.number) + " listed twice");
+        if (!parse_sprite_line(in, s)) continue;
+        if (find(s.number)) in.fail("sprite number " + std::to_string(s.number) + " listed twice");
         add(std::move(s));
     }
 }
 
 void parse_object_sprites(std::string_view text, const std::string& origin, Registry& registry,
                           const SpriteTable& sprites, std::vector<std::string>& errors) {
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int line_no = 0;
-    while (std::getline(in, line)) {
-        ++line_no;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream fields(line);
-        std::string object, sprite, extra;
-        if (!(fields >> object) || object[0] == '#') continue;
-        auto fail = [&](const std::string& why) {
-            errors.push_back(origin + ":" + std::to_string(line_no) + ": " + why);
-        };
-        if (!(fields >> sprite) || (fields >> extra && extra[0] != '#')) {
-            fail("expected 'OBJECT SPRITE'");
+    LineReader in(text, origin, errors, Comments::trailing);
+    while (in.next()) {
+        if (in.size() != 2) {
+            in.fail("expected 'OBJECT SPRITE'");
             continue;
         }
-        const ObjectInfo* info = registry.find(object);
+        const ObjectInfo* info = registry.find(in[0]);
         if (!info) {
-            fail("unknown object '" + object + "'");
+            in.fail("unknown object '" + std::string(in[0]) + "'");
             continue;
         }
-        const SpriteInfo* s = sprites.find(sprite);
-        if (!s && !sprite.empty() && std::isdigit(static_cast<unsigned char>(sprite[0])))
-            s = sprites.find(std::atoi(sprite.c_str()));
+        const SpriteInfo* s = sprites.find(in[1]);
+        std::int64_t number = 0;
+        if (!s && parse_whole(in[1], number) && number >= 0 && number <= max_sprite_number)
+            s = sprites.find(static_cast<int>(number));
         if (!s) {
-            fail("unknown sprite '" + sprite + "'");
+            in.fail("unknown sprite '" + std::string(in[1]) + "'");
             continue;
         }
         registry.set_sprite(info->number, s->number);

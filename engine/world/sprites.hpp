@@ -16,7 +16,8 @@ struct PixelMask {
     std::vector<std::uint8_t> bits;
     bool at(int px, int py) const {
         return px >= 0 && py >= 0 && px < width && py < height &&
-               bits[static_cast<std::size_t>(py * width + px)] != 0;
+               bits[static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(px)] != 0;
     }
 };
 
@@ -47,9 +48,17 @@ struct SpriteInfo {
     const PixelMask* mask_for(double image_index) const;
 };
 
+// What the game can use of a sprite; the table refuses more (a broken or hostile file).
+inline constexpr int max_sprite_number = 9999;
+inline constexpr int max_sprite_side = 4096; // size, and the reach of origin and mask box
+inline constexpr int max_sprite_frames = 1024;
+inline constexpr std::int64_t max_sprite_pixels = std::int64_t{1} << 24; // all frames together
+inline constexpr double max_sprite_speed = 1000;
+
 class SpriteTable {
 public:
-    // Adds or replaces a sprite; builds the precise masks of geometric shapes.
+    // Adds or replaces a sprite (numbers 0 to max_sprite_number); builds the precise masks of
+    // geometric shapes.
     void add(SpriteInfo info);
     const SpriteInfo* find(int number) const;
     const SpriteInfo* find(std::string_view name) const;
@@ -63,8 +72,9 @@ public:
     // Reads a table file; one sprite a line:
     //   NUMBER NAME frames=N size=WxH origin=X,Y bbox=L,T,R,B precise=0|1
     //          shape=rect|ramp_right|ramp_left|ellipse|picture file=PATH speed=RATE
-    // Blank lines and lines starting with '#' are skipped. Faults are appended to errors
-    // ("file:line: message") and the line is skipped.
+    // Blank lines and lines starting with '#' are skipped. Numbers stay within the limits above
+    // and file= within the data folder. Faults are appended to errors ("file:line: message") and
+    // the line is skipped.
     void load_table(const std::string& path, std::vector<std::string>& errors);
     void parse_table(std::string_view text, const std::string& origin,
                      std::vector<std::string>& errors);

@@ -1,5 +1,6 @@
 #include "game/texts/texts.hpp"
 
+#include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/io/files.hpp"
@@ -121,19 +122,9 @@ TextTable read_table(const std::filesystem::path& path, std::vector<std::string>
 void TextTable::parse(std::string_view text, const std::string& origin,
                       std::vector<std::string>& errors) {
     Block* current = nullptr;
-    int line_no = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++line_no;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        auto fault = [&](const std::string& why) {
-            errors.push_back(origin + ":" + std::to_string(line_no) + ": " + why);
-        };
-        if (line.empty() || line[0] == '#') continue;
+    eng::LineReader in(text, origin, errors);
+    while (in.next()) {
+        const std::string_view line = in.text();
         if (line[0] == '[') {
             current = nullptr;
             if (line == "[-]") {
@@ -142,7 +133,7 @@ void TextTable::parse(std::string_view text, const std::string& origin,
                        line[1] < '0' + language_count) {
                 current = &blocks_[static_cast<std::size_t>(line[1] - '0') + 1];
             } else {
-                fault("a block is [-] or [0] to [6]");
+                in.fail("a block is [-] or [0] to [6]");
             }
             continue;
         }
@@ -154,16 +145,16 @@ void TextTable::parse(std::string_view text, const std::string& origin,
         if (k == 0 || open == std::string_view::npos || open == close ||
             line.find_first_not_of(' ', k) != open ||
             line.find_first_not_of(' ', close + 1) != std::string_view::npos) {
-            fault("expected KEY \"TEXT\"");
+            in.fail("expected KEY \"TEXT\"");
             continue;
         }
         if (!current) {
-            fault("a text outside any block");
+            in.fail("a text outside any block");
             continue;
         }
         std::string key(line.substr(0, k));
         if (current->texts.count(key)) {
-            fault("'" + key + "' given twice");
+            in.fail("'" + key + "' given twice");
             continue;
         }
         current->texts.emplace(key, std::string(line.substr(open + 1, close - open - 1)));

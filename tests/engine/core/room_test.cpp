@@ -235,5 +235,5 @@ TEST(SpriteTable, PlaybackRateField) {
     ASSERT_NE(t.find(7), nullptr);
     EXPECT_DOUBLE_EQ(t.find(7)->speed, 0.01);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "sprites.txt:2: bad field 'speed=0'");
+    EXPECT_EQ(errors[0], "sprites.txt:2: speed must be above 0");
 }
