@@ -1,0 +1,125 @@
+// The music loops the build renders: one for every stream the game opens, each fit to loop.
+#include "game/cutscenes/music.hpp"
+
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace game {
+void PrintTo(const MusicStream& s, std::ostream* os) {
+    *os << s.name;
+}
+} // namespace game
+
+namespace {
+
+struct Loop {
+    long rate = 0;
+    int channels = 0;
+    long declared = -1;         // LOOPLENGTH, in frames
+    std::vector<float> samples; // interleaved
+    std::size_t frames() const { return samples.size() / std::size_t(std::max(channels, 1)); }
+};
+
+std::string decode(const std::string& path, Loop& out) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return "not an Ogg Vorbis file";
+    const vorbis_info* info = ov_info(&vf, -1);
+    out.rate = info->rate;
+    out.channels = info->channels;
+    if (const char* v = vorbis_comment_query(ov_comment(&vf, -1), "LOOPLENGTH", 0))
+        out.declared = std::atol(v);
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n == 0) break;
+        if (n < 0) {
+            ov_clear(&vf);
+            return "decoding failed at frame " + std::to_string(out.frames());
+        }
+        for (long i = 0; i < n; ++i)
+            for (int c = 0; c < out.channels; ++c)
+                out.samples.push_back(pcm[c][i]);
+    }
+    ov_clear(&vf);
+    return "";
+}
+
+float at(const Loop& l, std::size_t frame, int channel) {
+    return l.samples[frame * std::size_t(l.channels) + std::size_t(channel)];
+}
+
+// The largest step between neighbouring samples over frames [from, to) of the loop played twice.
+float largest_step(const Loop& l, long from, long to) {
+    const long n = long(l.frames());
+    float worst = 0;
+    for (long i = from; i < to; ++i)
+        for (int c = 0; c < l.channels; ++c) {
+            float a = at(l, std::size_t((i % n + n) % n), c);
+            float b = at(l, std::size_t(((i + 1) % n + n) % n), c);
+            worst = std::max(worst, std::abs(b - a));
+        }
+    return worst;
+}
+
+class MusicFile : public ::testing::TestWithParam<game::MusicStream> {};
+
+TEST_P(MusicFile, LoopsWithoutClickAtFullLength) {
+    const std::string path =
+        std::string(GLIMSTAR_DATA_DIR) + "/music/" + std::string(GetParam().name) + ".ogg";
+    ASSERT_TRUE(std::filesystem::is_regular_file(path))
+        << path << " is missing: the build renders it with tools/make_audio.py";
+    Loop loop;
+    const std::string error = decode(path, loop);
+    ASSERT_EQ(error, "") << path;
+    ASSERT_EQ(loop.rate, 44100);
+    ASSERT_EQ(loop.channels, 2);
+    // exactly one pass of the form, and long enough not to tire on repeat
+    EXPECT_EQ(long(loop.frames()), loop.declared) << "the file is not one whole loop";
+    EXPECT_GE(double(loop.frames()) / double(loop.rate), 20.0);
+
+    std::size_t clipped = 0;
+    for (float s : loop.samples)
+        clipped += std::abs(s) >= 0.999f;
+    EXPECT_EQ(clipped, 0u) << "samples at full scale";
+
+    // no stretch of two seconds falls silent, and the whole is at a playing level
+    const std::size_t window = std::size_t(2 * loop.rate);
+    double total = 0;
+    for (std::size_t from = 0; from + window <= loop.frames(); from += window) {
+        double sum = 0;
+        for (std::size_t i = from * 2; i < (from + window) * 2; ++i)
+            sum += double(loop.samples[i]) * loop.samples[i];
+        total += sum;
+        const double db = 10 * std::log10(sum / double(window * 2) + 1e-20);
+        EXPECT_GT(db, -50.0) << "silent from " << double(from) / double(loop.rate) << " s";
+    }
+    const double level = 10 * std::log10(total / double(loop.samples.size()) + 1e-20);
+    EXPECT_GT(level, -26.0);
+    EXPECT_LT(level, -10.0);
+
+    // the step from the last sample to the first is no larger than the music's own steps
+    // around the join: a cut-off ring or a jump in level would stand out many times over
+    const long n = long(loop.frames());
+    const float join = largest_step(loop, n - 1, n);
+    const float around = std::max(largest_step(loop, n - 1025, n - 1), largest_step(loop, 0, 1024));
+    EXPECT_LE(join, 1.5f * around + 0.002f) << "a click where the loop starts again";
+}
+
+std::vector<game::MusicStream> streams() {
+    auto s = game::music_streams();
+    return {s.begin(), s.end()};
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, MusicFile, ::testing::ValuesIn(streams()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace

@@ -1,0 +1,195 @@
+"""The audio build: makes each job's Ogg Vorbis file unless its inputs are unchanged.
+
+A job names its output, a key (a hash of everything the output depends on) and a render
+function that returns stereo samples. Outputs whose key file matches are left alone; others
+come from a cache shared by the checkouts on this machine, or are rendered, several at once.
+"""
+
+import hashlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import wave
+from concurrent.futures import ProcessPoolExecutor
+from dataclasses import dataclass, field
+
+RATE = 44100
+QUALITY = 3  # oggenc -q: about 110 kbit/s for stereo
+CACHE_DAYS = 14  # cached files unused this long are removed
+
+
+@dataclass
+class Job:
+    kind: str            # "music"; the kinds share the build
+    name: str
+    out: str             # the .ogg path
+    key: str
+    render: object       # picklable callable (tmpdir) -> (samples (n, 2) float, comments)
+    needs: list = field(default_factory=list)  # programs and files, checked before rendering
+
+
+def digest(*parts):
+    h = hashlib.sha256()
+    for p in parts:
+        h.update(p if isinstance(p, bytes) else str(p).encode())
+        h.update(b"\0")
+    return h.hexdigest()
+
+
+def source_digest(*paths):
+    """A hash of source files (the tool's own code, so that a changed renderer renders anew)."""
+    contents = []
+    for path in sorted(paths):
+        with open(path, "rb") as f:
+            contents.append(f.read())
+    return digest(*contents)
+
+
+def cache_dir():
+    base = os.environ.get("GLIMSTAR_AUDIO_CACHE")
+    if base is None:
+        base = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"),
+                            "glimstar", "audio")
+    return base or None  # an empty value turns the cache off
+
+
+def _key_file(out):
+    return os.path.join(os.path.dirname(out), "." + os.path.basename(out) + ".key")
+
+
+def fresh(job):
+    try:
+        with open(_key_file(job.out)) as f:
+            return f.read().strip() == job.key and os.path.isfile(job.out)
+    except OSError:
+        return False
+
+
+def _publish(src, dst):
+    """Copies src to dst so that no reader ever sees half a file."""
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    tmp = f"{dst}.{os.getpid()}.tmp"
+    shutil.copyfile(src, tmp)
+    os.replace(tmp, dst)
+
+
+def _mark(job):
+    tmp = _key_file(job.out) + f".{os.getpid()}.tmp"
+    with open(tmp, "w") as f:
+        f.write(job.key + "\n")
+    os.replace(tmp, _key_file(job.out))
+
+
+def missing_needs(needs):
+    return [n for n in needs if not (os.path.isfile(n) if os.sep in n else shutil.which(n))]
+
+
+def write_wav16(path, samples, seed):
+    import numpy as np
+    rng = np.random.default_rng(seed)
+    # triangular dither of one step hides the rounding of quiet endings
+    noise = (rng.random(samples.shape) - rng.random(samples.shape)) / 32768.0
+    pcm = np.clip(np.round((samples + noise) * 32767.0), -32768, 32767).astype("<i2")
+    with wave.open(path, "wb") as w:
+        w.setnchannels(2)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(pcm.tobytes())
+
+
+def encode(samples, comments, out, seed=0):
+    with tempfile.TemporaryDirectory(prefix="glimstar-enc-") as tmp:
+        wav = os.path.join(tmp, "in.wav")
+        write_wav16(wav, samples, seed)
+        args = ["oggenc", "-Q", "-q", str(QUALITY), "-o", out]
+        for k, v in comments.items():
+            args += ["-c", f"{k}={v}"]
+        subprocess.run(args + [wav], check=True, capture_output=True)
+
+
+def _run(job):
+    """In a worker: renders and encodes one job; -> (name, error text or None)."""
+    try:
+        with tempfile.TemporaryDirectory(prefix=f"glimstar-{job.kind}-") as tmp:
+            samples, comments = job.render(tmp)
+            ogg = os.path.join(tmp, "out.ogg")
+            encode(samples, comments, ogg, seed=int(job.key[:8], 16))
+            cache = cache_dir()
+            if cache:
+                try:
+                    _publish(ogg, os.path.join(cache, job.key + ".ogg"))
+                except OSError:
+                    pass  # a read-only cache only costs time
+            _publish(ogg, job.out)
+            _mark(job)
+        return job.name, None
+    except subprocess.CalledProcessError as e:
+        detail = (e.stderr or b"").decode(errors="replace").strip().splitlines()
+        return job.name, f"{e.cmd[0]} failed" + (f": {detail[-1]}" if detail else "")
+    except Exception as e:  # one bad piece must not stop the others
+        return job.name, f"{type(e).__name__}: {e}"
+
+
+def build(jobs, workers=None, log=print):
+    """-> list of (name, error) for the jobs that could not be made."""
+    failures = []
+    todo = []
+    cache = cache_dir()
+    for job in jobs:
+        if fresh(job):
+            continue
+        cached = os.path.join(cache, job.key + ".ogg") if cache else None
+        if cached and os.path.isfile(cached):
+            _publish(cached, job.out)
+            _mark(job)
+            os.utime(cached)
+            continue
+        lacking = missing_needs(job.needs)
+        if lacking:
+            failures.append((job.name, "missing " + ", ".join(lacking)))
+            continue
+        todo.append(job)
+    if todo:
+        log(f"audio: rendering {len(todo)} file(s)")
+        workers = workers or min(len(todo), os.cpu_count() or 1)
+        with ProcessPoolExecutor(max_workers=workers) as pool:
+            for name, error in pool.map(_run, todo):
+                if error:
+                    failures.append((name, error))
+    if cache and todo:
+        prune(cache)
+    return failures
+
+
+def prune(cache):
+    """Drops cached files no checkout has used for a while (old versions of changed pieces)."""
+    limit = time.time() - CACHE_DAYS * 86400
+    try:
+        names = os.listdir(cache)
+    except OSError:
+        return
+    for name in names:
+        path = os.path.join(cache, name)
+        try:
+            if os.path.getmtime(path) < limit:
+                os.remove(path)
+        except OSError:
+            pass
+
+
+def report(kind, failures, total, stream=sys.stderr):
+    """One line per cause, naming the files it struck."""
+    if not failures:
+        return
+    print(f"{kind}: {len(failures)} of {total} file(s) could not be made; the game plays them "
+          "as silence:", file=stream)
+    causes = {}
+    for name, error in failures:
+        causes.setdefault(error, []).append(name)
+    for error, names in causes.items():
+        shown = ", ".join(names[:3]) + (f" and {len(names) - 3} more" if len(names) > 3 else "")
+        hint = " (tools/install-deps installs them)" if error.startswith("missing ") else ""
+        print(f"  {error}{hint}: {shown}", file=stream)
