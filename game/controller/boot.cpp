@@ -1,10 +1,13 @@
 #include "game/controller/boot.hpp"
 
+#include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
 #include "game/cutscenes/music.hpp"
 #include "game/globals.hpp"
+
+#include <algorithm>
 
 namespace game {
 
@@ -18,7 +21,9 @@ eng::Value read_start_settings() {
     eng::ini_open("savedata.ini");
     g.camera_changed = eng::ini_read_string("options", "aspect", false);
     g.widescreen = eng::ini_read_string("options", "wide", false);
-    g.window_scale = eng::ini_read_real("options", "window_scale", 1);
+    // A hand-edited scale outside 1 to 4 is brought back into it (text that is no number
+    // reads as 0, so as 1).
+    g.window_scale = std::clamp(eng::ini_read_real("options", "window_scale", 1), 1.0, 4.0);
     const eng::Value fullscreen = eng::ini_read_string("options", "fullscreen", true);
     g.remastered = eng::ini_read_string("options", "remastered", false);
     g.autosave = eng::ini_read_string("options", "autosave", true);
@@ -28,6 +33,9 @@ eng::Value read_start_settings() {
     g.hero_mode_unlocked = eng::ini_read_string("extras", "hmode", false);
     g.cheats_unlocked = eng::ini_read_string("extras", "cheats_u", false);
     g.character = eng::ini_read_real("options", "character", 0);
+    // only the three characters exist: any other number plays the hero
+    if (!eng::eq(g.character, 0) && !eng::eq(g.character, 1) && !eng::eq(g.character, 2))
+        g.character = 0;
     g.game_beaten = eng::ini_read_real("extras", "gbeat", 0);
     eng::ini_close();
     return fullscreen;

@@ -480,8 +480,7 @@ void obj_controller::slot_chosen(int slot) {
 }
 
 // A new game: its defaults once (hero mode right after them), then the menus close to the intro.
-// With the defaults already pending (the first run) hero mode is not set, as the defaults and
-// hero mode are only ever set together.
+// With the defaults already pending (the first run) hero mode is still set: the player chose it.
 void obj_controller::new_game(bool hero) {
     Globals& g = global();
     destroy_selectors();
@@ -490,9 +489,9 @@ void obj_controller::new_game(bool hero) {
     if (exists(cs_intro)) return;
     if (!new_variable_set) {
         default_variables(*this);
-        if (hero) g.hero_mode = true;
         new_variable_set = true;
     }
+    if (hero) g.hero_mode = true;
     g.play_intro = true;
     g.menu_control = false;
     g.menu_back = true;

@@ -137,7 +137,8 @@ void obj_message::create() {
 // writes. A press while the fade runs makes one more fade and raises nothing.
 void obj_message::step() {
     Globals& g = global();
-    if (g.key_jump) {
+    // Once the fade runs, further presses change nothing: one fade, one room change.
+    if (g.key_jump && !eng::instance_exists<obj_fade_opening>()) {
         eng::draw_set_font(static_cast<int>(g.font));
         if (eng::eq(beaten_stage(g.game_beaten), 0)) record_seen(g, 0);
         if (eng::eq(g.game_beaten, 2)) record_seen(g, 2);

@@ -79,7 +79,7 @@ const std::string* HeadlessAudioDevice::file_of(SoundId sound) const {
 
 std::vector<std::int16_t> HeadlessAudioDevice::mix(std::size_t n) {
     // Like SDL_mixer: each voice is scaled to a volume of 0..128 and added with clipping; the
-    // master gain then scales the sum, clipping again.
+    // master gain then scales the sum as the SDL device's post-mix does.
     std::vector<std::int32_t> acc(n, 0);
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
@@ -103,7 +103,8 @@ std::vector<std::int16_t> HeadlessAudioDevice::mix(std::size_t n) {
     }
     std::vector<std::int16_t> out(n);
     for (std::size_t i = 0; i < n; ++i)
-        out[i] = static_cast<std::int16_t>(clip(std::llround(acc[i] * master_)));
+        out[i] = static_cast<std::int16_t>(
+            clip(std::llround(limiter_.process(acc[i] / 32768.0) * 32768.0)));
     return out;
 }
 

@@ -3,6 +3,7 @@
 // Recorded files are not decoded: their voices are silent.
 #pragma once
 
+#include "engine/audio/limiter.hpp"
 #include "engine/backend/audio_device.hpp"
 
 #include <cstddef>
@@ -25,7 +26,10 @@ public:
     void set_gain(VoiceId voice, double gain) override;
     void set_paused(VoiceId voice, bool paused) override;
     void stop(VoiceId voice) override;
-    void set_master_gain(double gain) override { master_ = gain; }
+    void set_master_gain(double gain) override {
+        master_ = gain;
+        limiter_.set_gain(gain);
+    }
     bool is_sounding(VoiceId voice) const override { return voices_.count(voice) != 0; }
 
     struct Voice {
@@ -44,9 +48,9 @@ public:
     bool has_samples(SoundId sound) const;
     const std::string* file_of(SoundId sound) const;
 
-    // Mixes the next n samples of every unpaused voice (mono), scaled by voice and master gain,
-    // clipping at the 16-bit limits, and moves them on; a non-looping voice that runs out
-    // stops sounding.
+    // Mixes the next n samples of every unpaused voice (mono), scaled by voice gain, clipping at
+    // the 16-bit limits, then by the master gain as the SDL mixer applies it (a boost capped and
+    // limited), and moves them on; a non-looping voice that runs out stops sounding.
     std::vector<std::int16_t> mix(std::size_t n);
 
 private:
@@ -57,6 +61,7 @@ private:
     int rate_;
     int channels_ = 0;
     double master_ = 1;
+    MasterLimiter limiter_{rate_};
     std::map<SoundId, Loaded> sounds_;
     std::map<VoiceId, Voice> voices_;
     VoiceId next_voice_ = 1;

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/audio_sdl.hpp"
 
+#include "engine/audio/limiter.hpp"
 #include "engine/core/log.hpp"
 
 #include <SDL.h>
@@ -78,17 +79,22 @@ struct SdlAudioDevice::Impl {
     VoiceId next_voice = 1;
     std::uint64_t use_clock = 0;
 
+    MasterLimiter limiter; // touched by the mixing thread only
+
+    // The master gain, capped and limited: SDL_mixer's own mix saturates, then the boost of a
+    // master gain above 1 goes through the limiter instead of clipping.
     static void postmix(void* udata, Uint8* stream, int len) {
         auto* self = static_cast<Impl*>(udata);
         const float m = self->master.load(std::memory_order_relaxed);
-        if (m == 1.0f) return;
+        if (m != self->limiter.applied_gain()) self->limiter.set_gain(m);
+        if (!self->limiter.active()) return;
         if (self->format == AUDIO_S16SYS) {
             const auto n = static_cast<std::size_t>(len) / sizeof(Sint16);
             for (std::size_t i = 0; i < n; ++i) {
                 Sint16 s;
                 std::memcpy(&s, stream + i * sizeof s, sizeof s);
-                float v = std::clamp(static_cast<float>(s) * m, -32768.0f, 32767.0f);
-                s = static_cast<Sint16>(std::lround(v));
+                const double v = self->limiter.process(s / 32768.0) * 32768.0;
+                s = static_cast<Sint16>(std::lround(std::clamp(v, -32768.0, 32767.0)));
                 std::memcpy(stream + i * sizeof s, &s, sizeof s);
             }
         } else if (self->format == AUDIO_F32SYS) {
@@ -96,7 +102,7 @@ struct SdlAudioDevice::Impl {
             for (std::size_t i = 0; i < n; ++i) {
                 float s;
                 std::memcpy(&s, stream + i * sizeof s, sizeof s);
-                s = std::clamp(s * m, -1.0f, 1.0f);
+                s = static_cast<float>(std::clamp(self->limiter.process(s), -1.0, 1.0));
                 std::memcpy(stream + i * sizeof s, &s, sizeof s);
             }
         }
@@ -166,6 +172,8 @@ SdlAudioDevice::SdlAudioDevice(Options options) : impl_(std::make_unique<Impl>()
     Mix_QuerySpec(&freq, &m.format, &chans);
     if (m.format != AUDIO_S16SYS && m.format != AUDIO_F32SYS)
         log_warn("audio: the sound device's sample format ignores a master gain other than 1");
+    // the channels' samples come interleaved: the limiter counts them all
+    m.limiter = MasterLimiter(freq * std::max(chans, 1));
     m.opened = true;
     m.channel_voice.assign(static_cast<std::size_t>(std::max(0, Mix_AllocateChannels(-1))),
                            no_voice);

@@ -1,5 +1,6 @@
 // The sound service over the headless mixer: what plays, paused, gain, priorities and time.
 #include "engine/audio/audio.hpp"
+#include "engine/audio/limiter.hpp"
 #include "engine/backend/headless/audio_headless.hpp"
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
@@ -374,17 +375,50 @@ TEST_F(AudioTest, MixSaturatesInsteadOfWrapping) {
         at_limit += std::abs(two[i]) >= 32767;
     }
     EXPECT_GT(at_limit, 300);
+}
 
-    // The master gain (260 for the makers' logo) clips a quiet sound at the limits too.
-    audio->stop_all();
-    eng::audio_master_gain(260);
-    EXPECT_EQ(device.master_gain(), 260);
-    EXPECT_EQ(eng::audio_get_master_gain(), 260);
+// The logo cheat asks for a master gain of 260 (+48 dB): the mixer boosts by at most 4 and
+// limits the result below full scale, so the sound gets louder but never clips.
+TEST_F(AudioTest, MasterBoostIsCappedAndLimitedNeverClipped) {
+    eng::SoundDesc loud = tone(20, 0.05, 1.0);
+    loud.attack_ms = 0;
+    loud.release_ms = 0;
+    audio->add_sound(loud);
+    const int ceiling = static_cast<int>(eng::MasterLimiter::ceiling * 32768);
+    auto peak = [](const std::vector<std::int16_t>& v, std::size_t from) {
+        int p = 0;
+        for (std::size_t i = from; i < v.size(); ++i)
+            p = std::max(p, std::abs(int(v[i])));
+        return p;
+    };
     audio->play(1, 1, false); // 0.4 of full scale, 5 ms fade-in
-    auto hot = device.mix(2000);
-    for (std::size_t i = 300; i < hot.size(); ++i) {
-        ASSERT_GE(std::abs(hot[i]), 32767) << "sample " << i;
+    const int plain = peak(device.mix(2000), 300);
+    audio->stop_all();
+
+    eng::audio_master_gain(260);
+    EXPECT_EQ(device.master_gain(), 260) << "the game's own value stays";
+    EXPECT_EQ(eng::audio_get_master_gain(), 260);
+    audio->play(1, 1, false);
+    const auto quiet = device.mix(2000);
+    EXPECT_GT(peak(quiet, 300), plain * 2) << "still a boost";
+    EXPECT_LE(peak(quiet, 0), ceiling);
+    audio->stop_all();
+
+    audio->play(20, 1, false); // a full-scale square wave, twice over
+    audio->play(20, 1, false);
+    const auto hot = device.mix(2000);
+    EXPECT_LE(peak(hot, 0), ceiling);
+    for (std::size_t i = 0; i < hot.size(); ++i) {
+        if (i % 50 == 0) continue; // phase edge
+        const bool high = (i * 441 * 2 / 44100) % 2 == 0;
+        ASSERT_EQ(hot[i] > 0, high) << "sample " << i << " wrapped to " << hot[i];
     }
+
+    // back to 1, the mix is the plain one again
+    audio->stop_all();
+    eng::audio_master_gain(1);
+    audio->play(1, 1, false);
+    EXPECT_EQ(peak(device.mix(2000), 300), plain);
 }
 
 TEST_F(AudioTest, CallLogGetsOneLinePerCallWithTheFrame) {

@@ -127,6 +127,28 @@ TEST_F(Boot, ExtrasAreRead) {
     EXPECT_EQ(sim.g().character, 2);
 }
 
+// Hand-edited numbers that no menu could store read as the nearest the game has.
+TEST(BootSettings, CharacterAndWindowScaleOutsideTheirRanges) {
+    const struct {
+        const char* text;
+        double character, window_scale;
+    } cases[] = {
+        {"1.000000", 1, 1}, {"2", 2, 2},     {"3", 0, 3},     {"4", 0, 4},
+        {"7", 0, 4},        {"-1", 0, 1},    {"0.5", 0, 1},   {"2.5", 0, 2.5},
+        {"abc", 0, 1},      {"1e309", 0, 1}, {"1e300", 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        support::GameSim sim;
+        sim.write_save_file("savedata.ini", std::string("[options]\r\ncharacter=\"") + c.text +
+                                                "\"\r\nwindow_scale=\"" + c.text + "\"\r\n");
+        sim.empty_room(384, 240);
+        sim.create<game::sprite_loader>(0, 20);
+        EXPECT_EQ(sim.g().character, c.character);
+        EXPECT_EQ(sim.g().window_scale, c.window_scale);
+    }
+}
+
 TEST_F(Boot, EveryMusicStreamIsOpenedAtBootWithItsFile) {
     boot();
     std::set<double> handles;

@@ -72,14 +72,18 @@ TEST(Message, NothingDueShowsNothing) {
     EXPECT_EQ(m->message_text, "");
 }
 
-TEST(Message, FurtherPressesMakeMoreFadesButRaiseNothing) {
+// One fade takes the game on: presses while it darkens neither start another nor raise the stage.
+TEST(Message, FurtherPressesWhileTheFadeRunsMakeNoSecondFade) {
     MessageRig rig;
     rig.show(2);
     rig.sim.run(1);
     rig.jump();
-    rig.jump();
+    const eng::Instance* fade = rig.first(obj_fade_opening::number);
+    for (int k = 0; k < 5; ++k)
+        rig.jump();
     EXPECT_EQ(rig.sim.g().game_beaten, 3);
-    EXPECT_EQ(rig.count(obj_fade_opening::number), 2);
+    EXPECT_EQ(rig.count(obj_fade_opening::number), 1);
+    EXPECT_EQ(rig.first(obj_fade_opening::number), fade);
 }
 
 TEST(Message, TextsByLanguageKeepTheirGapBeforeTheLastSentence) {

@@ -387,6 +387,33 @@ TEST(NewGame, DefaultsIntroAndHeroMode) {
     }
 }
 
+// On a first run the new game's defaults are already in place when the player picks a game:
+// hero mode still takes, and a plain new game stays a plain one.
+TEST(NewGame, HeroModeOnAFirstRunStartsAHeroModeGame) {
+    for (const bool hero : {true, false}) {
+        SCOPED_TRACE(hero ? "hero mode" : "new game");
+        MenuSim sim(true);
+        sim.world_map();
+        auto& g = sim.g();
+        ASSERT_TRUE(g.first_run);
+        ASSERT_TRUE(sim.controller()->new_variable_set) << "the defaults are pending";
+        g.first_run_trigger = true;
+        g.autosave = false;
+        g.main_menu_open = true;
+        sim.world().create(par_main_menu, 0, 0, -10);
+        eng::Instance* line = sim.create<game::obj_mm_yes>(0, -500, -50);
+        line->alarm[0] = -1;
+        line->vspeed = 0; // at rest
+        g.rubie_amt = 12; // picked up before choosing: the defaults are not applied again
+        g.menuSelect = hero ? 19 : 17;
+        sim.press(&Globals::key_jump);
+        EXPECT_EQ(g.hero_mode == true, hero);
+        EXPECT_EQ(g.rubie_amt, 12);
+        EXPECT_TRUE(g.play_intro);
+        EXPECT_TRUE(g.mm_closed) << "the new game was started";
+    }
+}
+
 TEST(NewGame, WhileTheIntroRunsOnlyTheSelectorAndCursorGo) {
     RowRig rig;
     rig.sim.world().create(46, 0, 0, 0); // cs_intro
