@@ -26,23 +26,28 @@
 #include "game/cutscenes/cutscene.hpp"
 #include "game/cutscenes/intro_ending.hpp"
 #include "game/cutscenes/logo_title.hpp"
+#include "game/enemies/enemies.hpp"
 #include "game/hero/boxes.hpp"
 #include "game/hero/neighbours.hpp"
 #include "game/hero/player.hpp"
 #include "game/hero/sparks.hpp"
 #include "game/hero/sword.hpp"
 #include "game/input/obj_controls.hpp"
+#include "game/items/items.hpp"
 #include "game/menus/cheats.hpp"
 #include "game/menus/lang.hpp"
 #include "game/menus/menu_items.hpp"
 #include "game/menus/menus.hpp"
 #include "game/menus/selector.hpp"
+#include "game/villagers/villagers.hpp"
 #include "game/world/doors.hpp"
 #include "game/world/exits.hpp"
 #include "game/world/faces.hpp"
 #include "game/world/keys.hpp"
 #include "game/world/locked_message.hpp"
 #include "game/world/map_cursor.hpp"
+#include "game/world/obstacles.hpp"
+#include "game/world/terrain.hpp"
 
 #include <algorithm>
 #include <string>
@@ -64,34 +69,34 @@ constexpr ObjectRow rows[] = {
     {.number = 8, .name = "input_controller_object", .visible = false, .persistent = true, .factory = make<eng::input_controller_object>},
 
     // Collision kinds and markers: shapes without events that rooms place; carried platforms (17-20)
-    {.number = 9, .name = "obj_solid", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 10, .name = "object_10", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 11, .name = "obj_ramp", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 12, .name = "object_12", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 13, .name = "object_13", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 14, .name = "object_14", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 15, .name = "object_15", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 16, .name = "obj_ramp_solid", .visible = false, .terrain = true, .factory = eventless},
+    {.number = 9, .name = "obj_solid", .visible = false, .terrain = true, .factory = make<obj_solid>},
+    {.number = 10, .name = "object_10", .visible = false, .terrain = true, .factory = make<object_10>},
+    {.number = 11, .name = "obj_ramp", .visible = false, .terrain = true, .factory = make<obj_ramp>},
+    {.number = 12, .name = "object_12", .visible = false, .terrain = true, .factory = make<object_12>},
+    {.number = 13, .name = "object_13", .visible = false, .terrain = true, .factory = make<object_13>},
+    {.number = 14, .name = "object_14", .visible = false, .terrain = true, .factory = make<object_14>},
+    {.number = 15, .name = "object_15", .visible = false, .terrain = true, .factory = make<object_15>},
+    {.number = 16, .name = "obj_ramp_solid", .visible = false, .terrain = true, .factory = make<obj_ramp_solid>},
     {.number = 17, .name = "par_moving_platform", .factory = make<par_moving_platform>},
-    {.number = 18, .name = "obj_moving_platform", .parent = 17}, // picked; with the other carried platforms, beside their parent (17)
+    {.number = 18, .name = "obj_moving_platform", .parent = 17, .factory = make<obj_moving_platform>}, // picked; with the other carried platforms, beside their parent (17)
     {.number = 19, .name = "obj_raft", .parent = 17, .depth = -101},
     {.number = 20, .name = "obj_lava_raft", .parent = 17, .depth = -101}, // picked; with the other carried platforms
-    {.number = 21, .name = "obj_rope_anchor", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 22, .name = "obj_ladder", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 23, .name = "obj_ladder_block", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 24, .name = "object_24", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 25, .name = "obj_ladder_top", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 26, .name = "object_26", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 27, .name = "obj_climb_sprite_zone", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 28, .name = "obj_kill_floor", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 29, .name = "obj_platform_guide", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 30, .name = "obj_raft_dock_a", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 31, .name = "obj_raft_dock_b", .visible = false, .terrain = true, .factory = eventless},
+    {.number = 21, .name = "obj_rope_anchor", .visible = false, .terrain = true, .factory = make<obj_rope_anchor>},
+    {.number = 22, .name = "obj_ladder", .visible = false, .terrain = true, .factory = make<obj_ladder>},
+    {.number = 23, .name = "obj_ladder_block", .visible = false, .terrain = true, .factory = make<obj_ladder_block>},
+    {.number = 24, .name = "object_24", .visible = false, .terrain = true, .factory = make<object_24>},
+    {.number = 25, .name = "obj_ladder_top", .visible = false, .terrain = true, .factory = make<obj_ladder_top>},
+    {.number = 26, .name = "object_26", .visible = false, .terrain = true, .factory = make<object_26>},
+    {.number = 27, .name = "obj_climb_sprite_zone", .visible = false, .terrain = true, .factory = make<obj_climb_sprite_zone>},
+    {.number = 28, .name = "obj_kill_floor", .visible = false, .terrain = true, .factory = make<obj_kill_floor>},
+    {.number = 29, .name = "obj_platform_guide", .visible = false, .terrain = true, .factory = make<obj_platform_guide>},
+    {.number = 30, .name = "obj_raft_dock_a", .visible = false, .terrain = true, .factory = make<obj_raft_dock_a>},
+    {.number = 31, .name = "obj_raft_dock_b", .visible = false, .terrain = true, .factory = make<obj_raft_dock_b>},
     {.number = 32, .name = "obj_platform_slope", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 33, .name = "obj_raft_slope_right", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 34, .name = "obj_raft_slope_left", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 35, .name = "object_35", .visible = false, .terrain = true, .factory = eventless},
-    {.number = 36, .name = "object_36", .visible = false, .terrain = true, .factory = eventless},
+    {.number = 33, .name = "obj_raft_slope_right", .visible = false, .terrain = true, .factory = make<obj_raft_slope_right>},
+    {.number = 34, .name = "obj_raft_slope_left", .visible = false, .terrain = true, .factory = make<obj_raft_slope_left>},
+    {.number = 35, .name = "object_35", .visible = false, .terrain = true, .factory = make<object_35>},
+    {.number = 36, .name = "object_36", .visible = false, .terrain = true, .factory = make<object_36>},
     {.number = 37, .name = "wrensk_wh_barrier", .parent = 9}, // picked; a solid (9) while it stands, so it bars the way
 
     // Cutscenes, with the boot object and a few screens among them
@@ -140,7 +145,7 @@ constexpr ObjectRow rows[] = {
     {.number = 87, .name = "cs_quibbard_bazaar_area5_2", .parent = 45, .depth = -10},
     {.number = 88, .name = "cs_brassgar_area1_1", .parent = 45, .depth = -10},
     {.number = 89, .name = "cs_brassgar_area4_1", .parent = 45, .depth = -500},
-    {.number = 90, .name = "obj_map_blank", .visible = false, .terrain = true, .factory = eventless},
+    {.number = 90, .name = "obj_map_blank", .visible = false, .terrain = true, .factory = make<obj_map_blank>},
     {.number = 91, .name = "cs_brassgar_area4_2", .parent = 45, .depth = -500},
     {.number = 92, .name = "cs_wrenscar_area2_1", .parent = 45, .depth = -10},
     {.number = 93, .name = "cs_wrenscar_area2_2", .parent = 45, .depth = -10},
@@ -163,14 +168,14 @@ constexpr ObjectRow rows[] = {
     {.number = 110, .name = "autodoor_trigger"}, // picked; beside the wave triggers it watches
 
     // Spawner parents, wave triggers and the turn marker
-    {.number = 111, .name = "flying_enemy_spawn_parent"},
-    {.number = 112, .name = "enemy_spawn_trigger_a"},
-    {.number = 113, .name = "enemy_spawn_trigger_b"},
-    {.number = 114, .name = "enemy_spawn_trigger_c"},
-    {.number = 115, .name = "obj_turn_marker", .visible = false, .terrain = true, .factory = eventless},
+    {.number = 111, .name = "flying_enemy_spawn_parent", .factory = make<flying_enemy_spawn_parent>},
+    {.number = 112, .name = "enemy_spawn_trigger_a", .factory = make<enemy_spawn_trigger_a>},
+    {.number = 113, .name = "enemy_spawn_trigger_b", .factory = make<enemy_spawn_trigger_b>},
+    {.number = 114, .name = "enemy_spawn_trigger_c", .factory = make<enemy_spawn_trigger_c>},
+    {.number = 115, .name = "obj_turn_marker", .visible = false, .terrain = true, .factory = make<obj_turn_marker>},
 
     // Wave spawners of the rooms (picked: the template, then the spawners as their wave tables list them)
-    {.number = 116, .name = "enemy_spawn_parent"}, // picked; wave spawner template; its room spawners follow it
+    {.number = 116, .name = "enemy_spawn_parent", .factory = make<enemy_spawn_parent>}, // picked; wave spawner template; its room spawners follow it
     {.number = 117, .name = "enemy_spawn_presklin_area_1", .parent = 116},
     {.number = 118, .name = "enemy_spawn_presklin_area_2", .parent = 116},
     {.number = 119, .name = "enemy_spawn_presklin_area_3", .parent = 116},
@@ -202,9 +207,9 @@ constexpr ObjectRow rows[] = {
     {.number = 145, .name = "enemy_spawn_morvak_1", .parent = 116},
 
     // Death puff, hit spark, ground enemies and their projectiles
-    {.number = 146, .name = "obj_enemy_destroyed", .depth = -200},
+    {.number = 146, .name = "obj_enemy_destroyed", .depth = -200, .factory = make<obj_enemy_destroyed>},
     {.number = 147, .name = "obj_hurt", .depth = -205, .factory = make<obj_hurt>},
-    {.number = 148, .name = "par_enemy"},
+    {.number = 148, .name = "par_enemy", .factory = make<par_enemy>},
     {.number = 149, .name = "obj_axescale_r", .parent = 148, .depth = -200},
     {.number = 150, .name = "obj_axescale_l", .parent = 148, .depth = -200},
     {.number = 151, .name = "obj_axescale_walk_throw_r", .parent = 148, .depth = -200},
@@ -212,7 +217,7 @@ constexpr ObjectRow rows[] = {
     {.number = 153, .name = "obj_axescale_throw_stat_l", .parent = 148, .depth = -200},
     {.number = 154, .name = "obj_axescale_throw_stat_r", .parent = 148, .depth = -200},
     {.number = 155, .name = "obj_axe", .depth = -200},
-    {.number = 156, .name = "par_fire_enemy"},
+    {.number = 156, .name = "par_fire_enemy", .factory = make<par_fire_enemy>},
     {.number = 157, .name = "obj_fire_axescale_r", .parent = 156, .depth = -200},
     {.number = 158, .name = "obj_fire_axescale_l", .parent = 156, .depth = -200},
     {.number = 159, .name = "obj_fire_axescale_throw_stat_l", .parent = 156, .depth = -200},
@@ -234,7 +239,7 @@ constexpr ObjectRow rows[] = {
     {.number = 175, .name = "obj_spear_walk", .depth = -200},
     {.number = 176, .name = "obj_eyecrawler_r", .parent = 148, .depth = -200},
     {.number = 177, .name = "obj_eyecrawler_l", .parent = 148, .depth = -200},
-    {.number = 178, .name = "par_ice_enemy"},
+    {.number = 178, .name = "par_ice_enemy", .factory = make<par_ice_enemy>},
     {.number = 179, .name = "obj_frostbrute_l", .parent = 178, .depth = -200},
     {.number = 180, .name = "obj_frostbrute_r", .parent = 178, .depth = -200},
     {.number = 181, .name = "obj_frostbrute_throw_stat_r", .parent = 178, .depth = -200},
@@ -360,7 +365,7 @@ constexpr ObjectRow rows[] = {
     {.number = 297, .name = "obj_hydrake_breath", .depth = -200},
     {.number = 298, .name = "obj_dashvel_1", .parent = 148, .depth = -10},
     {.number = 299, .name = "obj_dashvel_2", .parent = 148, .depth = -200},
-    {.number = 300, .name = "par_npc"},
+    {.number = 300, .name = "par_npc", .factory = make<par_npc>},
     {.number = 301, .name = "obj_dashvel_ardwyn_trap"},
     {.number = 302, .name = "obj_dashvel_fireball", .depth = -200},
     {.number = 303, .name = "obj_quibbard_1", .parent = 148, .depth = -200},
@@ -392,7 +397,7 @@ constexpr ObjectRow rows[] = {
     {.number = 327, .name = "obj_rolling_rock_b", .depth = -300},
     {.number = 328, .name = "obj_rock_b", .depth = -300},
     {.number = 329, .name = "obj_fire_b", .depth = -300},
-    {.number = 330, .name = "object_330", .factory = eventless},
+    {.number = 330, .name = "object_330", .factory = make<object_330>},
     {.number = 331, .name = "fire_spawner", .parent = 330},
     {.number = 332, .name = "fire_down_spawner", .parent = 330},
     {.number = 333, .name = "ice_spawner", .parent = 330},
@@ -444,7 +449,7 @@ constexpr ObjectRow rows[] = {
     {.number = 377, .name = "obj_door_qfishfalls_area_6_to_area_5", .parent = 339, .factory = make<obj_door>},
     {.number = 378, .name = "obj_door_qfishfalls_area_5_to_area_7", .parent = 339, .factory = make<obj_door>},
     {.number = 379, .name = "obj_door_qfishfalls_area_7_to_area_5", .parent = 339, .factory = make<obj_door>},
-    {.number = 380, .name = "obj_autodoor_area_1_to_area_2", .depth = -100},
+    {.number = 380, .name = "obj_autodoor_area_1_to_area_2", .depth = -100, .factory = make<obj_autodoor_area_1_to_area_2>},
     {.number = 381, .name = "obj_autodoor_area_2_to_area_1", .depth = -200},
     {.number = 382, .name = "obj_door_wexmoor_caves_area_1_to_area_2", .parent = 339, .factory = make<obj_door>},
     {.number = 383, .name = "obj_door_wexmoor_caves_area_2_to_area_1", .parent = 339, .factory = make<obj_door>},
@@ -552,7 +557,7 @@ constexpr ObjectRow rows[] = {
     {.number = 485, .name = "obj_inv_rope", .parent = 468, .depth = -2000},
     {.number = 487, .name = "obj_inv_bombs", .parent = 468, .depth = -2000},
     {.number = 488, .name = "obj_none", .factory = eventless},
-    {.number = 489, .name = "par_collectable"},
+    {.number = 489, .name = "par_collectable", .factory = make<par_collectable>},
 
     // Region exits to the world map
     {.number = 490, .name = "obj_tt_presklin_to_map", .factory = make<obj_tt_to_map>},
@@ -586,14 +591,14 @@ constexpr ObjectRow rows[] = {
     {.number = 518, .name = "obj_tt_ostrel_wunlock_to_map", .factory = make<obj_tt_to_map>},
 
     // Boulders and skull walls
-    {.number = 519, .name = "par_boulder", .factory = eventless},
+    {.number = 519, .name = "par_boulder", .factory = make<par_boulder>},
     {.number = 520, .name = "obj_boulder_dashvel", .parent = 519},
     {.number = 521, .name = "obj_boulder_ashme", .parent = 519}, // picked; with the other boulders
     {.number = 522, .name = "obj_boulder_quillmere", .parent = 519},
     {.number = 523, .name = "obj_boulder_wexmoor", .parent = 519},
     {.number = 524, .name = "obj_boulder_brassgar", .parent = 519},
     {.number = 525, .name = "obj_boulder_quolmar", .parent = 519},
-    {.number = 526, .name = "par_skull_wall"},
+    {.number = 526, .name = "par_skull_wall", .factory = make<par_skull_wall>},
     {.number = 527, .name = "obj_skullwall_fdolv", .parent = 526}, // picked; with the other skull walls
     {.number = 528, .name = "obj_skullwall_quolmar", .parent = 526}, // picked
     {.number = 529, .name = "obj_skullwall_brassgar", .parent = 526}, // picked
@@ -623,13 +628,13 @@ constexpr ObjectRow rows[] = {
     // Thrown and laid items
     {.number = 550, .name = "obj_magic_sword_hurt", .depth = -200, .factory = make<obj_magic_sword_hurt>},
     {.number = 551, .name = "test_rope"}, // picked; placed in rooms, it steps before the hero and its boxes: it sees the swing of the frame before
-    {.number = 552, .name = "obj_item_rope", .depth = -200},
+    {.number = 552, .name = "obj_item_rope", .depth = -200, .factory = make<obj_item_rope>},
     {.number = 553, .name = "obj_snowball", .depth = -200},
     {.number = 554, .name = "obj_firestone_hurt_straight", .depth = -200},
     {.number = 555, .name = "obj_firestone_hurt_up", .depth = -200},
     {.number = 556, .name = "obj_firestone_hurt_down", .depth = -200},
     {.number = 557, .name = "obj_item_bomb", .depth = -200},
-    {.number = 558, .name = "obj_bomb_radius", .depth = -300},
+    {.number = 558, .name = "obj_bomb_radius", .depth = -300, .factory = make<obj_bomb_radius>},
     {.number = 559, .name = "obj_bomb_hurt_1", .depth = -300},
     {.number = 560, .name = "obj_bomb_hurt_2", .depth = -300},
     {.number = 561, .name = "obj_bomb_hurt_3", .depth = -300},
@@ -658,8 +663,8 @@ constexpr ObjectRow rows[] = {
     {.number = 582, .name = "obj_npc_fairy_b", .parent = 300},
     {.number = 583, .name = "obj_npc_crone", .parent = 300},
     {.number = 584, .name = "obj_npc_ilvane", .parent = 300},
-    {.number = 585, .name = "obj_dovrin_chains"},
-    {.number = 586, .name = "obj_ardwyn_gong"},
+    {.number = 585, .name = "obj_dovrin_chains", .factory = make<obj_dovrin_chains>},
+    {.number = 586, .name = "obj_ardwyn_gong", .factory = make<obj_ardwyn_gong>},
     {.number = 587, .name = "obj_npc_ardwyn", .parent = 300},
 
     // Parents of the hero and of the menu rows, the controller, shared screens and fades
@@ -675,7 +680,7 @@ constexpr ObjectRow rows[] = {
     {.number = 598, .name = "obj_locked_message", .depth = -1000, .factory = make<obj_locked_message>},
     {.number = 599, .name = "obj_not_enough_money", .depth = -1000},
     {.number = 600, .name = "obj_collect_pause", .depth = -300, .factory = make<obj_collect_pause>},
-    {.number = 601, .name = "obj_lifeup_cs", .depth = -200},
+    {.number = 601, .name = "obj_lifeup_cs", .depth = -200, .factory = make<obj_lifeup_cs>},
     {.number = 602, .name = "obj_fade", .depth = -1000, .persistent = true, .factory = make<obj_fade>},
     {.number = 603, .name = "obj_fade_cs", .depth = -200, .factory = make<obj_fade_cs>},
     {.number = 604, .name = "obj_fade_cs2", .depth = -200, .factory = make<obj_fade_cs2>},
@@ -700,7 +705,7 @@ constexpr ObjectRow rows[] = {
     // Keys, world map and menus
     {.number = 620, .name = "obj_key_presklin_area_5", .depth = -200, .factory = make<obj_key>},
     {.number = 621, .name = "obj_key_ewick_area_1_1", .depth = -200, .factory = make<obj_key>},
-    {.number = 622, .name = "obj_key_ewick_area_1_2", .depth = -200, .factory = make<obj_key>},
+    {.number = 622, .name = "obj_key_ewick_area_1_2", .depth = -200, .factory = make<obj_key_ewick_area_1_2>},
     {.number = 623, .name = "obj_key_clhouse_area_1", .depth = -200, .factory = make<obj_key>},
     {.number = 624, .name = "obj_key_qffalls_area_5", .depth = -200, .factory = make<obj_key>},
     {.number = 625, .name = "obj_key_fdolv_area_3", .depth = -200, .factory = make<obj_key>},
@@ -726,7 +731,7 @@ constexpr ObjectRow rows[] = {
     {.number = 645, .name = "obj_face_quillmere_falls", .factory = make<obj_face>},
     {.number = 646, .name = "obj_face_caldry_lighthouse", .factory = make<obj_face>},
     {.number = 647, .name = "par_main_menu", .factory = make<par_main_menu>},
-    {.number = 648, .name = "obj_ladder_floor", .visible = false, .terrain = true, .factory = eventless},
+    {.number = 648, .name = "obj_ladder_floor", .visible = false, .terrain = true, .factory = make<obj_ladder_floor>},
     {.number = 649, .name = "obj_main_menu", .parent = 647, .depth = -10, .factory = make<obj_main_menu>},
     {.number = 650, .name = "obj_save_menu", .parent = 647, .depth = -10, .factory = make<obj_save_menu>},
     {.number = 651, .name = "obj_options_menu", .parent = 647, .depth = -10, .factory = make<obj_options_menu>},

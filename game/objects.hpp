@@ -17,12 +17,30 @@ namespace game {
 // code can already place it, create it and test against it (and against its parents).
 class Unbuilt : public eng::Instance {};
 
+// The instance of a type without events (collision kinds, markers, event-less parents, obj_none):
+// complete as it is.
+class Eventless : public eng::Instance {};
+
+// A type that code names before its class is written, declared in its family's header:
+//   class obj_enemy_destroyed : public UnbuiltType<146> {};
+// and made by its row (.factory = make<obj_enemy_destroyed>). Its class later replaces the base.
+template <int N> class UnbuiltType : public Unbuilt {
+public:
+    static constexpr int number = N;
+};
+
+// A type without events that code names: class obj_solid : public EventlessType<9> {};
+template <int N> class EventlessType : public Eventless {
+public:
+    static constexpr int number = N;
+};
+
 // How a row makes its instances. `number` is the class's own (T::number), checked against the
 // row; -1 for a class that serves several rows.
 struct Factory {
     std::unique_ptr<eng::Instance> (*create)() = nullptr;
     int number = -1;
-    bool has_events = true; // false for the plain instance of a type without events
+    bool has_events = true; // false for the instances of types without events
 };
 
 namespace detail {
@@ -40,11 +58,11 @@ template <class T> constexpr int class_number() {
 // The factory of a class: a row switches to its class by `.factory = make<obj_player>`.
 template <class T>
 inline constexpr Factory make{&detail::create_instance<T>, detail::class_number<T>(),
-                              !std::is_same_v<T, eng::Instance>};
+                              !std::is_base_of_v<Eventless, T>};
 
-// Types without events (collision kinds, markers, event-less parents, obj_none) are complete as
-// plain instances; every other type is Unbuilt until its class exists.
-inline constexpr Factory eventless = make<eng::Instance>;
+// Types without events that code does not name; every other type is Unbuilt until its class
+// exists.
+inline constexpr Factory eventless = make<Eventless>;
 inline constexpr Factory unbuilt = make<Unbuilt>;
 
 struct ObjectRow {

@@ -4,17 +4,14 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
+#include "game/controller/cutscene_fades.hpp"
+#include "game/cutscenes/logo_title.hpp"
 #include "game/cutscenes/music.hpp"
 #include "game/globals.hpp"
 
 #include <algorithm>
 
 namespace game {
-
-namespace {
-constexpr int obj_fade_opening = 609;
-constexpr int cs_vusk_logo = 48;
-} // namespace
 
 eng::Value read_start_settings() {
     Globals& g = global();
@@ -72,9 +69,9 @@ void sprite_loader::step() {
     if (load_time != 0) load_time -= 1;
     if (load_time == 0) {
         if (g.skip_intro == true)
-            eng::instance_create_depth(x, y, -200, obj_fade_opening);
+            eng::instance_create_depth(x, y, -200, obj_fade_opening::number);
         else
-            eng::instance_create_depth(x, y - 20, 0, cs_vusk_logo);
+            eng::instance_create_depth(x, y - 20, 0, cs_vusk_logo::number);
         instance_destroy();
     }
 }

@@ -9,14 +9,34 @@
 #include "engine/input/input_controller.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/collect_pause.hpp"
+#include "game/controller/cutscene_fades.hpp"
 #include "game/controller/fade.hpp"
 #include "game/controller/game_over.hpp"
 #include "game/controller/map_cursor.hpp"
+#include "game/controller/short_screens.hpp"
+#include "game/cutscenes/cutscene.hpp"
+#include "game/cutscenes/intro_ending.hpp"
 #include "game/cutscenes/music.hpp"
+#include "game/enemies/enemies.hpp"
 #include "game/globals.hpp"
+#include "game/hero/player.hpp"
+#include "game/hero/sword.hpp"
+#include "game/items/items.hpp"
+#include "game/menus/menu_items.hpp"
+#include "game/menus/menus.hpp"
+#include "game/menus/selector.hpp"
+#include "game/objects.hpp"
 #include "game/saves/settings_keys.hpp"
 #include "game/saves/slots.hpp"
+#include "game/villagers/villagers.hpp"
+#include "game/world/doors.hpp"
+#include "game/world/faces.hpp"
+#include "game/world/keys.hpp"
+#include "game/world/map_cursor.hpp"
+#include "game/world/obstacles.hpp"
+#include "game/world/terrain.hpp"
 
 #include <cmath>
 
@@ -24,31 +44,8 @@ namespace game {
 
 namespace {
 
-// Types of other subsystems the duties test or make, by their numbers in the object table.
-constexpr int par_cutscene = 45;
-constexpr int cs_intro = 46;
-constexpr int obj_enemy_destroyed = 146;
-constexpr int obj_lifeup_cs = 601;
-constexpr int obj_fade_intro = 606;
-constexpr int obj_fade_ending = 607;
-constexpr int obj_player = 616;
-constexpr int par_main_menu = 647;
-constexpr int obj_main_menu = 649;
-constexpr int obj_options_menu = 651;
-constexpr int obj_endgame_menu = 653;
-constexpr int obj_extras_menu = 2;
-constexpr int obj_save_menu = 650;
-constexpr int obj_load_menu = 652;
-constexpr int obj_newgame_menu = 654;
-constexpr int obj_glimstar_cursor = 684;
-
-constexpr int room_main_menu = 4; // the world map
-constexpr int room_credits = 5;
-
-constexpr int snd_opening_title = 67;
-
-bool exists(int obj) {
-    return eng::instance_exists(obj);
+template <class T> bool exists() {
+    return eng::instance_exists<T>();
 }
 
 } // namespace
@@ -169,7 +166,8 @@ void obj_controller::heart_capacity() {
     struct Capacity {
         double max_health, health_cap;
     };
-    constexpr Capacity by_lifeup[] = {{6, 359}, {8, 360}, {10, 361}, {12, 362}};
+    constexpr Capacity by_lifeup[] = {
+        {6, spr_hearts_3}, {8, spr_hearts_4}, {10, spr_hearts_5}, {12, spr_hearts_6}};
     for (int k = 0; k < 4; ++k)
         if (eng::eq(g.lifeup, k)) {
             g.max_health = by_lifeup[k].max_health;
@@ -229,7 +227,7 @@ void obj_controller::event_pause_duty() {
         g.paused = true;
         eng::instance_deactivate_all(true);
         eng::instance_activate_object(eng::input_controller_object::number);
-        if (g.lifeup_event) eng::instance_activate_object(obj_lifeup_cs);
+        if (g.lifeup_event) eng::instance_activate_object(obj_lifeup_cs::number);
         eng::instance_activate_object(obj_collect_pause::number);
     } else if (g.paused && !g.event_pause) {
         g.paused = false;
@@ -245,19 +243,19 @@ void obj_controller::hero_after_room_change() {
     const Globals& g = global();
     if (const obj_fade* f = eng::first<obj_fade>(); f && eng::eq(f->a, 1)) can_spawn = true;
     const int r = eng::room();
-    if (can_spawn && !exists(obj_fade_ending) && r != room_credits && r != room_main_menu &&
-        !exists(par_cutscene) && !g.game_over && !g.paused && !exists(obj_player)) {
-        eng::instance_create_depth(g.player_spawn_x, g.player_spawn_y, -400, obj_player);
+    if (can_spawn && !exists<obj_fade_ending>() && r != rooms::credits && r != rooms::main_menu &&
+        !exists<par_cutscene>() && !g.game_over && !g.paused && !exists<obj_player>()) {
+        eng::instance_create_depth(g.player_spawn_x, g.player_spawn_y, -400, obj_player::number);
         can_spawn = false;
     }
 }
 
 void obj_controller::world_map_refill() {
     Globals& g = global();
-    if (eng::room() != room_main_menu) return;
+    if (eng::room() != rooms::main_menu) return;
     if (!eng::eq(g.health_amt, g.max_health)) g.health_amt = g.max_health;
     g.continues = 3;
-    if (eng::audio_is_playing(snd_opening_title)) eng::audio_stop_sound(snd_opening_title);
+    if (eng::audio_is_playing(snd_title_music)) eng::audio_stop_sound(snd_title_music);
 }
 
 // Runs 480 frames from the bell's use, and again while the bell stays in use.
@@ -271,27 +269,28 @@ void obj_controller::bell_timer_duty() {
 // main menu brought back after a submenu.
 void obj_controller::world_map_upkeep() {
     Globals& g = global();
-    if (exists(obj_glimstar_cursor)) {
+    if (exists<obj_glimstar_cursor>()) {
         const bool hold =
-            exists(cs_intro) || exists(obj_fade_intro) || eng::instance_exists<obj_fade>();
-        eng::world().for_each(obj_glimstar_cursor, [hold](eng::Instance& i) {
+            exists<cs_intro>() || exists<obj_fade_intro>() || eng::instance_exists<obj_fade>();
+        eng::world().for_each(obj_glimstar_cursor::number, [hold](eng::Instance& i) {
             if (auto* cursor = dynamic_cast<MapCursorHold*>(&i)) cursor->cursor_move = !hold;
         });
     }
-    const bool on_map = eng::room() == room_main_menu;
-    if (on_map && !g.play_intro && !exists(par_cutscene) && !g.main_menu_open) {
-        if (!exists(par_main_menu) && !exists(obj_glimstar_cursor))
-            eng::instance_activate_object(obj_glimstar_cursor);
+    const bool on_map = eng::room() == rooms::main_menu;
+    if (on_map && !g.play_intro && !exists<par_cutscene>() && !g.main_menu_open) {
+        if (!exists<par_main_menu>() && !exists<obj_glimstar_cursor>())
+            eng::instance_activate_object(obj_glimstar_cursor::number);
         g.mm_closed = true;
     }
     if (on_map && !eng::instance_exists<obj_fade>()) {
         // the second test sees a menu made by the first: one main menu a frame at most
         auto main_menu = [&g] {
-            eng::instance_create_depth(g.view_center_x + 192, g.view_center_y, -10, obj_main_menu);
+            eng::instance_create_depth(g.view_center_x + 192, g.view_center_y, -10,
+                                       obj_main_menu::number);
         };
-        if (!exists(obj_main_menu) && !exists(obj_options_menu) && !g.mm_closed && g.menu_back)
+        if (!exists<obj_main_menu>() && !exists<obj_options_menu>() && !g.mm_closed && g.menu_back)
             main_menu();
-        if (!exists(obj_main_menu) && !exists(obj_endgame_menu) && !g.mm_closed && g.menu_back)
+        if (!exists<obj_main_menu>() && !exists<obj_endgame_menu>() && !g.mm_closed && g.menu_back)
             main_menu();
     }
 }
@@ -300,11 +299,8 @@ void obj_controller::world_map_upkeep() {
 
 namespace {
 
-constexpr int par_menu_item = 589;
-constexpr int obj_mm_select = 681;
-
 void destroy_selectors() {
-    eng::instance_destroy(obj_mm_select);
+    eng::instance_destroy(obj_mm_select::number);
 }
 
 // An option change: the file is written and closed first, then the global changes.
@@ -326,11 +322,11 @@ void switch_flag(Value& option, const settings::FlagKey& key) {
 // the lines rest; option rows act on every press while a menu is open.
 void obj_controller::menu_actions() {
     Globals& g = global();
-    if (eng::Instance* row = eng::world().first(par_menu_item)) menu_speed = row->vspeed;
+    if (eng::Instance* row = eng::world().first(MenuItem::number)) menu_speed = row->vspeed;
     menu_press = !eng::eq(menu_speed, 0);
 
     const bool jump = g.key_jump;
-    const bool present = exists(par_main_menu);
+    const bool present = exists<par_main_menu>();
     const int sel = static_cast<int>(std::lround(g.menuSelect));
     if (!eng::eq(g.menuSelect, sel)) return;
 
@@ -338,9 +334,9 @@ void obj_controller::menu_actions() {
     struct Forward {
         int row, menu;
     };
-    constexpr Forward forward[] = {{2, obj_load_menu},     {3, obj_save_menu},
-                                   {4, obj_options_menu},  {5, obj_endgame_menu},
-                                   {10, obj_newgame_menu}, {11, obj_extras_menu}};
+    constexpr Forward forward[] = {{2, obj_load_menu::number},     {3, obj_save_menu::number},
+                                   {4, obj_options_menu::number},  {5, obj_endgame_menu::number},
+                                   {10, obj_newgame_menu::number}, {11, obj_extras_menu::number}};
     for (const Forward& f : forward) {
         if (sel != f.row) continue;
         if (!menu_press && jump) {
@@ -349,7 +345,7 @@ void obj_controller::menu_actions() {
             destroy_selectors();
         }
         // the old menu has left the view: its successor comes in
-        if (g.next_menu && g.mm_closed && !exists(f.menu))
+        if (g.next_menu && g.mm_closed && !eng::instance_exists(f.menu))
             eng::instance_create_depth(g.view_center_x + 192, g.view_center_y, -10, f.menu);
         return;
     }
@@ -484,9 +480,9 @@ void obj_controller::slot_chosen(int slot) {
 void obj_controller::new_game(bool hero) {
     Globals& g = global();
     destroy_selectors();
-    eng::instance_destroy(obj_glimstar_cursor);
+    eng::instance_destroy(obj_glimstar_cursor::number);
     menu_press = true;
-    if (exists(cs_intro)) return;
+    if (exists<cs_intro>()) return;
     if (!new_variable_set) {
         default_variables(*this);
         new_variable_set = true;
@@ -506,7 +502,7 @@ void obj_controller::new_game(bool hero) {
 // any save). Without one, nothing is saved until the player saves or loads a slot.
 void obj_controller::autosave_duty() {
     const Globals& g = global();
-    if (eng::room() != room_main_menu || !(g.autosave == true) || autosave) return;
+    if (eng::room() != rooms::main_menu || !(g.autosave == true) || autosave) return;
     if (slot_in_play == 0) {
         eng::log_warn_once(
             "autosave-no-slot",
@@ -522,7 +518,7 @@ void obj_controller::autosave_duty() {
 // With no menu open there is no row; while a menu moves on, no selector.
 void obj_controller::menu_cleanup() {
     Globals& g = global();
-    if (!exists(par_main_menu)) g.menuSelect = 100;
+    if (!exists<par_main_menu>()) g.menuSelect = 100;
     if (g.next_menu) destroy_selectors();
 }
 
@@ -530,7 +526,7 @@ void obj_controller::menu_cleanup() {
 // sound lets the new room's music start from its beginning.
 void obj_controller::music_duty() {
     Globals& g = global();
-    if (exists(par_cutscene)) return;
+    if (exists<par_cutscene>()) return;
     if (eng::instance_exists<obj_fade>()) {
         music_playing_gain(0, 400);
     } else if (!eng::audio_is_playing(g.music)) {
@@ -598,16 +594,17 @@ void obj_controller::room_table() {
         if (g.widescreen == true && !widescreen) widescreen = true;
     };
     auto wide_off = [&] { widescreen = false; };
-    if (r == room_main_menu) {
+    if (r == rooms::main_menu) {
         g.music = g.m_main_menu;
         wide_allowed();
     } else {
         autosave = false;
     }
-    if (r == room_main_menu && !g.first_run_trigger) {
+    if (r == rooms::main_menu && !g.first_run_trigger) {
         g.first_run_trigger = true;
         const double dx = g.widescreen == false ? 192 : 214;
-        eng::instance_create_depth(g.view_center_x + dx, g.view_center_y, -10, obj_main_menu);
+        eng::instance_create_depth(g.view_center_x + dx, g.view_center_y, -10,
+                                   obj_main_menu::number);
     }
     for (const RoomEntry& e : room_entries) {
         if (e.room != r) continue;
@@ -617,7 +614,7 @@ void obj_controller::room_table() {
         else
             wide_off();
     }
-    if (r == room_credits) wide_off();
+    if (r == rooms::credits) wide_off();
 }
 
 // Health run out starts game over (a continue is spent in classic mode); the screen waits for
@@ -628,10 +625,10 @@ void obj_controller::game_over_duties() {
         g.game_over = true;
         if (g.remastered == false && !eng::eq(g.continues, 0)) g.continues -= 1;
     }
-    if (g.game_over && !exists(obj_player) && !exists(obj_enemy_destroyed) &&
+    if (g.game_over && !exists<obj_player>() && !exists<obj_enemy_destroyed>() &&
         !eng::instance_exists<obj_game_over>())
         eng::instance_create_depth<obj_game_over>(x, y, -1000);
-    if (eng::room() == room_main_menu) {
+    if (eng::room() == rooms::main_menu) {
         g.game_over = false;
         if (eng::instance_exists<obj_game_over>()) eng::instance_destroy(obj_game_over::number);
         if (g.scripted_cs_trigger) g.scripted_cs_trigger = false;
@@ -655,27 +652,41 @@ namespace {
 // Types placed in rooms only to be found by number: never drawn in play, whatever alpha they
 // were placed with.
 constexpr int hidden_markers[] = {
-    564,               // obj_player_power_glove_attack
-    558,               // obj_bomb_radius
-    112, 113, 114,     // enemy_spawn_trigger_a, _b, _c
-    116,               // enemy_spawn_parent
-    111,               // flying_enemy_spawn_parent
-    9,                 // obj_solid
-    16,                // obj_ramp_solid
-    22,  25,  27,      // obj_ladder, obj_ladder_top, obj_climb_sprite_zone
-    21,                // obj_rope_anchor
-    28,                // obj_kill_floor
-    29,                // obj_platform_guide
-    339,               // par_door
-    585, 586,          // obj_dovrin_chains, obj_ardwyn_gong
-    631,               // ewick_key_trigger
-    115,               // turn marker
-    30,  31,  33,  34, // raft course markers
-    10,  12,  13,  14, 15, 24, 26, 35, 36, 330,
+    obj_player_power_glove_attack::number,
+    obj_bomb_radius::number,
+    enemy_spawn_trigger_a::number,
+    enemy_spawn_trigger_b::number,
+    enemy_spawn_trigger_c::number,
+    enemy_spawn_parent::number,
+    flying_enemy_spawn_parent::number,
+    obj_solid::number,
+    obj_ramp_solid::number,
+    obj_ladder::number,
+    obj_ladder_top::number,
+    obj_climb_sprite_zone::number,
+    obj_rope_anchor::number,
+    obj_kill_floor::number,
+    obj_platform_guide::number,
+    par_door::number,
+    obj_dovrin_chains::number,
+    obj_ardwyn_gong::number,
+    ewick_key_trigger::number,
+    obj_turn_marker::number,
+    obj_raft_dock_a::number,
+    obj_raft_dock_b::number,
+    obj_raft_slope_right::number,
+    obj_raft_slope_left::number,
+    object_10::number,
+    object_12::number,
+    object_13::number,
+    object_14::number,
+    object_15::number,
+    object_24::number,
+    object_26::number,
+    object_35::number,
+    object_36::number,
+    object_330::number,
 };
-constexpr int par_skull_wall = 526;
-constexpr int obj_autodoor_area_1_to_area_2 = 380;
-constexpr int obj_vurazezodedi = 688;
 
 void set_alpha(int obj, double alpha) {
     eng::World& w = eng::world();
@@ -703,32 +714,21 @@ void obj_controller::selection_fixup() {
 void obj_controller::marker_visibility() {
     for (int obj : hidden_markers)
         set_alpha(obj, 0);
-    set_alpha(par_skull_wall, 1);
-    set_alpha(obj_autodoor_area_1_to_area_2, 0);
+    set_alpha(par_skull_wall::number, 1);
+    set_alpha(obj_autodoor_area_1_to_area_2::number, 0);
 }
 
 // An unlocked region whose marker is missing from the map gets it back where the controller
 // stands; nothing while a new game waits for its intro.
 void obj_controller::region_markers() {
-    if (new_variable_set || eng::room() != room_main_menu) return;
+    if (new_variable_set || eng::room() != rooms::main_menu) return;
     Globals& g = global();
-    const struct {
-        Value Globals::*flag;
-        int marker;
-    } faces[] = {{&Globals::face_unlocked_ashmere, 635},
-                 {&Globals::face_unlocked_fortress_dolvane, 636},
-                 {&Globals::face_unlocked_morvaks_lair, 637},
-                 {&Globals::face_unlocked_quolmar, 638},
-                 {&Globals::face_unlocked_quibbard_bazaar, 639},
-                 {&Globals::face_unlocked_lonmere, 640},
-                 {&Globals::face_unlocked_ostrel, 641},
-                 {&Globals::face_unlocked_brassgar, 642},
-                 {&Globals::face_unlocked_wexmoor_caves, 643},
-                 {&Globals::face_unlocked_wrenscar, 644},
-                 {&Globals::face_unlocked_quillmere_falls, 645},
-                 {&Globals::face_unlocked_caldry_lighthouse, 646}};
-    for (const auto& f : faces)
-        if (g.*f.flag == true && !exists(f.marker)) eng::instance_create_depth(x, y, 0, f.marker);
+    // the lockable faces, in the order of their numbers
+    for (const FaceDesc& f : face_table()) {
+        if (!f.flag || !(g.*f.flag == true)) continue;
+        const int marker = object_number(f.name);
+        if (!eng::instance_exists(marker)) eng::instance_create_depth(x, y, 0, marker);
+    }
 }
 
 // Snowballs and firestones have no cap here: their pick-ups stop at 99.
@@ -749,7 +749,7 @@ void obj_controller::amount_caps() {
 // refill whatever was spent.
 void obj_controller::cheat_effects() {
     Globals& g = global();
-    if (g.brelvocheat) eng::instance_activate_object(obj_vurazezodedi);
+    if (g.brelvocheat) eng::instance_activate_object(obj_vurazezodedi::number);
     if (g.hero_mode == true) g.canteen_full = false;
     if (g.itemscheat) {
         g.snowball_amt = 99;

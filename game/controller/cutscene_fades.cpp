@@ -4,6 +4,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/view_cover.hpp"
 #include "game/cutscenes/credits.hpp"
 #include "game/cutscenes/intro_ending.hpp"
@@ -11,10 +12,6 @@
 #include "game/globals.hpp"
 
 namespace game {
-
-namespace {
-constexpr int room_main_menu = 4;
-} // namespace
 
 // The same four steps for every fade, once per drawn frame. The last step also runs in the frame
 // in which the fade removed itself, so that frame is drawn too.
@@ -68,7 +65,7 @@ void obj_fade_opening::create() {
 
 // The change lands at the end of this frame; the fade goes on in the world map.
 void obj_fade_opening::at_full_darkness() {
-    eng::room_goto(room_main_menu);
+    eng::room_goto(rooms::main_menu);
     fade = -1;
     fade_begin = true;
 }

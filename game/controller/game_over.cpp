@@ -5,6 +5,7 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/controller.hpp"
 #include "game/controller/dark_room.hpp"
 #include "game/controller/fade.hpp"
@@ -13,8 +14,6 @@
 namespace game {
 
 namespace {
-
-constexpr int snd_continue = 66;
 
 // The character's poses by `character` 0 hero, 1 princess, 2 king.
 struct Pose {
@@ -115,7 +114,7 @@ void obj_game_over::draw() {
         alarm[0] = 10;
         attack = true;
         if (pose) eng::draw_sprite(pose->pressed, 1, vx + 220, vy + 115);
-        eng::audio_play_sound(snd_continue, 1, false);
+        eng::audio_play_sound(snd_swing, 1, false); // the continue sounds as a swing
         g.health_amt = g.max_health;
         g.room_destination = eng::room();
         g.player_spawn_x = g.checkpoint_x;

@@ -7,18 +7,13 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/view_cover.hpp"
+#include "game/cutscenes/cutscene.hpp"
 #include "game/globals.hpp"
+#include "game/menus/menus.hpp"
 
 namespace game {
-
-namespace {
-constexpr int room_main_menu = 4;
-constexpr int room_unlock_message = 79;
-constexpr int par_cutscene = 45;
-constexpr int par_main_menu = 647;
-constexpr int spr_logo = 470;
-} // namespace
 
 double beaten_stage(double game_beaten) {
     for (int k = 0; k <= 5; ++k)
@@ -39,10 +34,10 @@ void obj_fade_message::draw() {
     if (eng::eq(a, 1)) {
         const double stage = beaten_stage(g.game_beaten);
         if (eng::eq(stage, 1) || eng::eq(stage, 3) || eng::eq(stage, 5)) {
-            eng::room_goto(room_main_menu);
+            eng::room_goto(rooms::main_menu);
             eng::draw_set_font(static_cast<int>(g.font));
         } else {
-            eng::room_goto(room_unlock_message);
+            eng::room_goto(rooms::unlock_message);
         }
         fade = -1;
     }
@@ -84,8 +79,8 @@ void obj_demo_message::draw() {
 }
 
 void version_bot::step() {
-    if (!eng::instance_exists(par_main_menu)) instance_destroy();
-    if (eng::instance_exists(par_cutscene)) instance_destroy();
+    if (!eng::instance_exists<par_main_menu>()) instance_destroy();
+    if (eng::instance_exists<par_cutscene>()) instance_destroy();
 }
 
 // Drawn in the font, colour and alpha left by others; its own image_alpha does not touch text.

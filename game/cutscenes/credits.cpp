@@ -5,6 +5,7 @@
 #include "engine/gfx/display.hpp"
 #include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/controller.hpp"
 #include "game/controller/cutscene_fades.hpp"
 #include "game/controller/short_screens.hpp"
@@ -15,8 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int snd_credits_music = 135;
-constexpr int room_credits = 5;
 constexpr double scroll_speed = -1.3;
 
 // The closing picture by language; every other language shows the English one.
@@ -24,7 +23,6 @@ struct ClosingPicture {
     int lang, sprite;
 };
 constexpr ClosingPicture closing_pictures[] = {{2, 501}, {3, 472}, {4, 495}};
-constexpr int closing_english = 41;
 
 } // namespace
 
@@ -103,7 +101,7 @@ void cs_credits_3::list_vars(std::map<std::string, eng::Value>& out) const {
 void cs_credits_4::create() {
     const Globals& g = global();
     copy_room_timer = 540;
-    lang_copy_sprite = closing_english;
+    lang_copy_sprite = spr_credits_end_en;
     for (const ClosingPicture& p : closing_pictures)
         if (eng::eq(g.lang, p.lang)) lang_copy_sprite = p.sprite;
     eng::instance_activate_object(obj_controller::number);
@@ -115,7 +113,7 @@ void cs_credits_4::create() {
 void cs_credits_4::step() {
     Globals& g = global();
     sprite_index = static_cast<int>(lang_copy_sprite);
-    if (eng::room() != room_credits) return;
+    if (eng::room() != rooms::credits) return;
     if (!eng::instance_exists<cs_credits_3>() && !eng::eq(copy_room_timer, 0)) copy_room_timer -= 1;
     auto leave = [&](bool skipped) {
         eng::instance_create_depth<obj_fade_message>(x, y, -10000);

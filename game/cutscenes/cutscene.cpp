@@ -4,13 +4,10 @@
 #include "engine/gfx/display.hpp"
 #include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
+#include "game/controller/dark_room.hpp"
 #include "game/cutscenes/voices.hpp"
 
 namespace game {
-
-namespace {
-constexpr int obj_dark_room = 595;
-} // namespace
 
 void par_cutscene::step() {
     Globals& g = global();
@@ -22,7 +19,7 @@ void story_cutscene::create() {
     eng::instance_deactivate_all(true);
     eng::instance_activate_object(eng::input_controller_object::number);
     // The subtitle object is made here once it exists; until then scenes show no lines.
-    if (keeps_darkness()) eng::instance_activate_object(obj_dark_room);
+    if (keeps_darkness()) eng::instance_activate_object(obj_dark_room::number);
     // neither the handle nor the sound started is checked: a silent scene still ends
     play_voice(global().*voice_, 1);
     story_effects();

@@ -6,6 +6,7 @@
 #include "engine/input/input_controller.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/controller.hpp"
 #include "game/controller/cutscene_fades.hpp"
 #include "game/controller/fade.hpp"
@@ -15,9 +16,6 @@
 namespace game {
 
 namespace {
-
-constexpr int room_main_menu = 4;
-constexpr int room_credits = 5;
 
 // The focus pause of the intro and the ending, on every frame of its state.
 void hold_without_focus(eng::Instance& self) {
@@ -56,7 +54,7 @@ void cs_intro::step() {
     if (!pressed && g.key_jump) {
         pressed = true;
         stop_voice(g.csa_intro);
-        g.room_destination = room_main_menu;
+        g.room_destination = rooms::main_menu;
         eng::instance_create_depth<obj_fade>(x, y, -1000);
     }
     if (const obj_fade* f = eng::first<obj_fade>()) {
@@ -126,7 +124,7 @@ void apply_ending_unlocks() {
 
 void cs_ending::create() {
     Globals& g = global();
-    eng::room_goto(room_credits);
+    eng::room_goto(rooms::credits);
     eng::instance_destroy(obj_controller::number);
     eng::instance_deactivate_all(true);
     eng::instance_activate_object(obj_controls::number);

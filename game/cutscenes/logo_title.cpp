@@ -5,6 +5,7 @@
 #include "engine/gfx/display.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/cutscene_fades.hpp"
 #include "game/globals.hpp"
 
@@ -12,18 +13,13 @@ namespace game {
 
 namespace {
 
-constexpr int snd_title_music = 67;
-constexpr int snd_logo_jingle = 68;
-constexpr int room_main_menu = 4;
 constexpr int key_restart = 82; // R
 
 // Sprites of the title sequence; its last two pictures come by language.
-constexpr int spr_title_open = 36, spr_title_island = 468, spr_title_hero = 37;
 struct TitlePictures {
     int lang, c, d;
 };
 constexpr TitlePictures title_pictures[] = {{2, 459, 191}, {3, 469, 524}, {4, 500, 344}};
-constexpr int title_c_english = 38, title_d_english = 39;
 
 } // namespace
 
@@ -66,8 +62,8 @@ void cs_vusk_logo::list_vars(std::map<std::string, eng::Value>& out) const {
 
 void cs_opening_title::create() {
     Globals& g = global();
-    g.anim_opening_c = title_c_english;
-    g.anim_opening_d = title_d_english;
+    g.anim_opening_c = spr_title_c_en;
+    g.anim_opening_d = spr_title_d_en;
     for (const TitlePictures& p : title_pictures)
         if (eng::eq(g.lang, p.lang)) {
             g.anim_opening_c = p.c;
@@ -95,7 +91,7 @@ void cs_opening_title::step() {
         pressed = true;
         if (f->fade_begin) instance_destroy();
     }
-    if (eng::room() == room_main_menu) instance_destroy();
+    if (eng::room() == rooms::main_menu) instance_destroy();
 }
 
 // A cue's picture shows from the next Draw on, since this Draw has already drawn.

@@ -3,15 +3,15 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/globals.hpp"
 #include "game/hero/player.hpp"
+#include "game/items/items.hpp"
+#include "game/world/terrain.hpp"
 
 namespace game {
 
 namespace {
-
-constexpr int obj_rope_anchor = 21;
-constexpr int obj_item_rope = 552;
 
 // The climbing figure per character: while climbing, and at the top.
 struct ClimbLook {
@@ -39,8 +39,8 @@ void obj_player_mask::step() {
 }
 
 void obj_player_mask::draw() {
-    eng::draw_sprite_ext(355, image_index, x, y, global().flipped, image_yscale, image_angle,
-                         image_blend, image_alpha);
+    eng::draw_sprite_ext(spr_hero_contact, image_index, x, y, global().flipped, image_yscale,
+                         image_angle, image_blend, image_alpha);
 }
 
 void obj_player_climb::create() {
@@ -61,9 +61,9 @@ void obj_player_climb::step() {
 void obj_player_climb::draw() {
     if (const ClimbLook* look = climb_look(global().character)) {
         sprite_index = look->climbing;
-        if (place_meeting(x, y + 15, obj_rope_anchor)) {
+        if (place_meeting<obj_rope_anchor>(x, y + 15)) {
             sprite_index = look->top;
-            eng::instance_destroy(obj_item_rope);
+            eng::instance_destroy(obj_item_rope::number);
         }
     }
     // Always faces right.
@@ -93,7 +93,7 @@ void obj_player_block_mask::end_step() {
 void obj_player_block_mask::draw() {
     const Globals& g = global();
     image_speed = 0;
-    eng::draw_sprite_ext(335, g.remastered == true ? 1 : 0, x, y, g.flipped, image_yscale,
+    eng::draw_sprite_ext(spr_shield, g.remastered == true ? 1 : 0, x, y, g.flipped, image_yscale,
                          image_angle, image_blend, image_alpha);
 }
 

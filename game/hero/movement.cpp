@@ -1,6 +1,8 @@
 #include "game/hero/movement.hpp"
 
 #include "engine/core/numbers.hpp"
+#include "game/hero/neighbours.hpp"
+#include "game/world/terrain.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,18 +11,10 @@ namespace game {
 
 namespace {
 
-// Collision kinds, by the numbers rooms place them under.
-constexpr int obj_solid = 9;
-constexpr int obj_ramp = 11;
-constexpr int obj_ramp_solid = 16;
-constexpr int par_moving_platform = 17;
-constexpr int obj_ladder_top = 25;
-constexpr int obj_platform_guide = 29;
-constexpr int obj_ladder_floor = 648;
-
 // Tried in this order; the first that passes ends the test.
-constexpr int ground_kinds[] = {obj_solid, obj_ramp_solid,      obj_ladder_floor,
-                                obj_ramp,  par_moving_platform, obj_ladder_top};
+constexpr int ground_kinds[] = {obj_solid::number,           obj_ramp_solid::number,
+                                obj_ladder_floor::number,    obj_ramp::number,
+                                par_moving_platform::number, obj_ladder_top::number};
 
 bool stands_on(const eng::Instance& self, int kind) {
     return self.place_meeting(self.x, self.y + 1, kind) &&
@@ -41,11 +35,11 @@ bool checkBelow(const eng::Instance& self) {
 }
 
 bool checkMovPlatform(const eng::Instance& self) {
-    return stands_on(self, par_moving_platform);
+    return stands_on(self, par_moving_platform::number);
 }
 
 bool checkPlatGuide(const eng::Instance& self) {
-    return self.place_meeting(self.x, self.y + 1, obj_platform_guide);
+    return self.place_meeting<obj_platform_guide>(self.x, self.y + 1);
 }
 
 void par_moveable::create() {
@@ -71,18 +65,18 @@ void par_moveable::end_step() {
     const double d = eng::sign(sx);
     const int xsteps = static_cast<int>(std::fabs(sx));
     for (int i = 0; i < xsteps; ++i) {
-        if (place_meeting(x + d, y, obj_solid)) {
-            if (place_meeting(x + d, y - 1, obj_solid)) {
+        if (place_meeting<obj_solid>(x + d, y)) {
+            if (place_meeting<obj_solid>(x + d, y - 1)) {
                 blocked = true;
                 break;
             }
             y -= 1;
             x += d;
             climbed = true;
-        } else if (place_meeting(x + d, y, obj_ramp) || place_meeting(x + d, y, obj_ramp_solid)) {
+        } else if (place_meeting<obj_ramp>(x + d, y) || place_meeting<obj_ramp_solid>(x + d, y)) {
             // Only both ramp kinds together above refuse the climb.
-            if (place_meeting(x + d, y - 1, obj_ramp) &&
-                place_meeting(x + d, y - 1, obj_ramp_solid)) {
+            if (place_meeting<obj_ramp>(x + d, y - 1) &&
+                place_meeting<obj_ramp_solid>(x + d, y - 1)) {
                 blocked = true;
                 break;
             }
@@ -90,10 +84,10 @@ void par_moveable::end_step() {
             x += d;
             climbed = true;
         } else {
-            if (on_ground && ((!place_meeting(x + d, y + 1, obj_ramp) &&
-                               place_meeting(x + d, y + 2, obj_ramp)) ||
-                              (!place_meeting(x + d, y + 1, obj_ramp_solid) &&
-                               place_meeting(x + d, y + 2, obj_ramp_solid))))
+            if (on_ground && ((!place_meeting<obj_ramp>(x + d, y + 1) &&
+                               place_meeting<obj_ramp>(x + d, y + 2)) ||
+                              (!place_meeting<obj_ramp_solid>(x + d, y + 1) &&
+                               place_meeting<obj_ramp_solid>(x + d, y + 2))))
                 y += 1;
             x += d;
         }
@@ -107,7 +101,7 @@ void par_moveable::end_step() {
     for (int i = 0; i < ysteps; ++i) {
         if (eng::le(vspd, 0)) {
             // Rising: only solid blocks stop it, so everything else is a one-way floor.
-            if (place_meeting(x, y + e, obj_solid)) {
+            if (place_meeting<obj_solid>(x, y + e)) {
                 blocked = true;
                 break;
             }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/objects.hpp"
 
 namespace game {
 
@@ -30,5 +31,8 @@ public:
         out["touching_slope_right"] = touching_slope_right;
     }
 };
+
+// The carried platform of the rooms; its class comes with the platforms.
+class obj_moving_platform : public UnbuiltType<18> {};
 
 } // namespace game

@@ -2,34 +2,24 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/controller.hpp"
 #include "game/controller/fade.hpp"
 #include "game/controller/leave_room.hpp"
+#include "game/enemies/enemies.hpp"
 #include "game/globals.hpp"
 #include "game/hero/boxes.hpp"
 #include "game/hero/neighbours.hpp"
+#include "game/items/items.hpp"
+#include "game/world/terrain.hpp"
 
 namespace game {
-
-namespace {
-
-constexpr int obj_solid = 9;
-constexpr int obj_rope_anchor = 21;
-constexpr int obj_ladder = 22;
-constexpr int obj_ladder_block = 23;
-constexpr int obj_ladder_top = 25;
-constexpr int obj_kill_floor = 28;
-constexpr int obj_ladder_floor = 648;
-constexpr int obj_enemy_destroyed = 146;
-constexpr int obj_item_rope = 552;
-
-} // namespace
 
 void obj_player::create() {
     par_moveable::create();
     eng::instance_create_depth<obj_player_mask>(x, y, -10);
     // The hero collides with its box sprite, whatever figure it shows.
-    mask_index = 354;
+    mask_index = spr_hero_mask;
 
     Globals& g = global();
     S_GRAVITY = 0.3;
@@ -194,17 +184,17 @@ void obj_player::god_mode() {
 void obj_player::ladders() {
     Globals& g = global();
     if (on_ladder) {
-        if (place_meeting(x, y + 1, obj_ladder_floor))
+        if (place_meeting<obj_ladder_floor>(x, y + 1))
             on_ladder = can_climb = ladder_end = climbing = false;
         if (g.key_jump) {
             on_ladder = can_climb = climbing = false;
             vspd = S_JUMP_SPEED;
         }
     }
-    if (!place_meeting(x, y + 1, obj_ladder_top) && eng::ne(hspd, 0) && !on_ladder)
+    if (!place_meeting<obj_ladder_top>(x, y + 1) && eng::ne(hspd, 0) && !on_ladder)
         can_climb = climbing = false;
-    if (!place_meeting(x, y, obj_ladder_block)) {
-        if (can_climb && place_meeting(x, y + 1, obj_ladder)) {
+    if (!place_meeting<obj_ladder_block>(x, y)) {
+        if (can_climb && place_meeting<obj_ladder>(x, y + 1)) {
             if (on_ladder) {
                 hspd = 0;
                 if (!g.key_down) vspd = 0;
@@ -212,17 +202,17 @@ void obj_player::ladders() {
             }
             if (g.key_up) {
                 on_ladder = true;
-                if (place_meeting(x, y, obj_ladder)) {
+                if (place_meeting<obj_ladder>(x, y)) {
                     vspd = -2;
                     climbing = true;
                 }
             }
-            if (!place_meeting(x, y + 1, obj_ladder_floor) && g.key_down) {
+            if (!place_meeting<obj_ladder_floor>(x, y + 1) && g.key_down) {
                 on_ladder = true;
                 climbing = true;
                 vspd = 2;
             }
-            if (place_meeting(x, y + 1, obj_ladder_top)) {
+            if (place_meeting<obj_ladder_top>(x, y + 1)) {
                 ladder_end = true;
                 can_climb = true;
             } else {
@@ -232,11 +222,11 @@ void obj_player::ladders() {
         // A ladder is taken only after a frame of standing completely still.
         if (eng::eq(vspd, 0) && eng::eq(hspd, 0)) can_climb = true;
     }
-    if (!place_meeting(x, y, obj_ladder)) on_ladder = ladder_end = climbing = false;
-    if (ladder_end && !on_ladder && !place_meeting(x, y + 1, obj_ladder_top) && !g.key_down)
+    if (!place_meeting<obj_ladder>(x, y)) on_ladder = ladder_end = climbing = false;
+    if (ladder_end && !on_ladder && !place_meeting<obj_ladder_top>(x, y + 1) && !g.key_down)
         ladder_end = can_climb = false;
-    if (!place_meeting(x, y + 1, obj_ladder_block) && can_climb && !on_ladder &&
-        place_meeting(x, y + 1, obj_ladder_top)) {
+    if (!place_meeting<obj_ladder_block>(x, y + 1) && can_climb && !on_ladder &&
+        place_meeting<obj_ladder_top>(x, y + 1)) {
         if (g.key_down) {
             ladder_end = can_climb = on_ladder = true;
             on_ground = false;
@@ -251,7 +241,7 @@ void obj_player::ladders() {
 // 9, first half. The crouch needs vspd exactly 0, not ground; it stays until up or a rise.
 void obj_player::crouch_and_cap() {
     const Globals& g = global();
-    if (!crouch && eng::eq(vspd, 0) && !place_meeting(x, y, obj_ladder) && g.key_down)
+    if (!crouch && eng::eq(vspd, 0) && !place_meeting<obj_ladder>(x, y) && g.key_down)
         crouch = true;
     if (crouch && g.key_up) crouch = false;
     if (eng::lt(vspd, 0)) crouch = false;
@@ -284,11 +274,11 @@ void obj_player::rope_climb() {
         if (eng::eq(ropeClock, 0)) ropeClock = 20;
         ropeClockOn = false;
     }
-    const bool at_anchor = eng::eq(ropeClock, 0) && place_meeting(x, y + 25, obj_rope_anchor);
+    const bool at_anchor = eng::eq(ropeClock, 0) && place_meeting<obj_rope_anchor>(x, y + 25);
     const bool head_hit =
-        place_meeting(x, y - 1, obj_solid) && !eng::instance_exists(obj_item_rope);
+        place_meeting<obj_solid>(x, y - 1) && !eng::instance_exists<obj_item_rope>();
     if (at_anchor || head_hit) {
-        mask_index = 354; // the hero's box again
+        mask_index = spr_hero_mask; // the hero's box again
         climb_up = false;
         ropeClockOn = true;
     }
@@ -313,13 +303,13 @@ void obj_player::hurt_push() {
 
 // 20. Standing on a deadly floor, or already in it.
 void obj_player::deadly_floor() {
-    if (place_meeting(x, y + 1, obj_kill_floor)) global().health_amt = 0;
+    if (place_meeting<obj_kill_floor>(x, y + 1)) global().health_amt = 0;
 }
 
 // 21. The rest of the Step still runs for the destroyed hero.
 void obj_player::death() {
     if (!global().game_over) return;
-    eng::instance_create_depth(x, y, -200, obj_enemy_destroyed);
+    eng::instance_create_depth(x, y, -200, obj_enemy_destroyed::number);
     instance_destroy();
 }
 

@@ -6,12 +6,11 @@
 #include "game/controller/fade.hpp"
 #include "game/globals.hpp"
 #include "game/hero/player.hpp"
+#include "game/world/terrain.hpp"
 
 namespace game {
 
 namespace {
-
-constexpr int obj_climb_sprite_zone = 27;
 
 // The sprites of one playable figure.
 struct HeroLook {
@@ -85,7 +84,7 @@ void obj_player::draw() {
             // The climbing figure stands in for the hero on a rope; above 1 draws opaque.
             image_alpha = climb_up ? 0 : 2;
         } else {
-            sprite_index = place_meeting(x, y, obj_climb_sprite_zone) ? l.ladder_zone : l.ladder;
+            sprite_index = place_meeting<obj_climb_sprite_zone>(x, y) ? l.ladder_zone : l.ladder;
             if (eng::eq(vspd, 0)) image_speed = 0;
             if (ladder_end) sprite_index = l.ladder_end;
         }

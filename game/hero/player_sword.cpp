@@ -3,20 +3,18 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/globals.hpp"
 #include "game/hero/boxes.hpp"
 #include "game/hero/player.hpp"
 #include "game/hero/sword.hpp"
+#include "game/items/items.hpp"
 
 #include <optional>
 
 namespace game {
 
 namespace {
-
-constexpr int par_collectable = 489;
-constexpr int snd_swing_full = 64; // the sword at full power
-constexpr int snd_swing = 66;
 
 // The rope-throw figure of each character; while it shows, the sword stays put. A character
 // outside 0 to 2 has none, and then neither swings nor fires.
@@ -31,8 +29,8 @@ std::optional<int> rope_throw_sprite(double character) {
 int swing_sound(const Globals& g) {
     if (eng::eq(g.swordtype, 0) || eng::eq(g.swordtype, 1)) return snd_swing;
     if (eng::eq(g.swordtype, 2))
-        return eng::eq(g.health_amt, g.max_health) ? snd_swing_full : snd_swing;
-    if (eng::eq(g.swordtype, 3)) return snd_swing_full;
+        return eng::eq(g.health_amt, g.max_health) ? snd_swing_power : snd_swing;
+    if (eng::eq(g.swordtype, 3)) return snd_swing_power;
     return -1;
 }
 
@@ -77,7 +75,7 @@ void obj_player::sword_shot() {
         const double dy = eng::ne(vspd, 0) ? -3 : crouch ? 12 : 6;
         eng::instance_create_depth<obj_magic_sword_hurt>(x, y + dy, -200);
     };
-    if (!place_meeting(x, y + 5, par_collectable) && eng::eq(g.swordtype, 2) &&
+    if (!place_meeting<par_collectable>(x, y + 5) && eng::eq(g.swordtype, 2) &&
         eng::eq(g.health_amt, g.max_health) && g.key_attack)
         fire();
     if (eng::eq(g.swordtype, 3) && g.key_attack) fire();

@@ -4,28 +4,18 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
+#include "game/enemies/enemies.hpp"
 #include "game/globals.hpp"
 #include "game/hero/player.hpp"
 #include "game/hero/sparks.hpp"
+#include "game/villagers/villagers.hpp"
+#include "game/world/obstacles.hpp"
+#include "game/world/terrain.hpp"
 
 namespace game {
 
 namespace {
-
-// What the shot meets, by number.
-constexpr int obj_solid = 9;
-constexpr int obj_enemy_destroyed = 146;
-constexpr int par_enemy = 148;
-constexpr int par_fire_enemy = 156;
-constexpr int par_ice_enemy = 178;
-constexpr int par_npc = 300;
-constexpr int par_boulder = 519;
-constexpr int par_skull_wall = 526;
-
-constexpr int snd_block = 61;
-constexpr int snd_hit = 63;
-constexpr int spr_shot = 353;
-constexpr int spr_glove = 337;
 
 void play_unless_playing(int sound) {
     if (!eng::audio_is_playing(sound)) eng::audio_play_sound(sound, 1, false);
@@ -71,27 +61,27 @@ void obj_magic_sword_hurt::step() {
     auto touching = [this](int obj) { return place_meeting(x, y, obj); };
     auto spark = [this](int obj) { eng::instance_create_depth(x, y, -203, obj); };
     auto glance = [&] {
-        play_unless_playing(snd_block);
+        play_unless_playing(snd_deflect);
         spark(obj_block_fx::number);
         instance_destroy();
     };
-    if (touching(obj_enemy_destroyed)) instance_destroy();
-    if (touching(par_enemy)) {
+    if (touching(obj_enemy_destroyed::number)) instance_destroy();
+    if (touching(par_enemy::number)) {
         spark(obj_hurt::number);
         play_unless_playing(snd_hit);
         instance_destroy();
     }
-    if (touching(par_ice_enemy)) {
+    if (touching(par_ice_enemy::number)) {
         spark(obj_block_fx::number);
-        play_unless_playing(snd_block);
+        play_unless_playing(snd_deflect);
         instance_destroy();
     }
-    if (touching(par_fire_enemy)) glance();
+    if (touching(par_fire_enemy::number)) glance();
     if (touching(obj_hurt::number)) instance_destroy();
-    if (touching(par_boulder)) glance();
-    if (touching(par_skull_wall)) glance();
-    if (touching(obj_solid)) glance();
-    if (touching(par_npc)) glance();
+    if (touching(par_boulder::number)) glance();
+    if (touching(par_skull_wall::number)) glance();
+    if (touching(obj_solid::number)) glance();
+    if (touching(par_npc::number)) glance();
     if (touching(obj_block_fx::number)) instance_destroy();
 }
 
@@ -100,7 +90,7 @@ void obj_magic_sword_hurt::outside_view(int view) {
 }
 
 void obj_magic_sword_hurt::draw() {
-    eng::draw_sprite_ext(spr_shot, image_index, x, y, flipped, image_yscale, image_angle,
+    eng::draw_sprite_ext(spr_sword_shot, image_index, x, y, flipped, image_yscale, image_angle,
                          image_blend, image_alpha);
 }
 
@@ -119,7 +109,7 @@ void obj_player_power_glove_attack::step() {
 // The shape is mirrored, the picture is not.
 void obj_player_power_glove_attack::draw() {
     mirror_by_facing(*this);
-    eng::draw_sprite(spr_glove, 1, x, y);
+    eng::draw_sprite(spr_power_glove_box, 1, x, y);
 }
 
 } // namespace game

@@ -4,12 +4,12 @@
 #include "engine/input/input.hpp"
 #include "engine/input/verbs.hpp"
 #include "engine/world/world.hpp"
+#include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
 
 namespace game {
 
 namespace {
-constexpr int obj_vurazezodedi = 688;
 constexpr double axis_deadzone = 0.5;
 constexpr double button_threshold = 0.5;
 } // namespace
@@ -46,7 +46,7 @@ void obj_controls::step() {
     }
 
     // the logo cheat outlives every pause
-    if (g.brelvocheat) eng::instance_activate_object(obj_vurazezodedi);
+    if (g.brelvocheat) eng::instance_activate_object(obj_vurazezodedi::number);
 }
 
 void obj_controls::async_system(const eng::AsyncEvent& e) {

@@ -5,19 +5,16 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
+#include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
+#include "game/world/map_cursor.hpp"
 
 #include <string>
 
 namespace game {
 
 namespace {
-
-constexpr int snd_accepted = 71;
-constexpr int snd_switched_off = 72;
-constexpr int snd_refused = 112;
-constexpr int obj_vurazezodedi = 688;
-constexpr int obj_glimstar_cursor = 684;
 
 bool verb_flag(CheatVerb v) {
     const Globals& g = global();
@@ -69,30 +66,30 @@ void obj_cheat::step() {
         double& k = this->*c.progress;
         if (!eng::eq(k, c.steps) || eng::eq(cheat_counter, 0)) continue;
         if (g.hero_mode == true) {
-            play(snd_refused);
+            play(snd_refuse);
             eng::instance_create_depth(x, y, -5000, obj_no_cheat::number);
         } else if (n == 0) {
             g.health_toggle = !g.health_toggle;
-            play(g.health_toggle ? snd_accepted : snd_switched_off);
+            play(g.health_toggle ? snd_cheat_on : snd_cheat_off);
         } else if (n == 1) {
             if (!g.worldunlock) {
                 cheat_world();
                 g.worldunlock = true;
-                play(snd_accepted);
+                play(snd_cheat_on);
             }
         } else if (n == 2) {
             if (!g.allunlock) {
                 cheat_items();
                 g.allunlock = true;
-                play(snd_accepted);
+                play(snd_cheat_on);
             }
         } else if (!g.brelvocheat) {
             g.brelvocheat = true;
-            eng::instance_create_depth(x, y, -4000, obj_vurazezodedi);
-            play(snd_accepted);
+            eng::instance_create_depth(x, y, -4000, obj_vurazezodedi::number);
+            play(snd_cheat_on);
         } else {
             g.brelvocheat = false;
-            play(snd_switched_off);
+            play(snd_cheat_off);
         }
         k = 0;
         cheat_counter = 0;
@@ -138,7 +135,7 @@ void cheat_world() {
 void cheat_items() {
     Globals& g = global();
     g.lifeup = 3;
-    g.health_cap = 362;
+    g.health_cap = spr_hearts_6;
     g.health_amt = 12;
     g.max_health = 12;
     g.rubie_amt = 999;
@@ -169,7 +166,7 @@ void obj_no_cheat::draw() {
     eng::draw_text(vx + 140, vy + 130, "   Hero  Mode!");
     if (g.key_jump) {
         eng::instance_activate_all();
-        if (g.main_menu_open) eng::instance_deactivate_object(obj_glimstar_cursor);
+        if (g.main_menu_open) eng::instance_deactivate_object(obj_glimstar_cursor::number);
         instance_destroy();
     }
 }

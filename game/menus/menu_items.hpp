@@ -26,9 +26,10 @@ bool menu_meeting(const eng::Instance& inst, double px, double py, int obj);
 // The exit flags a line watches: next_menu, menu_back, main_menu_open false.
 enum MenuExit : unsigned { exit_next = 1, exit_back = 2, exit_closed = 4 };
 
-// The template of every line (par_menu_item's children).
+// The template of every line: par_menu_item, the parent of their rows.
 class MenuItem : public eng::Instance {
 public:
+    static constexpr int number = 589;            // par_menu_item
     static constexpr int title_brown = 924499;    // red 83, green 27, blue 14
     static constexpr int select_beige = 10472677; // red 229, green 204, blue 159
     static constexpr int title_red = 1512551;     // red 103, green 20, blue 23

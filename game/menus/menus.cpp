@@ -4,18 +4,17 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
+#include "game/controller/cutscene_fades.hpp"
+#include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
 #include "game/menus/menu_items.hpp"
 #include "game/menus/selector.hpp"
+#include "game/world/map_cursor.hpp"
 
 namespace game {
 
 namespace {
-
-constexpr int room_world_map = 4;
-constexpr int obj_fade_intro = 606;
-constexpr int version_bot = 612;
-constexpr int obj_glimstar_cursor = 684;
 
 // Lines stand at depth -50 unless a menu puts one in front.
 template <class T> void line(const eng::Instance& menu, double dx, double dy, double depth = -50) {
@@ -42,19 +41,20 @@ void par_main_menu::create() {
 
 void obj_main_menu::create() {
     Globals& g = global();
-    if (eng::room() != room_world_map) {
+    if (eng::room() != rooms::main_menu) {
         instance_destroy();
         return;
     }
     language_frame(*this);
-    if (!eng::instance_exists(version_bot)) eng::instance_create_depth(x, y, -1000, version_bot);
+    if (!eng::instance_exists<version_bot>())
+        eng::instance_create_depth(x, y, -1000, version_bot::number);
     idle_timer = 7200;
     g.main_menu_open = true;
     g.mm_closed = false;
     g.menu_back = false;
     eng::instance_activate_object(eng::input_controller_object::number);
     eng::draw_set_font(static_cast<int>(g.font));
-    eng::instance_deactivate_object(obj_glimstar_cursor);
+    eng::instance_deactivate_object(obj_glimstar_cursor::number);
     const bool extras = g.extras_unlocked == true;
     line<obj_mm_title>(*this, -65, -165);
     line<obj_mm_game_menu>(*this, -40, -140);
@@ -109,8 +109,8 @@ void obj_main_menu::outside_view(int view) {
     Globals& g = global();
     if (!g.main_menu_open && !g.play_intro) eng::instance_activate_all(); // back to play
     g.mm_closed = true;
-    if (!g.next_menu && g.play_intro && !eng::instance_exists(obj_fade_intro))
-        eng::instance_create_depth(x, y, -1000, obj_fade_intro);
+    if (!g.next_menu && g.play_intro && !eng::instance_exists<obj_fade_intro>())
+        eng::instance_create_depth(x, y, -1000, obj_fade_intro::number);
     instance_destroy();
 }
 
@@ -121,7 +121,7 @@ void obj_main_menu::list_vars(std::map<std::string, eng::Value>& out) const {
 // ---- the sub-menus -----------------------------------------------------------------------------
 
 void SubMenu::create() {
-    if (eng::room() != room_world_map) {
+    if (eng::room() != rooms::main_menu) {
         instance_destroy();
         return;
     }
@@ -233,8 +233,8 @@ void obj_newgame_menu::on_closed() {
     Globals& g = global();
     g.next_menu = false;
     if (g.play_intro) {
-        if (!eng::instance_exists(obj_fade_intro))
-            eng::instance_create_depth(x, y, -1000, obj_fade_intro);
+        if (!eng::instance_exists<obj_fade_intro>())
+            eng::instance_create_depth(x, y, -1000, obj_fade_intro::number);
         g.mm_closed = true;
     } else {
         g.mm_closed = false;

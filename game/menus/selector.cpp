@@ -10,10 +10,6 @@
 
 namespace game {
 
-namespace {
-constexpr int par_menu_item = 589;
-} // namespace
-
 void obj_mm_select::create() {
     vspeed = 5;
     alarm[0] = 40;
@@ -45,11 +41,11 @@ void obj_mm_select::step() {
     // 3. A step only onto a row where a line lies: it stops at the first and the last.
     bool moved = false;
     if (resting && g.menu_control) {
-        if (menu_meeting(*this, x, y + 22, par_menu_item) && g.menu_key_down && !pressed) {
+        if (menu_meeting(*this, x, y + 22, MenuItem::number) && g.menu_key_down && !pressed) {
             y += 20;
             pressed = moving = moved = true;
         }
-        if (menu_meeting(*this, x, y - 22, par_menu_item) && g.menu_key_up && !pressed) {
+        if (menu_meeting(*this, x, y - 22, MenuItem::number) && g.menu_key_up && !pressed) {
             y -= 20;
             pressed = moving = moved = true;
         }

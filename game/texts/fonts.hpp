@@ -1,3 +1,4 @@
+#include "game/assets.hpp"
 // The two fonts of the game and the outlined text that draws its long texts.
 #pragma once
 
@@ -6,12 +7,11 @@
 namespace game {
 
 // Data-package fonts and the glyph sprite that scr_font uses.
-inline constexpr int fnt_sans = 0;          // font option 1
-inline constexpr int fnt_serif = 1;         // font option 2
-inline constexpr int fnt_text = 2;          // outlined texts; the language screen
-inline constexpr int fnt_cyrillic = 4;      // Russian
-inline constexpr int fnt_hint = 6;          // the hint screen
-inline constexpr int spr_font_glyphs = 363; // glyphs from code 32 (space) upwards
+inline constexpr int fnt_sans = 0;     // font option 1
+inline constexpr int fnt_serif = 1;    // font option 2
+inline constexpr int fnt_text = 2;     // outlined texts; the language screen
+inline constexpr int fnt_cyrillic = 4; // Russian
+inline constexpr int fnt_hint = 6;     // the hint screen
 
 // Chooses font and txt_font by the font option (font_type) and the language. Option 0: Russian
 // draws everything in the Cyrillic font, the other languages draw menus in a new font built from

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
+#include "game/controller/controller.hpp"
 #include "game/globals.hpp"
 #include "game/objects.hpp"
 #include "game/world/map_cursor.hpp"
@@ -13,8 +14,6 @@
 namespace game {
 
 namespace {
-
-constexpr int obj_controller = 591;
 
 // Where the region lies on the map and its number, stored by its first area.
 struct RegionEntry {
@@ -78,7 +77,7 @@ void warn_unless_unbuilt(const eng::Instance& inst, std::string_view code) {
 
 void main_menu_create() {
     Globals& g = global();
-    eng::instance_activate_object(obj_controller);
+    eng::instance_activate_object(obj_controller::number);
     // no test for a cursor already there: the map gets a fresh one each visit
     eng::instance_create_depth<obj_glimstar_cursor>(g.cursor_spawn_x, g.cursor_spawn_y, -10);
     g.in_world = 0;

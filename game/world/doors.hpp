@@ -4,6 +4,7 @@
 
 #include "engine/world/instance.hpp"
 #include "game/globals.hpp"
+#include "game/objects.hpp"
 
 #include <optional>
 #include <span>
@@ -67,5 +68,9 @@ private:
     void locked_branch();
     void room_change();
 };
+
+// The raft's door of the falls, which the hero passes without the door verb; its class comes
+// with the rafts.
+class obj_autodoor_area_1_to_area_2 : public UnbuiltType<380> {};
 
 } // namespace game

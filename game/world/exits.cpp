@@ -4,8 +4,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/fade.hpp"
 #include "game/hero/player.hpp"
+#include "game/hero/sword.hpp"
 #include "game/objects.hpp"
 
 #include <algorithm>
@@ -13,10 +15,6 @@
 namespace game {
 
 namespace {
-
-constexpr int obj_player_attack = 615;
-constexpr int snd_pickup = 62;
-constexpr int room_main_menu = 4;
 
 // Presklin's exits put the cursor at (192, 60), not at the region's stored (192, 100).
 // clang-format off
@@ -94,7 +92,7 @@ void obj_tt_to_map::unlocking_step() {
         exit_step(desc->map_x, desc->map_y, desc->clears_shop_flag);
         return;
     }
-    if (!place_meeting(x, y, obj_player_attack)) return;
+    if (!place_meeting<obj_player_attack>(x, y)) return;
     // the flag first, so the opening strike happens once
     g.*desc->opens = true;
     exit_step(desc->first_x, desc->first_y, false);
@@ -103,10 +101,10 @@ void obj_tt_to_map::unlocking_step() {
 // The strike: only the sword box counts; no door verb, no standing, no game-over test.
 void obj_tt_to_map::exit_step(double map_x, double map_y, bool clear_shop_flag) {
     if (eng::instance_exists<obj_fade>()) return;
-    if (!place_meeting(x, y, obj_player_attack)) return;
+    if (!place_meeting<obj_player_attack>(x, y)) return;
     Globals& g = global();
     eng::for_each<obj_player>([](obj_player& p) { p.can_move = false; });
-    g.room_destination = room_main_menu;
+    g.room_destination = rooms::main_menu;
     eng::audio_play_sound(snd_pickup, 1, false);
     eng::instance_create_depth<obj_fade>(x, y, -1000);
     g.cursor_spawn_x = map_x;

@@ -6,14 +6,13 @@
 #include "engine/world/world.hpp"
 #include "game/controller/fade.hpp"
 #include "game/objects.hpp"
+#include "game/world/map_cursor.hpp"
 
 #include <algorithm>
 
 namespace game {
 
 namespace {
-
-constexpr int obj_glimstar_cursor = 684;
 
 // clang-format off
 constexpr FaceDesc faces[] = {
@@ -59,7 +58,7 @@ void obj_face::step() {
     if (!desc) return;
     Globals& g = global();
     const bool open = !desc->flag || g.*desc->flag == true;
-    if (open && place_meeting(x, y, obj_glimstar_cursor)) {
+    if (open && place_meeting<obj_glimstar_cursor>(x, y)) {
         image_alpha = 2; // drawn as at 1
         if (!eng::instance_exists<obj_fade>() && g.key_jump) {
             g.player_spawn_x = desc->spawn_x;

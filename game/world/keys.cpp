@@ -4,8 +4,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
+#include "game/enemies/enemies.hpp"
 #include "game/hero/boxes.hpp"
 #include "game/hero/player.hpp"
+#include "game/hero/sword.hpp"
 #include "game/objects.hpp"
 
 #include <algorithm>
@@ -13,11 +16,6 @@
 namespace game {
 
 namespace {
-
-constexpr int obj_enemy_destroyed = 146;
-constexpr int obj_player_attack = 615;
-constexpr int obj_key_ewick_area_1_2 = 622;
-constexpr int snd_pickup = 62;
 
 // clang-format off
 constexpr KeyDesc keys[] = {
@@ -67,14 +65,14 @@ void obj_key::step() {
         if (!eng::eq(clock, 0)) clock -= 1;
         return;
     }
-    if (desc->waits_for_puff && eng::instance_exists(obj_enemy_destroyed)) return;
+    if (desc->waits_for_puff && eng::instance_exists<obj_enemy_destroyed>()) return;
     take_step();
 }
 
 void obj_key::take_step() {
     if (!eng::instance_exists<obj_player>()) return;
     Globals& g = global();
-    const int taker = g.remastered == false ? obj_player_attack : obj_player_mask::number;
+    const int taker = g.remastered == false ? obj_player_attack::number : obj_player_mask::number;
     if (!place_meeting(x, y, taker)) return;
     g.*desc->flag = true;
     eng::audio_play_sound(snd_pickup, 3, false);
@@ -89,10 +87,10 @@ void obj_key::list_vars(std::map<std::string, eng::Value>& out) const {
 void ewick_key_trigger::step() {
     Globals& g = global();
     if (g.emberwick_area_4_key == true) return;
-    if (!place_meeting(x, y, obj_player_attack)) return;
+    if (!place_meeting<obj_player_attack>(x, y)) return;
     eng::audio_play_sound(snd_pickup, 3, false);
-    if (!eng::instance_exists(obj_key_ewick_area_1_2))
-        eng::instance_create_depth(485, 118, -200, obj_key_ewick_area_1_2);
+    if (!eng::instance_exists<obj_key_ewick_area_1_2>())
+        eng::instance_create_depth(485, 118, -200, obj_key_ewick_area_1_2::number);
     instance_destroy();
 }
 

@@ -34,6 +34,12 @@ private:
     void take_step();
 };
 
+// The Emberwick key that the struck spot makes appear.
+class obj_key_ewick_area_1_2 : public obj_key {
+public:
+    static constexpr int number = 622;
+};
+
 class ewick_key_trigger : public eng::Instance {
 public:
     static constexpr int number = 631;

@@ -7,11 +7,14 @@
 #include "engine/world/world.hpp"
 #include "game/controller/fade.hpp"
 #include "game/controller/textures.hpp"
+#include "game/cutscenes/cutscene.hpp"
 #include "game/cutscenes/music.hpp"
 #include "game/cutscenes/worldnames.hpp"
 #include "game/globals.hpp"
+#include "game/menus/menus.hpp"
 #include "game/texts/fonts.hpp"
 #include "game/world/faces.hpp"
+#include "game/world/terrain.hpp"
 
 #include <cmath>
 #include <string>
@@ -19,11 +22,6 @@
 namespace game {
 
 namespace {
-
-constexpr int obj_map_blank = 90;
-constexpr int par_cutscene = 45;
-constexpr int par_main_menu = 647;
-constexpr int obj_main_menu = 649;
 
 // The label under the cursor: tested in this order, the last that overlaps wins.
 struct Label {
@@ -38,14 +36,13 @@ constexpr Label labels[] = {
     {641, &Globals::txt_ostrel},        {642, &Globals::txt_brassgar},
     {632, &Globals::txt_presklin},      {643, &Globals::txt_wexmoor_caves},
     {644, &Globals::txt_wscar},         {645, &Globals::txt_qfish_falls},
-    {646, &Globals::txt_caldry_lhouse}, {obj_map_blank, nullptr},
+    {646, &Globals::txt_caldry_lhouse}, {obj_map_blank::number, nullptr},
 };
 
 // The free whole pixels, up to `want`, before the cursor's box would touch a border.
 int free_steps(const eng::Instance& self, double px, double py, double dx, double dy, int want) {
     int k = 0;
-    while (k < want &&
-           !self.place_meeting(px + dx * (k + 1), py + dy * (k + 1), obj_map_border::number))
+    while (k < want && !self.place_meeting<obj_map_border>(px + dx * (k + 1), py + dy * (k + 1)))
         ++k;
     return k;
 }
@@ -89,15 +86,16 @@ void obj_glimstar_cursor::step() {
             moving = true;
         }
     }
-    if (place_meeting(x, y, obj_map_border::number)) hspd = vspd = 0;
+    if (place_meeting<obj_map_border>(x, y)) hspd = vspd = 0;
     if (!moving) hspd = vspd = 0;
     if (!vertmove) vspd = 0;
     if (!hortmove) hspd = 0;
     vertmove = hortmove = moving = false;
-    if (!eng::instance_exists(par_cutscene) && !eng::instance_exists<obj_fade>() &&
-        !eng::instance_exists(par_main_menu) && !eng::instance_exists(obj_main_menu) &&
+    if (!eng::instance_exists<par_cutscene>() && !eng::instance_exists<obj_fade>() &&
+        !eng::instance_exists<par_main_menu>() && !eng::instance_exists<obj_main_menu>() &&
         g.key_menu) {
-        eng::instance_create_depth(g.view_center_x + 192, g.view_center_y, -10, obj_main_menu);
+        eng::instance_create_depth(g.view_center_x + 192, g.view_center_y, -10,
+                                   obj_main_menu::number);
         g.main_menu_open = true;
         g.mm_closed = false;
         g.next_menu = false;

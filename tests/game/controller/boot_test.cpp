@@ -1,6 +1,8 @@
 // The boot object: settings read at start, the 30 frames of display sizing, the hand-over.
 #include "engine/gfx/display.hpp"
 #include "game/controller/boot.hpp"
+#include "game/controller/cutscene_fades.hpp"
+#include "game/cutscenes/logo_title.hpp"
 #include "game/cutscenes/music.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -9,9 +11,6 @@
 #include <set>
 
 namespace {
-
-constexpr int cs_vusk_logo = 48;
-constexpr int obj_fade_opening = 609;
 
 class Boot : public ::testing::Test {
 protected:
@@ -47,27 +46,27 @@ TEST_F(Boot, NoSettingsFileGivesTheDefaults) {
 TEST_F(Boot, LogoStartsInTheThirtiethStepRaisedByTwentyPixels) {
     auto* b = boot();
     sim.run(29);
-    EXPECT_FALSE(eng::instance_exists(cs_vusk_logo)) << "frame 29";
+    EXPECT_FALSE(eng::instance_exists(game::cs_vusk_logo::number)) << "frame 29";
     EXPECT_EQ(b->load_time, 1);
     sim.run(1);
-    const eng::Instance* logo = sim.world().first(cs_vusk_logo);
+    const eng::Instance* logo = sim.world().first(game::cs_vusk_logo::number);
     ASSERT_NE(logo, nullptr) << "frame 30";
     EXPECT_EQ(logo->x, 100);
     EXPECT_EQ(logo->y, 40);
     EXPECT_EQ(logo->depth, 0);
     EXPECT_FALSE(eng::instance_exists(game::sprite_loader::number)) << "the boot object is gone";
-    EXPECT_FALSE(eng::instance_exists(obj_fade_opening));
+    EXPECT_FALSE(eng::instance_exists(game::obj_fade_opening::number));
 }
 
 TEST_F(Boot, IntroSkipStartsTheOpeningFadeInstead) {
     boot("intro_skip=\"1\"\r\n");
     sim.run(30);
-    const eng::Instance* fade = sim.world().first(obj_fade_opening);
+    const eng::Instance* fade = sim.world().first(game::obj_fade_opening::number);
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->depth, -200);
     EXPECT_EQ(fade->x, 100);
     EXPECT_EQ(fade->y, 60);
-    EXPECT_FALSE(eng::instance_exists(cs_vusk_logo));
+    EXPECT_FALSE(eng::instance_exists(game::cs_vusk_logo::number));
 }
 
 TEST_F(Boot, DisplayModes) {

@@ -2,6 +2,7 @@
 // jump verb, the overlay's 300 frames, the extra heart's animation).
 #include "engine/input/input_controller.hpp"
 #include "game/controller/collect_pause.hpp"
+#include "game/items/items.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@ namespace {
 
 using control_test::ControlSim;
 using control_test::Prop;
-
-constexpr int obj_lifeup_cs = 601;
 
 class Pause : public ::testing::Test {
 protected:
@@ -43,7 +42,7 @@ protected:
             g.event_pause = true;
             if (extra_heart) {
                 g.lifeup_event = true;
-                eng::instance_create_depth(self.x, self.y, -200, obj_lifeup_cs);
+                eng::instance_create_depth(self.x, self.y, -200, game::obj_lifeup_cs::number);
             }
             overlay = eng::instance_create_depth<game::obj_collect_pause>(
                 self.x, self.y, extra_heart ? -200 : -300);
@@ -140,7 +139,7 @@ TEST_F(Pause, ExtraHeartEndsOnlyByItsAnimation) {
     take_item(true);
     sim.run(2);
     ASSERT_TRUE(frozen());
-    EXPECT_TRUE(eng::instance_exists(obj_lifeup_cs)) << "the heart animation runs on";
+    EXPECT_TRUE(eng::instance_exists(game::obj_lifeup_cs::number)) << "the heart animation runs on";
     sim.run(320); // past the overlay's alarm
     sim.g().key_jump = true;
     sim.run(1);

@@ -1,7 +1,12 @@
 // The controller's first duties of every frame: hearts, display mode and view corner, sound and
 // focus, the holds on the new hero, the world-map refill, the bell timer and the map upkeep.
+#include "game/assets.hpp"
+#include "game/controller/cutscene_fades.hpp"
 #include "game/controller/fade.hpp"
 #include "game/controller/map_cursor.hpp"
+#include "game/cutscenes/cutscene.hpp"
+#include "game/cutscenes/intro_ending.hpp"
+#include "game/menus/menus.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -10,14 +15,6 @@ namespace {
 
 using control_test::ControlSim;
 using control_test::Hero;
-
-constexpr int snd_opening_title = 67;
-constexpr int obj_fade_intro = 606;
-constexpr int obj_fade_ending = 607;
-constexpr int cs_intro = 46;
-constexpr int obj_main_menu = 649;
-constexpr int obj_save_menu = 650;
-constexpr int obj_options_menu = 651;
 
 // Stands in for the world-map cursor: only the flag the controller sets.
 class Cursor : public eng::Instance, public game::MapCursorHold {
@@ -154,7 +151,8 @@ TEST(FrameDuties, HeroWaitsWhileAnythingHoldsIt) {
             c = eng::first<game::obj_controller>();
         }
         eng::Instance* fade = nullptr;
-        if (hold == Hold::EndingFade) fade = sim.world().create(obj_fade_ending, 0, 0, -1000);
+        if (hold == Hold::EndingFade)
+            fade = sim.world().create(game::obj_fade_ending::number, 0, 0, -1000);
         if (hold == Hold::Paused) sim.g().paused = sim.g().event_pause = true;
         c->can_spawn = true;
         sim.run(3);
@@ -187,7 +185,7 @@ protected:
 };
 
 TEST_F(WorldMap, RefillsHealthAndContinuesAndStopsTheOpeningTitleSound) {
-    const int title = sim.loop_sound(snd_opening_title);
+    const int title = sim.loop_sound(game::snd_title_music);
     auto& g = sim.g();
     g.health_amt = 2;
     g.continues = 0;
@@ -198,12 +196,13 @@ TEST_F(WorldMap, RefillsHealthAndContinuesAndStopsTheOpeningTitleSound) {
 }
 
 TEST_F(WorldMap, CursorHeldDuringTheIntroAndRoomChanges) {
-    sim.object<Standin<obj_fade_intro>>("obj_fade_intro", {.depth = -1000});
-    sim.object<Standin<cs_intro>>("cs_intro", {.parent = 45});
+    sim.object<Standin<game::obj_fade_intro::number>>("obj_fade_intro", {.depth = -1000});
+    sim.object<Standin<game::cs_intro::number>>("cs_intro", {.parent = game::par_cutscene::number});
     auto* cursor = sim.create<Cursor>(200, 100, -10);
     sim.run(1);
     EXPECT_TRUE(cursor->cursor_move);
-    for (const int holder : {game::obj_fade::number, obj_fade_intro, cs_intro}) {
+    for (const int holder :
+         {game::obj_fade::number, game::obj_fade_intro::number, game::cs_intro::number}) {
         SCOPED_TRACE(holder);
         eng::Instance* h = sim.world().create(holder, 0, 0, -1000);
         sim.run(1);
@@ -215,9 +214,10 @@ TEST_F(WorldMap, CursorHeldDuringTheIntroAndRoomChanges) {
 }
 
 TEST_F(WorldMap, CursorWokenWhenNoMenuIsOpen) {
-    sim.object<Standin<obj_save_menu>>("obj_save_menu", {.parent = 647, .depth = -10});
+    sim.object<Standin<game::obj_save_menu::number>>(
+        "obj_save_menu", {.parent = game::par_main_menu::number, .depth = -10});
     auto* cursor = sim.create<Cursor>(200, 100, -10);
-    auto* save_menu = sim.world().create(obj_save_menu, 0, 0, -10);
+    auto* save_menu = sim.world().create(game::obj_save_menu::number, 0, 0, -10);
     sim.world().deactivate(*cursor);
     sim.run(1);
     EXPECT_FALSE(cursor->active()) << "a menu is on screen";
@@ -235,8 +235,8 @@ TEST_F(WorldMap, MainMenuComesBackOnceAfterASubmenu) {
     g.menu_back = true;
     g.mm_closed = false;
     sim.run(1);
-    ASSERT_EQ(eng::instance_number(obj_main_menu), 1) << "one menu a frame at most";
-    const eng::Instance* menu = sim.world().first(obj_main_menu);
+    ASSERT_EQ(eng::instance_number(game::obj_main_menu::number), 1) << "one menu a frame at most";
+    const eng::Instance* menu = sim.world().first(game::obj_main_menu::number);
     EXPECT_EQ(menu->xstart, 32 + 192);
     EXPECT_EQ(menu->ystart, 16) << "made at the view's top; it slides from there";
     EXPECT_EQ(menu->depth, -10);
@@ -249,12 +249,12 @@ TEST_F(WorldMap, MainMenuNotBroughtBackDuringAFadeOrBesideAnotherMenu) {
     g.mm_closed = false;
     auto* fade = eng::instance_create_depth<game::obj_fade>(0, 0, -1000);
     sim.run(1);
-    EXPECT_EQ(eng::instance_number(obj_main_menu), 0);
+    EXPECT_EQ(eng::instance_number(game::obj_main_menu::number), 0);
     eng::instance_destroy(fade);
     // beside the options menu the second test still makes one, since no end-game menu is there
-    sim.world().create(obj_options_menu, 0, 0, -10);
+    sim.world().create(game::obj_options_menu::number, 0, 0, -10);
     sim.run(1);
-    EXPECT_EQ(eng::instance_number(obj_main_menu), 1);
+    EXPECT_EQ(eng::instance_number(game::obj_main_menu::number), 1);
 }
 
 } // namespace

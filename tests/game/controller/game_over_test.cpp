@@ -1,9 +1,11 @@
 // Game over: the controller's start of it, the screen's wait, its 360-frame countdown, the
 // continue into the room of the death and the returns to the world map.
 #include "engine/input/input_controller.hpp"
+#include "game/assets.hpp"
 #include "game/controller/dark_room.hpp"
 #include "game/controller/fade.hpp"
 #include "game/controller/game_over.hpp"
+#include "game/enemies/enemies.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -16,8 +18,6 @@ using control_test::ControlSim;
 using control_test::Hero;
 using control_test::Prop;
 
-constexpr int obj_enemy_destroyed = 146;
-constexpr int snd_continue = 66;
 constexpr double view_x = 64; // the camera's corner; the screen is placed from it
 
 class GameOver : public ::testing::Test {
@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         eng::log_set_quiet(true); // the poses are data-package sprites this suite does without
         c = sim.play_room(view_x, 0);
-        sim.add_sound(snd_continue);
+        sim.add_sound(game::snd_swing);
         auto& g = sim.g();
         g.player_spawn_x = 80; // where the last door let the hero in
         g.player_spawn_y = 120;
@@ -99,7 +99,7 @@ TEST_F(GameOver, ScreenWaitsForTheHeroAndItsPuffThenFreezesTheRoom) {
     sim.run(30);
     EXPECT_FALSE(eng::instance_exists<game::obj_game_over>()) << "the hero is still there";
     eng::instance_destroy(hero);
-    eng::Instance* puff = sim.world().create(obj_enemy_destroyed, 200, 100, -200);
+    eng::Instance* puff = sim.world().create(game::obj_enemy_destroyed::number, 200, 100, -200);
     sim.run(30);
     EXPECT_FALSE(eng::instance_exists<game::obj_game_over>()) << "the puff still plays";
     eng::instance_destroy(puff);
@@ -167,7 +167,7 @@ TEST_F(GameOver, JumpContinuesTenFramesLaterInTheRoomOfTheDeath) {
     press_jump(); // Draw 101
     auto& g = sim.g();
     EXPECT_TRUE(screen()->attack);
-    EXPECT_EQ(sim.runner().audio.play_count(snd_continue), 1u);
+    EXPECT_EQ(sim.runner().audio.play_count(game::snd_swing), 1u);
     EXPECT_EQ(g.health_amt, g.max_health);
     EXPECT_EQ(g.room_destination, 6);
     EXPECT_EQ(g.player_spawn_x, 80) << "the checkpoint";
@@ -202,7 +202,7 @@ TEST_F(GameOver, EveryPressRestartsTheDelayAndPlaysTheSoundAgain) {
     EXPECT_FALSE(eng::instance_exists<game::obj_fade>());
     sim.run(1);
     EXPECT_TRUE(eng::instance_exists<game::obj_fade>());
-    EXPECT_EQ(sim.runner().audio.play_count(snd_continue), 2u);
+    EXPECT_EQ(sim.runner().audio.play_count(game::snd_swing), 2u);
 }
 
 TEST_F(GameOver, PressInTheFrameTheCountRunsOutContinues) {

@@ -4,15 +4,13 @@
 #include "engine/input/codes.hpp"
 #include "game/controller/short_screens.hpp"
 #include "game/cutscenes/cutscene.hpp"
+#include "game/menus/menus.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 namespace {
 
 using cutscene_test::Rig;
 using namespace game;
-
-constexpr int par_main_menu = 647;
-constexpr int obj_main_menu = 649;
 
 TEST(FadeMessage, NextRoomByHowFarTheGameIsBeaten) {
     struct Case {
@@ -105,7 +103,7 @@ TEST(VersionBot, PlacedByLanguage) {
         SCOPED_TRACE(lang);
         Rig rig;
         rig.enter(4);
-        eng::instance_create_depth(0, 0, -10, obj_main_menu);
+        eng::instance_create_depth(0, 0, -10, game::obj_main_menu::number);
         auto* v = eng::instance_create_depth<version_bot>(0, 0, -1000);
         rig.sim.g().lang = lang;
         rig.sim.run(1);
@@ -131,14 +129,14 @@ TEST(VersionBot, GoesWithTheMenuOrAsSoonAsACutsceneRuns) {
     Rig rig;
     rig.sim.object<Scene>("test_scene", {.parent = par_cutscene::number});
     rig.enter(4);
-    eng::Instance* menu = eng::instance_create_depth(0, 0, -10, obj_main_menu);
+    eng::Instance* menu = eng::instance_create_depth(0, 0, -10, game::obj_main_menu::number);
     eng::instance_create_depth<version_bot>(0, 0, -1000);
     rig.sim.run(3);
     EXPECT_TRUE(rig.exists(version_bot::number));
     rig.sim.create<Scene>(0, 0);
     rig.sim.run(1);
     EXPECT_FALSE(rig.exists(version_bot::number)) << "a cutscene, the menu still open";
-    EXPECT_TRUE(rig.exists(par_main_menu));
+    EXPECT_TRUE(rig.exists(game::par_main_menu::number));
     eng::instance_create_depth<version_bot>(0, 0, -1000);
     eng::instance_destroy(rig.first(Scene::number));
     eng::instance_destroy(menu);

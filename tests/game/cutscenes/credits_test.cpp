@@ -1,5 +1,6 @@
 // The credits: the delay after the ending fade, the scroll of 1.3 pixels per focused frame, the
 // stop, the closing fade and picture, the exit fade, the skip and the focus pauses.
+#include "game/assets.hpp"
 #include "game/controller/cutscene_fades.hpp"
 #include "game/controller/short_screens.hpp"
 #include "game/cutscenes/credits.hpp"
@@ -10,11 +11,9 @@ namespace {
 using cutscene_test::Rig;
 using namespace game;
 
-constexpr int snd_credits = 135;
-
 struct Credits : Rig {
     Credits() {
-        add_sound(snd_credits, 120);
+        add_sound(game::snd_credits_music, 120);
         enter(5);
         fade = eng::instance_create_depth<obj_fade_ending>(0, 0, -1000);
         sim.run(25); // frame 25: the pieces are made at full darkness
@@ -25,7 +24,7 @@ struct Credits : Rig {
 
 TEST(CreditsScroll, DelayThenOnePointThreePixelsAFrame) {
     Credits s;
-    EXPECT_TRUE(s.playing(snd_credits));
+    EXPECT_TRUE(s.playing(game::snd_credits_music));
     cs_credits_3* last = s.last();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->end_timer, 4462) << "made in a Draw: no Step yet";
@@ -84,7 +83,7 @@ TEST(CreditsScroll, StopHoldFadeClosingPictureAndExit) {
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->depth, -10000);
     EXPECT_TRUE(s.sim.g().first_run_trigger);
-    EXPECT_TRUE(s.playing(snd_credits)) << "the natural end leaves the music";
+    EXPECT_TRUE(s.playing(game::snd_credits_music)) << "the natural end leaves the music";
 }
 
 TEST(CreditsScroll, FocusLossHaltsScrollAndDelaysTheStop) {
@@ -95,12 +94,12 @@ TEST(CreditsScroll, FocusLossHaltsScrollAndDelaysTheStop) {
     s.focus(false);
     s.sim.run(30);
     EXPECT_EQ(last->y, y);
-    EXPECT_TRUE(s.paused(snd_credits));
+    EXPECT_TRUE(s.paused(game::snd_credits_music));
     const double end_left = last->end_timer;
     s.focus(true);
     s.sim.run(1);
     EXPECT_NEAR(last->y, y - 1.3, 1e-9) << "on from the same place";
-    EXPECT_FALSE(s.paused(snd_credits));
+    EXPECT_FALSE(s.paused(game::snd_credits_music));
     EXPECT_EQ(last->end_timer, end_left - 1);
 }
 
@@ -125,7 +124,7 @@ TEST(CreditsSkip, JumpDuringTheDelayStartsTheExitFadeOnce) {
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->depth, -1000);
     EXPECT_EQ(exit->y, 4828);
-    EXPECT_FALSE(s.playing(snd_credits));
+    EXPECT_FALSE(s.playing(game::snd_credits_music));
     EXPECT_TRUE(s.sim.g().first_run_trigger);
     s.jump();
     EXPECT_EQ(s.count(obj_fade_message::number), 1);
@@ -154,16 +153,16 @@ TEST(CreditsClosing, PictureByLanguageAndOnlyInTheCreditsRoom) {
 
 TEST(CreditsClosing, CountsWithoutFocusAndTakesTheSkip) {
     Rig rig;
-    rig.add_sound(snd_credits);
+    rig.add_sound(game::snd_credits_music);
     rig.enter(5);
-    eng::audio_play_sound(snd_credits, 10, false);
+    eng::audio_play_sound(game::snd_credits_music, 10, false);
     auto* c = eng::instance_create_depth<cs_credits_4>(0, 0, -1000);
     rig.focus(false);
     rig.sim.run(40);
     EXPECT_EQ(c->copy_room_timer, 500);
     rig.jump();
     EXPECT_EQ(rig.count(obj_fade_message::number), 1);
-    EXPECT_FALSE(rig.playing(snd_credits)) << "the skip stops the music";
+    EXPECT_FALSE(rig.playing(game::snd_credits_music)) << "the skip stops the music";
 }
 
 } // namespace

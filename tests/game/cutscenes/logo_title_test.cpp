@@ -1,5 +1,6 @@
 // The makers' logo and the opening title: the logo's 577 focused frames or the jump verb, the
 // boot fade and the title's timeline (140, 290, 640, 960) with its skip.
+#include "game/assets.hpp"
 #include "game/controller/cutscene_fades.hpp"
 #include "game/cutscenes/logo_title.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
@@ -9,12 +10,10 @@ namespace {
 using cutscene_test::Rig;
 using namespace game;
 
-constexpr int snd_title = 67, snd_logo = 68;
-
 struct Screens : Rig {
     Screens() {
-        add_sound(snd_title);
-        add_sound(snd_logo);
+        add_sound(game::snd_title_music);
+        add_sound(game::snd_logo_jingle);
         enter(2);
     }
     cs_vusk_logo* logo() { return eng::instance_create_depth<cs_vusk_logo>(0, 0, 0); }
@@ -24,7 +23,7 @@ struct Screens : Rig {
 TEST(Logo, BootFadeAfter577FocusedFrames) {
     Screens s;
     cs_vusk_logo* logo = s.logo();
-    EXPECT_TRUE(s.playing(snd_logo));
+    EXPECT_TRUE(s.playing(game::snd_logo_jingle));
     s.sim.run(576);
     EXPECT_EQ(logo->duration, 1);
     EXPECT_FALSE(s.exists(obj_fade_bootup::number));
@@ -32,7 +31,7 @@ TEST(Logo, BootFadeAfter577FocusedFrames) {
     const eng::Instance* fade = s.first(obj_fade_bootup::number);
     ASSERT_NE(fade, nullptr) << "frame 577";
     EXPECT_EQ(fade->depth, -1000);
-    EXPECT_TRUE(s.playing(snd_logo)) << "the jingle plays out under the fade";
+    EXPECT_TRUE(s.playing(game::snd_logo_jingle)) << "the jingle plays out under the fade";
     // the fade's first draw is in that same frame: full darkness on its 25th, frame 601
     s.sim.run(23);
     EXPECT_FALSE(s.exists(cs_opening_title::number));
@@ -52,10 +51,10 @@ TEST(Logo, LosingTheFocusHoldsTheCountAndTheSound) {
     s.sim.run(50);
     EXPECT_EQ(logo->duration, 477);
     EXPECT_EQ(logo->image_speed, 0);
-    EXPECT_TRUE(s.paused(snd_logo));
+    EXPECT_TRUE(s.paused(game::snd_logo_jingle));
     s.focus(true);
     s.sim.run(1);
-    EXPECT_FALSE(s.paused(snd_logo));
+    EXPECT_FALSE(s.paused(game::snd_logo_jingle));
     EXPECT_EQ(logo->image_speed, 1);
     s.sim.run(476);
     EXPECT_TRUE(s.exists(obj_fade_bootup::number)) << "577 focused frames, 50 frames later";
@@ -67,7 +66,7 @@ TEST(Logo, JumpStopsTheJingleAndStartsOneFade) {
     s.sim.run(10);
     s.jump();
     EXPECT_TRUE(logo->pressed);
-    EXPECT_FALSE(s.playing(snd_logo));
+    EXPECT_FALSE(s.playing(game::snd_logo_jingle));
     EXPECT_EQ(s.count(obj_fade_bootup::number), 1);
     s.jump();
     EXPECT_EQ(s.count(obj_fade_bootup::number), 1) << "a second press starts nothing";
@@ -94,7 +93,7 @@ TEST(Title, Timeline) {
     Screens s;
     s.sim.g().lang = 3;
     cs_opening_title* t = s.title();
-    EXPECT_TRUE(s.playing(snd_title));
+    EXPECT_TRUE(s.playing(game::snd_title_music));
     struct Cue {
         int frame;
         int made; // object made in this frame, -1 none
@@ -148,7 +147,7 @@ TEST(Title, JumpStopsTheMusicAndStartsTheOpeningFade) {
     s.sim.run(200);
     s.jump();
     EXPECT_TRUE(t->pressed);
-    EXPECT_FALSE(s.playing(snd_title));
+    EXPECT_FALSE(s.playing(game::snd_title_music));
     const eng::Instance* fade = s.first(obj_fade_opening::number);
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->depth, -200);
@@ -169,12 +168,12 @@ TEST(Title, FocusLossStopsTheAnimationForGoodButNotTheClock) {
     s.focus(false);
     s.sim.run(10);
     EXPECT_EQ(t->duration, 190) << "the clock holds";
-    EXPECT_TRUE(s.paused(snd_title));
+    EXPECT_TRUE(s.paused(game::snd_title_music));
     s.focus(true);
     s.sim.run(10);
     EXPECT_EQ(t->duration, 200);
     EXPECT_EQ(t->image_speed, 0) << "nothing sets it back";
-    EXPECT_FALSE(s.paused(snd_title));
+    EXPECT_FALSE(s.paused(game::snd_title_music));
 }
 
 TEST(Title, RestartKey) {

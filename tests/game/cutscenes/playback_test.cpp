@@ -1,5 +1,8 @@
 // The story-cutscene template: the frozen world, the voice, the focus hold, the skip and the end
 // of the animation, the story effects and end actions on every way out.
+#include "game/assets.hpp"
+#include "game/controller/dark_room.hpp"
+#include "game/controller/short_screens.hpp"
 #include "game/cutscenes/cutscene.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
@@ -10,7 +13,6 @@ using namespace game;
 
 constexpr int spr_scene = 950; // 4 frames
 constexpr int snd_voice = 901, snd_music = 902;
-constexpr int obj_dark_room = 595, obj_win_arrow = 611;
 
 // A scene as the story scenes are built: its voice, an effect in room 6, an end action.
 class Scene : public story_cutscene {
@@ -60,8 +62,8 @@ TEST(Playback, CreateFreezesTheWorldAndPlaysTheVoice) {
     EXPECT_FALSE(eng::audio_is_playing(s.music)) << "all sound stopped";
     EXPECT_TRUE(s.playing(snd_voice));
     EXPECT_EQ(s.sim.runner().audio.voices().front().priority, 1);
-    EXPECT_FALSE(s.exists(obj_win_arrow));
-    EXPECT_FALSE(s.exists(obj_dark_room)) << "the darkness is frozen with the rest";
+    EXPECT_FALSE(s.exists(game::obj_win_arrow::number));
+    EXPECT_FALSE(s.exists(game::obj_dark_room::number)) << "the darkness is frozen with the rest";
     EXPECT_TRUE(s.exists(8)) << "the verbs stay current";
     EXPECT_TRUE(scene->active());
     EXPECT_EQ(s.sim.g().health_amt, 8) << "story effects already applied";
@@ -70,8 +72,8 @@ TEST(Playback, CreateFreezesTheWorldAndPlaysTheVoice) {
 TEST(Playback, DarknessKeptAwakeWhenTheSceneSaysSo) {
     Playback s;
     s.sim.create<DarkScene>(0, 0, -10);
-    EXPECT_TRUE(s.exists(obj_dark_room));
-    EXPECT_FALSE(s.exists(obj_win_arrow));
+    EXPECT_TRUE(s.exists(game::obj_dark_room::number));
+    EXPECT_FALSE(s.exists(game::obj_win_arrow::number));
 }
 
 TEST(Playback, AnimationEndWakesTheWorldAndLeavesTheVoicePlaying) {
@@ -81,7 +83,7 @@ TEST(Playback, AnimationEndWakesTheWorldAndLeavesTheVoicePlaying) {
     EXPECT_TRUE(s.exists(Scene::number));
     s.sim.run(1);
     EXPECT_FALSE(s.exists(Scene::number)) << "four frames of picture";
-    EXPECT_TRUE(s.exists(obj_win_arrow));
+    EXPECT_TRUE(s.exists(game::obj_win_arrow::number));
     EXPECT_TRUE(s.playing(snd_voice));
     EXPECT_EQ(s.sim.g().lanterntype, 1) << "end action";
     EXPECT_EQ(s.sim.g().swordtype, 1) << "the skip's own action only on the skip";
@@ -99,7 +101,7 @@ TEST(Playback, JumpSkipsEvenWithoutFocus) {
     s.jump();
     EXPECT_FALSE(s.exists(Scene::number));
     EXPECT_FALSE(s.playing(snd_voice));
-    EXPECT_TRUE(s.exists(obj_win_arrow));
+    EXPECT_TRUE(s.exists(game::obj_win_arrow::number));
     EXPECT_EQ(s.sim.g().swordtype, 2);
     EXPECT_EQ(s.sim.g().lanterntype, 1);
 }

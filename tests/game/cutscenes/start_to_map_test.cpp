@@ -9,6 +9,7 @@
 #include "game/cutscenes/credits.hpp"
 #include "game/cutscenes/intro_ending.hpp"
 #include "game/cutscenes/logo_title.hpp"
+#include "game/world/map_cursor.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 namespace {
@@ -17,7 +18,6 @@ using cutscene_test::Rig;
 using namespace game;
 
 constexpr int key_jump = 'Z';
-constexpr int obj_glimstar_cursor = 684;
 
 struct Road : Rig {
     Road() : Rig(support::GameSim::Data::Package) {
@@ -88,7 +88,7 @@ TEST(Road, FirstStartThroughLogoAndTitleToTheWorldMapThenTheIntro) {
     EXPECT_FALSE(r.exists(cs_intro_bg::number));
     EXPECT_FALSE(eng::instance_exists<obj_fade>());
     EXPECT_EQ(eng::instance_number<obj_controller>(), 1);
-    EXPECT_EQ(r.alive(obj_glimstar_cursor), 1);
+    EXPECT_EQ(r.alive(game::obj_glimstar_cursor::number), 1);
     EXPECT_FALSE(r.exists(616)) << "no hero on the world map";
 }
 
@@ -134,7 +134,7 @@ TEST(Road, AfterTheCreditsTheWorldMapHasOneControllerAgain) {
     EXPECT_EQ(eng::instance_number<obj_controller>(), 1) << "made as at start-up";
     EXPECT_EQ(r.sim.g().rubie_amt, 321) << "it loaded the last saved slot";
     EXPECT_FALSE(r.sim.g().first_run);
-    EXPECT_EQ(r.alive(obj_glimstar_cursor), 1);
+    EXPECT_EQ(r.alive(game::obj_glimstar_cursor::number), 1);
 }
 
 TEST(Road, HandEditedGameBeatenStillEndsInARoom) {

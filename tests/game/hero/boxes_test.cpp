@@ -1,6 +1,9 @@
 // The contact box, the shield box, the climbing figure and the sparks.
+#include "game/assets.hpp"
 #include "game/hero/boxes.hpp"
 #include "game/hero/sparks.hpp"
+#include "game/items/items.hpp"
+#include "game/world/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 namespace herotest {
@@ -9,7 +12,7 @@ namespace {
 class Boxes : public HeroTest {
 protected:
     game::obj_player* standing(double x = 200) {
-        room(400, 240, "", shape(obj_solid, 0, 200, 400, 16));
+        room(400, 240, "", shape(obj_solid::number, 0, 200, 400, 16));
         auto* h = hero(x, 184);
         frame();
         return h;
@@ -122,29 +125,30 @@ TEST_F(Boxes, WithoutTheHeroTheBoxesGoButTheShieldStays) {
 
 TEST_F(Boxes, ClimbingFigureShowsTheTopAndRemovesTheRopes) {
     room(400, 240, "",
-         shape(obj_solid, 0, 200, 400, 16) + shape(obj_rope_anchor, 192, 130, 16, 16));
+         shape(obj_solid::number, 0, 200, 400, 16) +
+             shape(obj_rope_anchor::number, 192, 130, 16, 16));
     auto* h = hero(200, 184);
     frame();
     g.character = 1;
-    sim.world().create(obj_item_rope, 200, 120, -200);
-    sim.world().create(obj_item_rope, 100, 120, -200);
+    sim.world().create(obj_item_rope::number, 200, 120, -200);
+    sim.world().create(obj_item_rope::number, 100, 120, -200);
     h->climb_up = true;
     frame();
     const auto* fig = eng::first<game::obj_player_climb>();
     ASSERT_NE(fig, nullptr);
     EXPECT_EQ(fig->sprite_index, 444);
     EXPECT_DOUBLE_EQ(fig->image_speed, 0.2);
-    EXPECT_EQ(sim.world().count(obj_item_rope), 2);
+    EXPECT_EQ(sim.world().count(obj_item_rope::number), 2);
     // the anchor comes within 15 pixels under the figure's box at hero y 144
     while (h->y > 146 && h->climb_up) {
         frame();
         EXPECT_EQ(fig->sprite_index, 444) << "hero y " << h->y;
-        EXPECT_EQ(sim.world().count(obj_item_rope), 2) << "hero y " << h->y;
+        EXPECT_EQ(sim.world().count(obj_item_rope::number), 2) << "hero y " << h->y;
     }
     frame();
     ASSERT_EQ(h->y, 144);
     EXPECT_EQ(fig->sprite_index, 497);
-    EXPECT_EQ(sim.world().count(obj_item_rope), 0) << "every thrown rope goes";
+    EXPECT_EQ(sim.world().count(obj_item_rope::number), 0) << "every thrown rope goes";
 }
 
 TEST_F(Boxes, ClimbingFigureDrawsFacingRight) {

@@ -1,5 +1,8 @@
 // The hero's figure by state and character, its facing, and the hearts display.
+#include "game/assets.hpp"
 #include "game/controller/controller.hpp"
+#include "game/controller/fade.hpp"
+#include "game/world/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <vector>
@@ -45,7 +48,7 @@ struct State {
 class Drawing : public HeroTest {
 protected:
     game::obj_player* placed(const State& s) {
-        room(400, 240, "", shape(obj_climb_sprite_zone, 0, 0, 100, 240));
+        room(400, 240, "", shape(obj_climb_sprite_zone::number, 0, 0, 100, 240));
         auto* h = hero(s.in_zone ? 50 : 200, 100);
         g.hurtClock = s.hurtClock;
         h->hspd = s.hspd;
@@ -202,7 +205,7 @@ TEST_F(Drawing, AlphaHidesTheHeroWhileARopePullsIt) {
 
 // In a real frame: one draw of the figure, mirrored by the facing, at the hero's place.
 TEST_F(Drawing, DrawsTheFigureMirroredByTheFacing) {
-    room(400, 240, "", shape(obj_solid, 0, 200, 400, 16));
+    room(400, 240, "", shape(obj_solid::number, 0, 200, 400, 16));
     auto* h = hero(200, 184);
     frame();
     sim.runner().gfx.draw_log.enabled = true;
@@ -234,7 +237,7 @@ protected:
             s.bbox_bottom = 10;
             sim.sprite(s);
         }
-        room(400, 240, "", shape(obj_solid, 0, 200, 400, 16));
+        room(400, 240, "", shape(obj_solid::number, 0, 200, 400, 16));
         sim.runner().gfx.draw_log.enabled = true;
     }
     std::vector<eng::DrawCall> hearts() {
@@ -247,7 +250,7 @@ protected:
 
 class Fade : public eng::Instance {
 public:
-    static constexpr int number = obj_fade;
+    static constexpr int number = obj_fade::number;
 };
 class Controller : public game::obj_controller {
 public:
@@ -304,8 +307,8 @@ TEST_F(Hearts, NoHeroNoHearts) {
 }
 
 TEST_F(Hearts, DuringAFadeInTheRoomAtTheViewCorner) {
-    stand_in<Fade>(obj_fade);
-    stand_in<Controller>(obj_controller);
+    stand_in<Fade>(obj_fade::number);
+    stand_in<Controller>(obj_controller::number);
     hero(200, 184);
     auto* controller = sim.create<Controller>(0, 0);
     sim.create<Fade>(0, 0);
@@ -334,7 +337,7 @@ TEST_F(Hearts, DuringAFadeInTheRoomAtTheViewCorner) {
 }
 
 TEST_F(Hearts, BackInTheGuiOnceTheFadeIsGone) {
-    stand_in<Fade>(obj_fade);
+    stand_in<Fade>(obj_fade::number);
     hero(200, 184);
     auto* fade = sim.create<Fade>(0, 0);
     frame();

@@ -1,4 +1,6 @@
 #include "tests/game/hero/hero_fixture.hpp"
+#include "game/hero/neighbours.hpp"
+#include "game/world/terrain.hpp"
 
 #include <sstream>
 
@@ -48,18 +50,18 @@ HeroTest::HeroTest() {
         int kind, sprite;
         eng::MaskShape shape;
     } kinds[] = {
-        {obj_solid, 600, eng::MaskShape::Rect},
-        {obj_ramp, 601, eng::MaskShape::RampRight},
-        {obj_ramp_solid, 602, eng::MaskShape::RampRight},
-        {obj_ladder, 603, eng::MaskShape::Rect},
-        {obj_ladder_top, 604, eng::MaskShape::Rect},
-        {obj_ladder_floor, 605, eng::MaskShape::Rect},
-        {obj_kill_floor, 606, eng::MaskShape::Rect},
-        {obj_platform_guide, 607, eng::MaskShape::Rect},
-        {obj_rope_anchor, 609, eng::MaskShape::Rect},
-        {obj_ladder_block, 610, eng::MaskShape::Rect},
-        {obj_climb_sprite_zone, 611, eng::MaskShape::Rect},
-        {obj_moving_platform, 647, eng::MaskShape::Rect},
+        {obj_solid::number, 600, eng::MaskShape::Rect},
+        {obj_ramp::number, 601, eng::MaskShape::RampRight},
+        {obj_ramp_solid::number, 602, eng::MaskShape::RampRight},
+        {obj_ladder::number, 603, eng::MaskShape::Rect},
+        {obj_ladder_top::number, 604, eng::MaskShape::Rect},
+        {obj_ladder_floor::number, 605, eng::MaskShape::Rect},
+        {obj_kill_floor::number, 606, eng::MaskShape::Rect},
+        {obj_platform_guide::number, 607, eng::MaskShape::Rect},
+        {obj_rope_anchor::number, 609, eng::MaskShape::Rect},
+        {obj_ladder_block::number, 610, eng::MaskShape::Rect},
+        {obj_climb_sprite_zone::number, 611, eng::MaskShape::Rect},
+        {game::obj_moving_platform::number, 647, eng::MaskShape::Rect},
     };
     for (const auto& k : kinds) {
         sim.sprite(sprite_of(k.sprite, 16, 16, 0, 0, 0, 0, 15, 15, k.shape));

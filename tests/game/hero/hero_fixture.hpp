@@ -5,7 +5,14 @@
 
 #include "engine/core/log.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/fade.hpp"
+#include "game/enemies/enemies.hpp"
+#include "game/hero/neighbours.hpp"
 #include "game/hero/player.hpp"
+#include "game/items/items.hpp"
+#include "game/world/terrain.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -14,17 +21,16 @@
 
 namespace herotest {
 
-// Collision kinds and other types by number.
-inline constexpr int obj_solid = 9, obj_ramp = 11, obj_ramp_solid = 16, par_moving_platform = 17,
-                     obj_moving_platform = 18, obj_rope_anchor = 21, obj_ladder = 22,
-                     obj_ladder_block = 23, obj_ladder_top = 25, obj_climb_sprite_zone = 27,
-                     obj_kill_floor = 28, obj_platform_guide = 29, obj_enemy_destroyed = 146,
-                     obj_item_rope = 552, obj_controller = 591, obj_fade = 602,
-                     obj_ladder_floor = 648;
+// The collision kinds and the other types the suites place and test.
+using game::obj_climb_sprite_zone, game::obj_kill_floor, game::obj_ladder, game::obj_ladder_block,
+    game::obj_ladder_floor, game::obj_ladder_top, game::obj_platform_guide, game::obj_ramp,
+    game::obj_ramp_solid, game::obj_rope_anchor, game::obj_solid;
+using game::obj_controller, game::obj_enemy_destroyed, game::obj_fade, game::obj_item_rope,
+    game::par_moving_platform;
 
 // The hero's box (as in the data package): 32 by 32, origin at the centre, box columns -6..5
 // and rows -14..15 around the origin, so a hero at y stands on a floor whose top is y + 16.
-inline constexpr int hero_box_sprite = 354;
+inline constexpr int hero_box_sprite = game::spr_hero_mask;
 
 // What the player holds and presses in one frame.
 struct Input {

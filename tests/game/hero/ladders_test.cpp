@@ -1,5 +1,7 @@
 // Ladders, crouching and the rope climb.
 #include "game/hero/boxes.hpp"
+#include "game/items/items.hpp"
+#include "game/world/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <vector>
@@ -16,10 +18,12 @@ protected:
     static constexpr double top_y = 48;     // a hero standing on the top piece
     void ladder_room(const std::string& extra = "") {
         room(400, 240, "",
-             shape(obj_solid, 0, 208, 160, 32) + shape(obj_ladder_floor, 160, 208, 16, 32) +
-                 shape(obj_solid, 176, 208, 224, 32) + shape(obj_solid, 176, 64, 224, 16) +
-                 shape(obj_ladder, 160, 64, 16, 144) + shape(obj_ladder_top, 160, 64, 16, 16) +
-                 extra);
+             shape(obj_solid::number, 0, 208, 160, 32) +
+                 shape(obj_ladder_floor::number, 160, 208, 16, 32) +
+                 shape(obj_solid::number, 176, 208, 224, 32) +
+                 shape(obj_solid::number, 176, 64, 224, 16) +
+                 shape(obj_ladder::number, 160, 64, 16, 144) +
+                 shape(obj_ladder_top::number, 160, 64, 16, 16) + extra);
     }
     // The hero stands still at the ladder's foot and has stood there for a frame.
     game::obj_player* at_foot() {
@@ -156,7 +160,7 @@ TEST_F(Ladder, WalkingOffTheTopPieceLosesTheClimb) {
 }
 
 TEST_F(Ladder, BlockSwitchesTheLadderOff) {
-    ladder_room(shape(obj_ladder_block, 150, 176, 40, 32));
+    ladder_room(shape(obj_ladder_block::number, 150, 176, 40, 32));
     auto* h = hero(166, ground_y);
     frames(3);
     EXPECT_FALSE(h->can_climb) << "standing still does not set it where a block lies";
@@ -180,7 +184,8 @@ TEST_F(Ladder, AHurtOnTheLadderEndsAtOnce) {
 class Crouch : public HeroTest {
 protected:
     game::obj_player* standing() {
-        room(400, 240, "", shape(obj_solid, 0, 200, 200, 16) + shape(obj_solid, 0, 232, 400, 8));
+        room(400, 240, "",
+             shape(obj_solid::number, 0, 200, 200, 16) + shape(obj_solid::number, 0, 232, 400, 8));
         auto* h = hero(100, 184);
         frame();
         return h;
@@ -205,7 +210,7 @@ TEST_F(Crouch, DownCrouchesAndTheContactBoxFollowsAFrameLater) {
 }
 
 TEST_F(Crouch, NeedsVspdZeroAndEndsOnlyByUpOrARise) {
-    room(400, 480, "", shape(obj_solid, 0, 460, 400, 16));
+    room(400, 480, "", shape(obj_solid::number, 0, 460, 400, 16));
     auto* h = hero(100, 40);
     frames(3, down);
     EXPECT_FALSE(h->crouch) << "falling: vspd is not 0";
@@ -233,7 +238,7 @@ TEST_F(Crouch, NeedsVspdZeroAndEndsOnlyByUpOrARise) {
 class Rope : public HeroTest {
 protected:
     game::obj_player* climber(const std::string& extra) {
-        room(400, 240, "", shape(obj_solid, 0, 200, 400, 16) + extra);
+        room(400, 240, "", shape(obj_solid::number, 0, 200, 400, 16) + extra);
         auto* h = hero(200, 184);
         frame();
         h->climb_up = true;
@@ -253,19 +258,19 @@ protected:
 
 TEST_F(Rope, ClimbsAtLeastTwentyOneFramesThenStopsAtTheAnchor) {
     // the anchor already lies where the climb may stop: it stops in the 21st frame
-    auto* h = climber(shape(obj_rope_anchor, 192, 160, 16, 16));
+    auto* h = climber(shape(obj_rope_anchor::number, 192, 160, 16, 16));
     EXPECT_EQ(climb(h), 21);
     EXPECT_EQ(h->y, 184 - 42);
     EXPECT_EQ(h->mask_index, 354);
     EXPECT_TRUE(h->ropeClockOn);
     // an anchor higher up: the climb goes on until it lies 25 pixels under the hero's origin
-    h = climber(shape(obj_rope_anchor, 192, 130, 16, 16));
+    h = climber(shape(obj_rope_anchor::number, 192, 130, 16, 16));
     EXPECT_EQ(climb(h), 25);
     EXPECT_EQ(h->y, 134);
 }
 
 TEST_F(Rope, ClimbHoldsTheHeroAndMakesTheFigure) {
-    auto* h = climber(shape(obj_rope_anchor, 192, 130, 16, 16));
+    auto* h = climber(shape(obj_rope_anchor::number, 192, 130, 16, 16));
     h->crouch = h->attack = h->attacking = h->rope_throw = true;
     g.hurtClock = 20;
     frame({.right = true, .jump = true});
@@ -288,13 +293,14 @@ TEST_F(Rope, ClimbHoldsTheHeroAndMakesTheFigure) {
 
 TEST_F(Rope, PassesThroughBlocksWhileTheRopeIsOut) {
     // a block above the hero; the rope still exists: the climb goes through
-    auto* h = climber(shape(obj_solid, 0, 120, 400, 16) + shape(obj_rope_anchor, 192, 60, 16, 16));
-    sim.world().create(obj_item_rope, 200, 100, -200);
+    auto* h = climber(shape(obj_solid::number, 0, 120, 400, 16) +
+                      shape(obj_rope_anchor::number, 192, 60, 16, 16));
+    sim.world().create(obj_item_rope::number, 200, 100, -200);
     frames(40);
     EXPECT_TRUE(h->climb_up);
     EXPECT_EQ(h->y, 184 - 80);
     // once no rope is out, a block touching the head ends the climb
-    h = climber(shape(obj_solid, 0, 120, 400, 16));
+    h = climber(shape(obj_solid::number, 0, 120, 400, 16));
     int n = 0;
     while (h->climb_up && n < 100) {
         frame();
@@ -305,7 +311,7 @@ TEST_F(Rope, PassesThroughBlocksWhileTheRopeIsOut) {
 }
 
 TEST_F(Rope, ClockRearmsForTheNextClimb) {
-    auto* h = climber(shape(obj_rope_anchor, 192, 160, 16, 16));
+    auto* h = climber(shape(obj_rope_anchor::number, 192, 160, 16, 16));
     climb(h);
     EXPECT_DOUBLE_EQ(h->ropeClock, 0);
     frame();

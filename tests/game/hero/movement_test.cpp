@@ -1,5 +1,8 @@
 // The movement scripts and the pixel-step mover, on small shapes built in code.
+#include "game/assets.hpp"
 #include "game/hero/movement.hpp"
+#include "game/hero/neighbours.hpp"
+#include "game/world/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <vector>
@@ -58,11 +61,15 @@ TEST_F(MoverTest, GroundTestsByKindAndDepth) {
         bool ground, platform;
     };
     const Kind kinds[] = {
-        {obj_solid, true, false},           {obj_ramp_solid, true, false},
-        {obj_ladder_floor, true, false},    {obj_ramp, true, false},
-        {obj_moving_platform, true, true},  {obj_ladder_top, true, false},
-        {obj_ladder, false, false},         {obj_kill_floor, false, false},
-        {obj_platform_guide, false, false},
+        {obj_solid::number, true, false},
+        {obj_ramp_solid::number, true, false},
+        {obj_ladder_floor::number, true, false},
+        {obj_ramp::number, true, false},
+        {game::obj_moving_platform::number, true, true},
+        {obj_ladder_top::number, true, false},
+        {obj_ladder::number, false, false},
+        {obj_kill_floor::number, false, false},
+        {obj_platform_guide::number, false, false},
     };
     // mover y and whether it stands: 84 rests on top, 85 sinks one row in, 86 two rows, 83 hovers
     const struct {
@@ -83,10 +90,10 @@ TEST_F(MoverTest, GroundTestsByKindAndDepth) {
 
 TEST_F(MoverTest, PlatGuideHasNoUpwardTest) {
     for (double y : {84.0, 86.0, 95.0}) {
-        room(240, 240, "", shape(obj_platform_guide, 100, 100, 16, 16));
+        room(240, 240, "", shape(obj_platform_guide::number, 100, 100, 16, 16));
         EXPECT_TRUE(game::checkPlatGuide(*mover(110, y))) << "mover y " << y;
     }
-    room(240, 240, "", shape(obj_platform_guide, 100, 100, 16, 16));
+    room(240, 240, "", shape(obj_platform_guide::number, 100, 100, 16, 16));
     EXPECT_FALSE(game::checkPlatGuide(*mover(110, 83)));
 }
 
@@ -100,7 +107,7 @@ TEST_F(MoverTest, SpeedsRoundToWholePixels) {
                  {3.5, 1, 4},  {-1.5, 1, -2}, {-0.5, 3, 0}, {-2.5, 1, -2}, {2, 3, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "hspd " << c.hspd);
-        room(400, 240, "", shape(obj_solid, 0, 200, 400, 16));
+        room(400, 240, "", shape(obj_solid::number, 0, 200, 400, 16));
         Mover* m = mover(200, 184, c.hspd);
         frames(c.frames);
         EXPECT_EQ(m->x, 200 + c.moved);
@@ -111,7 +118,8 @@ TEST_F(MoverTest, SpeedsRoundToWholePixels) {
 
 TEST_F(MoverTest, OnePixelRiseIsClimbedTwoPixelsStop) {
     // floor top 200; a one-pixel step begins at x 120
-    room(400, 240, "", shape(obj_solid, 0, 200, 400, 16) + shape(obj_solid, 120, 199, 100, 1));
+    room(400, 240, "",
+         shape(obj_solid::number, 0, 200, 400, 16) + shape(obj_solid::number, 120, 199, 100, 1));
     Mover* m = mover(114, 184, 2); // box right edge at 119
     frame();
     EXPECT_EQ(m->x, 116);
@@ -119,7 +127,8 @@ TEST_F(MoverTest, OnePixelRiseIsClimbedTwoPixelsStop) {
     EXPECT_DOUBLE_EQ(m->hspd, 1.5) << "S_SLOPE_SLOW once after the climb";
     EXPECT_TRUE(m->events.empty());
 
-    room(400, 240, "", shape(obj_solid, 0, 200, 400, 16) + shape(obj_solid, 120, 198, 100, 2));
+    room(400, 240, "",
+         shape(obj_solid::number, 0, 200, 400, 16) + shape(obj_solid::number, 120, 198, 100, 2));
     m = mover(112, 184, 3);
     frame();
     EXPECT_EQ(m->x, 114) << "two pixels move, the third meets the two-pixel rise";
@@ -130,7 +139,8 @@ TEST_F(MoverTest, OnePixelRiseIsClimbedTwoPixelsStop) {
 
 TEST_F(MoverTest, RampIsClimbedAtFullSpeedAndSlowedOnce) {
     // a ramp cell rising to the right from the floor: surface at x 120 + c is row 215 - c
-    room(400, 240, "", shape(obj_solid, 0, 216, 400, 16) + shape(obj_ramp, 120, 200, 16, 16));
+    room(400, 240, "",
+         shape(obj_solid::number, 0, 216, 400, 16) + shape(obj_ramp::number, 120, 200, 16, 16));
     Mover* m = mover(114, 200, 2);
     std::vector<double> ys;
     for (int f = 0; f < 4; ++f) {
@@ -150,9 +160,11 @@ TEST_F(MoverTest, RampSolidAloneIsClimbedAndStopsOnlyUnderRampToo) {
                 .height = 16,
                 .bbox_right = 15,
                 .bbox_bottom = 15});
-    kind_sprite(obj_ramp_solid, 620);
-    kind_sprite(obj_ramp, 620);
-    room(400, 240, "", shape(obj_solid, 0, 200, 400, 16) + shape(obj_ramp_solid, 120, 168, 16, 32));
+    kind_sprite(obj_ramp_solid::number, 620);
+    kind_sprite(obj_ramp::number, 620);
+    room(400, 240, "",
+         shape(obj_solid::number, 0, 200, 400, 16) +
+             shape(obj_ramp_solid::number, 120, 168, 16, 32));
     Mover* m = mover(114, 184, 2);
     frame();
     EXPECT_EQ(m->x, 116);
@@ -160,8 +172,9 @@ TEST_F(MoverTest, RampSolidAloneIsClimbedAndStopsOnlyUnderRampToo) {
     EXPECT_TRUE(m->events.empty());
 
     room(400, 240, "",
-         shape(obj_solid, 0, 200, 400, 16) + shape(obj_ramp_solid, 120, 168, 16, 32) +
-             shape(obj_ramp, 120, 160, 16, 32));
+         shape(obj_solid::number, 0, 200, 400, 16) +
+             shape(obj_ramp_solid::number, 120, 168, 16, 32) +
+             shape(obj_ramp::number, 120, 160, 16, 32));
     m = mover(114, 184, 2);
     frame();
     EXPECT_EQ(m->x, 114);
@@ -171,7 +184,8 @@ TEST_F(MoverTest, RampSolidAloneIsClimbedAndStopsOnlyUnderRampToo) {
 
 TEST_F(MoverTest, StepsDownRampsButNotSteeperDrops) {
     // walking left down a ramp on the ground follows it pixel by pixel
-    room(400, 240, "", shape(obj_solid, 0, 216, 400, 16) + shape(obj_ramp, 120, 200, 16, 16));
+    room(400, 240, "",
+         shape(obj_solid::number, 0, 216, 400, 16) + shape(obj_ramp::number, 120, 200, 16, 16));
     Mover* m = mover(130, 184, -2); // box right edge 135 on the surface row 200
     frame();                        // Begin Step finds ground before the first move
     EXPECT_EQ(m->x, 128);
@@ -179,7 +193,8 @@ TEST_F(MoverTest, StepsDownRampsButNotSteeperDrops) {
     EXPECT_TRUE(game::checkBelow(*m)) << "still standing on the ramp";
 
     // a ramp twice as steep drops two pixels a pixel: the mover walks off it
-    room(400, 240, "", shape(obj_solid, 0, 232, 400, 8) + shape(obj_ramp, 120, 200, 16, 32));
+    room(400, 240, "",
+         shape(obj_solid::number, 0, 232, 400, 8) + shape(obj_ramp::number, 120, 200, 16, 32));
     m = mover(130, 184, -2);
     ASSERT_TRUE(game::checkBelow(*m));
     frame();
@@ -188,7 +203,8 @@ TEST_F(MoverTest, StepsDownRampsButNotSteeperDrops) {
     EXPECT_FALSE(game::checkBelow(*m));
 
     // obj_solid stairs are not stepped down either
-    room(400, 240, "", shape(obj_solid, 0, 200, 400, 16) + shape(obj_solid, 120, 199, 100, 1));
+    room(400, 240, "",
+         shape(obj_solid::number, 0, 200, 400, 16) + shape(obj_solid::number, 120, 199, 100, 1));
     m = mover(116, 183, -2); // on the step's left end
     frame();
     EXPECT_EQ(m->x, 114);
@@ -197,7 +213,8 @@ TEST_F(MoverTest, StepsDownRampsButNotSteeperDrops) {
 }
 
 TEST_F(MoverTest, StepDownNeedsGroundFromBeginStep) {
-    room(400, 240, "", shape(obj_solid, 0, 216, 400, 16) + shape(obj_ramp, 120, 200, 16, 16));
+    room(400, 240, "",
+         shape(obj_solid::number, 0, 216, 400, 16) + shape(obj_ramp::number, 120, 200, 16, 16));
     Mover* m = mover(130, 183, -2); // hovering one pixel above the ramp
     frame();
     EXPECT_EQ(m->x, 128);
@@ -205,7 +222,8 @@ TEST_F(MoverTest, StepDownNeedsGroundFromBeginStep) {
 }
 
 TEST_F(MoverTest, OneWayFloorsFromBelowAndLandingFromAbove) {
-    for (int kind : {obj_moving_platform, obj_ramp, obj_ladder_top, obj_ladder_floor}) {
+    for (int kind : {game::obj_moving_platform::number, obj_ramp::number, obj_ladder_top::number,
+                     obj_ladder_floor::number}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         // a platform at rows 100..115; the mover starts under it, its top at row 121
         room(240, 240, "", shape(kind, 100, 100, 16, 16));
@@ -225,7 +243,7 @@ TEST_F(MoverTest, OneWayFloorsFromBelowAndLandingFromAbove) {
 }
 
 TEST_F(MoverTest, DeepInsideAPlatformFallsThrough) {
-    room(240, 240, "", shape(obj_moving_platform, 100, 100, 16, 16));
+    room(240, 240, "", shape(game::obj_moving_platform::number, 100, 100, 16, 16));
     Mover* m = mover(110, 86, 0, 2); // two rows in
     frame();
     EXPECT_EQ(m->y, 88);
@@ -233,20 +251,20 @@ TEST_F(MoverTest, DeepInsideAPlatformFallsThrough) {
 }
 
 TEST_F(MoverTest, CeilingStopsARiseRightUnderIt) {
-    room(240, 240, "", shape(obj_solid, 0, 100, 240, 16)); // bottom row 115
-    Mover* m = mover(110, 132, 0, -3);                     // top row 118
+    room(240, 240, "", shape(obj_solid::number, 0, 100, 240, 16)); // bottom row 115
+    Mover* m = mover(110, 132, 0, -3);                             // top row 118
     frame();
     EXPECT_EQ(m->y, 130) << "top row 116, right under the ceiling";
     EXPECT_EQ(m->events, std::vector<int>{1});
     // a ramp or a platform above does not stop it
-    room(240, 240, "", shape(obj_ramp, 100, 100, 16, 16));
+    room(240, 240, "", shape(obj_ramp::number, 100, 100, 16, 16));
     m = mover(110, 132, 0, -3);
     frame();
     EXPECT_EQ(m->y, 129);
 }
 
 TEST_F(MoverTest, SmallFallSpeedOnTheGround) {
-    room(240, 240, "", shape(obj_solid, 0, 200, 240, 16));
+    room(240, 240, "", shape(obj_solid::number, 0, 200, 240, 16));
     Mover* m = mover(110, 184, 0, 0.3);
     frame();
     EXPECT_EQ(m->y, 184);
@@ -258,7 +276,7 @@ TEST_F(MoverTest, SmallFallSpeedOnTheGround) {
 }
 
 TEST_F(MoverTest, FallingStopsOnTheSurfaceMidFrame) {
-    room(240, 240, "", shape(obj_solid, 0, 200, 240, 16));
+    room(240, 240, "", shape(obj_solid::number, 0, 200, 240, 16));
     Mover* m = mover(110, 182, 0, 4);
     frame();
     EXPECT_EQ(m->y, 184);

@@ -1,7 +1,10 @@
 // Running, jumping, platforms, the movement lock, the rope hold, the hurt push and death.
 #include "game/controller/controller.hpp"
+#include "game/controller/fade.hpp"
+#include "game/enemies/enemies.hpp"
 #include "game/hero/boxes.hpp"
 #include "game/hero/neighbours.hpp"
+#include "game/world/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <algorithm>
@@ -16,7 +19,7 @@ constexpr double floor_y = 184;
 class Running : public HeroTest {
 protected:
     game::obj_player* on_floor(double x = 200, int width = 800) {
-        room(width, 240, "", shape(obj_solid, 0, 200, width, 16));
+        room(width, 240, "", shape(obj_solid::number, 0, 200, width, 16));
         game::obj_player* h = hero(x, floor_y);
         frame(); // the first Step jumps at -3; every later one at -5
         return h;
@@ -65,7 +68,7 @@ TEST_F(Running, RightWinsAndTurningBrakesInTheSameFrame) {
 }
 
 TEST_F(Running, AirAccelerationAndFriction) {
-    room(800, 480, "", shape(obj_solid, 0, 460, 800, 16));
+    room(800, 480, "", shape(obj_solid::number, 0, 460, 800, 16));
     auto* h = hero(200, 40); // high in the air: falls for many frames
     frame();
     expect_near(hspds(6, right, h), {0.4, 0.8, 1.2, 1.6, 2, 2});
@@ -110,7 +113,7 @@ TEST_F(Running, JumpRisesFortyFivePixelsAndLandsInThe36thFrame) {
 }
 
 TEST_F(Running, JumpInTheVeryFirstStepIsTheCreateSpeed) {
-    room(400, 240, "", shape(obj_solid, 0, 200, 400, 16));
+    room(400, 240, "", shape(obj_solid::number, 0, 200, 400, 16));
     auto* h = hero(200, floor_y);
     frame(jump);
     EXPECT_DOUBLE_EQ(h->vspd, -3);
@@ -127,7 +130,7 @@ TEST_F(Running, JumpInTheVeryFirstStepIsTheCreateSpeed) {
 }
 
 TEST_F(Running, JumpNeedsGroundFoundByThisFramesBeginStep) {
-    room(400, 240, "", shape(obj_solid, 0, 200, 400, 16));
+    room(400, 240, "", shape(obj_solid::number, 0, 200, 400, 16));
     auto* h = hero(200, floor_y - 10);
     frame();
     // press jump in every frame of the fall, the landing frame too: nothing happens
@@ -155,7 +158,7 @@ TEST_F(Running, LandingSnapOnTheGround) {
         EXPECT_EQ(h->y, floor_y);
     }
     // without ground under it nothing snaps: -0.2 grows by gravity
-    room(400, 480, "", shape(obj_solid, 0, 460, 400, 16));
+    room(400, 480, "", shape(obj_solid::number, 0, 460, 400, 16));
     auto* h = hero(200, 40);
     frame();
     h->vspd = -0.2;
@@ -196,13 +199,13 @@ TEST_F(Running, AlarmZeroEndsThePoseNineFramesAfterTheLastStart) {
 // A carried platform that moves itself by its speed in its Step.
 class Platform : public game::par_moving_platform {
 public:
-    static constexpr int number = obj_moving_platform;
+    static constexpr int number = game::obj_moving_platform::number;
     void step() override { x += hspd; }
 };
 
 class Riding : public Running {
 protected:
-    Riding() { stand_in<Platform>(obj_moving_platform); }
+    Riding() { stand_in<Platform>(game::obj_moving_platform::number); }
     Platform* platform(double x, double y, double speed, double w = 64) {
         auto* p = sim.create<Platform>(x, y);
         p->image_xscale = w / 16;
@@ -275,12 +278,12 @@ TEST_F(Riding, SlopeFlags) {
 TEST_F(Riding, PlatformKindsNotBuiltYetReadAsLevelAndStill) {
     room(800, 240, "");
     sim.world().registry.add(
-        eng::ObjectInfo{.number = obj_moving_platform,
+        eng::ObjectInfo{.number = game::obj_moving_platform::number,
                         .name = "obj_moving_platform",
-                        .parent = par_moving_platform,
+                        .parent = par_moving_platform::number,
                         .sprite = 647,
                         .factory = [] { return std::make_unique<eng::Instance>(); }});
-    sim.world().create(obj_moving_platform, 100, 200)->image_xscale = 4;
+    sim.world().create(game::obj_moving_platform::number, 100, 200)->image_xscale = 4;
     auto* h = hero(130, floor_y);
     frames(3);
     EXPECT_TRUE(h->on_platform);
@@ -291,11 +294,11 @@ TEST_F(Riding, PlatformKindsNotBuiltYetReadAsLevelAndStill) {
 // A fade that only exists (the real one changes rooms).
 class Fade : public eng::Instance {
 public:
-    static constexpr int number = obj_fade;
+    static constexpr int number = obj_fade::number;
 };
 
 TEST_F(Running, MovementLockHoldsWhileAFadeRuns) {
-    stand_in<Fade>(obj_fade);
+    stand_in<Fade>(obj_fade::number);
     auto* h = on_floor();
     auto* fade = sim.create<Fade>(0, 0);
     h->can_move = false; // as a door does
@@ -366,13 +369,13 @@ TEST_F(Running, HurtFacingLeftPushesRight) {
 TEST_F(Running, KillFloorEmptiesHealth) {
     // standing on it, or sunk into it
     for (double y : {floor_y, floor_y + 3}) {
-        room(400, 240, "", shape(obj_kill_floor, 0, 200, 400, 16));
+        room(400, 240, "", shape(obj_kill_floor::number, 0, 200, 400, 16));
         hero(200, y);
         g.health_amt = 5;
         frame();
         EXPECT_EQ(g.health_amt, 0) << "hero y " << y;
     }
-    room(400, 240, "", shape(obj_kill_floor, 0, 200, 400, 16));
+    room(400, 240, "", shape(obj_kill_floor::number, 0, 200, 400, 16));
     hero(200, floor_y - 1);
     g.health_amt = 5;
     frame();
@@ -385,7 +388,7 @@ TEST_F(Running, GameOverLeavesAPuffAndRemovesTheHero) {
     g.game_over = true;
     frame();
     EXPECT_FALSE(eng::instance_exists<game::obj_player>());
-    const eng::Instance* puff = sim.world().first(obj_enemy_destroyed);
+    const eng::Instance* puff = sim.world().first(obj_enemy_destroyed::number);
     ASSERT_NE(puff, nullptr);
     EXPECT_EQ(puff->x, 250);
     EXPECT_EQ(puff->y, floor_y);
@@ -409,7 +412,7 @@ TEST_F(Running, GodModeRefillsWhileTheControllerExists) {
     g.health_amt = 3;
     frame();
     EXPECT_EQ(g.health_amt, 3) << "no controller";
-    stand_in<Controller>(obj_controller);
+    stand_in<Controller>(obj_controller::number);
     sim.create<Controller>(0, 0);
     frame();
     EXPECT_EQ(g.health_amt, 8);

@@ -1,5 +1,13 @@
 // The sword shot: when the hero fires it, where it starts, how it flies, what stops it, and the
 // power-glove box.
+#include "game/assets.hpp"
+#include "game/enemies/enemies.hpp"
+#include "game/hero/sparks.hpp"
+#include "game/hero/sword.hpp"
+#include "game/items/items.hpp"
+#include "game/villagers/villagers.hpp"
+#include "game/world/obstacles.hpp"
+#include "game/world/terrain.hpp"
 #include "tests/game/hero/sword_fixture.hpp"
 
 #include <vector>
@@ -25,27 +33,28 @@ TEST_F(Shot, FiredBySwordLevelHealthAndCollectables) {
         bool over_collectable;
         int shots, sound;
     } cases[] = {
-        {"level 2 at full health", 2, 6, false, 1, snd_swing_full},
-        {"level 2 half a heart short", 2, 5, false, 0, snd_swing},
-        {"level 2 over a pick-up", 2, 6, true, 0, snd_swing_full},
-        {"level 3 at low health", 3, 1, false, 1, snd_swing_full},
-        {"level 3 over a pick-up", 3, 6, true, 1, snd_swing_full},
-        {"level 1", 1, 6, false, 0, snd_swing},
-        {"level 0", 0, 6, false, 0, snd_swing},
+        {"level 2 at full health", 2, 6, false, 1, game::snd_swing_power},
+        {"level 2 half a heart short", 2, 5, false, 0, game::snd_swing},
+        {"level 2 over a pick-up", 2, 6, true, 0, game::snd_swing_power},
+        {"level 3 at low health", 3, 1, false, 1, game::snd_swing_power},
+        {"level 3 over a pick-up", 3, 6, true, 1, game::snd_swing_power},
+        {"level 1", 1, 6, false, 0, game::snd_swing},
+        {"level 0", 0, 6, false, 0, game::snd_swing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* h = standing();
-        if (c.over_collectable) target(par_collectable, h->x, h->y + 5);
+        if (c.over_collectable) target(par_collectable::number, h->x, h->y + 5);
         g.swordtype = c.swordtype;
         g.max_health = 6;
         g.health_amt = c.health;
-        const std::size_t full = plays(snd_swing_full), plain = plays(snd_swing);
+        const std::size_t full = plays(game::snd_swing_power), plain = plays(game::snd_swing);
         attack_frame();
         EXPECT_EQ(static_cast<int>(shots().size()), c.shots);
-        EXPECT_EQ(plays(snd_swing_full) - full, c.sound == snd_swing_full ? 1u : 0u);
-        EXPECT_EQ(plays(snd_swing) - plain, c.sound == snd_swing ? 1u : 0u);
-        EXPECT_EQ(plays(snd_block) + plays(snd_hit), 0u) << "the shot has no sound of its own";
+        EXPECT_EQ(plays(game::snd_swing_power) - full, c.sound == game::snd_swing_power ? 1u : 0u);
+        EXPECT_EQ(plays(game::snd_swing) - plain, c.sound == game::snd_swing ? 1u : 0u);
+        EXPECT_EQ(plays(game::snd_deflect) + plays(game::snd_hit), 0u)
+            << "the shot has no sound of its own";
     }
 }
 
@@ -136,37 +145,37 @@ TEST_F(Shot, WhatItMeetsDecidesTheSparkAndTheSound) {
         int spark, sound; // -1: none
     } cases[] = {
         {"death puff", 146, -1, -1},
-        {"enemy", par_enemy, obj_hurt, snd_hit},
-        {"ice enemy", par_ice_enemy, obj_block_fx, snd_block},
-        {"fire enemy", par_fire_enemy, obj_block_fx, snd_block},
-        {"hit spark", obj_hurt, -1, -1},
-        {"boulder", par_boulder, obj_block_fx, snd_block},
-        {"skull wall", par_skull_wall, obj_block_fx, snd_block},
-        {"wall", -1, obj_block_fx, snd_block},
-        {"villager", par_npc, obj_block_fx, snd_block},
-        {"deflection spark", obj_block_fx, -1, -1},
+        {"enemy", par_enemy::number, obj_hurt::number, game::snd_hit},
+        {"ice enemy", par_ice_enemy::number, obj_block_fx::number, game::snd_deflect},
+        {"fire enemy", par_fire_enemy::number, obj_block_fx::number, game::snd_deflect},
+        {"hit spark", obj_hurt::number, -1, -1},
+        {"boulder", par_boulder::number, obj_block_fx::number, game::snd_deflect},
+        {"skull wall", par_skull_wall::number, obj_block_fx::number, game::snd_deflect},
+        {"wall", -1, obj_block_fx::number, game::snd_deflect},
+        {"villager", par_npc::number, obj_block_fx::number, game::snd_deflect},
+        {"deflection spark", obj_block_fx::number, -1, -1},
     };
     g.flipped = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sim.runner().audio.stop_all();
-        room(400, 240, "", c.kind < 0 ? shape(herotest::obj_solid, 200, 90, 16, 16) : "");
+        room(400, 240, "", c.kind < 0 ? shape(herotest::obj_solid::number, 200, 90, 16, 16) : "");
         if (c.kind >= 0) target(c.kind, 208, 98);
-        const int hurts = count(obj_hurt), blocks = count(obj_block_fx);
-        const std::size_t hit = plays(snd_hit), block = plays(snd_block);
+        const int hurts = count(obj_hurt::number), blocks = count(obj_block_fx::number);
+        const std::size_t hit = plays(game::snd_hit), block = plays(game::snd_deflect);
         const int shot = sim.create<game::obj_magic_sword_hurt>(204, 98, -200)->id;
         frame();
         EXPECT_EQ(sim.world().find(shot), nullptr) << "gone at its first contact";
-        EXPECT_EQ(count(obj_hurt) - hurts, c.spark == obj_hurt ? 1 : 0);
-        EXPECT_EQ(count(obj_block_fx) - blocks, c.spark == obj_block_fx ? 1 : 0);
+        EXPECT_EQ(count(obj_hurt::number) - hurts, c.spark == obj_hurt::number ? 1 : 0);
+        EXPECT_EQ(count(obj_block_fx::number) - blocks, c.spark == obj_block_fx::number ? 1 : 0);
         if (c.spark >= 0) {
             const eng::Instance* spark = sim.world().instances_of(c.spark).back();
             EXPECT_EQ(spark->x, 204);
             EXPECT_EQ(spark->y, 98);
             EXPECT_EQ(spark->depth, -203);
         }
-        EXPECT_EQ(plays(snd_hit) - hit, c.sound == snd_hit ? 1u : 0u);
-        EXPECT_EQ(plays(snd_block) - block, c.sound == snd_block ? 1u : 0u);
+        EXPECT_EQ(plays(game::snd_hit) - hit, c.sound == game::snd_hit ? 1u : 0u);
+        EXPECT_EQ(plays(game::snd_deflect) - block, c.sound == game::snd_deflect ? 1u : 0u);
         if (c.sound >= 0) {
             EXPECT_EQ(priority_of(c.sound), 1);
         }
@@ -174,24 +183,24 @@ TEST_F(Shot, WhatItMeetsDecidesTheSparkAndTheSound) {
 }
 
 TEST_F(Shot, WallAndEnemyInOneFrameGiveBothSparksAndBothSounds) {
-    room(400, 240, "", shape(herotest::obj_solid, 200, 90, 16, 16));
-    target(par_enemy, 208, 98);
+    room(400, 240, "", shape(herotest::obj_solid::number, 200, 90, 16, 16));
+    target(par_enemy::number, 208, 98);
     sim.create<game::obj_magic_sword_hurt>(204, 98, -200);
     frame();
     EXPECT_EQ(count(game::obj_magic_sword_hurt::number), 0);
-    EXPECT_EQ(count(obj_hurt), 1);
-    EXPECT_EQ(count(obj_block_fx), 1);
-    EXPECT_EQ(plays(snd_hit), 1u);
-    EXPECT_EQ(plays(snd_block), 1u);
+    EXPECT_EQ(count(obj_hurt::number), 1);
+    EXPECT_EQ(count(obj_block_fx::number), 1);
+    EXPECT_EQ(plays(game::snd_hit), 1u);
+    EXPECT_EQ(plays(game::snd_deflect), 1u);
 }
 
 TEST_F(Shot, ASoundAlreadyPlayingIsNotStartedAgainButTheSparkStillComes) {
-    room(400, 240, "", shape(herotest::obj_solid, 200, 90, 16, 16));
-    eng::audio_play_sound(snd_block, 1, true);
+    room(400, 240, "", shape(herotest::obj_solid::number, 200, 90, 16, 16));
+    eng::audio_play_sound(game::snd_deflect, 1, true);
     sim.create<game::obj_magic_sword_hurt>(204, 98, -200);
     frame();
-    EXPECT_EQ(plays(snd_block), 1u);
-    EXPECT_EQ(count(obj_block_fx), 1);
+    EXPECT_EQ(plays(game::snd_deflect), 1u);
+    EXPECT_EQ(count(obj_block_fx::number), 1);
 }
 
 TEST_F(Shot, LeavingTheViewEndsItSilently) {
@@ -202,8 +211,8 @@ TEST_F(Shot, LeavingTheViewEndsItSilently) {
     ASSERT_NE(sim.world().find(shot), nullptr) << "still touching the view's edge";
     frames(5);
     EXPECT_EQ(sim.world().find(shot), nullptr);
-    EXPECT_EQ(plays(snd_block) + plays(snd_hit), 0u);
-    EXPECT_EQ(count(obj_block_fx) + count(obj_hurt), 0);
+    EXPECT_EQ(plays(game::snd_deflect) + plays(game::snd_hit), 0u);
+    EXPECT_EQ(count(obj_block_fx::number) + count(obj_hurt::number), 0);
 }
 
 class Glove : public SwordTest {};

@@ -1,6 +1,9 @@
 // The swing: its sound by sword level, the nine frames of sword boxes, the stop it puts on
 // running, what keeps it from starting, and the shield the hero puts up while standing.
+#include "game/assets.hpp"
 #include "game/hero/boxes.hpp"
+#include "game/hero/sword.hpp"
+#include "game/world/terrain.hpp"
 #include "tests/game/hero/sword_fixture.hpp"
 
 #include <vector>
@@ -20,9 +23,15 @@ TEST_F(Swing, SoundBySwordLevelAndHealth) {
         double swordtype;
         double health; // of 6
         int sound;     // -1: none
-    } cases[] = {{0, 6, snd_swing},      {1, 6, snd_swing}, {1, 1, snd_swing},
-                 {2, 6, snd_swing_full}, {2, 5, snd_swing}, {3, 6, snd_swing_full},
-                 {3, 1, snd_swing_full}, {4, 6, -1},        {2.5, 6, -1}};
+    } cases[] = {{0, 6, game::snd_swing},
+                 {1, 6, game::snd_swing},
+                 {1, 1, game::snd_swing},
+                 {2, 6, game::snd_swing_power},
+                 {2, 5, game::snd_swing},
+                 {3, 6, game::snd_swing_power},
+                 {3, 1, game::snd_swing_power},
+                 {4, 6, -1},
+                 {2.5, 6, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "swordtype " << c.swordtype << " health " << c.health);
         sim.runner().audio.stop_all();
@@ -30,10 +39,10 @@ TEST_F(Swing, SoundBySwordLevelAndHealth) {
         g.swordtype = c.swordtype;
         g.max_health = 6;
         g.health_amt = c.health;
-        const std::size_t full = plays(snd_swing_full), plain = plays(snd_swing);
+        const std::size_t full = plays(game::snd_swing_power), plain = plays(game::snd_swing);
         attack_frame();
-        EXPECT_EQ(plays(snd_swing_full) - full, c.sound == snd_swing_full ? 1u : 0u);
-        EXPECT_EQ(plays(snd_swing) - plain, c.sound == snd_swing ? 1u : 0u);
+        EXPECT_EQ(plays(game::snd_swing_power) - full, c.sound == game::snd_swing_power ? 1u : 0u);
+        EXPECT_EQ(plays(game::snd_swing) - plain, c.sound == game::snd_swing ? 1u : 0u);
         if (c.sound >= 0) {
             EXPECT_EQ(priority_of(c.sound), 2);
         }
@@ -146,7 +155,7 @@ TEST_F(Swing, PressOnTheEighthFrameRestartsTheNineFrames) {
     attack_frame(); // frame 8
     note();
     EXPECT_EQ(h->alarm[0], 9);
-    EXPECT_EQ(plays(snd_swing), 2u) << "the sound plays again";
+    EXPECT_EQ(plays(game::snd_swing), 2u) << "the sound plays again";
     for (int f = 9; f <= 16; ++f) {
         frame();
         note();
@@ -170,11 +179,11 @@ TEST_F(Swing, NothingStartsWhileTheRopeThrowFigureShows) {
         g.character = c.character;
         g.swordtype = 3;
         h->sprite_index = c.sprite;
-        const std::size_t before = plays(snd_swing_full);
+        const std::size_t before = plays(game::snd_swing_power);
         const int shots = count(game::obj_magic_sword_hurt::number);
         attack_frame();
         EXPECT_EQ(h->attack, c.starts);
-        EXPECT_EQ(plays(snd_swing_full) - before, c.starts ? 1u : 0u);
+        EXPECT_EQ(plays(game::snd_swing_power) - before, c.starts ? 1u : 0u);
         EXPECT_EQ(count(game::obj_magic_sword_hurt::number) - shots, c.starts ? 1 : 0);
     }
 }
@@ -184,7 +193,7 @@ TEST_F(Swing, NothingStartsWhilePulledUpARope) {
     g.swordtype = 3;
     h->climb_up = true;
     attack_frame();
-    EXPECT_EQ(plays(snd_swing_full), 0u);
+    EXPECT_EQ(plays(game::snd_swing_power), 0u);
     EXPECT_FALSE(h->attack);
     EXPECT_EQ(count(game::obj_magic_sword_hurt::number), 0);
 }
@@ -195,9 +204,12 @@ protected:
     void ladder_room() {
         using namespace herotest;
         room(400, 240, "",
-             shape(obj_solid, 0, 208, 160, 32) + shape(obj_ladder_floor, 160, 208, 16, 32) +
-                 shape(obj_solid, 176, 208, 224, 32) + shape(obj_solid, 176, 64, 224, 16) +
-                 shape(obj_ladder, 160, 64, 16, 144) + shape(obj_ladder_top, 160, 64, 16, 16));
+             shape(obj_solid::number, 0, 208, 160, 32) +
+                 shape(obj_ladder_floor::number, 160, 208, 16, 32) +
+                 shape(obj_solid::number, 176, 208, 224, 32) +
+                 shape(obj_solid::number, 176, 64, 224, 16) +
+                 shape(obj_ladder::number, 160, 64, 16, 144) +
+                 shape(obj_ladder_top::number, 160, 64, 16, 16));
     }
 };
 
@@ -213,7 +225,7 @@ TEST_F(LadderSwing, OnALadderOnlyBeforeTheFirstMoveAndNeverAShot) {
     ASSERT_FALSE(h->climbing);
     attack_frame();
     EXPECT_TRUE(h->attack);
-    EXPECT_EQ(plays(snd_swing_full), 1u);
+    EXPECT_EQ(plays(game::snd_swing_power), 1u);
     EXPECT_EQ(count(game::obj_magic_sword_hurt::number), 0) << "no shot while on a ladder";
 
     // from the foot, climbing at once: nothing
@@ -225,18 +237,18 @@ TEST_F(LadderSwing, OnALadderOnlyBeforeTheFirstMoveAndNeverAShot) {
     ASSERT_TRUE(h->climbing);
     attack_frame(up);
     EXPECT_FALSE(h->attack);
-    EXPECT_EQ(plays(snd_swing_full), 1u);
+    EXPECT_EQ(plays(game::snd_swing_power), 1u);
     EXPECT_EQ(count(game::obj_magic_sword_hurt::number), 0);
 }
 
 TEST_F(Swing, ShieldGoesUpOnceOnTheFacedSideWhileStandingStill) {
     for (double facing : {1.0, -1.0}) {
         SCOPED_TRACE(facing);
-        room(400, 240, "", shape(herotest::obj_solid, 0, 200, 400, 16));
+        room(400, 240, "", shape(herotest::obj_solid::number, 0, 200, 400, 16));
         g.flipped = facing;
         auto* h = hero(200, 184);
         frames(5);
-        const auto shields = sim.world().instances_of(obj_player_block_mask);
+        const auto shields = sim.world().instances_of(obj_player_block_mask::number);
         ASSERT_EQ(shields.size(), 1u);
         EXPECT_EQ(shields.front()->x, h->x + 13 * facing);
         EXPECT_EQ(shields.front()->y, h->y + 2);
@@ -245,17 +257,17 @@ TEST_F(Swing, ShieldGoesUpOnceOnTheFacedSideWhileStandingStill) {
 }
 
 TEST_F(Swing, NoShieldWithTheInventoryOpenOnALadderOrRunning) {
-    room(400, 240, "", shape(herotest::obj_solid, 0, 200, 400, 16));
+    room(400, 240, "", shape(herotest::obj_solid::number, 0, 200, 400, 16));
     g.inven_open = true;
     hero(200, 184);
     frames(3);
-    EXPECT_EQ(count(obj_player_block_mask), 0);
+    EXPECT_EQ(count(obj_player_block_mask::number), 0);
 
     g.inven_open = false;
-    room(400, 240, "", shape(herotest::obj_solid, 0, 200, 400, 16));
+    room(400, 240, "", shape(herotest::obj_solid::number, 0, 200, 400, 16));
     hero(100, 184);
     frames(5, right);
-    EXPECT_EQ(count(obj_player_block_mask), 0);
+    EXPECT_EQ(count(obj_player_block_mask::number), 0);
 }
 
 TEST_F(LadderSwing, NoShieldOnALadder) {
@@ -264,11 +276,11 @@ TEST_F(LadderSwing, NoShieldOnALadder) {
     frames(2);
     frame(up);
     ASSERT_TRUE(h->on_ladder);
-    for (eng::Instance* s : sim.world().instances_of(obj_player_block_mask))
+    for (eng::Instance* s : sim.world().instances_of(obj_player_block_mask::number))
         s->instance_destroy();
     frames(3, up);
     ASSERT_TRUE(h->on_ladder);
-    EXPECT_EQ(count(obj_player_block_mask), 0);
+    EXPECT_EQ(count(obj_player_block_mask::number), 0);
 }
 
 } // namespace

@@ -1,6 +1,14 @@
 #include "tests/game/hero/sword_fixture.hpp"
 
 #include "engine/audio/sound_table.hpp"
+#include "game/assets.hpp"
+#include "game/enemies/enemies.hpp"
+#include "game/hero/sparks.hpp"
+#include "game/hero/sword.hpp"
+#include "game/items/items.hpp"
+#include "game/villagers/villagers.hpp"
+#include "game/world/obstacles.hpp"
+#include "game/world/terrain.hpp"
 
 namespace swordtest {
 
@@ -36,12 +44,13 @@ SwordTest::SwordTest() {
     kind_sprite(game::obj_player_attack::number, 656);
     kind_sprite(game::obj_magic_sword_hurt::number, 353);
     kind_sprite(game::obj_player_power_glove_attack::number, 337);
-    for (int kind : {146, obj_hurt, obj_block_fx, par_enemy, par_fire_enemy, par_ice_enemy, par_npc,
-                     par_collectable, par_boulder, par_skull_wall}) {
+    for (int kind : {146, obj_hurt::number, obj_block_fx::number, par_enemy::number,
+                     par_fire_enemy::number, par_ice_enemy::number, par_npc::number,
+                     par_collectable::number, par_boulder::number, par_skull_wall::number}) {
         stand_in<Target>(kind);
         kind_sprite(kind, target_sprite);
     }
-    for (int n : {snd_block, snd_hit, snd_swing_full, snd_swing}) {
+    for (int n : {game::snd_deflect, game::snd_hit, game::snd_swing_power, game::snd_swing}) {
         eng::SoundDesc d;
         d.number = n;
         d.name = "snd_test_" + std::to_string(n);
@@ -53,7 +62,7 @@ SwordTest::SwordTest() {
 }
 
 game::obj_player* SwordTest::standing(double x) {
-    room(400, 240, "", shape(herotest::obj_solid, 0, 200, 400, 16));
+    room(400, 240, "", shape(herotest::obj_solid::number, 0, 200, 400, 16));
     auto* h = hero(x, 184);
     frame();
     return h;

@@ -3,7 +3,13 @@
 #pragma once
 
 #include "engine/audio/audio.hpp"
+#include "game/enemies/enemies.hpp"
+#include "game/hero/boxes.hpp"
+#include "game/hero/sparks.hpp"
 #include "game/hero/sword.hpp"
+#include "game/items/items.hpp"
+#include "game/villagers/villagers.hpp"
+#include "game/world/obstacles.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <set>
@@ -12,10 +18,9 @@ namespace swordtest {
 
 using herotest::Input;
 
-inline constexpr int snd_block = 61, snd_hit = 63, snd_swing_full = 64, snd_swing = 66;
-inline constexpr int obj_hurt = 147, obj_block_fx = 592, par_enemy = 148, par_fire_enemy = 156,
-                     par_ice_enemy = 178, par_npc = 300, par_collectable = 489, par_boulder = 519,
-                     par_skull_wall = 526, obj_player_block_mask = 619;
+using game::obj_block_fx, game::obj_hurt, game::obj_player_block_mask, game::par_boulder,
+    game::par_collectable, game::par_enemy, game::par_fire_enemy, game::par_ice_enemy,
+    game::par_npc, game::par_skull_wall;
 inline constexpr int target_sprite = 700; // 16 by 16, origin at its centre
 
 // Something the weapons meet: no events of its own, so only the weapon's rules show.

@@ -4,6 +4,8 @@
 #include "engine/input/codes.hpp"
 #include "engine/world/world.hpp"
 #include "game/controller/controller.hpp"
+#include "game/controller/short_screens.hpp"
+#include "game/menus/lang.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,6 @@ namespace {
 
 using controls_test::flags_on;
 using controls_test::Rig;
-
-constexpr int obj_lang = 5;           // any other instance of the room
-constexpr int obj_vurazezodedi = 688; // the makers' logo of the cheat
 
 // Freezes the game from its Step, as the boxes and screens do: everything but itself asleep,
 // then the verb library's controller woken again (unless the pause forgets it).
@@ -34,7 +33,7 @@ struct PauseRig : Rig {
     PauseRig() {
         sim.object<test_pauser>("test_pauser");
         pauser = sim.create<test_pauser>(0, 0);
-        bystander = sim.world().create(obj_lang, 0, 0);
+        bystander = sim.world().create(game::obj_lang::number, 0, 0);
     }
     test_pauser* pauser = nullptr;
     eng::Instance* bystander = nullptr;
@@ -86,8 +85,8 @@ TEST(ControlsPause, APauseThatForgetsTheLibrarysControllerFreezesTheFlags) {
 
 TEST(ControlsPause, LogoCheatKeepsTheLogoAwake) {
     PauseRig r;
-    eng::Instance* logo = r.sim.world().create(obj_vurazezodedi, 0, 0);
-    eng::instance_deactivate_object(obj_vurazezodedi);
+    eng::Instance* logo = r.sim.world().create(game::obj_vurazezodedi::number, 0, 0);
+    eng::instance_deactivate_object(game::obj_vurazezodedi::number);
     r.run(2);
     EXPECT_FALSE(logo->active()) << "cheat off: the logo stays asleep";
 

@@ -3,6 +3,8 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/io/ini.hpp"
+#include "game/controller/cutscene_fades.hpp"
+#include "game/globals.hpp"
 #include "game/menus/menu_items.hpp"
 #include "game/menus/menus.hpp"
 #include "game/menus/selector.hpp"
@@ -20,9 +22,6 @@ namespace {
 
 using game::Globals;
 using menu_test::MenuSim;
-
-constexpr int par_main_menu = 647;
-constexpr int obj_fade_intro = 606;
 
 // The lines of the settings file, in any order: the order of keys is the INI store's matter.
 std::multiset<std::string> lines_of(const std::string& text) {
@@ -47,7 +46,7 @@ struct RowRig {
         g.first_run_trigger = true;
         g.autosave = false;
         g.main_menu_open = true;
-        sim.world().create(par_main_menu, 0, 0, -10);
+        sim.world().create(game::par_main_menu::number, 0, 0, -10);
         line = sim.create<game::obj_mm_yes>(0, -500, -50);
         line->alarm[0] = -1;
     }
@@ -103,7 +102,8 @@ TEST(MenuActions, EachRowActsOnConfirmWithItsGuard) {
 
 TEST(MenuActions, OptionRowsNeedAMenuAndRowZeroTheFirstRun) {
     RowRig rig;
-    rig.sim.world().for_each(par_main_menu, [](eng::Instance& i) { i.instance_destroy(); });
+    rig.sim.world().for_each(game::par_main_menu::number,
+                             [](eng::Instance& i) { i.instance_destroy(); });
     rig.sim.g().menuSelect = 6;
     rig.sim.press(&Globals::key_jump);
     EXPECT_TRUE(rig.sim.g().remastered == false) << "no menu open";
@@ -243,7 +243,7 @@ TEST(SlotsThroughMenus, LoadClosesTheMenusAndTheAutosaveFollowsTheLoadedSlot) {
     EXPECT_FALSE(g.main_menu_open);
     EXPECT_TRUE(g.mm_closed);
     EXPECT_EQ(sim.controller()->last_save_slot, 3);
-    sim.run_until([&] { return !sim.world().exists(par_main_menu); });
+    sim.run_until([&] { return !sim.world().exists(game::par_main_menu::number); });
     sim.run(5);
     EXPECT_FALSE(sim.world().exists(game::obj_main_menu::number)) << "no main menu follows";
     EXPECT_FALSE(g.load_menu);
@@ -379,11 +379,11 @@ TEST(NewGame, DefaultsIntroAndHeroMode) {
         // the open menu keeps the cursor deactivated, and destroying by type spares it; it
         // goes with the room when the intro returns to the world map
         EXPECT_FALSE(cursor->active());
-        sim.run_until([&] { return sim.world().exists(obj_fade_intro); });
+        sim.run_until([&] { return sim.world().exists(game::obj_fade_intro::number); });
         EXPECT_FALSE(sim.world().exists(game::obj_newgame_menu::number));
         sim.run(3);
         EXPECT_FALSE(sim.world().exists(game::obj_main_menu::number)) << "no main menu follows";
-        EXPECT_EQ(sim.world().count(obj_fade_intro), 1);
+        EXPECT_EQ(sim.world().count(game::obj_fade_intro::number), 1);
     }
 }
 
@@ -400,7 +400,7 @@ TEST(NewGame, HeroModeOnAFirstRunStartsAHeroModeGame) {
         g.first_run_trigger = true;
         g.autosave = false;
         g.main_menu_open = true;
-        sim.world().create(par_main_menu, 0, 0, -10);
+        sim.world().create(game::par_main_menu::number, 0, 0, -10);
         eng::Instance* line = sim.create<game::obj_mm_yes>(0, -500, -50);
         line->alarm[0] = -1;
         line->vspeed = 0; // at rest

@@ -1,8 +1,11 @@
 // The menus as the player meets them: the title menu's arrival and slide, its rows, the selector's
 // moves and rows, the hand-over to a sub-menu and back, and the ways out to play or to the intro.
+#include "game/controller/cutscene_fades.hpp"
+#include "game/globals.hpp"
 #include "game/menus/menu_items.hpp"
 #include "game/menus/menus.hpp"
 #include "game/menus/selector.hpp"
+#include "game/world/map_cursor.hpp"
 #include "tests/game/menus/menu_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -11,10 +14,6 @@ namespace {
 
 using game::Globals;
 using menu_test::MenuSim;
-
-constexpr int obj_fade_intro = 606;
-constexpr int obj_glimstar_cursor = 684;
-constexpr int par_main_menu = 647;
 
 template <class T> T* first(MenuSim& sim) {
     return static_cast<T*>(sim.world().first(T::number));
@@ -185,15 +184,15 @@ TEST(MenuFlow, ForwardToTheSaveMenuAndBack) {
 TEST(MenuFlow, ContinueClosesToPlayAndWakesTheCursor) {
     MenuSim sim;
     sim.world_map();
-    eng::Instance* cursor = sim.world().create(obj_glimstar_cursor, 100, 100, -10);
+    eng::Instance* cursor = sim.world().create(game::obj_glimstar_cursor::number, 100, 100, -10);
     sim.run(1);
     EXPECT_FALSE(cursor->active()) << "the menu freezes the cursor";
     sim.until_rest(game::obj_main_menu::number);
     sim.press(&Globals::key_jump);
     EXPECT_FALSE(sim.g().main_menu_open);
-    sim.run_until([&] { return !sim.world().exists(par_main_menu); });
+    sim.run_until([&] { return !sim.world().exists(game::par_main_menu::number); });
     EXPECT_TRUE(cursor->active());
-    EXPECT_FALSE(sim.world().exists(obj_fade_intro));
+    EXPECT_FALSE(sim.world().exists(game::obj_fade_intro::number));
     sim.run(200);
     EXPECT_FALSE(sim.world().exists(game::obj_mm_load::number)) << "lines gone once out of view";
     EXPECT_EQ(sim.g().menuSelect, 100);
@@ -208,7 +207,7 @@ TEST(MenuFlow, StartGameInTheFirstRunClosesToTheIntroFade) {
     EXPECT_EQ(sim.g().menuSelect, 0);
     sim.press(&Globals::key_jump);
     EXPECT_FALSE(sim.g().main_menu_open);
-    sim.run_until([&] { return sim.world().exists(obj_fade_intro); });
+    sim.run_until([&] { return sim.world().exists(game::obj_fade_intro::number); });
     EXPECT_FALSE(sim.world().exists(game::obj_main_menu::number));
     EXPECT_TRUE(sim.g().mm_closed);
 }
@@ -224,7 +223,7 @@ TEST(MenuFlow, IdleTimerPlaysTheIntroAfter7200FocusedFrames) {
     sim.run(1);
     EXPECT_FALSE(sim.g().main_menu_open);
     EXPECT_TRUE(sim.g().play_intro);
-    sim.run_until([&] { return sim.world().exists(obj_fade_intro); });
+    sim.run_until([&] { return sim.world().exists(game::obj_fade_intro::number); });
 }
 
 TEST(MenuFlow, MenuVerbClosesOnlyAtRestAndNotInTheFirstRun) {

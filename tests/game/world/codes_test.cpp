@@ -2,6 +2,7 @@
 // instance codes on enemies, spawners and the instances progress removes.
 #include "tests/game/world/world_fixture.hpp"
 
+#include "game/controller/controller.hpp"
 #include "game/world/creation_codes.hpp"
 #include "game/world/map_cursor.hpp"
 
@@ -64,7 +65,7 @@ TEST_F(Codes, FirstAreasStoreTheirRegion) {
 }
 
 TEST_F(Codes, WorldMapBringsTheControllerBackAndMakesACursor) {
-    eng::Instance* controller = sim.world().create(obj_controller, 0, 0);
+    eng::Instance* controller = sim.world().create(obj_controller::number, 0, 0);
     sim.world().deactivate(*controller);
     g.cursor_spawn_x = 235;
     g.cursor_spawn_y = 152;
@@ -84,7 +85,7 @@ TEST_F(Codes, WorldMapBringsTheControllerBackAndMakesACursor) {
         << "the new cursor lets the region pictures go";
     // no test for a cursor already there
     room_code("main_menu_create");
-    EXPECT_EQ(eng::instance_number(obj_glimstar_cursor), 2);
+    EXPECT_EQ(eng::instance_number(obj_glimstar_cursor::number), 2);
 }
 
 TEST_F(Codes, PickupCodesReplaceWhatTheEnemysCreateChose) {

@@ -3,9 +3,13 @@
 #include "tests/game/world/world_fixture.hpp"
 
 #include "engine/input/input_controller.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/fade.hpp"
+#include "game/hero/player.hpp"
 #include "game/input/obj_controls.hpp"
 #include "game/objects.hpp"
 #include "game/world/doors.hpp"
+#include "game/world/obstacles.hpp"
 
 #include <set>
 #include <string>
@@ -33,13 +37,13 @@ TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
     // the objects that outlive every room, made in the start-up's order
     make(eng::input_controller_object::number, 0, 0);
     make(game::obj_controls::number, 0, 0);
-    make(obj_controller, 0, 0);
+    make(obj_controller::number, 0, 0);
     for (const game::DoorDesc& d : game::door_table()) {
         SCOPED_TRACE(std::string(d.name));
         sim.world().start_room(d.in);
         // what keeps a door shut is not under test here
-        eng::instance_destroy(par_boulder);
-        eng::instance_destroy(obj_dashvel_1);
+        eng::instance_destroy(par_boulder::number);
+        eng::instance_destroy(game::object_number("obj_dashvel_1"));
         if (d.key) g.*d.key = true;
         const int n = number(d.name);
         const eng::Instance* door = sim.world().first(n);
@@ -51,7 +55,7 @@ TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
         ASSERT_TRUE(door->place_meeting(door->x, door->y, game::obj_player::number));
         g.fade_flipped = -d.facing;
         sim.tap('C').run(1); // the menu verb: the door verb in classic mode
-        ASSERT_TRUE(eng::instance_exists(obj_fade));
+        ASSERT_TRUE(eng::instance_exists(obj_fade::number));
         EXPECT_EQ(g.room_destination, d.to);
         EXPECT_FALSE(static_cast<game::obj_player*>(hero)->can_move);
         sim.run(23);
@@ -64,7 +68,7 @@ TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
         ASSERT_NE(arrived, nullptr);
         EXPECT_EQ(arrived->xstart, d.spawn_x);
         EXPECT_EQ(arrived->ystart, d.spawn_y);
-        eng::instance_destroy(obj_fade);
+        eng::instance_destroy(obj_fade::number);
     }
 }
 

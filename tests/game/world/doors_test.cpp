@@ -5,6 +5,7 @@
 #include "game/controller/fade.hpp"
 #include "game/game.hpp"
 #include "game/world/doors.hpp"
+#include "game/world/locked_message.hpp"
 
 namespace worldtest {
 namespace {
@@ -20,15 +21,15 @@ public:
         door = make(name, 200, 200);
         hero = hero_on(*door);
     }
-    int boxes() { return eng::instance_number(obj_locked_message); }
+    int boxes() { return eng::instance_number(obj_locked_message::number); }
 };
 
 TEST_F(Doors, PlainDoorStartsTheRoomChangeInOrder) {
     door_room("obj_door_ashmel_area_1_to_area_2");
     g.fade_flipped = -1;
     press_door();
-    ASSERT_TRUE(eng::instance_exists(obj_fade));
-    const eng::Instance* f = sim.world().first(obj_fade);
+    ASSERT_TRUE(eng::instance_exists(obj_fade::number));
+    const eng::Instance* f = sim.world().first(obj_fade::number);
     EXPECT_EQ(f->x, door->x);
     EXPECT_EQ(f->y, door->y);
     EXPECT_EQ(f->depth, -1000);
@@ -40,7 +41,7 @@ TEST_F(Doors, PlainDoorStartsTheRoomChangeInOrder) {
     // one press, one fade: the door holds off while the fade runs
     g.player_spawn_x = 0;
     press_door();
-    EXPECT_EQ(eng::instance_number(obj_fade), 1);
+    EXPECT_EQ(eng::instance_number(obj_fade::number), 1);
     EXPECT_EQ(g.player_spawn_x, 0);
 }
 
@@ -63,9 +64,9 @@ TEST_F(Doors, EachTestStopsTheStep) {
         else
             hero->vspd = 0.000001;
         press_door();
-        EXPECT_EQ(eng::instance_exists(obj_fade), c.set == nullptr);
+        EXPECT_EQ(eng::instance_exists(obj_fade::number), c.set == nullptr);
         EXPECT_EQ(hero->can_move, c.set != nullptr);
-        eng::instance_destroy(obj_fade);
+        eng::instance_destroy(obj_fade::number);
         eng::instance_destroy(hero);
         g.game_over = false;
         sim.run(1);
@@ -73,7 +74,7 @@ TEST_F(Doors, EachTestStopsTheStep) {
     // no verb: nothing
     door_room("obj_door_to_shop_from_dashvel");
     sim.run(3);
-    EXPECT_FALSE(eng::instance_exists(obj_fade));
+    EXPECT_FALSE(eng::instance_exists(obj_fade::number));
 }
 
 TEST_F(Doors, KeyDoorShowsTheBoxAndRestsThirtyFramesAfterItCloses) {
@@ -81,7 +82,7 @@ TEST_F(Doors, KeyDoorShowsTheBoxAndRestsThirtyFramesAfterItCloses) {
     g.room_destination = 4;
     press_door();
     ASSERT_EQ(boxes(), 1) << "the first press shows the box";
-    EXPECT_FALSE(eng::instance_exists(obj_fade));
+    EXPECT_FALSE(eng::instance_exists(obj_fade::number));
     EXPECT_EQ(g.room_destination, 4);
     EXPECT_TRUE(hero->can_move);
     // the box freezes everything else, the door and its alarm included
@@ -113,13 +114,13 @@ TEST_F(Doors, JumpInTheFrameOfThePressClosesTheBoxAtOnce) {
 
 TEST_F(Doors, LockedDoorShowsTheBoxEvenDuringAFadeButNeverInGameOver) {
     door_room("obj_door_morvak_area_6_to_area_7");
-    make(obj_fade, 0, 0, -1000);
+    make(obj_fade::number, 0, 0, -1000);
     press_door();
     EXPECT_EQ(boxes(), 1);
     g.key_jump = true;
     sim.run(1);
     g.key_jump = false;
-    eng::instance_destroy(obj_fade);
+    eng::instance_destroy(obj_fade::number);
     sim.run(30);
     g.game_over = true;
     press_door();
@@ -128,7 +129,7 @@ TEST_F(Doors, LockedDoorShowsTheBoxEvenDuringAFadeButNeverInGameOver) {
 
 TEST_F(Doors, ExistingBoxStillLatchesTheDoor) {
     door_room("obj_door_wscar_area_1_to_area_2");
-    eng::Instance* other = make(obj_locked_message, 0, 0, -1000);
+    eng::Instance* other = make(obj_locked_message::number, 0, 0, -1000);
     eng::instance_activate_all(); // the box froze the room; wake it for the test
     ASSERT_TRUE(other->active());
     press_door();
@@ -152,19 +153,20 @@ TEST_F(Doors, KeyDoorsOpenWithTheirFlagOnly) {
     hero_on(*to2);
     press_door();
     EXPECT_EQ(boxes(), 0);
-    EXPECT_TRUE(eng::instance_exists(obj_fade));
+    EXPECT_TRUE(eng::instance_exists(obj_fade::number));
     EXPECT_EQ(g.room_destination, 13);
     EXPECT_EQ(g.player_spawn_x, 135);
     EXPECT_EQ(g.player_spawn_y, 169);
 }
 
 TEST_F(Doors, ObstacleDoorIsInertWhileItsBoulderOverlapsIt) {
-    stand_in<Inert>(obj_boulder_quillmere);
+    stand_in<Inert>(game::object_number("obj_boulder_quillmere"));
     door_room("obj_door_qfishfalls_area_2_to_area_3");
-    eng::Instance* boulder = make(obj_boulder_quillmere, door->x, door->y);
-    ASSERT_TRUE(door->place_meeting(door->x, door->y, obj_boulder_quillmere));
+    eng::Instance* boulder = make(game::object_number("obj_boulder_quillmere"), door->x, door->y);
+    ASSERT_TRUE(
+        door->place_meeting(door->x, door->y, game::object_number("obj_boulder_quillmere")));
     press_door();
-    EXPECT_FALSE(eng::instance_exists(obj_fade));
+    EXPECT_FALSE(eng::instance_exists(obj_fade::number));
     EXPECT_EQ(boxes(), 0);
     EXPECT_TRUE(hero->can_move);
     // another boulder kind does not count; a boulder elsewhere does not either
@@ -172,7 +174,7 @@ TEST_F(Doors, ObstacleDoorIsInertWhileItsBoulderOverlapsIt) {
     stand_in<Inert>(number("obj_boulder_dashvel"));
     make("obj_boulder_dashvel", door->x, door->y);
     press_door();
-    EXPECT_TRUE(eng::instance_exists(obj_fade));
+    EXPECT_TRUE(eng::instance_exists(obj_fade::number));
     EXPECT_EQ(g.room_destination, 28);
     EXPECT_EQ(g.player_spawn_x, 50);
     EXPECT_EQ(g.player_spawn_y, 662);
@@ -180,19 +182,19 @@ TEST_F(Doors, ObstacleDoorIsInertWhileItsBoulderOverlapsIt) {
 }
 
 TEST_F(Doors, BossLockedDoorLocksWhileTheBossIsAnywhereInTheRoom) {
-    stand_in<Inert>(obj_dashvel_1);
+    stand_in<Inert>(game::object_number("obj_dashvel_1"));
     door_room("obj_door_fdolv_area_6_to_area_5");
-    eng::Instance* boss = make(obj_dashvel_1, 600, 50);
+    eng::Instance* boss = make(game::object_number("obj_dashvel_1"), 600, 50);
     press_door();
     EXPECT_EQ(boxes(), 1);
-    EXPECT_FALSE(eng::instance_exists(obj_fade));
+    EXPECT_FALSE(eng::instance_exists(obj_fade::number));
     g.key_jump = true;
     sim.run(1);
     g.key_jump = false;
     eng::instance_destroy(boss);
     press_door();
     EXPECT_EQ(boxes(), 0) << "the boss gone, the door opens at once, latch or not";
-    EXPECT_TRUE(eng::instance_exists(obj_fade));
+    EXPECT_TRUE(eng::instance_exists(obj_fade::number));
     EXPECT_EQ(g.room_destination, 41);
     EXPECT_EQ(g.player_spawn_x, 88);
     EXPECT_EQ(g.player_spawn_y, 106);
@@ -224,10 +226,10 @@ TEST_F(Doors, OwnEffectsRunOnlyWithTheRoomChange) {
         EXPECT_TRUE(g.scripted_cs_trigger);
         hero->vspd = 0;
         press_door();
-        EXPECT_TRUE(eng::instance_exists(obj_fade));
+        EXPECT_TRUE(eng::instance_exists(obj_fade::number));
         EXPECT_EQ(g.shop_cs_played, c.shop_after);
         EXPECT_EQ(g.scripted_cs_trigger, c.trigger_after);
-        eng::instance_destroy(obj_fade);
+        eng::instance_destroy(obj_fade::number);
         eng::instance_destroy(hero);
         sim.run(1);
     }
@@ -264,23 +266,23 @@ public:
         sim.run(60);
         ASSERT_EQ(hero->vspd, 0) << "landed";
         ASSERT_TRUE(door->place_meeting(door->x, door->y, game::obj_player::number));
-        ASSERT_FALSE(eng::instance_exists(obj_fade));
+        ASSERT_FALSE(eng::instance_exists(obj_fade::number));
     }
 };
 
 TEST_F(DoorVerb, PlainDoorStartsTheRoomChangeInTheFrameOfThePress) {
     arrive_at("obj_door_ashmel_area_1_to_area_2");
     sim.tap('C').run(1);
-    EXPECT_TRUE(eng::instance_exists(obj_fade));
+    EXPECT_TRUE(eng::instance_exists(obj_fade::number));
     EXPECT_FALSE(hero->can_move);
 }
 
 TEST_F(DoorVerb, LockedDoorShowsTheBoxInTheFrameOfThePress) {
     arrive_at("obj_door_clhouse_area_1_to_area_2"); // no key yet
     sim.tap('C').run(1);
-    EXPECT_TRUE(eng::instance_exists(obj_locked_message));
+    EXPECT_TRUE(eng::instance_exists(obj_locked_message::number));
     EXPECT_FALSE(hero->active()) << "frozen by the box";
-    EXPECT_FALSE(eng::instance_exists(obj_fade));
+    EXPECT_FALSE(eng::instance_exists(obj_fade::number));
 }
 
 TEST_F(DoorVerb, JumpPressedWithTheDoorVerbClosesTheBoxInTheSameFrame) {
@@ -288,7 +290,8 @@ TEST_F(DoorVerb, JumpPressedWithTheDoorVerbClosesTheBoxInTheSameFrame) {
     const double y = hero->y;
     sim.tap('C').tap('Z').run(1);
     EXPECT_TRUE(static_cast<const game::par_door*>(door)->triggered) << "the box was shown";
-    EXPECT_FALSE(eng::instance_exists(obj_locked_message)) << "and closed in its first Draw";
+    EXPECT_FALSE(eng::instance_exists(obj_locked_message::number))
+        << "and closed in its first Draw";
     EXPECT_TRUE(hero->active());
     sim.run(10);
     EXPECT_EQ(hero->y, y) << "the hero slept through the press: no jump";

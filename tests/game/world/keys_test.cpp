@@ -2,6 +2,10 @@
 // waiting keys' 30 Steps, the bazaar key behind the death puff, and the Emberwick trigger.
 #include "tests/game/world/world_fixture.hpp"
 
+#include "game/assets.hpp"
+#include "game/enemies/enemies.hpp"
+#include "game/hero/boxes.hpp"
+#include "game/hero/player.hpp"
 #include "game/world/keys.hpp"
 
 namespace worldtest {
@@ -20,7 +24,7 @@ protected:
         StillHero* h = hero_on(key);
         sim.run(1); // the contact box follows the hero
         const eng::Instance* k = sim.world().find(id);
-        EXPECT_TRUE(!k || k->place_meeting(k->x, k->y, obj_player_mask));
+        EXPECT_TRUE(!k || k->place_meeting(k->x, k->y, obj_player_mask::number));
         return h;
     }
 };
@@ -35,11 +39,11 @@ TEST_F(Keys, EveryKeyIsTakenByTheSwordInClassicMode) {
         eng::Instance* key = make(k.name, 200, 200, -200);
         const int key_id = key->id;
         eng::Instance* sword = strike(*key);
-        const std::size_t before = sounds(snd_pickup);
+        const std::size_t before = sounds(game::snd_pickup);
         sim.run(k.clock.empty() ? 1 : 31);
         EXPECT_TRUE(g.*k.flag == true);
         EXPECT_EQ(sim.world().find(key_id), nullptr);
-        EXPECT_EQ(sounds(snd_pickup), before + 1);
+        EXPECT_EQ(sounds(game::snd_pickup), before + 1);
         eng::instance_destroy(sword);
     }
 }
@@ -83,11 +87,11 @@ TEST_F(Keys, NoHeroNoTaking) {
 
 TEST_F(Keys, TakenKeyNeverShowsAgain) {
     g.quolmar_area_3_key = 1.0; // a loaded flag
-    const std::size_t before = sounds(snd_pickup);
+    const std::size_t before = sounds(game::snd_pickup);
     eng::Instance* key = make("obj_key_quolmar_area_2", 200, 200, -200);
     const int key_id = key->id;
     EXPECT_EQ(sim.world().find(key_id), nullptr);
-    EXPECT_EQ(sounds(snd_pickup), before);
+    EXPECT_EQ(sounds(game::snd_pickup), before);
 }
 
 TEST_F(Keys, WaitingKeyIsFirstTakenInItsThirtyFirstStep) {
@@ -105,12 +109,12 @@ TEST_F(Keys, WaitingKeyIsFirstTakenInItsThirtyFirstStep) {
 
 TEST_F(Keys, BazaarKeyWaitsForEveryDeathPuff) {
     g.remastered = false;
-    stand_in<Inert>(obj_enemy_destroyed);
+    stand_in<Inert>(obj_enemy_destroyed::number);
     far_hero();
     eng::Instance* key = make("obj_key_qbzr_area_4", 200, 200, -200);
     const int key_id = key->id;
     strike(*key);
-    eng::Instance* puff = make(obj_enemy_destroyed, 500, 50, -200);
+    eng::Instance* puff = make(obj_enemy_destroyed::number, 500, 50, -200);
     sim.run(10);
     EXPECT_NE(sim.world().find(key_id), nullptr);
     eng::instance_destroy(puff);
@@ -126,11 +130,11 @@ TEST_F(Keys, EmberwickTriggerWantsTheSwordInBothModes) {
     touch(*trigger);
     sim.run(3);
     EXPECT_NE(sim.world().find(trigger_id), nullptr) << "a touch does nothing";
-    const std::size_t before = sounds(snd_pickup);
+    const std::size_t before = sounds(game::snd_pickup);
     eng::Instance* sword = strike(*trigger);
     sim.run(1);
     EXPECT_EQ(sim.world().find(trigger_id), nullptr);
-    EXPECT_EQ(sounds(snd_pickup), before + 1);
+    EXPECT_EQ(sounds(game::snd_pickup), before + 1);
     const eng::Instance* key = sim.world().first(number("obj_key_ewick_area_1_2"));
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->x, 485);
@@ -144,14 +148,14 @@ TEST_F(Keys, EmberwickTriggerWantsTheSwordInBothModes) {
     sim.run(1);
     EXPECT_EQ(sim.world().find(again_id), nullptr);
     EXPECT_EQ(eng::instance_number(number("obj_key_ewick_area_1_2")), 1);
-    EXPECT_EQ(sounds(snd_pickup), before + 2);
+    EXPECT_EQ(sounds(game::snd_pickup), before + 2);
     // once the key is taken, the trigger does nothing
     g.emberwick_area_4_key = true;
     eng::Instance* late = make("ewick_key_trigger", 300, 100);
     const int late_id = late->id;
     sim.run(1);
     EXPECT_NE(sim.world().find(late_id), nullptr);
-    EXPECT_EQ(sounds(snd_pickup), before + 2);
+    EXPECT_EQ(sounds(game::snd_pickup), before + 2);
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "tests/game/world/world_fixture.hpp"
 
 #include "engine/gfx/display.hpp"
+#include "game/assets.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/fade.hpp"
+#include "game/hero/player.hpp"
+#include "game/menus/menus.hpp"
 #include "game/world/exits.hpp"
 #include "game/world/faces.hpp"
 #include "game/world/map_cursor.hpp"
@@ -13,16 +18,14 @@
 namespace worldtest {
 namespace {
 
-constexpr int room_main_menu = 4;
-
 // The first arrival on the map, as at start-up: the map's controller is made and starts a new
 // game (its defaults reset the cursor point and the region flags, and it makes no region markers
 // until the defaults are taken). It stays for every later visit; the title menu it opens on the
 // first frame is not under test.
 void first_arrival(WorldTest& t) {
-    t.sim.world().start_room(room_main_menu);
+    t.sim.world().start_room(game::rooms::main_menu);
     t.g.first_run_trigger = true;
-    ASSERT_TRUE(eng::instance_exists(obj_controller));
+    ASSERT_TRUE(eng::instance_exists(obj_controller::number));
 }
 
 // A region's point on the map: where its face lies and its first area stores.
@@ -87,8 +90,8 @@ TEST_F(Map, NewGameLightsAndEntersOnlyTheThreeOpenFaces) {
         g.key_jump = true;
         sim.run(1);
         g.key_jump = false;
-        EXPECT_EQ(eng::instance_exists(obj_fade), open);
-        eng::instance_destroy(obj_fade);
+        EXPECT_EQ(eng::instance_exists(obj_fade::number), open);
+        eng::instance_destroy(obj_fade::number);
     }
 }
 
@@ -104,8 +107,8 @@ TEST_F(Map, OpenFacesEnterTheirRegionsFirstArea) {
         g.key_jump = true;
         sim.run(1);
         g.key_jump = false;
-        ASSERT_TRUE(eng::instance_exists(obj_fade));
-        EXPECT_EQ(eng::instance_number(obj_fade), 1);
+        ASSERT_TRUE(eng::instance_exists(obj_fade::number));
+        EXPECT_EQ(eng::instance_number(obj_fade::number), 1);
         EXPECT_EQ(g.room_destination, f.room);
         EXPECT_EQ(g.player_spawn_x, f.spawn_x);
         EXPECT_EQ(g.player_spawn_y, f.spawn_y);
@@ -122,7 +125,7 @@ TEST_F(Map, OpenFacesEnterTheirRegionsFirstArea) {
         EXPECT_EQ(g.flipped, f.facing);
         EXPECT_EQ(g.last_area_x, p->x) << "the first area stores the region's point";
         EXPECT_EQ(g.last_area_y, p->y);
-        eng::instance_destroy(obj_fade);
+        eng::instance_destroy(obj_fade::number);
     }
 }
 
@@ -142,7 +145,7 @@ TEST_F(Map, FacesTakeThePictureOfTheLanguage) {
 
 TEST_F(Map, ConfirmDuringAFadeEntersNothing) {
     map();
-    make(obj_fade, 0, 0, -1000);
+    make(obj_fade::number, 0, 0, -1000);
     cursor->x = 192;
     cursor->y = 100;
     g.room_destination = 77;
@@ -150,7 +153,7 @@ TEST_F(Map, ConfirmDuringAFadeEntersNothing) {
     sim.run(1);
     EXPECT_TRUE(lit("obj_face_presklin")) << "a fade does not change the lighting";
     EXPECT_EQ(g.room_destination, 77);
-    EXPECT_EQ(eng::instance_number(obj_fade), 1);
+    EXPECT_EQ(eng::instance_number(obj_fade::number), 1);
 }
 
 class Exits : public WorldTest {
@@ -158,7 +161,7 @@ protected:
     // One strike on an exit in a bare room with a hero in it; returns the exit.
     eng::Instance* strike_exit(std::string_view name) {
         room();
-        eng::instance_destroy(obj_fade); // a fade lives through room changes
+        eng::instance_destroy(obj_fade::number); // a fade lives through room changes
         stand_in<StillHero>(game::obj_player::number);
         hero = static_cast<StillHero*>(make(game::obj_player::number, 500, 300, -400));
         eng::Instance* e = make(name, 200, 200, 0);
@@ -177,10 +180,10 @@ TEST_F(Exits, EachStrikeIsOneFadeOneSoundAndTheCursorPoint) {
         g.fade_flipped = -1;
         g.player_spawn_x = 7;
         strike_exit(e.name);
-        const std::size_t before = sounds(snd_pickup);
+        const std::size_t before = sounds(game::snd_pickup);
         sim.run(e.delay + 1);
-        ASSERT_TRUE(eng::instance_exists(obj_fade));
-        EXPECT_EQ(g.room_destination, room_main_menu);
+        ASSERT_TRUE(eng::instance_exists(obj_fade::number));
+        EXPECT_EQ(g.room_destination, game::rooms::main_menu);
         EXPECT_EQ(g.cursor_spawn_x, e.map_x);
         EXPECT_EQ(g.cursor_spawn_y, e.map_y);
         EXPECT_FALSE(hero->can_move);
@@ -188,9 +191,9 @@ TEST_F(Exits, EachStrikeIsOneFadeOneSoundAndTheCursorPoint) {
         EXPECT_EQ(g.fade_flipped, -1) << "exits leave the facing";
         EXPECT_EQ(g.player_spawn_x, 7);
         sim.run(5); // the swing goes on over the exit
-        EXPECT_EQ(eng::instance_number(obj_fade), 1);
-        EXPECT_EQ(sounds(snd_pickup), before + 1);
-        eng::instance_destroy(obj_fade);
+        EXPECT_EQ(eng::instance_number(obj_fade::number), 1);
+        EXPECT_EQ(sounds(game::snd_pickup), before + 1);
+        eng::instance_destroy(obj_fade::number);
         sim.run(1);
     }
 }
@@ -201,17 +204,17 @@ TEST_F(Exits, OnlyTheSwordBoxCounts) {
     hero_on(*e);
     g.doorkey = true;
     sim.run(3);
-    EXPECT_FALSE(eng::instance_exists(obj_fade));
+    EXPECT_FALSE(eng::instance_exists(obj_fade::number));
     // a strike with no hero at all still leaves
     eng::instance_destroy(game::obj_player::number);
     strike(*e);
     sim.run(1);
-    EXPECT_TRUE(eng::instance_exists(obj_fade));
+    EXPECT_TRUE(eng::instance_exists(obj_fade::number));
 }
 
 TEST_F(Exits, StrikeDuringAFadeWaitsForItsEnd) {
     strike_exit("obj_tt_morvaks_lair_to_map");
-    eng::Instance* f = make(obj_fade, 0, 0, -1000);
+    eng::Instance* f = make(obj_fade::number, 0, 0, -1000);
     g.cursor_spawn_x = 0;
     sim.run(3);
     EXPECT_EQ(g.cursor_spawn_x, 0);
@@ -250,12 +253,12 @@ TEST_F(Exits, UnlockingChainOpensAllTwelveFlags) {
             if (f.flag && g.*f.flag == true) ++set;
         EXPECT_EQ(set, open) << "no exit touches another flag";
         // the next strike leads to the exit's own region
-        eng::instance_destroy(obj_fade);
+        eng::instance_destroy(obj_fade::number);
         sim.run(1);
         sim.run(1);
         EXPECT_EQ(g.cursor_spawn_x, e->map_x);
         EXPECT_EQ(g.cursor_spawn_y, e->map_y);
-        eng::instance_destroy(obj_fade);
+        eng::instance_destroy(obj_fade::number);
     }
     EXPECT_EQ(open, 12);
     // the end of a chain opens nothing
@@ -268,10 +271,10 @@ TEST_F(Exits, UnlockingChainOpensAllTwelveFlags) {
 TEST_F(Exits, FirestoneExitWaitsThirtySteps) {
     strike_exit("obj_tt_firestone_wunlock_to_map");
     sim.run(30);
-    EXPECT_FALSE(eng::instance_exists(obj_fade));
+    EXPECT_FALSE(eng::instance_exists(obj_fade::number));
     EXPECT_TRUE(g.face_unlocked_wrenscar == false);
     sim.run(1);
-    EXPECT_TRUE(eng::instance_exists(obj_fade));
+    EXPECT_TRUE(eng::instance_exists(obj_fade::number));
     EXPECT_TRUE(g.face_unlocked_wrenscar == true);
 }
 
@@ -282,7 +285,7 @@ TEST_F(Exits, LeavingPresklinOpensTheMapAtItsExitPoint) {
     ASSERT_NE(e, nullptr);
     strike(*e);
     sim.run(25);
-    ASSERT_EQ(sim.room(), room_main_menu);
+    ASSERT_EQ(sim.room(), game::rooms::main_menu);
     const auto* c = eng::first<game::obj_glimstar_cursor>();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->x, 192);
@@ -301,8 +304,8 @@ protected:
         first_arrival(*this);
         g.cursor_spawn_x = x;
         g.cursor_spawn_y = y;
-        sim.world().start_room(room_main_menu);
-        ASSERT_EQ(eng::instance_number(obj_controller), 1);
+        sim.world().start_room(game::rooms::main_menu);
+        ASSERT_EQ(eng::instance_number(obj_controller::number), 1);
         cursor = eng::first<game::obj_glimstar_cursor>();
         ASSERT_NE(cursor, nullptr);
         ASSERT_EQ(cursor->x, x);
@@ -349,7 +352,7 @@ TEST_F(Cursor, StopsAtTheBorderEdgeAndNeverEntersIt) {
     for (const auto& d : dirs) {
         for (int f = 0; f < 400; ++f) {
             hold(d[0], d[1], d[2], d[3]);
-            ASSERT_FALSE(cursor->place_meeting(cursor->x, cursor->y, obj_map_border))
+            ASSERT_FALSE(cursor->place_meeting(cursor->x, cursor->y, obj_map_border::number))
                 << "frame " << f << " at " << cursor->x << "," << cursor->y;
         }
         // it can always leave the edge the other way
@@ -363,7 +366,7 @@ TEST_F(Cursor, OnABorderNoKeyMovesIt) {
     map_at(329, 300);
     cursor->x = 8;
     cursor->y = 8;
-    ASSERT_TRUE(cursor->place_meeting(cursor->x, cursor->y, obj_map_border));
+    ASSERT_TRUE(cursor->place_meeting(cursor->x, cursor->y, obj_map_border::number));
     hold(true, false, false, true, 5);
     EXPECT_EQ(cursor->x, 8);
     EXPECT_EQ(cursor->y, 8);
@@ -371,7 +374,7 @@ TEST_F(Cursor, OnABorderNoKeyMovesIt) {
 
 TEST_F(Cursor, HeldWhileAFadeExists) {
     map_at(329, 300);
-    make(obj_fade, 0, 0, -1000);
+    make(obj_fade::number, 0, 0, -1000);
     hold(true, false, false, false, 3);
     EXPECT_FALSE(cursor->cursor_move);
     EXPECT_LE(cursor->x, 331) << "the keys stop moving it once the fade is seen";
@@ -398,8 +401,8 @@ TEST_F(Cursor, LabelIsTheLastFaceUnderItFromTheNextFrame) {
 }
 
 TEST_F(Cursor, MenuVerbOpensTheGameMenu) {
-    stand_in<Inert>(obj_main_menu); // the menu's own behaviour is not under test
-    map_at(329, 300);               // the view follows the cursor away from the map's corner
+    stand_in<Inert>(obj_main_menu::number); // the menu's own behaviour is not under test
+    map_at(329, 300); // the view follows the cursor away from the map's corner
     sim.run(1);
     const double vx = eng::camera_get_view_x(eng::view_camera[0]);
     const double vy = eng::camera_get_view_y(eng::view_camera[0]);
@@ -409,7 +412,7 @@ TEST_F(Cursor, MenuVerbOpensTheGameMenu) {
     g.mm_closed = true;
     g.menu_back = true;
     sim.run(1);
-    const eng::Instance* menu = sim.world().first(obj_main_menu);
+    const eng::Instance* menu = sim.world().first(obj_main_menu::number);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->x, vx + 192);
     EXPECT_EQ(menu->y, vy);
@@ -417,7 +420,7 @@ TEST_F(Cursor, MenuVerbOpensTheGameMenu) {
     EXPECT_FALSE(g.mm_closed);
     EXPECT_FALSE(g.menu_back);
     sim.run(1);
-    EXPECT_EQ(eng::instance_number(obj_main_menu), 1) << "never a second menu";
+    EXPECT_EQ(eng::instance_number(obj_main_menu::number), 1) << "never a second menu";
 }
 
 TEST_F(Cursor, CreateBringsThePlayingMusicBackAndNoOtherSound) {
@@ -427,11 +430,11 @@ TEST_F(Cursor, CreateBringsThePlayingMusicBackAndNoOtherSound) {
     first_arrival(*this);
     for (const std::string& c : calls)
         EXPECT_EQ(c.find("audio_sound_gain"), std::string::npos) << c;
-    const int music = eng::audio_play_sound(snd_pickup, 1, true);
+    const int music = eng::audio_play_sound(game::snd_pickup, 1, true);
     ASSERT_GE(music, 0);
     g.music_playing = music;
     eng::audio_sound_gain(music, 0, 0);
-    sim.world().start_room(room_main_menu);
+    sim.world().start_room(game::rooms::main_menu);
     EXPECT_EQ(eng::audio_sound_get_gain(music), 1) << "back at full volume at once";
     sim.runner().audio.call_log = nullptr;
 }
@@ -439,9 +442,9 @@ TEST_F(Cursor, CreateBringsThePlayingMusicBackAndNoOtherSound) {
 TEST_F(Cursor, EveryMapPointIsFree) {
     map_at(329, 300);
     for (const MapPoint& p : points) {
-        EXPECT_FALSE(cursor->place_meeting(p.x, p.y, obj_map_border)) << p.face;
+        EXPECT_FALSE(cursor->place_meeting(p.x, p.y, obj_map_border::number)) << p.face;
     }
-    EXPECT_FALSE(cursor->place_meeting(192, 60, obj_map_border)) << "Presklin's exit point";
+    EXPECT_FALSE(cursor->place_meeting(192, 60, obj_map_border::number)) << "Presklin's exit point";
 }
 
 } // namespace

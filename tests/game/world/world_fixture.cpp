@@ -1,5 +1,8 @@
 #include "tests/game/world/world_fixture.hpp"
 
+#include "game/hero/boxes.hpp"
+#include "game/hero/player.hpp"
+#include "game/hero/sword.hpp"
 #include "game/objects.hpp"
 
 namespace worldtest {
@@ -37,7 +40,7 @@ StillHero* WorldTest::hero_on(const eng::Instance& at) {
     const eng::BBox hb = h->bbox();
     h->x = mid(b.left, b.right) - (mid(hb.left, hb.right) - h->x);
     h->y = mid(b.top, b.bottom) - (mid(hb.top, hb.bottom) - h->y);
-    sim.world().for_each(obj_player_mask, [h](eng::Instance& m) {
+    sim.world().for_each(obj_player_mask::number, [h](eng::Instance& m) {
         m.x = h->x;
         m.y = h->y;
     });
@@ -48,12 +51,12 @@ StillHero* WorldTest::hero_on(const eng::Instance& at) {
 eng::Instance* WorldTest::strike(const eng::Instance& at) {
     g.attack = true; // the swing is on: the sword box stays while it lasts
     const eng::BBox b = at.bbox();
-    eng::Instance* s = make(obj_player_attack, 0, 0, -200);
+    eng::Instance* s = make(obj_player_attack::number, 0, 0, -200);
     const eng::BBox sb = s->bbox();
     EXPECT_FALSE(sb.empty()) << "the sword box needs a mask";
     s->x = mid(b.left, b.right) - (mid(sb.left, sb.right) - s->x);
     s->y = mid(b.top, b.bottom) - (mid(sb.top, sb.bottom) - s->y);
-    EXPECT_TRUE(at.place_meeting(at.x, at.y, obj_player_attack));
+    EXPECT_TRUE(at.place_meeting(at.x, at.y, obj_player_attack::number));
     return s;
 }
 

@@ -5,7 +5,17 @@
 
 #include "engine/core/log.hpp"
 #include "engine/world/world.hpp"
+#include "game/controller/controller.hpp"
+#include "game/controller/fade.hpp"
+#include "game/enemies/enemies.hpp"
+#include "game/hero/boxes.hpp"
 #include "game/hero/player.hpp"
+#include "game/hero/sword.hpp"
+#include "game/menus/menus.hpp"
+#include "game/world/faces.hpp"
+#include "game/world/locked_message.hpp"
+#include "game/world/map_cursor.hpp"
+#include "game/world/obstacles.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -14,11 +24,9 @@
 
 namespace worldtest {
 
-inline constexpr int obj_dashvel_1 = 298, par_boulder = 519, obj_boulder_quillmere = 522,
-                     obj_enemy_destroyed = 146, obj_controller = 591, obj_fade = 602,
-                     obj_locked_message = 598, obj_player_attack = 615, obj_player_mask = 617,
-                     obj_glimstar_cursor = 684, obj_map_border = 655, obj_main_menu = 649,
-                     snd_pickup = 62;
+using game::obj_controller, game::obj_enemy_destroyed, game::obj_fade, game::obj_glimstar_cursor,
+    game::obj_locked_message, game::obj_main_menu, game::obj_map_border, game::obj_player_attack,
+    game::obj_player_mask, game::par_boulder;
 
 // The hero with its Create and box, but no movement of its own: it keeps the vspd a test gives.
 class StillHero : public game::obj_player {

@@ -1,0 +1,13 @@
+// The villager types that other subsystems already name (weapons, the controller): their types
+// and numbers. Their classes come with the villagers; until then they are Unbuilt.
+#pragma once
+
+#include "game/objects.hpp"
+
+namespace game {
+
+class par_npc : public UnbuiltType<300> {};
+class obj_dovrin_chains : public UnbuiltType<585> {}; // the blacksmith's chains
+class obj_ardwyn_gong : public UnbuiltType<586> {};   // the princess's gong
+
+} // namespace game
