@@ -7,6 +7,7 @@
 #include "engine/io/save_dir.hpp"
 #include "game/game.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     }
     const std::string data_dir = o.data_dir.empty() ? GLIMSTAR_DATA_DIR : o.data_dir;
     if (!eng::is_data_package(data_dir, error)) return usage_error("--data: " + error);
-    for (const auto* outputs : {&o.dumps, &o.pngs})
+    for (const auto* outputs : {&o.dumps, &o.pngs, &o.draw_logs})
         for (const auto& [frame, file] : *outputs) {
             const std::filesystem::path dir = std::filesystem::path(file).parent_path();
             std::error_code ec;
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     eng::HeadlessVideo& video = *video_owned;
     options.video_device = std::move(video_owned);
     eng::Runner runner(std::move(options));
+    eng::ctx().random.script(o.random);
 
     game::setup(runner);
     std::vector<std::string> faults;
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
     } else {
         int room = runner.world.rooms.number_of(o.room);
         if (room < 0 && !app::room_number(o.room, room)) room = -1;
-        if (room < 0 || !game::start_in_room(runner, room, o.at))
+        if (room < 0 || !game::start_in_room(runner, room, o.at, !o.no_hero))
             return usage_error("no room '" + o.room + "'");
     }
     for (const auto& [name, text] : o.sets)
@@ -127,12 +129,25 @@ int main(int argc, char** argv) {
     for (long f = 0; f < o.frames && runner.running(); ++f) {
         while (next_event < events.size() && events[next_event].frame <= f)
             apply_input(runner, video, events[next_event++]);
+        runner.gfx.draw_log.enabled = std::any_of(o.draw_logs.begin(), o.draw_logs.end(),
+                                                  [f](const auto& d) { return d.first == f; });
         runner.frame();
         if (!o.trace.empty()) std::cout << app::trace_line(runner, f, o.trace) << "\n";
         for (const auto& [frame, file] : o.dumps) {
             if (frame != f) continue;
             std::ofstream out(file, std::ios::binary);
             out << app::dump_json(runner, f);
+            out.close();
+            if (out)
+                ++written;
+            else
+                eng::log_error("cannot write '" + file + "'");
+        }
+        for (const auto& [frame, file] : o.draw_logs) {
+            if (frame != f) continue;
+            std::ofstream out(file, std::ios::binary);
+            for (const eng::DrawCall& c : runner.gfx.draw_log.calls)
+                out << eng::draw_call_line(c, &runner.world.sprites, &runner.gfx.fonts) << "\n";
             out.close();
             if (out)
                 ++written;
@@ -148,10 +163,13 @@ int main(int argc, char** argv) {
         }
     }
     std::cout.flush();
+    if (const std::size_t left = eng::ctx().random.scripted_left())
+        eng::log_warn("--random: " + std::to_string(left) + " of " +
+                      std::to_string(o.random.size()) + " scripted numbers were never drawn");
     // an output asked for and not written (a failed write, or the game ended first) fails the run
-    if (written < o.dumps.size() + o.pngs.size()) {
+    if (written < o.dumps.size() + o.pngs.size() + o.draw_logs.size()) {
         if (!runner.running())
-            eng::log_error("the game ended before every --dump and --png frame was run");
+            eng::log_error("the game ended before every --dump, --png and --draw-log frame ran");
         return 1;
     }
     return 0;

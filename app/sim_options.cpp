@@ -94,12 +94,19 @@ std::string sim_usage() {
            "  --seed N              the random generator's seed (default 1)\n"
            "  --room N|NAME         start in this room, the hero arriving as after a room change\n"
            "  --at X,Y              where the hero arrives (with --room)\n"
+           "  --no-hero             with --room: the room starts as after a room change, but\n"
+           "                        the hero is not made\n"
            "  --frames N            frames to run (default 1)\n"
            "  --input FILE          an input script: one event a line, FRAME down|up KEY, ...\n"
            "  --set NAME=VALUE      a global, before start-up and after it (repeatable)\n"
+           "  --random FILE         numbers that irandom and random return first, in order\n"
+           "                        (blank-separated, # comments), then the seeded generator\n"
            "  --trace A,B,...       a CSV line a frame: globals, OBJ.field, count(OBJ)\n"
            "  --dump FRAME:FILE     JSON of every global and instance after that frame\n"
            "  --png FRAME:FILE      the picture of that frame\n"
+           "  --draw-log FRAME:FILE every draw call of that frame in order, one a line: kind,\n"
+           "                        layer, instance, position, sprite and frame or text, font,\n"
+           "                        colour (0xBBGGRR), alpha, alignment\n"
            "  --audio-log           one line per sound call\n"
            "  --help                print this and exit\n"
            "Numbers are plain decimals: positions within +-" +
@@ -129,6 +136,8 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
         std::string v;
         if (a == "--help") {
             o.help = true;
+        } else if (a == "--no-hero") {
+            o.no_hero = true;
         } else if (a == "--audio-log") {
             o.audio_log = true;
         } else if (a == "--data" || a == "--save-dir") {
@@ -179,6 +188,14 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
                 return std::nullopt;
             }
             if (!parse_input_script(text, o.input, error, o.input_file)) return std::nullopt;
+        } else if (a == "--random") {
+            if (!value(v)) return std::nullopt;
+            std::string text, why;
+            if (!read_arg_file(v, text, why)) {
+                error = "--random: " + why;
+                return std::nullopt;
+            }
+            if (!parse_number_list(text, o.random, error, v)) return std::nullopt;
         } else if (a == "--set") {
             if (!value(v)) return std::nullopt;
             const auto eq = v.find('=');
@@ -202,24 +219,28 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
                 error = "--trace needs at least one name";
                 return std::nullopt;
             }
-        } else if (a == "--dump" || a == "--png") {
+        } else if (a == "--dump" || a == "--png" || a == "--draw-log") {
             if (!value(v)) return std::nullopt;
             std::pair<long, std::string> ff;
             if (!frame_file(v, ff)) {
                 error = a + " takes FRAME:FILE, not '" + v + "'";
                 return std::nullopt;
             }
-            (a == "--dump" ? o.dumps : o.pngs).push_back(ff);
+            (a == "--dump" ? o.dumps : a == "--png" ? o.pngs : o.draw_logs).push_back(ff);
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
     }
-    if (o.at && o.room.empty()) {
-        error = "--at needs --room";
+    if ((o.at || o.no_hero) && o.room.empty()) {
+        error = std::string(o.at ? "--at" : "--no-hero") + " needs --room";
         return std::nullopt;
     }
-    for (const auto* outputs : {&o.dumps, &o.pngs})
+    if (o.at && o.no_hero) {
+        error = "--at places the hero that --no-hero leaves out";
+        return std::nullopt;
+    }
+    for (const auto* outputs : {&o.dumps, &o.pngs, &o.draw_logs})
         for (const auto& [frame, file] : *outputs)
             if (frame >= o.frames) {
                 error = "frame " + std::to_string(frame) + " of '" + file + "' is never run (" +
@@ -228,6 +249,21 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
                 return std::nullopt;
             }
     return o;
+}
+
+bool parse_number_list(std::string_view text, std::vector<double>& out, std::string& error,
+                       const std::string& origin) {
+    std::vector<std::string> errors;
+    eng::LineReader in(text, origin, errors, eng::Comments::trailing);
+    while (errors.empty() && in.next())
+        for (std::string_view w : in.words())
+            if (double d = 0; in.real("number", w, -max_set_number, max_set_number, d))
+                out.push_back(d);
+            else
+                break;
+    if (errors.empty()) return true;
+    error = errors.front();
+    return false;
 }
 
 bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error,

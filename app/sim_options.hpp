@@ -41,12 +41,15 @@ struct SimOptions {
     std::string room; // number or name; empty: the first room
     long frames = 1;
     std::optional<std::pair<double, double>> at; // hero arrival for --room
+    bool no_hero = false;                        // --room without the hero
     std::string input_file;
     std::vector<InputEvent> input;
     std::vector<std::pair<std::string, std::string>> sets; // name, value text
     std::vector<std::string> trace;
     std::vector<std::pair<long, std::string>> dumps; // frame, file
     std::vector<std::pair<long, std::string>> pngs;
+    std::vector<std::pair<long, std::string>> draw_logs;
+    std::vector<double> random; // what irandom and random return first
     bool audio_log = false;
     bool help = false;
 };
@@ -67,5 +70,10 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
 inline constexpr long max_script_frame = 100'000'000; // over 19 days at 60 frames a second
 bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error,
                         const std::string& origin = {});
+
+// Numbers separated by blanks or line ends; '#' starts a comment that runs to the line's end.
+// False with "ORIGIN:N: ..." in error on a word that is no number within +-max_set_number.
+bool parse_number_list(std::string_view text, std::vector<double>& out, std::string& error,
+                       const std::string& origin = {});
 
 } // namespace app

@@ -37,7 +37,8 @@ void start(eng::Runner& runner) {
     if (first >= 0) runner.world.start_room(first);
 }
 
-bool start_in_room(eng::Runner& runner, int room, std::optional<std::pair<double, double>> at) {
+bool start_in_room(eng::Runner& runner, int room, std::optional<std::pair<double, double>> at,
+                   bool hero) {
     const eng::Room* r = runner.world.rooms.find(room);
     if (!r) return false;
     load_package_texts(runner);
@@ -57,7 +58,7 @@ bool start_in_room(eng::Runner& runner, int room, std::optional<std::pair<double
         at.value_or(first_arrival(room).value_or(std::pair{r->width / 2.0, r->height / 2.0}));
     g.player_spawn_x = x;
     g.player_spawn_y = y;
-    if (controller) controller->can_spawn = true;
+    if (controller) controller->can_spawn = hero;
     w.start_room(room);
     return true;
 }

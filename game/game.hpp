@@ -20,8 +20,9 @@ void start(eng::Runner& runner);
 // are made first, as the start-up rooms make them (the boot object's settings and music without
 // its logo, the controller with its slot) in the language `lang` holds (English unless a tool
 // set another), then the room, with the hero to arrive as after a room change at `at`
-// (default: the room's first door arrival, else its centre). False when there is no such room.
+// (default: the room's first door arrival, else its centre), or with no hero at all when hero is
+// false. False when there is no such room.
 bool start_in_room(eng::Runner& runner, int room,
-                   std::optional<std::pair<double, double>> at = std::nullopt);
+                   std::optional<std::pair<double, double>> at = std::nullopt, bool hero = true);
 
 } // namespace game

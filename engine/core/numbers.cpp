@@ -1,7 +1,9 @@
 #include "engine/core/numbers.hpp"
 
 #include "engine/core/context.hpp"
+#include "engine/core/log.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -94,19 +96,58 @@ double Random::next_unit() {
     return static_cast<double>(next_u64() >> 11) * 0x1.0p-53;
 }
 
+void Random::script(const std::vector<double>& values) {
+    script_.erase(script_.begin(), script_.begin() + static_cast<std::ptrdiff_t>(next_scripted_));
+    next_scripted_ = 0;
+    script_.insert(script_.end(), values.begin(), values.end());
+}
+
+bool Random::take_scripted(double& out) {
+    if (next_scripted_ >= script_.size()) return false;
+    out = script_[next_scripted_++];
+    return true;
+}
+
+namespace {
+
+// A scripted draw the call could not give is reported and brought into [lo, hi] (and to a whole
+// number for the whole-number draws), so no caller indexes past what it asked for.
+double scripted_in_range(double v, double lo, double hi, bool whole, const std::string& call) {
+    double fixed = std::isfinite(v) ? std::clamp(v, lo, hi) : lo;
+    if (whole) fixed = std::clamp(std::floor(fixed), lo, hi);
+    if (fixed != v)
+        log_warn("random: scripted " + to_string(v) + " cannot come from " + call + "; " +
+                 to_string(fixed) + " is returned");
+    return fixed;
+}
+
+std::string call_text(const char* name, double a) {
+    return std::string(name) + "(" + to_string(a) + ")";
+}
+
+} // namespace
+
 double irandom(double n) {
     const double whole = std::floor(n + epsilon);
+    if (double v = 0; ctx().random.take_scripted(v))
+        return scripted_in_range(v, 0, std::max(whole, 0.0), true, call_text("irandom", n));
     if (whole <= 0) return 0;
     const auto span = static_cast<std::uint64_t>(whole) + 1;
     return static_cast<double>(ctx().random.next_u64() % span);
 }
 
 double random(double n) {
+    if (double v = 0; ctx().random.take_scripted(v))
+        return scripted_in_range(v, std::min(n, 0.0), std::max(n, 0.0), false,
+                                 call_text("random", n));
     return ctx().random.next_unit() * n;
 }
 
 double irandom_range(double a, double b) {
     if (b < a) std::swap(a, b);
+    if (double v = 0; ctx().random.take_scripted(v))
+        return scripted_in_range(v, std::floor(a), std::floor(b), true,
+                                 "irandom_range(" + to_string(a) + ", " + to_string(b) + ")");
     return std::floor(a) + irandom(std::floor(b) - std::floor(a));
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -27,21 +28,33 @@ double abs(double v);
 std::string to_string(double v);
 
 // splitmix64/xoshiro-style generator; one per runner so replays never depend on earlier runs.
+// A script of numbers can stand before it: the draws return those first, in order, then the
+// generator's own (a test states the draws it needs).
 class Random {
 public:
     explicit Random(std::uint64_t seed = 1) { set_seed(seed); }
+    // Reseeds the generator; a script still waiting keeps its place before it.
     void set_seed(std::uint64_t seed);
     std::uint64_t next_u64();
     double next_unit(); // [0, 1)
 
+    // Appends numbers for the next draws to return.
+    void script(const std::vector<double>& values);
+    std::size_t scripted_left() const { return script_.size() - next_scripted_; }
+    // The next scripted number, or false when the script is used up.
+    bool take_scripted(double& out);
+
 private:
     std::uint64_t s_[4]{};
+    std::vector<double> script_;
+    std::size_t next_scripted_ = 0;
 };
 
-// Draw from the current runner's generator.
-double irandom(double n); // whole number 0..n inclusive
-double random(double n);  // real in [0, n)
-double irandom_range(double a, double b);
+// Draw from the current runner's generator. A scripted number is returned as the draw itself;
+// one the call could never give (2.5 or 9 from irandom(3)) is reported and brought into range.
+double irandom(double n);                 // whole number 0..n inclusive
+double random(double n);                  // real in [0, n)
+double irandom_range(double a, double b); // whole number from a to b inclusive
 void random_set_seed(std::uint64_t seed);
 
 } // namespace eng

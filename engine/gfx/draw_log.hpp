@@ -39,4 +39,15 @@ struct DrawLog {
     void clear() { calls.clear(); }
 };
 
+class SpriteTable;
+class FontTable;
+
+// One call as one line: its kind, layer (view or gui) and the instance that drew it, then its
+// fields, text last and quoted. Sprites and fonts show their names beside their numbers when the
+// tables know them (either may be null); colours are the runner's 0xBBGGRR numbers.
+//   sprite view instance=100004 x=12 y=40 sprite=spr_hero(3) frame=1 xscale=1 ... alpha=1
+//   text gui instance=0 x=8 y=8 font=fnt_main(1) colour=0xFFFFFF alpha=1 halign=left ...
+std::string draw_call_line(const DrawCall& call, const SpriteTable* sprites,
+                           const FontTable* fonts);
+
 } // namespace eng

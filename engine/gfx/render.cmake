@@ -6,6 +6,7 @@ list(APPEND GFX_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/sprite_art.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/gfx.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/draw.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/draw_log.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/display.cpp
   ${CMAKE_SOURCE_DIR}/engine/backend/headless/video_headless.cpp
 )

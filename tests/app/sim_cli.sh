@@ -60,4 +60,35 @@ sed -n 2p "$tmp/out" | grep -Eq '^0,-?[0-9]+,[0-9]+$' || fail "trace line: $(sed
 grep -q '"frame": 1' "$tmp/d.json" || fail "dump lacks its frame"
 grep -q '"instances": \[' "$tmp/d.json" || fail "dump lacks the instances"
 [ "$(head -c 8 "$tmp/f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "--png wrote no PNG"
+# --no-hero: the room as after a room change, without the hero
+last() { tail -n 1 "$tmp/out"; }
+"$sim" --room presklin_area_1 --frames 30 --trace "count(obj_player),count(obj_controller)" \
+  >"$tmp/out" 2>/dev/null || fail "--room run failed"
+[ "$(last)" = "29,6,1,1" ] || fail "the hero arrives without --no-hero: $(last)"
+"$sim" --room presklin_area_1 --frames 30 --no-hero --trace "count(obj_player),count(obj_controller)" \
+  >"$tmp/out" 2>/dev/null || fail "--no-hero run failed"
+[ "$(last)" = "29,6,0,1" ] || fail "--no-hero makes no hero: $(last)"
+refused "$sim" 2 "--no-hero needs --room" --no-hero
+refused "$sim" 2 "--no-hero" --room 6 --no-hero --at 10,10
+
+# --random: numbers one after another, with comments; faults name the line
+printf '3 1\n# comment\n0.5  2 # trailing\n' >"$tmp/numbers"
+"$sim" --frames 2 --random "$tmp/numbers" >/dev/null 2>"$tmp/err" || fail "--random run failed"
+grep -qF -- "--random: 4 of 4 scripted numbers were never drawn" "$tmp/err" ||
+  fail "--random reports numbers left over: $(cat "$tmp/err")"
+printf '1\n2 x\n' >"$tmp/bad_numbers"
+refused "$sim" 2 "bad_numbers:2: number 'x' is not a finite number" --random "$tmp/bad_numbers"
+printf 'nan\n' >"$tmp/bad_numbers"
+refused "$sim" 2 "bad_numbers:1: number 'nan'" --random "$tmp/bad_numbers"
+refused "$sim" 2 "no file '$tmp/nowhere'" --random "$tmp/nowhere"
+refused "$sim" 2 "not a regular file" --random /dev/zero
+
+# --draw-log: the frame's calls in order, one a line
+"$sim" --frames 3 --draw-log "2:$tmp/draws.txt" >/dev/null 2>&1 || fail "--draw-log run failed"
+grep -Eq '^text view instance=[0-9]+ x=180 y=80 font=fnt_text\(2\) colour=0xFFFFFF alpha=1 halign=center valign=top .* text="Select Language"$' \
+  "$tmp/draws.txt" || fail "--draw-log lacks the heading: $(head -n 3 "$tmp/draws.txt")"
+[ "$(wc -l <"$tmp/draws.txt")" -eq 18 ] || fail "--draw-log: $(wc -l <"$tmp/draws.txt") lines, not 18"
+refused "$sim" 2 "--draw-log takes FRAME:FILE" --draw-log "x:$tmp/d.txt"
+refused "$sim" 2 "never run" --draw-log "5:$tmp/d.txt" --frames 5
+refused "$sim" 1 "cannot write" --draw-log "0:$tmp/empty"
 echo "glimstar-sim interface ok"

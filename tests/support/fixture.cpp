@@ -83,6 +83,23 @@ Sim& Sim::press(int key) {
     return *this;
 }
 
+Sim& Sim::scripted_random(const std::vector<double>& values) {
+    eng::ctx().random.script(values);
+    return *this;
+}
+
+Sim& Sim::log_draws(bool on) {
+    runner_->gfx.draw_log.enabled = on;
+    return *this;
+}
+
+std::vector<std::string> Sim::draw_log() {
+    std::vector<std::string> lines;
+    for (const eng::DrawCall& c : runner_->gfx.draw_log.calls)
+        lines.push_back(eng::draw_call_line(c, &world().sprites, &runner_->gfx.fonts));
+    return lines;
+}
+
 Sim& Sim::run(int frames) {
     for (int i = 0; i < frames; ++i)
         runner_->frame();

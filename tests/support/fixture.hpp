@@ -43,6 +43,12 @@ public:
 
     // Key presses raised as key-press events next frame (runner without an input service).
     Sim& press(int key);
+    // Numbers that irandom and random return first, in order (glimstar-sim --random).
+    Sim& scripted_random(const std::vector<double>& values);
+    // Records every draw call from the next frame on; draw_log() gives the last frame's, one a
+    // line as glimstar-sim --draw-log writes them.
+    Sim& log_draws(bool on = true);
+    std::vector<std::string> draw_log();
     Sim& run(int frames = 1);
     long frame() const;
     int room() { return world().room(); }

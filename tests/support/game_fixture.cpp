@@ -34,6 +34,14 @@ GameSim& GameSim::key_up(int key) {
     return *this;
 }
 
+bool GameSim::start_in_room(int room, std::optional<std::pair<double, double>> at) {
+    return game::start_in_room(runner(), room, at);
+}
+
+bool GameSim::start_without_hero(int room) {
+    return game::start_in_room(runner(), room, std::nullopt, false);
+}
+
 GameSim& GameSim::tap(int key) {
     runner().input.key_down(key);
     runner().input.key_up(key);

@@ -5,6 +5,9 @@
 #include "game/globals.hpp"
 #include "tests/support/fixture.hpp"
 
+#include <optional>
+#include <utility>
+
 namespace support {
 
 class GameSim : public Sim {
@@ -23,6 +26,11 @@ public:
     GameSim& key_up(int key);
     // Down now, up after one frame: a tap.
     GameSim& tap(int key);
+    // A room of the package entered as glimstar-sim --room does: the run's persistent objects
+    // first, then the room, the hero arriving as after a room change (at `at`, else the room's
+    // first arrival), or no hero at all (--no-hero). False when there is no such room.
+    bool start_in_room(int room, std::optional<std::pair<double, double>> at = std::nullopt);
+    bool start_without_hero(int room);
 
 private:
     std::vector<std::string> faults_;

@@ -1,4 +1,5 @@
 #include "engine/core/context.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 
 #include <gtest/gtest.h>
@@ -52,4 +53,44 @@ TEST(Numbers, IrandomIsInclusiveAndSeedable) {
     for (double v : first)
         ASSERT_EQ(eng::irandom(3), v) << "same seed, same sequence";
     EXPECT_EQ(eng::irandom(0), 0);
+}
+
+TEST(Numbers, ScriptedDrawsComeFirstThenTheSeededGenerator) {
+    eng::ContextScope scope;
+    eng::random_set_seed(7);
+    const double a = eng::irandom(10), b = eng::random(1);
+    eng::random_set_seed(7);
+    eng::ctx().random.script({3, 0.25, 2});
+    EXPECT_EQ(eng::irandom(10), 3);
+    eng::random_set_seed(7); // a reseed keeps the script's place
+    EXPECT_EQ(eng::random(1), 0.25);
+    EXPECT_EQ(eng::irandom_range(2, 5), 2) << "the scripted number is the draw, not an offset";
+    EXPECT_EQ(eng::ctx().random.scripted_left(), 0u);
+    EXPECT_EQ(eng::irandom(10), a) << "then the generator, untouched by the script";
+    EXPECT_EQ(eng::random(1), b);
+}
+
+TEST(Numbers, ScriptedDrawsACallCannotGiveAreBroughtIntoRange) {
+    eng::ContextScope scope;
+    eng::log_set_quiet(true);
+    struct Case {
+        double scripted;
+        double (*draw)();
+        double expected;
+    };
+    const Case cases[] = {
+        {9, [] { return eng::irandom(3); }, 3},
+        {-1, [] { return eng::irandom(3); }, 0},
+        {2.5, [] { return eng::irandom(3); }, 2},
+        {1.5, [] { return eng::random(1); }, 1},
+        {-0.5, [] { return eng::random(2); }, 0},
+        {8, [] { return eng::irandom_range(2, 5); }, 5},
+        {1, [] { return eng::irandom_range(2, 5); }, 2},
+    };
+    for (const Case& c : cases) {
+        eng::ctx().random.script({c.scripted});
+        EXPECT_EQ(c.draw(), c.expected) << c.scripted;
+        EXPECT_NE(eng::log_last().find("random: scripted"), std::string::npos) << c.scripted;
+    }
+    eng::log_set_quiet(false);
 }
