@@ -204,3 +204,15 @@ TEST(SimInput, FaultsNameTheLine) {
         EXPECT_EQ(err.rfind(where, 0), 0u) << err;
     }
 }
+
+TEST(SimRandom, NumberListsReadInOrderWithComments) {
+    std::vector<double> out;
+    std::string err;
+    ASSERT_TRUE(app::parse_number_list("# draws\n3 1\r\n\n0.5 -2 # last\n", out, err)) << err;
+    EXPECT_EQ(out, (std::vector<double>{3, 1, 0.5, -2}));
+    for (const char* bad : {"1 x\n", "inf\n", "1e10\n", "2,3\n"}) {
+        out.clear();
+        EXPECT_FALSE(app::parse_number_list(bad, out, err, "n.txt")) << bad;
+        EXPECT_EQ(err.rfind("n.txt:1: number", 0), 0u) << err;
+    }
+}
