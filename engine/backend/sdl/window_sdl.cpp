@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,38 @@ SdlWindow::Rect letterbox(int sw, int sh, int ow, int oh) {
     r.y = (oh - r.h) / 2;
     return r;
 }
+
+namespace {
+
+// Whether a window manager carries out the window's full-screen requests. A bare X server (no
+// window manager, as under Xvfb or a kiosk) ignores them while SDL already counts the window
+// desktop-sized, so the renderer would draw for a size the window does not have. Elsewhere
+// the system itself does it.
+bool full_screen_is_carried_out(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* d = info.info.x11.display;
+    // An EWMH window manager announces itself on the root window.
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int r = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type,
+                                     &format, &count, &after, &data);
+    const bool found = r == Success && data && count == 1;
+    if (data) XFree(data);
+    return found;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
+} // namespace
 
 SdlWindow::SdlWindow() = default;
 
@@ -52,16 +85,17 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
         return false;
     }
     sdl_started_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    windowed_w_ = std::max(1, w);
+    windowed_h_ = std::max(1, h);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, w), std::max(1, h), flags);
+                               windowed_w_, windowed_h_, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         error = std::string("SDL window: ") + SDL_GetError();
         close();
         return false;
     }
-    fullscreen_ = fullscreen;
+    fullscreen_ = false;
+    covering_ = false;
     // Pace by the display when it runs at the game's 60 frames a second; else by the timer.
     SDL_DisplayMode mode;
     vsync_ =
@@ -81,6 +115,8 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     focus_ = true; // until the window manager says otherwise
     closed_ = false;
+    // Only now: making an OpenGL renderer can make the window anew, at its first place.
+    if (fullscreen) set_fullscreen(true);
     return true;
 }
 
@@ -90,8 +126,16 @@ std::string SdlWindow::renderer_name() const {
     return "none";
 }
 
+bool SdlWindow::native_info(SDL_SysWMinfo& info) const {
+    return window_ && SDL_GetWindowWMInfo(window_, &info);
+}
+
 void SdlWindow::set_window_size(int w, int h) {
-    if (window_) SDL_SetWindowSize(window_, w, h);
+    windowed_w_ = std::max(1, w);
+    windowed_h_ = std::max(1, h);
+    // a window that stands in for full screen keeps covering the display (SDL does the same
+    // for a full-screen one, keeping the size for later)
+    if (window_ && !covering_) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
 }
 
 int SdlWindow::window_width() const {
@@ -107,7 +151,30 @@ int SdlWindow::window_height() const {
 }
 
 void SdlWindow::set_fullscreen(bool on) {
-    if (!window_) return;
+    if (!window_ || (on == fullscreen_)) return;
+    if (on && !full_screen_is_carried_out(window_)) {
+        // Nobody would make the window full screen: it covers the display itself, borderless.
+        log_info("no window manager to make the window full screen: it covers the screen "
+                 "instead");
+        SDL_Rect b{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &b) != 0 ||
+            b.w <= 0 || b.h <= 0)
+            return;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowSize(window_, b.w, b.h);
+        SDL_SetWindowPosition(window_, b.x, b.y);
+        covering_ = true;
+        fullscreen_ = true;
+        return;
+    }
+    if (!on && covering_) {
+        covering_ = false;
+        fullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log_warn_once("sdl.fullscreen",
                       std::string("full screen not available: ") + SDL_GetError());
@@ -150,6 +217,8 @@ void SdlWindow::present(const Image& frame) {
         tex_h_ = frame.height;
     }
     SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
+    // The size the renderer draws into now, never the desktop's: it changes with every resize,
+    // full-screen switch and size event.
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) SDL_GetWindowSize(window_, &ow, &oh);
     dest_ = letterbox(frame.width, frame.height, ow, oh);

@@ -11,6 +11,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_SysWMinfo;
 
 namespace eng {
 
@@ -36,6 +37,8 @@ public:
         int x = 0, y = 0, w = 0, h = 0;
     };
     Rect last_destination() const { return dest_; }
+    // The system's own handles of the window (SDL_GetWindowWMInfo), for tests and diagnostics.
+    bool native_info(SDL_SysWMinfo& info) const;
 
     // ---- VideoDevice --------------------------------------------------------------------
     void set_window_size(int w, int h) override;
@@ -59,6 +62,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     int tex_w_ = 0, tex_h_ = 0;
     bool fullscreen_ = false;
+    bool covering_ = false; // full screen stood in for by a borderless display-sized window
+    int windowed_w_ = 1, windowed_h_ = 1; // the size asked for, for when not full screen
     bool focus_ = true;
     bool closed_ = false;
     bool vsync_ = false;

@@ -10,6 +10,10 @@
 #include "engine/input/input.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xutil.h>
+#endif
 
 #include <cstdlib>
 
@@ -148,6 +152,65 @@ TEST_F(SdlWindowTest, OpensShowsFramesAndEndsOnQuit) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window.pump_events());
+}
+
+// On a bare X server (no window manager) a full-screen window still fills the screen and shows
+// the frame, letterboxed for the size it really has. Run under Xvfb by its own test entry,
+// which sets GLIMSTAR_X11_TEST; skipped elsewhere, so that no desktop gets a full-screen window.
+TEST(SdlWindowX11, FullScreenWithoutAWindowManagerShowsTheFrame) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!std::getenv("GLIMSTAR_X11_TEST") || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "run under Xvfb by the engine_gfx_window_x11 test";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    log_set_quiet(true);
+    ContextScope scope;
+    SdlWindow window;
+    std::string err;
+    ASSERT_TRUE(window.open("glimstar test", 384, 240, true, err)) << err;
+    Image frame(384, 240);
+    for (auto& p : frame.pixels)
+        p = Rgba{0x20, 0xC0, 0x60, 255};
+    for (int k = 0; k < 30; ++k) { // half a second: time for the server to carry out requests
+        window.set_window_size(384, 240); // as the game does in every frame
+        window.pump_events();
+        window.present(frame);
+        SDL_Delay(16);
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(window.native_info(info));
+    Display* d = info.info.x11.display;
+    XWindowAttributes a{};
+    ASSERT_NE(XGetWindowAttributes(d, info.info.x11.window, &a), 0);
+    const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
+    EXPECT_EQ(a.x, 0);
+    EXPECT_EQ(a.y, 0);
+    EXPECT_EQ(a.width, sw) << "the window covers the screen";
+    EXPECT_EQ(a.height, sh);
+    const SdlWindow::Rect r = window.last_destination();
+    const SdlWindow::Rect want = letterbox(384, 240, a.width, a.height);
+    EXPECT_EQ(r.x, want.x);
+    EXPECT_EQ(r.y, want.y);
+    EXPECT_EQ(r.w, want.w);
+    EXPECT_EQ(r.h, want.h);
+    // the frame is what the screen shows: its middle in the frame's colour, the bars black
+    XSync(d, False);
+    XImage* img = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(sw),
+                            static_cast<unsigned>(sh), AllPlanes, ZPixmap);
+    ASSERT_NE(img, nullptr);
+    const unsigned long mid = XGetPixel(img, sw / 2, sh / 2);
+    const unsigned long corner = XGetPixel(img, 0, 0);
+    XDestroyImage(img);
+    EXPECT_EQ((mid >> 16) & 0xff, 0x20u);
+    EXPECT_EQ((mid >> 8) & 0xff, 0xC0u);
+    EXPECT_EQ(mid & 0xff, 0x60u);
+    if (want.x > 0 || want.y > 0) {
+        EXPECT_EQ(corner & 0xffffff, 0u);
+    }
+    log_set_quiet(false);
+#else
+    GTEST_SKIP() << "SDL without X11";
+#endif
 }
 
 } // namespace
