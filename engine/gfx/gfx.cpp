@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace eng {
@@ -88,6 +89,7 @@ void Gfx::set_sprite_table(SpriteTable& table, std::string data_dir) {
     table_ = &table;
     data_dir_ = std::move(data_dir);
     pictures_.clear();
+    ++picture_changes_;
     free_numbers_.clear();
 }
 
@@ -112,6 +114,7 @@ void Gfx::load_sprites(SpriteTable& table, const std::string& data_dir,
 void Gfx::make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::string>* errors) {
     pic = Picture{};
     pic.made = true;
+    ++picture_changes_;
     if (!info.file.empty()) {
         const std::string path = data_dir_.empty() ? info.file : data_dir_ + "/" + info.file;
         std::string why;
@@ -140,26 +143,115 @@ void Gfx::set_video(VideoDevice* device) {
 
 void Gfx::begin_draw(const World& world) {
     const Room* r = world.room_data();
-    begin_draw(&world.views[0], r ? r->background : 0);
+    const RoomView* view0 = &world.views[0];
+    const int bg = r ? r->background : 0;
     // the tile layer, behind every instance
     if (r && world.tileset() >= 0 && !r->tiles.empty()) {
-        const double vx = map_.x, vy = map_.y;
-        const double vw = surface_.width / map_.sx, vh = surface_.height / map_.sy;
-        for (const Tile& t : r->tiles) {
-            if (t.x + r->tile < vx || t.y + r->tile < vy || t.x > vx + vw || t.y > vy + vh)
-                continue;
-            int frame = -1;
-            const SpriteInfo* info = nullptr;
-            const Image* img = frame_of(world.tileset(), t.frame, &frame, &info);
-            if (img && info) blit_frame(*img, *info, t.x, t.y, 1, 1, 0, c_white, 255);
-        }
+        start_frame(view0, bg, false);
+        if (draw_tile_layer(*r, world.tileset())) return;
+        clear(surface_, background_);
+        draw_each_tile(*r, world.tileset());
+        return;
+    }
+    start_frame(view0, bg, true);
+}
+
+void Gfx::draw_each_tile(const Room& r, int tileset) {
+    const double vx = map_.x, vy = map_.y;
+    const double vw = surface_.width / map_.sx, vh = surface_.height / map_.sy;
+    for (const Tile& t : r.tiles) {
+        if (t.x + r.tile < vx || t.y + r.tile < vy || t.x > vx + vw || t.y > vy + vh) continue;
+        int frame = -1;
+        const SpriteInfo* info = nullptr;
+        const Image* img = frame_of(tileset, t.frame, &frame, &info);
+        if (img && info) blit_frame(*img, *info, t.x, t.y, 1, 1, 0, c_white, 255);
     }
 }
 
+bool Gfx::draw_tile_layer(const Room& r, int tileset) {
+    // Copying is pixel for pixel what drawing each tile gives only where tile placement is
+    // exact: an unscaled view at a whole (or finely fractional) position, and tiles that stay
+    // within their grid square, so that skipping those outside the view hides nothing.
+    if (map_.sx != 1 || map_.sy != 1 || !exact_pixel_offset(map_.x) || !exact_pixel_offset(map_.y))
+        return false;
+    const Picture* pic = picture(tileset);
+    const SpriteInfo* info = sprites()->find(tileset);
+    if (!pic || pic->frames.empty() || !info) return false;
+    TileLayer& layer = tile_layer_;
+    const bool same =
+        layer.room == &r && layer.tileset == tileset && layer.tile == r.tile &&
+        layer.background == background_ && layer.pictures == picture_changes_ &&
+        layer.frames == pic->frames.data() && layer.xorig == info->xorig &&
+        layer.yorig == info->yorig && layer.tiles.size() == r.tiles.size() &&
+        std::memcmp(layer.tiles.data(), r.tiles.data(), r.tiles.size() * sizeof(Tile)) == 0;
+    if (!same) {
+        layer = TileLayer{};
+        if (info->xorig != 0 || info->yorig != 0) return false;
+        for (const Image& f : pic->frames)
+            if (f.width > r.tile || f.height > r.tile) return false;
+        long left = 0, top = 0, right = 0, bottom = 0;
+        bool any = false;
+        for (const Tile& t : r.tiles) {
+            const Image& f = pic->frames[static_cast<std::size_t>(
+                wrap_frame(t.frame, static_cast<int>(pic->frames.size())))];
+            if (!any || t.x < left) left = t.x;
+            if (!any || t.y < top) top = t.y;
+            if (!any || t.x + long{f.width} > right) right = t.x + long{f.width};
+            if (!any || t.y + long{f.height} > bottom) bottom = t.y + long{f.height};
+            any = true;
+        }
+        if (right - left > max_surface_side || bottom - top > max_surface_side) return false;
+        layer.image =
+            Image(static_cast<int>(right - left), static_cast<int>(bottom - top), background_);
+        layer.left = static_cast<int>(left);
+        layer.top = static_cast<int>(top);
+        for (const Tile& t : r.tiles) {
+            const Image& f = pic->frames[static_cast<std::size_t>(
+                wrap_frame(t.frame, static_cast<int>(pic->frames.size())))];
+            Affine m;
+            m.tx = t.x - layer.left;
+            m.ty = t.y - layer.top;
+            blit(layer.image, f, 0, 0, f.width, f.height, m, rgba_of(c_white), 255);
+        }
+        layer.room = &r;
+        layer.tileset = tileset;
+        layer.tile = r.tile;
+        layer.background = background_;
+        layer.pictures = picture_changes_;
+        layer.frames = pic->frames.data();
+        layer.xorig = info->xorig;
+        layer.yorig = info->yorig;
+        layer.tiles = r.tiles;
+    }
+    // Surface pixel p shows the room pixel floor(p + 0.5 + view x), as each tile's blit maps it.
+    const int kx = static_cast<int>(std::floor(0.5 + map_.x)) - layer.left;
+    const int ky = static_cast<int>(std::floor(0.5 + map_.y)) - layer.top;
+    const Image& img = layer.image;
+    const int p0 = std::clamp(-kx, 0, surface_.width);
+    const int p1 = std::clamp(img.width - kx, p0, surface_.width);
+    for (int q = 0; q < surface_.height; ++q) {
+        Rgba* row = &surface_.pixels[static_cast<std::size_t>(q) * surface_.width];
+        const int sy = q + ky;
+        if (sy < 0 || sy >= img.height) {
+            std::fill(row, row + surface_.width, background_);
+            continue;
+        }
+        const Rgba* src = &img.pixels[static_cast<std::size_t>(sy) * img.width];
+        std::fill(row, row + p0, background_);
+        std::copy(src + p0 + kx, src + p1 + kx, row + p0);
+        std::fill(row + p1, row + surface_.width, background_);
+    }
+    return true;
+}
+
 void Gfx::begin_draw(const RoomView* view0, int background_rrggbb) {
+    start_frame(view0, background_rrggbb, true);
+}
+
+void Gfx::start_frame(const RoomView* view0, int background_rrggbb, bool clear_surface) {
     phase_ = Phase::Draw;
     background_ = rgba_of_rrggbb(background_rrggbb);
-    clear(surface_, background_);
+    if (clear_surface) clear(surface_, background_);
     map_ = ViewMap{};
     if (view0 && view0->enabled && view0->width > 0 && view0->height > 0) {
         const double pw = view0->port_w > 0 ? view0->port_w : view0->width;
@@ -297,6 +389,7 @@ int Gfx::sprite_create_from_surface(int surface, double x, double y, double w, d
     pic = Picture{};
     pic.made = true;
     pic.runtime = true;
+    ++picture_changes_;
     pic.frames.push_back(std::move(cut));
     return n;
 }
@@ -311,6 +404,7 @@ void Gfx::sprite_delete(int sprite) {
     const bool runtime = p->runtime;
     *p = Picture{};
     p->deleted = true;
+    ++picture_changes_;
     if (runtime) free_numbers_.push_back(sprite);
 }
 

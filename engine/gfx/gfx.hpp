@@ -168,6 +168,29 @@ private:
     void note_call(std::string call);
     int next_sprite_number();
 
+    // The room's background and tile layer composed once; each frame copies the view's part.
+    struct TileLayer {
+        const Room* room = nullptr;
+        int tileset = -1;
+        int tile = 0;
+        Rgba background;
+        std::uint64_t pictures = 0; // picture_changes_ when composed
+        const Image* frames = nullptr;
+        int xorig = 0, yorig = 0;
+        std::vector<Tile> tiles;
+        Image image;
+        int left = 0, top = 0; // room position of the image's top-left pixel
+    };
+    // Draws the tile layer from tile_layer_, or returns false when this view or these tiles do
+    // not allow it (then each tile is drawn on its own).
+    bool draw_tile_layer(const Room& r, int tileset);
+    void draw_each_tile(const Room& r, int tileset);
+    // Sets up the frame; clear_surface false when the caller covers every pixel itself.
+    void start_frame(const RoomView* view0, int background_rrggbb, bool clear_surface);
+
+    TileLayer tile_layer_;
+    std::uint64_t picture_changes_ = 0; // counts pictures made, cut and deleted
+
     SpriteTable* table_ = nullptr;
     std::string data_dir_;
     std::vector<Picture> pictures_; // by sprite number

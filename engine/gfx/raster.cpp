@@ -88,6 +88,69 @@ void blit_axis(Image& dst, const Image& src, int sx, int sy, int u0, int u1, int
     }
 }
 
+// The target pixels [first, end) that a unit-scale axis (scale +1 or -1) maps into the source
+// interval [lo, hi), clipped to [clip_first, clip_end); src_of(p) = base + step * p.
+struct UnitAxis {
+    int first, end;
+    int base, step;
+};
+UnitAxis unit_axis(double scale, double offset, int clip_first, int clip_end, int lo, int hi,
+                   int src_base) {
+    UnitAxis a{};
+    if (scale > 0) {
+        // u = p + 0.5 - offset, so floor(u) = p + k
+        const int k = static_cast<int>(std::floor(0.5 - offset));
+        a.first = lo - k;
+        a.end = hi - k;
+        a.base = src_base + k;
+        a.step = 1;
+    } else {
+        // u = offset - 0.5 - p, so floor(u) = k - p
+        const int k = static_cast<int>(std::floor(offset - 0.5));
+        a.first = k - hi + 1;
+        a.end = k - lo + 1;
+        a.base = src_base + k;
+        a.step = -1;
+    }
+    a.first = std::max(a.first, clip_first);
+    a.end = std::min(a.end, clip_end);
+    return a;
+}
+
+// Unscaled, unrotated placement (mirroring allowed): source indices by addition, and a row that
+// is opaque all along its span copied whole when nothing tints or fades it.
+template <bool Tinted>
+void blit_unit(Image& dst, const Image& src, int sx, int sy, int u0, int u1, int v0, int v1,
+               const Affine& m, Rgba tint, int alpha, int x_first, int x_end, int y_first,
+               int y_end) {
+    const UnitAxis cx = unit_axis(m.a, m.tx, x_first, x_end, u0, u1, sx);
+    const UnitAxis cy = unit_axis(m.d, m.ty, y_first, y_end, v0, v1, sy);
+    if (cx.first >= cx.end || cy.first >= cy.end) return;
+    const int n = cx.end - cx.first;
+    for (int y = cy.first; y < cy.end; ++y) {
+        const int r = cy.base + cy.step * y;
+        const Rgba* srow = &src.pixels[static_cast<std::size_t>(r) * src.width];
+        Rgba* drow = &dst.pixels[static_cast<std::size_t>(y) * dst.width + cx.first];
+        const Rgba* s = srow + (cx.base + cx.step * cx.first);
+        if (cx.step > 0) {
+            if (!Tinted && alpha == 255) {
+                int k = 0;
+                while (k < n && s[k].a == 255)
+                    ++k;
+                if (k == n) {
+                    std::copy(s, s + n, drow);
+                    continue;
+                }
+            }
+            for (int k = 0; k < n; ++k)
+                put<Tinted>(drow[k], s[k], tint, alpha);
+        } else {
+            for (int k = 0; k < n; ++k)
+                put<Tinted>(drow[k], *(s - k), tint, alpha);
+        }
+    }
+}
+
 template <bool Tinted>
 void blit_general(Image& dst, const Image& src, int sx, int sy, int u0, int u1, int v0, int v1,
                   const Affine& m, Rgba tint, int alpha, int x_first, int x_end, int y_first,
@@ -111,7 +174,26 @@ void blit_general(Image& dst, const Image& src, int sx, int sy, int u0, int u1, 
     }
 }
 
+enum class Placement { Unit, Axis, General };
+
+template <bool Tinted>
+void blit_placed(Placement how, Image& dst, const Image& src, int sx, int sy, int u0, int u1,
+                 int v0, int v1, const Affine& m, Rgba tint, int alpha, int x_first, int x_end,
+                 int y_first, int y_end) {
+    auto kernel = how == Placement::Unit   ? blit_unit<Tinted>
+                  : how == Placement::Axis ? blit_axis<Tinted>
+                                           : blit_general<Tinted>;
+    kernel(dst, src, sx, sy, u0, u1, v0, v1, m, tint, alpha, x_first, x_end, y_first, y_end);
+}
+
 } // namespace
+
+// p + 0.5 - offset is then exact for every pixel p of a surface.
+bool exact_pixel_offset(double offset) {
+    constexpr double frac_scale = 1 << 20;
+    const double t = offset * frac_scale;
+    return std::fabs(offset) < 1e9 && t == std::floor(t);
+}
 
 void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
           int alpha) {
@@ -140,21 +222,18 @@ void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Af
     centre_span(min_y, max_y, dst.height, y_first, y_end);
     if (x_first >= x_end || y_first >= y_end) return;
     const bool tinted = !(tint.r == 255 && tint.g == 255 && tint.b == 255);
-    if (m.b == 0 && m.c == 0) {
-        if (tinted)
-            blit_axis<true>(dst, src, sx, sy, u0, u1, v0, v1, m, tint, alpha, x_first, x_end,
-                            y_first, y_end);
-        else
-            blit_axis<false>(dst, src, sx, sy, u0, u1, v0, v1, m, tint, alpha, x_first, x_end,
-                             y_first, y_end);
-    } else {
-        if (tinted)
-            blit_general<true>(dst, src, sx, sy, u0, u1, v0, v1, m, tint, alpha, x_first, x_end,
-                               y_first, y_end);
-        else
-            blit_general<false>(dst, src, sx, sy, u0, u1, v0, v1, m, tint, alpha, x_first, x_end,
-                                y_first, y_end);
-    }
+    Placement how = Placement::General;
+    if (m.b == 0 && m.c == 0)
+        how = (m.a == 1 || m.a == -1) && (m.d == 1 || m.d == -1) && exact_pixel_offset(m.tx) &&
+                      exact_pixel_offset(m.ty)
+                  ? Placement::Unit
+                  : Placement::Axis;
+    if (tinted)
+        blit_placed<true>(how, dst, src, sx, sy, u0, u1, v0, v1, m, tint, alpha, x_first, x_end,
+                          y_first, y_end);
+    else
+        blit_placed<false>(how, dst, src, sx, sy, u0, u1, v0, v1, m, tint, alpha, x_first, x_end,
+                           y_first, y_end);
 }
 
 void fill_rect(Image& dst, int x0, int y0, int x1, int y1, Rgba colour, int alpha) {

@@ -15,6 +15,10 @@ struct Affine {
     double tx = 0, ty = 0;
 };
 
+// Whether a placement offset keeps pixel mapping exact in doubles: at most 20 fractional bits and
+// far within int. Unit-scale placements at such offsets map pixels by whole-number steps.
+bool exact_pixel_offset(double offset);
+
 // Draws the sw by sh cell at (sx, sy) of src. Each source pixel is multiplied by tint (its rgb;
 // tint.a is ignored) and its alpha by alpha (0..255), then blended over the target.
 void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,

@@ -1,0 +1,121 @@
+// The blitter's unscaled copies (plain and mirrored, tinted, faded, clipped) against a direct
+// reading of its rule: a target pixel takes the source pixel under its centre, blended "over".
+#include "gfx_fixture.hpp"
+
+#include "engine/gfx/raster.hpp"
+
+#include <cmath>
+#include <string>
+
+using namespace eng;
+
+namespace {
+
+int div255(int v) {
+    return (v + 127) / 255;
+}
+
+// A target pixel at a time, straight from the rule; only exact for unit scales.
+void reference_blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m,
+                    Rgba tint, int alpha) {
+    for (int y = 0; y < dst.height; ++y)
+        for (int x = 0; x < dst.width; ++x) {
+            const double u = std::floor((x + 0.5 - m.tx) / m.a);
+            const double v = std::floor((y + 0.5 - m.ty) / m.d);
+            if (u < 0 || u >= sw || v < 0 || v >= sh) continue;
+            const int cu = sx + static_cast<int>(u), cv = sy + static_cast<int>(v);
+            if (cu < 0 || cu >= src.width || cv < 0 || cv >= src.height) continue;
+            Rgba s = src.at(cu, cv);
+            if (s.a == 0) continue;
+            s.r = static_cast<std::uint8_t>(div255(s.r * tint.r));
+            s.g = static_cast<std::uint8_t>(div255(s.g * tint.g));
+            s.b = static_cast<std::uint8_t>(div255(s.b * tint.b));
+            const int a = div255(s.a * alpha);
+            Rgba& d = dst.at(x, y);
+            if (a >= 255) {
+                d = Rgba{s.r, s.g, s.b, 255};
+            } else if (a > 0) {
+                d.r = static_cast<std::uint8_t>(div255(s.r * a + d.r * (255 - a)));
+                d.g = static_cast<std::uint8_t>(div255(s.g * a + d.g * (255 - a)));
+                d.b = static_cast<std::uint8_t>(div255(s.b * a + d.b * (255 - a)));
+                d.a = static_cast<std::uint8_t>(a + div255(d.a * (255 - a)));
+            }
+        }
+}
+
+// Rows that are opaque all along, rows with holes and half-transparent pixels.
+Image source() {
+    Image img(9, 7);
+    for (int v = 0; v < img.height; ++v)
+        for (int u = 0; u < img.width; ++u) {
+            std::uint8_t a = 255;
+            if (v == 2 && u % 3 == 0) a = 0;
+            if (v >= 4) a = static_cast<std::uint8_t>(40 * u + 10 * v);
+            img.at(u, v) =
+                Rgba{static_cast<std::uint8_t>(25 * u), static_cast<std::uint8_t>(30 * v),
+                     static_cast<std::uint8_t>(90 + u + v), a};
+        }
+    return img;
+}
+
+Image backdrop() {
+    Image img(20, 16);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            img.at(x, y) = Rgba{static_cast<std::uint8_t>(7 * x), static_cast<std::uint8_t>(11 * y),
+                                60, static_cast<std::uint8_t>(x % 2 ? 255 : 128)};
+    return img;
+}
+
+TEST(Raster, UnitScaleCopiesTakeThePixelUnderEachCentre) {
+    struct Case {
+        const char* name;
+        double a, d, tx, ty;
+        int sx, sy, sw, sh;
+    };
+    const Case cases[] = {
+        {"whole pixels", 1, 1, 3, 2, 0, 0, 9, 7},
+        {"mirrored", -1, 1, 12, 2, 0, 0, 9, 7},
+        {"flipped", 1, -1, 3, 10, 0, 0, 9, 7},
+        {"both", -1, -1, 12, 10, 0, 0, 9, 7},
+        {"half pixel", 1, 1, 3.5, 2.5, 0, 0, 9, 7},
+        {"half pixel mirrored", -1, -1, 12.5, 9.5, 0, 0, 9, 7},
+        {"quarter pixels", 1, 1, -0.25, 4.75, 0, 0, 9, 7},
+        {"tenths of a pixel", -1, 1, 12.1, 2.9, 0, 0, 9, 7},
+        {"off the left and top", 1, 1, -4, -3, 0, 0, 9, 7},
+        {"off the right and bottom", 1, 1, 15, 12, 0, 0, 9, 7},
+        {"mirrored off the left", -1, 1, 3, 1, 0, 0, 9, 7},
+        {"a cell of the source", 1, 1, 6, 6, 2, 1, 5, 4},
+        {"a cell past the source's edges", 1, 1, 6, 6, -2, -1, 8, 12},
+        {"a mirrored cell", -1, 1, 9, 6, 3, 2, 4, 5},
+        {"far away", 1, 1, 5e8, -7e8, 0, 0, 9, 7},
+    };
+    struct Look {
+        const char* name;
+        Rgba tint;
+        int alpha;
+    };
+    const Look looks[] = {
+        {"plain", {255, 255, 255, 255}, 255},
+        {"faded", {255, 255, 255, 255}, 100},
+        {"tinted", {200, 90, 255, 255}, 255},
+    };
+    const Image src = source();
+    for (const Case& c : cases)
+        for (const Look& look : looks) {
+            SCOPED_TRACE(std::string(c.name) + ", " + look.name);
+            Affine m;
+            m.a = c.a;
+            m.d = c.d;
+            m.tx = c.tx;
+            m.ty = c.ty;
+            Image got = backdrop(), want = backdrop();
+            blit(got, src, c.sx, c.sy, c.sw, c.sh, m, look.tint, look.alpha);
+            reference_blit(want, src, c.sx, c.sy, c.sw, c.sh, m, look.tint, look.alpha);
+            for (int y = 0; y < got.height; ++y)
+                for (int x = 0; x < got.width; ++x)
+                    ASSERT_EQ(got.at(x, y), want.at(x, y)) << "pixel " << x << "," << y;
+        }
+}
+
+} // namespace
