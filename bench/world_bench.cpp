@@ -64,8 +64,10 @@ struct BusyRoom {
                     ++tiles;
                 }
             }
-        for (int i = 0; i < 200; ++i)
-            w.create(Walker::number, 40 + (i % 40) * 78, 8 + (i / 40) * 80);
+        for (int i = 0; i < 200; ++i) {
+            const int row = i / 40, col = i % 40;
+            w.create(Walker::number, 40 + col * 78, 8 + row * 80);
+        }
     }
 };
 

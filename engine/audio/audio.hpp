@@ -73,14 +73,14 @@ public:
     // gives a stream that plays silence (of length 0); see report_missing.
     int create_stream(std::string_view file);
     void destroy_stream(int stream);
-    bool sound_exists(int sound) const;
-    double sound_length_ms(int sound) const; // 0 for an unknown sound
-    std::string_view sound_name(int sound) const;
+    bool sound_exists(int id) const;
+    double sound_length_ms(int id) const; // 0 for an unknown sound
+    std::string_view sound_name(int id) const;
     int find_sound(std::string_view name) const; // none when there is no such sound
 
     // --- Playing ------------------------------------------------------------------------
-    int play(int sound, double priority, bool loop); // handle, or none when not started
-    bool is_playing(int id) const;                   // a paused instance counts
+    int play(int id, double priority, bool loop); // handle, or none when not started
+    bool is_playing(int id) const;                // a paused instance counts
     bool is_paused(int id) const;
     void stop(int id);
     void stop_all();
@@ -111,8 +111,8 @@ public:
         double gain = 1;
         double position_ms = 0;
     };
-    std::vector<VoiceState> voices() const;  // oldest first
-    std::size_t play_count(int sound) const; // plays started since the sound was added
+    std::vector<VoiceState> voices() const; // oldest first
+    std::size_t play_count(int id) const;   // plays started since the sound was added
 
     // When set, receives one line per call (play, stop, pause, resume, gain, streams), led by
     // ctx().frame: the program's --audio-log.

@@ -45,7 +45,8 @@ std::optional<double> wav_seconds(std::ifstream& in, std::uint64_t size, std::st
         } else if (std::memcmp(head.data(), "data", 4) == 0) {
             if (rate == 0 || block == 0) break;
             std::uint64_t bytes = std::min<std::uint64_t>(len, size - (at + 8));
-            return static_cast<double>(bytes / block) / rate;
+            const std::uint64_t frames = bytes / block; // whole sample frames
+            return static_cast<double>(frames) / rate;
         }
         at += 8 + len + (len & 1);
     }

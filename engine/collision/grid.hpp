@@ -17,17 +17,18 @@ public:
     void reset(int room_width, int room_height);
     void insert(Instance* inst, const BBox& box);
     void remove(Instance* inst, const BBox& box);
-    // Calls fn(inst, box) once for each instance whose stored box may meet box.
-    template <class F> void query(const BBox& box, F&& fn) {
+    // Calls fn(inst, box) once for each instance whose stored box may meet box, in the order of
+    // the first cell (row by row) where the two boxes share cells.
+    template <class F> void query(const BBox& box, F&& fn) const {
         if (box.empty() || count_ == 0) return;
-        ++stamp_;
         const int cx0 = col(box.left), cx1 = col(box.right);
         const int cy0 = row(box.top), cy1 = row(box.bottom);
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx)
-                for (const Entry& e : cells_[static_cast<std::size_t>(cy * cols_ + cx)]) {
-                    if (e.inst->grid_seen_ == stamp_) continue;
-                    e.inst->grid_seen_ = stamp_;
+                for (const Entry& e : cells_[index(cx, cy)]) {
+                    // an entry lies in every cell of its box: report it in the first shared one
+                    if (cx != std::max(col(e.box.left), cx0) || cy != std::max(row(e.box.top), cy0))
+                        continue;
                     fn(e.inst, e.box);
                 }
     }
@@ -37,6 +38,10 @@ private:
         Instance* inst;
         BBox box;
     };
+    std::size_t index(int cx, int cy) const {
+        return static_cast<std::size_t>(cy) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(cx);
+    }
     int col(int px) const { return std::clamp(floor_div(px), 0, cols_ - 1); }
     int row(int py) const { return std::clamp(floor_div(py), 0, rows_ - 1); }
     // Rounds down for negative v too, without negating it (-INT_MIN overflows).
@@ -44,7 +49,6 @@ private:
     std::vector<std::vector<Entry>> cells_ = std::vector<std::vector<Entry>>(1);
     int cols_ = 1, rows_ = 1;
     std::size_t count_ = 0;
-    unsigned stamp_ = 0;
 };
 
 } // namespace eng

@@ -166,9 +166,9 @@ void Verbs::update(const Input& input) {
     for (int s = 0; s < gamepad_slot_count; ++s)
         for (int a = 0; a < gamepad_axis_count; ++a) {
             const double v = input.gamepad_axis_value(s, gp_axislh + a);
-            now[static_cast<std::size_t>(s)][static_cast<std::size_t>(2 * a)] =
+            now[static_cast<std::size_t>(s)][2 * static_cast<std::size_t>(a)] =
                 half_value(v, true) > 0;
-            now[static_cast<std::size_t>(s)][static_cast<std::size_t>(2 * a + 1)] =
+            now[static_cast<std::size_t>(s)][2 * static_cast<std::size_t>(a) + 1] =
                 half_value(v, false) > 0;
         }
     choose_source(input, now);

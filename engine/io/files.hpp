@@ -19,12 +19,12 @@ inline constexpr std::size_t max_save_file_size = 16u << 20;
 
 FileRead read_whole_file(const std::filesystem::path& path);
 
-// Writes bytes to a new file beside path, flushes it to disk and renames it over path, so path
+// Writes bytes to a new file beside link, flushes it to disk and renames it over link, so link
 // holds either its old bytes or all the new ones, never a part. Makes the parent folder when it
 // is missing. A symbolic link is written through: the new file replaces its target, beside it.
 // A path that is not a regular file, or one its owner made read-only, is refused and kept.
 // Returns an empty string on success, else what went wrong.
-std::string write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+std::string write_file_atomically(const std::filesystem::path& link, std::string_view bytes);
 
 // Where a chain of symbolic links from path ends (path itself when it is no link).
 std::filesystem::path link_target(const std::filesystem::path& path);

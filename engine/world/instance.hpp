@@ -11,7 +11,6 @@
 namespace eng {
 
 class World;
-class TerrainGrid;
 
 // Alarm counters: set to n >= 1, the alarm's event runs n frames later; set to 0 it never runs.
 struct Alarms {
@@ -128,7 +127,6 @@ public:
 
 private:
     friend class World;
-    friend class TerrainGrid;
     World* world_ = nullptr;
     long serial_ = 0; // creation order across the whole run
     bool destroyed_ = false;
@@ -139,7 +137,6 @@ private:
     // Terrain grid bookkeeping
     BBox grid_box_{};
     bool in_grid_ = false;
-    unsigned grid_seen_ = 0;
     double grid_x_ = 0, grid_y_ = 0, grid_xscale_ = 1, grid_yscale_ = 1;
     int grid_sprite_ = -1;
 };

@@ -13,10 +13,11 @@ namespace eng {
 const PixelMask* SpriteInfo::mask_for(double image_index) const {
     if (masks.empty()) return nullptr;
     if (masks.size() == 1) return &masks[0];
-    const auto n = static_cast<long>(masks.size());
-    long i = static_cast<long>(std::floor(image_index)) % n;
-    if (i < 0) i += n;
-    return &masks[static_cast<std::size_t>(i)];
+    // wrapped in doubles: an index far beyond long (or not finite) must not overflow
+    const auto n = static_cast<double>(masks.size());
+    double i = std::fmod(std::floor(image_index), n);
+    if (!(i >= 0)) i = i < 0 ? i + n : 0; // NaN gives the first frame
+    return &masks[std::min(static_cast<std::size_t>(i), masks.size() - 1)];
 }
 
 void build_shape_masks(SpriteInfo& s) {
@@ -56,7 +57,8 @@ void build_shape_masks(SpriteInfo& s) {
                        static_cast<std::size_t>(px)] = 1;
         }
     }
-    s.masks.assign(1, std::move(m));
+    s.masks.clear();
+    s.masks.push_back(std::move(m));
 }
 
 PixelMask mask_from_alpha(const std::uint8_t* rgba, int width, int height, int stride_bytes) {

@@ -21,7 +21,7 @@ eng::Value read_start_settings() {
     // A hand-edited scale outside 1 to 4 is brought back into it (text that is no number
     // reads as 0, so as 1).
     g.window_scale = std::clamp(eng::ini_read_real("options", "window_scale", 1), 1.0, 4.0);
-    const eng::Value fullscreen = eng::ini_read_string("options", "fullscreen", true);
+    eng::Value fullscreen = eng::ini_read_string("options", "fullscreen", true);
     g.remastered = eng::ini_read_string("options", "remastered", false);
     g.autosave = eng::ini_read_string("options", "autosave", true);
     g.subtitles_enabled = eng::ini_read_string("options", "subtitles", true);

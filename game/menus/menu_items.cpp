@@ -103,7 +103,7 @@ void MenuHeading::draw() {
 // ---- headings ----------------------------------------------------------------------------------
 
 void obj_mm_title::create() {
-    MenuItem::create();
+    MenuHeading::create();
     title_color = title_red;
 }
 std::string obj_mm_title::label() const {

@@ -164,7 +164,8 @@ void TextTable::parse(std::string_view text, const std::string& origin,
 
 const TextTable::Block* TextTable::block(int lang) const {
     if (lang < every_language || lang >= language_count) return nullptr;
-    return &blocks_[static_cast<std::size_t>(lang + 1)];
+    const int index = lang - every_language; // [-] is block 0
+    return &blocks_[static_cast<std::size_t>(index)];
 }
 
 const std::string* TextTable::find(int lang, std::string_view key) const {

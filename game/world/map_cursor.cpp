@@ -108,7 +108,7 @@ void obj_glimstar_cursor::step() {
 // its speeds would stay 0 for good); the rest of the move is the mover's.
 void obj_glimstar_cursor::end_step() {
     const double sx = eng::round(hspd), sy = eng::round(vspd);
-    const int nx = free_steps(*this, x, y, eng::sign(sx), 0, static_cast<int>(std::fabs(sx)));
+    const int nx = free_steps(*this, x, y, eng::sign(sx), 0.0, static_cast<int>(std::fabs(sx)));
     hspd = eng::sign(sx) * nx;
     const int ny =
         free_steps(*this, x + hspd, y, 0, eng::sign(sy), static_cast<int>(std::fabs(sy)));

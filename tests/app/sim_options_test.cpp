@@ -12,7 +12,8 @@ using app::InputEvent;
 
 namespace {
 
-std::optional<app::SimOptions> parse(std::vector<std::string> args, std::string* err = nullptr) {
+std::optional<app::SimOptions> parse(const std::vector<std::string>& args,
+                                     std::string* err = nullptr) {
     std::string e;
     auto o = app::parse_sim_args(args, e);
     if (err) *err = e;

@@ -68,6 +68,8 @@ TEST(LineReader, FaultsNameFileAndLineAndTheLimit) {
     EXPECT_EQ(d, 7);
     EXPECT_EQ(pair[0], 7) << "a bad pair leaves both numbers as they were";
     EXPECT_EQ(path, "kept");
+    const std::string leaves = "data/a.txt:2: file '../x.png' must be a relative path that stays "
+                               "inside the data folder";
     EXPECT_EQ(errors, (std::vector<std::string>{
                           "data/a.txt:2: frames 3000 is outside 1..1024",
                           "data/a.txt:2: frames '12x' is not a whole number",
@@ -76,8 +78,7 @@ TEST(LineReader, FaultsNameFileAndLineAndTheLimit) {
                           "data/a.txt:2: size '' is not a whole number",
                           "data/a.txt:2: size 40 is outside 1..10",
                           "data/a.txt:2: mode 'maybe' is not one of on, off",
-                          "data/a.txt:2: file '../x.png' must be a relative path that stays "
-                          "inside the data folder",
+                          leaves,
                       }));
     EXPECT_TRUE(in.named<Mode>("mode", "off", modes, m));
     EXPECT_EQ(m, Mode::off);

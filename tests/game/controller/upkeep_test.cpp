@@ -193,7 +193,8 @@ TEST_F(Upkeep, FlushUnloadsTheFifteenRegionGroupsInOrder) {
     eng::Gfx& gfx = sim.runner().gfx;
     eng::texturegroup_load("txg_ui");
     const std::size_t before = gfx.service_calls().size();
-    const std::string last_log = eng::log_last();
+    // a copy: the log moves on below
+    const std::string last_log = eng::log_last(); // NOLINT(performance-unnecessary-copy-*)
     game::scr_textures_flush();
     const std::vector<std::string> calls(gfx.service_calls().begin() + static_cast<long>(before),
                                          gfx.service_calls().end());

@@ -109,11 +109,11 @@ TEST_F(Voices, OtherLanguagesBindNothing) {
 }
 
 TEST_F(Voices, UnboundHandlePlaysNothingSilently) {
-    const std::string before = eng::log_last();
     EXPECT_EQ(game::play_voice(sim.g().csa_intro, 10), -1) << "never bound";
     bind(2); // French: the data package here has none of the dubs
     audio_calls.clear();
-    const std::string after_bind = eng::log_last();
+    // a copy: the log moves on below
+    const std::string after_bind = eng::log_last(); // NOLINT(performance-unnecessary-copy-*)
     EXPECT_EQ(game::play_voice(sim.g().csa_ending, 10), -1);
     game::stop_voice(sim.g().csa_ending);
     EXPECT_TRUE(audio_calls.empty()) << audio_calls.front();
