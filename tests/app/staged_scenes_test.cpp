@@ -46,7 +46,7 @@ public:
 };
 
 TEST(StagedScene, ScriptedDrawsComeBeforeTheSeededOnes) {
-    auto columns = [](std::vector<double> script) {
+    auto columns = [](const std::vector<double>& script) {
         support::Sim sim;
         sim.object<Dropper>("test_dropper").object<Marker>("test_marker");
         sim.empty_room(128, 64);
