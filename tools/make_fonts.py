@@ -45,7 +45,7 @@ FONTS = [
     (0,       "fnt_sans",      "DejaVuSans.ttf",                 12),
     (1,       "fnt_serif",     "DejaVuSerif.ttf",                12),
     (2,       "fnt_text",      "DejaVuSans-Bold.ttf",            12),
-    (4,       "fnt_cyrillic",  "DejaVuSans-Bold.ttf",            11),
+    (4,       "fnt_cyrillic",  "DejaVuSans-Bold.ttf",            12),
     (6,       "fnt_hint",      "DejaVuSansCondensed.ttf",        12),
 ]
 # fmt: on

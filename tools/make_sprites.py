@@ -326,9 +326,21 @@ def screens():
     add(55, "spr_trap_scene", 4, S, (0, 0),
         lambda: [art.screen(384, 240, f, 4, "The Captive", "", bg=0x301010) for f in range(4)])
     story_sprites()
-    add(462, "spr_menu_title_back", 2, (176, 28), (88, 14), lambda: [menu_back(176, 28, f) for f in range(2)])
-    add(463, "spr_menu_heading_back", 2, (144, 24), (72, 12), lambda: [menu_back(144, 24, f) for f in range(2)])
-    add(363, "spr_font_glyphs", len(GLYPH_CODES), (12, 16), (0, 0), glyph_frames)
+    # The title's text starts at the plate's x (16 pixels further left in Dutch), a heading's
+    # 0 to 15 pixels right of it; the longest heading of any language is 135 pixels with its
+    # offset. The plates stand 10 pixels below the text's top.
+    add(462, "spr_menu_title_back", 2, (128, 28), (28, 14),
+        lambda: [menu_plate(128, 28) for f in range(2)])
+    add(463, "spr_menu_heading_back", 2, (164, 24), (12, 12),
+        lambda: [menu_plate(164, 24) for f in range(2)])
+    # The panel behind a menu, drawn at its container: the lines stand from 175 pixels above
+    # to 23 below it (the panel ends short of the version label), the title's plate from 93
+    # pixels left, the entries from 40 left over up to 184 pixels (the widest of any language).
+    # Its mask is the container's position alone, so the container leaves the view as a point
+    # does. Frame 0 is English, 1 the other languages.
+    add(464, "spr_menu_panel", 2, (260, 206), (100, 180), lambda: [menu_panel(260, 206) for f in range(2)],
+        bbox=(100, 180, 100, 180))
+    add(363, "spr_font_glyphs", len(GLYPH_CODES), GLYPH_FRAME, (0, 0), glyph_frames)
 
 
 # Playback lengths in game frames. The logo outlasts its 577-frame countdown so it never wraps;
@@ -360,23 +372,46 @@ def logo():
     return im
 
 
-def menu_back(w, h, f):
+# The menus' colours are fixed: headings and entries dark brown (83, 27, 14), the lit entry
+# light beige (229, 204, 159), the title dark red (103, 20, 23). Title and headings sit on light
+# parchment; the entries on a middle brown, the one ground on which both entry colours read
+# (a contrast of about 3 to 1 each).
+PLATE, PLATE_EDGE = 0xEEDDB8, 0x785028
+PANEL, PANEL_EDGE, PANEL_LIGHT = 0x96643C, 0x5A3818, 0xB4824E
+
+
+def menu_plate(w, h):
     im = art.blank(w, h)
     d = ImageDraw.Draw(im)
-    col = 0x303060 if f == 0 else 0x5050A0
-    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=6, fill=art.rgb(col, 220), outline=art.rgb(0xF0D060))
+    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=5, fill=art.rgb(PLATE), outline=art.rgb(PLATE_EDGE),
+                        width=2)
+    return im
+
+
+def menu_panel(w, h):
+    im = art.blank(w, h)
+    d = ImageDraw.Draw(im)
+    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=8, fill=art.rgb(PANEL), outline=art.rgb(PANEL_EDGE),
+                        width=3)
+    d.rounded_rectangle([4, 4, w - 5, h - 5], radius=6, outline=art.rgb(PANEL_LIGHT))
     return im
 
 
 # the sprite font: proportional glyphs from code 32 up to the end of Latin Extended-A
 GLYPH_CODES = list(range(32, 0x180))
+# The menus' sprite font: DejaVu Sans Bold at 14 px in 18x18 frames (the widest letters fit).
+# Its metrics are what the menus' fixed wrap widths are made for: the remastered entry wraps at
+# 110 pixels onto two lines, its state word on the second, in every language (the space is as
+# wide as the narrowest glyph, 3 pixels with the spacing).
+GLYPH_FRAME = (18, 18)
+GLYPH_SIZE = 14
 
 
 def glyph_frames():
-    f = art.font(11, bold=False)
+    f = art.font(GLYPH_SIZE, bold=True)
     out = []
     for code in GLYPH_CODES:
-        im = art.blank(12, 16)
+        im = art.blank(*GLYPH_FRAME)
         d = ImageDraw.Draw(im)
         ch = chr(code)
         if ch.isprintable() and not (0x7F <= code < 0xA0):
@@ -671,7 +706,9 @@ def sprite_of_object(name):
         "obj_ladder_block": 610, "obj_climb_sprite_zone": 611, "obj_turn_marker": 612,
         "obj_raft_dock_a": 613, "obj_raft_dock_b": 614, "obj_raft_slope_right": 615,
         "obj_raft_slope_left": 616, "obj_map_border": 617, "obj_map_blank": 651,
-        "obj_glimstar_cursor": 650, "ewick_key_trigger": 631, "obj_raft": 645,
+        "obj_glimstar_cursor": 650, "obj_main_menu": 464, "obj_save_menu": 464,
+        "obj_options_menu": 464, "obj_load_menu": 464, "obj_endgame_menu": 464,
+        "obj_newgame_menu": 464, "obj_extras_menu": 464, "ewick_key_trigger": 631, "obj_raft": 645,
         "obj_lava_raft": 646, "obj_moving_platform": 647, "wrensk_wh_barrier": 648,
         "raft_spawn_left": 652, "raft_spawn_right": 652, "autodoor_trigger": 653,
         "test_rope": 654, "obj_message": 655, "obj_player_attack": 656,

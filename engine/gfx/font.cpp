@@ -342,14 +342,17 @@ int FontTable::add_sprite_font(const std::vector<const Image*>& frames, int orig
     std::vector<Cell> cells;
     cells.reserve(frames.size());
     int atlas_w = 0, atlas_h = 1, line_height = 0;
+    int narrowest = 0; // opaque width of the narrowest glyph; 0 while there is none
     for (const Image* img : frames) {
         Cell c{img, 0, 0, -1, -1, true};
         if (img && !img->empty()) {
             c.blank = !opaque_box(*img, c.l, c.t, c.r, c.b);
             line_height = std::max(line_height, img->height);
             if (!c.blank) {
-                atlas_w += c.r - c.l + 2; // one spare column between cells
+                const int w = c.r - c.l + 1;
+                atlas_w += w + 1; // one spare column between cells
                 atlas_h = std::max(atlas_h, c.b - c.t + 1);
+                narrowest = narrowest == 0 ? w : std::min(narrowest, w);
             }
         }
         cells.push_back(c);
@@ -366,7 +369,9 @@ int FontTable::add_sprite_font(const std::vector<const Image*>& frames, int orig
         if (!c.img || c.img->empty()) continue; // a missing frame gives no glyph
         Glyph g;
         if (c.blank) {
-            g.advance = c.img->width + sep;
+            // The space of a proportional font is as wide as its narrowest glyph (an i, a
+            // full stop), not a whole frame, which would open a gap of a letter and more.
+            g.advance = (proportional && narrowest > 0 ? narrowest : c.img->width) + sep;
         } else {
             g.sx = x;
             g.w = c.r - c.l + 1;

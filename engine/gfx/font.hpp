@@ -57,7 +57,8 @@ public:
     // font_add_sprite: frame i becomes the glyph of first + i. Each frame is placed like the
     // sprite drawn at the pen: its top-left at pen - origin. Proportional spacing drops a frame's
     // blank columns and advances by its opaque width; otherwise by the frame width. A blank frame
-    // (the space) advances by the frame width either way. sep pixels follow every glyph.
+    // (the space) advances by the narrowest glyph's opaque width in a proportional font, by the
+    // frame width otherwise. sep pixels follow every glyph.
     // Returns the new font's number, one above the highest in the table.
     int add_sprite_font(const std::vector<const Image*>& frames, int origin_x, int origin_y,
                         char32_t first, bool proportional, int sep);

@@ -32,7 +32,8 @@ TEST(SpriteFont, ProportionalSpacingUsesTheOpaqueWidth) {
     EXPECT_EQ(f->line_height, 10);
     ASSERT_TRUE(f->has_glyph(U' ') && f->has_glyph(U'!') && f->has_glyph(U'"'));
     EXPECT_FALSE(f->has_glyph(U'#'));
-    EXPECT_EQ(f->glyphs.at(U' ').advance, 8 + 1); // a blank frame keeps its width
+    // the space is as wide as the narrowest glyph, "!", not the whole frame
+    EXPECT_EQ(f->glyphs.at(U' ').advance, 3 + 1);
     EXPECT_EQ(f->glyphs.at(U'!').advance, 3 + 1);
     EXPECT_EQ(f->glyphs.at(U'"').advance, 6 + 1);
 
@@ -40,10 +41,17 @@ TEST(SpriteFont, ProportionalSpacingUsesTheOpaqueWidth) {
     ASSERT_EQ(q.size(), 3u);
     EXPECT_EQ(q[0].dx, 0); // blank columns dropped: the bar starts at the pen
     EXPECT_EQ(q[0].dy, 3);
-    EXPECT_EQ(q[1].dx, 4 + 9);
+    EXPECT_EQ(q[1].dx, 4 + 4);
     EXPECT_EQ(q[1].dy, 0);
-    EXPECT_EQ(q[2].dx, 4 + 9 + 7);
-    EXPECT_EQ(eng::text_width(*f, "! \"!"), 4 + 9 + 7 + 4);
+    EXPECT_EQ(q[2].dx, 4 + 4 + 7);
+    EXPECT_EQ(eng::text_width(*f, "! \"!"), 4 + 4 + 7 + 4);
+
+    // with nothing but blank frames there is no glyph to measure: the frame's width
+    const std::vector<eng::Image> blanks(2, eng::Image(8, 10));
+    const eng::Font* b =
+        table.find(table.add_sprite_font({&blanks[0], &blanks[1]}, 0, 0, U' ', true, 1));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->glyphs.at(U' ').advance, 8 + 1);
 
     // the cells carry the frames' own pixels
     const auto& a = *q[0].atlas;
