@@ -556,7 +556,7 @@ constexpr ObjectRow rows[] = {
     {.number = 484, .name = "obj_inv_select", .depth = -1500},
     {.number = 485, .name = "obj_inv_rope", .parent = 468, .depth = -2000},
     {.number = 487, .name = "obj_inv_bombs", .parent = 468, .depth = -2000},
-    {.number = 488, .name = "obj_none", .factory = eventless},
+    {.number = 488, .name = "obj_none", .factory = make<obj_none>},
     {.number = 489, .name = "par_collectable", .factory = make<par_collectable>},
 
     // Region exits to the world map

@@ -76,9 +76,4 @@ void sprite_loader::step() {
     }
 }
 
-void sprite_loader::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["fullscreen"] = fullscreen;
-    out["load_time"] = load_time;
-}
-
 } // namespace game

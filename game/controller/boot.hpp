@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
@@ -10,16 +11,18 @@ namespace game {
 // in the boot order; returns the "fullscreen" text. Also used by glimstar-sim's --room start.
 eng::Value read_start_settings();
 
+#define OWN_VARS(X)                                                                                \
+    X(eng::Value, fullscreen)                                                                      \
+    X(double, load_time)
 class sprite_loader : public eng::Instance {
 public:
     static constexpr int number = 52;
 
-    eng::Value fullscreen = true;
-    double load_time = 0;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 } // namespace game

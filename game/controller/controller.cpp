@@ -104,7 +104,7 @@ void obj_controller::create() {
     g.view_center_x = 0;
     g.view_center_y = 0;
     g.crouch = g.inven_open = g.lamp_use = g.bell_use = false;
-    g.last_item = 488;
+    g.last_item = obj_none::number;
     g.flipped = 1;
     g.fade_flipped = 1;
     g.player_spawn_x = g.player_spawn_y = g.checkpoint_x = g.checkpoint_y = 0;
@@ -768,19 +768,6 @@ void obj_controller::door_verb() {
 
 void obj_controller::key_press(int key) {
     if (key == eng::vk_escape) eng::game_end();
-}
-
-void obj_controller::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["debug_toggle"] = debug_toggle;
-    out["last_save_slot"] = last_save_slot;
-    out["slot_in_play"] = slot_in_play;
-    out["new_variable_set"] = new_variable_set;
-    out["menu_press"] = menu_press;
-    out["menu_speed"] = menu_speed;
-    out["can_spawn"] = can_spawn;
-    out["widescreen"] = widescreen;
-    out["autosave"] = autosave;
-    out["pause_sprite"] = pause_sprite;
 }
 
 } // namespace game

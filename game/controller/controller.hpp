@@ -3,30 +3,32 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(bool, debug_toggle)                                                                          \
+    X(double, last_save_slot)                                                                      \
+    X(int, slot_in_play) /* the slot of the game in play (1 to 3), into which the autosave writes; \
+                            0 while the game has none: a first run whose slot one holds another    \
+                            game (a hand-edited "last_sslot") */                                   \
+    X(bool, new_variable_set)                                                                      \
+    X(bool, menu_press)                                                                            \
+    X(double, menu_speed)                                                                          \
+    X(bool, can_spawn)                                                                             \
+    X(bool, widescreen)                                                                            \
+    X(bool, autosave)                                                                              \
+    X(double, pause_sprite) /* sprite of the frozen screen during an event pause; -1: none */
 class obj_controller : public eng::Instance {
 public:
     static constexpr int number = 591;
 
-    bool debug_toggle = true;
-    double last_save_slot = 0;
-    // The slot the game in play belongs to (1 to 3), into which the autosave writes; 0 while the
-    // game has none: a first run whose slot one holds another game (a hand-edited "last_sslot").
-    int slot_in_play = 0;
-    bool new_variable_set = false;
-    bool menu_press = false;
-    double menu_speed = 0;
-    bool can_spawn = false;
-    bool widescreen = false;
-    bool autosave = false;
-    double pause_sprite = -1; // sprite of the frozen screen during an event pause; -1: none
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void key_press(int key) override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 
 private:
     // The Step's duties, in the order they run.
@@ -55,6 +57,7 @@ private:
     void cheat_effects();
     void door_verb();
 };
+#undef OWN_VARS
 
 // Sets every global of a saved game to its value at the start of a new game, then the caller's
 // new_variable_set to false.

@@ -34,11 +34,6 @@ void cutscene_fade::cover() const {
     draw_over_camera();
 }
 
-void cutscene_fade::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["a"] = a;
-    out["fade"] = fade;
-}
-
 void obj_fade_bootup::create() {
     a = 0;
     fade = 1;
@@ -50,11 +45,6 @@ void obj_fade_bootup::at_full_darkness() {
         eng::instance_create_depth<cs_opening_title>(x, y - 20, 0);
     fade = -1;
     fade_begin = true;
-}
-
-void obj_fade_bootup::list_vars(std::map<std::string, eng::Value>& out) const {
-    cutscene_fade::list_vars(out);
-    out["fade_begin"] = fade_begin;
 }
 
 void obj_fade_opening::create() {
@@ -70,15 +60,10 @@ void obj_fade_opening::at_full_darkness() {
     fade_begin = true;
 }
 
-void obj_fade_opening::list_vars(std::map<std::string, eng::Value>& out) const {
-    cutscene_fade::list_vars(out);
-    out["fade_begin"] = fade_begin;
-}
-
 void obj_fade_cs::create() {
     a = 0;
     fade = 1;
-    col = eng::make_colour_rgb(16, 16, 16);
+    col = title_overlay_colour;
 }
 
 cutscene_fade::Look obj_fade_cs::look() const {
@@ -88,7 +73,7 @@ cutscene_fade::Look obj_fade_cs::look() const {
 void obj_fade_cs2::create() {
     a = 1;
     fade = -1;
-    col = eng::make_colour_rgb(16, 16, 16);
+    col = title_overlay_colour;
 }
 
 cutscene_fade::Look obj_fade_cs2::look() const {
@@ -103,7 +88,7 @@ void obj_fade_cs2::cover() const {
 void obj_fade_cs3::create() {
     a = 1;
     fade = -1;
-    col = eng::make_colour_rgb(16, 16, 16);
+    col = title_overlay_colour;
 }
 
 cutscene_fade::Look obj_fade_cs3::look() const {
@@ -152,11 +137,6 @@ void obj_fade_ending::at_full_darkness() {
 
 void obj_fade_ending::at_end() {
     fade_end = true;
-}
-
-void obj_fade_ending::list_vars(std::map<std::string, eng::Value>& out) const {
-    cutscene_fade::list_vars(out);
-    out["fade_end"] = fade_end;
 }
 
 void obj_fade_ending_2::create() {

@@ -61,11 +61,4 @@ void obj_dark_room::draw() {
     eng::draw_set_color(eng::c_white);
 }
 
-void obj_dark_room::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["a"] = a;
-    out["fade"] = fade;
-    out["darken"] = darken;
-    out["alm_set"] = alm_set;
-}
-
 } // namespace game

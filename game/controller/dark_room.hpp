@@ -5,22 +5,25 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(double, a)     /* opacity of the darkness: 1 dark, 0 lit */                                  \
+    X(double, fade)  /* 1 darkening, -1 clearing (or held); 0 before the first Draw */             \
+    X(bool, darken)  /* Draw moves `a` by the step while this is true */                           \
+    X(bool, alm_set) /* the lit time of the current lighting has been started */
 class obj_dark_room : public eng::Instance {
 public:
     static constexpr int number = 595;
 
-    double a = 1;         // opacity of the darkness: 1 dark, 0 lit
-    double fade = 0;      // 1 darkening, -1 clearing (or held); 0 before the first Draw
-    bool darken = true;   // Draw moves `a` by the step while this is true
-    bool alm_set = false; // the lit time of the current lighting has been started
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void draw() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 } // namespace game

@@ -39,10 +39,4 @@ void obj_fade::draw() {
     eng::draw_set_colour(eng::c_white);
 }
 
-void obj_fade::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["a"] = a;
-    out["fade"] = fade;
-    out["fade_begin"] = fade_begin;
-}
-
 } // namespace game

@@ -6,20 +6,23 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(double, a)        /* opacity of the black cover, 0 to 1 */                                   \
+    X(double, fade)     /* 1 while darkening, -1 while brightening */                              \
+    X(bool, fade_begin) /* true from the frame of full darkness on */
 class obj_fade : public eng::Instance {
 public:
     static constexpr int number = 602;
 
-    double a = 0;            // opacity of the black cover, 0 to 1
-    double fade = 1;         // 1 while darkening, -1 while brightening
-    bool fade_begin = false; // true from the frame of full darkness on
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void draw() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 } // namespace game

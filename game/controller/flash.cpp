@@ -31,8 +31,4 @@ void obj_flash::draw() {
     draw_over_camera();
 }
 
-void obj_flash::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["flash_timer"] = flash_timer;
-}
-
 } // namespace game

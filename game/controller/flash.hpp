@@ -3,19 +3,21 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
+#define OWN_VARS(X) X(double, flash_timer) /* frames left */
 class obj_flash : public eng::Instance {
 public:
     static constexpr int number = 594;
 
-    double flash_timer = 10; // frames left
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void draw() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 } // namespace game

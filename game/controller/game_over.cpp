@@ -127,12 +127,6 @@ void obj_game_over::draw() {
     }
 }
 
-void obj_game_over::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["countdown"] = countdown;
-    out["attack"] = attack;
-    out["goClock"] = goClock;
-}
-
 // ---- obj_goclock ---------------------------------------------------------------------------
 
 void obj_goclock::create() {
@@ -154,11 +148,6 @@ void obj_goclock::draw() {
     eng::draw_rectangle(x, y, x + 20, y + 20, false);
     eng::draw_set_alpha(1);
     eng::draw_set_colour(eng::c_white);
-}
-
-void obj_goclock::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["a"] = a;
-    out["clock"] = clock;
 }
 
 } // namespace game

@@ -5,36 +5,41 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(double, countdown) /* the digit shown */                                                     \
+    X(bool, attack)      /* the player chose to continue (not the hero's global of that name) */   \
+    X(double, goClock)   /* frames left to decide */
 class obj_game_over : public eng::Instance {
 public:
     static constexpr int number = 596;
 
-    double countdown = 5; // the digit shown
-    bool attack = false;  // the player chose to continue (not the hero's global of that name)
-    double goClock = 360; // frames left to decide
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void alarm_event(int n) override;
     void draw() override; // all of the screen's logic runs here, once per frame
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // A black square over the countdown digit that grows opaque during its second.
+#define OWN_VARS(X)                                                                                \
+    X(double, a)     /* alpha of the square */                                                     \
+    X(double, clock) /* frames left to live */
 class obj_goclock : public eng::Instance {
 public:
     static constexpr int number = 597;
 
-    double a = 0;      // alpha of the square
-    double clock = 60; // frames left to live
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void draw() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // What every return to the world map outside a door resets: the map cursor on the region's
 // place, full health, three continues and the story latches that a visit may have spent.

@@ -158,8 +158,4 @@ void obj_message::draw_gui() {
         draw_text_outlined(160, 40, eng::c_black, eng::c_white, message_text, 20, 280);
 }
 
-void obj_message::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["message_text"] = message_text;
-}
-
 } // namespace game

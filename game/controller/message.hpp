@@ -4,21 +4,23 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 #include <string>
 
 namespace game {
 
+#define OWN_VARS(X) X(std::string, message_text)
 class obj_message : public eng::Instance {
 public:
     static constexpr int number = 108;
-    std::string message_text;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void draw_gui() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // The message for the language and how far the game has been beaten (0, 2 or 4); an empty text
 // for any other pair.

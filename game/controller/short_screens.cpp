@@ -49,11 +49,6 @@ void obj_fade_message::draw() {
     eng::draw_set_colour(eng::c_white);
 }
 
-void obj_fade_message::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["a"] = a;
-    out["fade"] = fade;
-}
-
 void obj_win_arrow::step() {
     image_alpha = global().remastered == 1 ? 1 : 0;
 }

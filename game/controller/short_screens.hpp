@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 #include <string_view>
 
@@ -15,16 +16,18 @@ double beaten_stage(double game_beaten);
 
 // The fade that follows the credits: at full darkness the unlock message (room 79) when one is
 // due, else the world map. Persistent, so the next room clears from black.
+#define OWN_VARS(X)                                                                                \
+    X(double, a)                                                                                   \
+    X(double, fade)
 class obj_fade_message : public eng::Instance {
 public:
     static constexpr int number = 0;
-    double a = 0;
-    double fade = 1;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void draw() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // A marker placed in rooms, shown only in remastered mode; the runner draws it with its alpha.
 class obj_win_arrow : public eng::Instance {

@@ -48,10 +48,6 @@ void credits_piece::step() {
         instance_destroy();
 }
 
-void credits_piece::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["credit_timer"] = credit_timer;
-}
-
 void cs_credits_0::create() {
     credits_piece::create();
     eng::audio_stop_all();
@@ -92,12 +88,6 @@ void cs_credits_3::step() {
         eng::instance_create_depth<obj_fade_ending_2>(x, y, -1000);
 }
 
-void cs_credits_3::list_vars(std::map<std::string, eng::Value>& out) const {
-    credits_piece::list_vars(out);
-    out["end_timer"] = end_timer;
-    out["fade_timer"] = fade_timer;
-}
-
 void cs_credits_4::create() {
     const Globals& g = global();
     copy_room_timer = 540;
@@ -124,11 +114,6 @@ void cs_credits_4::step() {
     };
     if (eng::eq(copy_room_timer, 0) && !eng::instance_exists<obj_fade_message>()) leave(false);
     if (g.key_jump && !eng::instance_exists<obj_fade_message>()) leave(true);
-}
-
-void cs_credits_4::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["copy_room_timer"] = copy_room_timer;
-    out["lang_copy_sprite"] = lang_copy_sprite;
 }
 
 } // namespace game

@@ -4,21 +4,23 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
 // What the four scrolling pieces share: the start delay, counted once the ending fade is gone.
+#define OWN_VARS(X) X(double, credit_timer)
 class credits_piece : public eng::Instance {
 public:
-    double credit_timer = 100;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override; // the Step of the first three pieces
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 
 protected:
     void count_delay();
 };
+#undef OWN_VARS
 
 // The first piece also starts the music.
 class cs_credits_0 : public credits_piece {
@@ -38,27 +40,31 @@ public:
 };
 
 // The last piece stops the scroll, starts the closing fade and takes the skip.
+#define OWN_VARS(X)                                                                                \
+    X(double, end_timer)  /* focused frames from creation until the scroll stops */                \
+    X(double, fade_timer) /* focused frames from the stop to the closing fade */
 class cs_credits_3 : public credits_piece {
 public:
     static constexpr int number = 55;
-    double end_timer = 4462; // focused frames from creation until the scroll stops
-    double fade_timer = 300; // focused frames from the stop to the closing fade
+    GLIMSTAR_VARS(credits_piece, OWN_VARS);
 
     void create() override;
     void step() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // The closing picture, in the player's language.
+#define OWN_VARS(X)                                                                                \
+    X(double, copy_room_timer)                                                                     \
+    X(double, lang_copy_sprite)
 class cs_credits_4 : public eng::Instance {
 public:
     static constexpr int number = 56;
-    double copy_room_timer = 540;
-    double lang_copy_sprite = 41;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 } // namespace game

@@ -70,10 +70,6 @@ void cs_intro::animation_end() {
     instance_destroy();
 }
 
-void cs_intro::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["pressed"] = pressed;
-}
-
 void cs_intro_bg::create() {
     duration = 0;
 }
@@ -102,10 +98,6 @@ void cs_intro_bg::step() {
     } else {
         instance_destroy();
     }
-}
-
-void cs_intro_bg::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["duration"] = duration;
 }
 
 void apply_ending_unlocks() {
@@ -157,10 +149,6 @@ void cs_ending::animation_end() {
     pressed = true;
     eng::instance_create_depth<obj_fade_ending>(x, y, -1000);
     instance_destroy();
-}
-
-void cs_ending::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["pressed"] = pressed;
 }
 
 void cs_ending_bg::step() {

@@ -55,11 +55,6 @@ void cs_vusk_logo::step() {
     }
 }
 
-void cs_vusk_logo::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["duration"] = duration;
-    out["pressed"] = pressed;
-}
-
 void cs_opening_title::create() {
     Globals& g = global();
     g.anim_opening_c = spr_title_c_en;
@@ -142,11 +137,6 @@ void cs_opening_title::draw() {
 
 void cs_opening_title::key_press(int key) {
     if (key == key_restart) eng::game_restart();
-}
-
-void cs_opening_title::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["duration"] = duration;
-    out["pressed"] = pressed;
 }
 
 } // namespace game

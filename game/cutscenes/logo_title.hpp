@@ -4,32 +4,37 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(double, duration) /* focused frames left to show */                                          \
+    X(bool, pressed)    /* the boot fade has been started */
 class cs_vusk_logo : public eng::Instance {
 public:
     static constexpr int number = 48;
-    double duration = 0;  // focused frames left to show
-    bool pressed = false; // the boot fade has been started
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // Runs its timeline in Draw: pictures, the three overlays, and the opening fade at frame 960.
+#define OWN_VARS(X)                                                                                \
+    X(double, duration) /* focused drawn frames, at most 3486 */                                   \
+    X(bool, pressed)
 class cs_opening_title : public eng::Instance {
 public:
     static constexpr int number = 51;
-    double duration = 0; // focused drawn frames, at most 3486
-    bool pressed = false;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void draw() override;
     void key_press(int key) override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 } // namespace game

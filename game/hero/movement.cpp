@@ -114,12 +114,4 @@ void par_moveable::end_step() {
     if (blocked) event_user(1);
 }
 
-void par_moveable::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["S_SLOPE_SLOW"] = S_SLOPE_SLOW;
-    out["hspd"] = hspd;
-    out["vspd"] = vspd;
-    out["on_ground"] = on_ground;
-    out["on_platform"] = on_platform;
-}
-
 } // namespace game

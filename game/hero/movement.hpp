@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
@@ -21,19 +22,22 @@ bool checkPlatGuide(const eng::Instance& self);
 // pixels, climbing one-pixel rises and ramps, stepping down ramps and stopping at walls, ceilings
 // and ground. User Event 0: a wall stopped it sideways; User Event 1: ground or a ceiling stopped
 // it vertically.
+#define OWN_VARS(X)                                                                                \
+    X(double, S_SLOPE_SLOW) /* taken off hspd after a frame that climbed */                        \
+    X(double, hspd)                                                                                \
+    X(double, vspd)                                                                                \
+    X(bool, on_ground)   /* checkBelow as of this frame's Begin Step */                            \
+    X(bool, on_platform) /* checkMovPlatform as of this frame's Begin Step */
 class par_moveable : public eng::Instance {
 public:
     static constexpr int number = 588;
 
-    double S_SLOPE_SLOW = 0.5; // taken off hspd after a frame that climbed
-    double hspd = 0, vspd = 0;
-    bool on_ground = false;   // checkBelow as of this frame's Begin Step
-    bool on_platform = false; // checkMovPlatform as of this frame's Begin Step
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void begin_step() override;
     void end_step() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 } // namespace game

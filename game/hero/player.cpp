@@ -132,28 +132,26 @@ void obj_player::ride_platform() {
     eng::Instance* under = instance_place(x, y + 1, par_moving_platform::number);
     if (!under) under = world().first(par_moving_platform::number);
     // A platform kind not built yet carries no fields: it reads as level and still.
-    par_moving_platform::Ride p;
-    if (const auto* platform = dynamic_cast<const par_moving_platform*>(under))
-        p = platform->ride();
-
+    const auto* p = dynamic_cast<const par_moving_platform*>(under);
+    const double p_hspd = p ? p->hspd : 0;
     on_ground = true;
-    if (!p.touching_slope) {
+    if (!(p && p->touching_slope)) {
         vspd = 0;
         vspeed = 0;
     }
-    if (p.touching_slope_left) {
-        if (eng::eq(p.hspd, 1))
+    if (p && p->touching_slope_left) {
+        if (eng::eq(p_hspd, 1))
             vspd = 1;
         else
             vspeed = -1;
     }
-    if (p.touching_slope_right) {
-        if (eng::eq(p.hspd, 1))
+    if (p && p->touching_slope_right) {
+        if (eng::eq(p_hspd, 1))
             vspeed = -1;
         else
             vspd = 1;
     }
-    hspeed = p.hspd;
+    hspeed = p_hspd;
     if (global().key_jump) vspd = S_JUMP_SPEED;
 }
 
@@ -321,29 +319,6 @@ void obj_player::outside_room() {
 void obj_player::user_event(int n) {
     if (n == 0) hspd = 0; // a wall
     if (n == 1) vspd = 0; // ground or a ceiling
-}
-
-void obj_player::list_vars(std::map<std::string, eng::Value>& out) const {
-    par_moveable::list_vars(out);
-    out["S_JUMP_SPEED"] = S_JUMP_SPEED;
-    out["S_MAX_H"] = S_MAX_H;
-    out["crouch"] = crouch;
-    out["attack"] = attack;
-    out["attacking"] = attacking;
-    out["on_ladder"] = on_ladder;
-    out["climbing"] = climbing;
-    out["ladder_end"] = ladder_end;
-    out["hurtClock"] = hurtClock;
-    out["stanceClock"] = stanceClock;
-    out["lastDir"] = lastDir;
-    out["rope_throw"] = rope_throw;
-    out["can_climb"] = can_climb;
-    out["can_move"] = can_move;
-    out["climb_up"] = climb_up;
-    out["ropeClock"] = ropeClock;
-    out["ropeClockOn"] = ropeClockOn;
-    out["crouch_check"] = crouch_check;
-    out["w_helmet_clock"] = w_helmet_clock;
 }
 
 } // namespace game

@@ -3,41 +3,43 @@
 #pragma once
 
 #include "game/hero/movement.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(double, S_GRAVITY)                                                                           \
+    X(double, S_RUN_ACCEL)                                                                         \
+    X(double, S_RUN_FRIC)                                                                          \
+    X(double, S_AIR_ACCEL)                                                                         \
+    X(double, S_AIR_FRIC)                                                                          \
+    X(double, S_JUMP_SPEED) /* only the very first Step jumps at -3; later ones at -5 */           \
+    X(double, S_MAX_H)                                                                             \
+    X(double, S_MAX_V)                                                                             \
+    X(bool, crouch)                                                                                \
+    X(bool, attack)    /* the sword swing is active */                                             \
+    X(bool, attacking) /* the attack or item-use pose shows; Alarm 0 clears it */                  \
+    X(bool, on_ladder)                                                                             \
+    X(bool, climbing) /* moving on a ladder */                                                     \
+    X(bool, ladder_end)                                                                            \
+    X(double, hurtClock) /* a copy for other objects to read; the hero uses the global one */      \
+    X(double, stanceClock)                                                                         \
+    X(double, lastDir)                                                                             \
+    X(bool, rope_throw)                                                                            \
+    X(bool, can_climb)                                                                             \
+    X(bool, can_move)                                                                              \
+    X(bool, climb_up) /* being pulled up a hooked rope */                                          \
+    X(double, ropeClock)                                                                           \
+    X(bool, ropeClockOn)                                                                           \
+    X(bool, crouch_check)                                                                          \
+    X(double, w_helmet_clock)
 class obj_player : public par_moveable {
 public:
     static constexpr int number = 616;
 
-    // Constants (two are rewritten by every Step: S_JUMP_SPEED and S_MAX_H).
-    double S_GRAVITY = 0.3;
-    double S_RUN_ACCEL = 0.8;
-    double S_RUN_FRIC = 0.5;
-    double S_AIR_ACCEL = 0.4;
-    double S_AIR_FRIC = 0.2;
-    double S_JUMP_SPEED = -3; // only the very first Step jumps at -3; later ones at -5
-    double S_MAX_H = 2;
-    double S_MAX_V = 4;
-
-    // State, in the order Create sets it.
-    bool crouch = false;
-    bool attack = false;    // the sword swing is active
-    bool attacking = false; // the attack or item-use pose shows; Alarm 0 clears it
-    bool on_ladder = false;
-    bool climbing = false; // moving on a ladder
-    bool ladder_end = false;
-    double hurtClock = 0; // a copy for other objects to read; the hero uses the global one
-    double stanceClock = 0;
-    double lastDir = -1;
-    bool rope_throw = false;
-    bool can_climb = false;
-    bool can_move = true;
-    bool climb_up = false; // being pulled up a hooked rope
-    double ropeClock = 0;
-    bool ropeClockOn = true;
-    bool crouch_check = false;
-    double w_helmet_clock = 0;
+    // Constants (two are rewritten by every Step: S_JUMP_SPEED and S_MAX_H), then the state, in
+    // the order Create sets it.
+    GLIMSTAR_VARS(par_moveable, OWN_VARS);
 
     void create() override;
     void alarm_event(int n) override;
@@ -46,7 +48,6 @@ public:
     void draw_gui() override;
     void outside_room() override;
     void user_event(int n) override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 
 private:
     // The sections of the Step, by their place in it.
@@ -69,5 +70,6 @@ private:
     void sword_shot();                   // 22
     void draw_hearts_in_room();          // last step of the Draw
 };
+#undef OWN_VARS
 
 } // namespace game

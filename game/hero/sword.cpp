@@ -94,10 +94,6 @@ void obj_magic_sword_hurt::draw() {
                          image_blend, image_alpha);
 }
 
-void obj_magic_sword_hurt::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["flipped"] = flipped;
-}
-
 // Reads the hero's own attack, not the global copy: the punch lasts as long as a swing that is
 // running now.
 void obj_player_power_glove_attack::step() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
@@ -17,18 +18,19 @@ public:
 
 // Flies straight at 4 pixels a frame the way the hero faced when it was fired and vanishes at
 // the first thing it meets or when it leaves the view.
+#define OWN_VARS(X) X(double, flipped) /* its own facing, fixed at creation */
 class obj_magic_sword_hurt : public eng::Instance {
 public:
     static constexpr int number = 550;
 
-    double flipped = 1; // its own facing, fixed at creation
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void outside_view(int view) override;
     void draw() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // The punch box: gone at its first Step unless a sword swing runs.
 class obj_player_power_glove_attack : public eng::Instance {

@@ -67,10 +67,6 @@ void obj_controls::key_press(int key) {
     if (key == eng::vk_escape) eng::game_end();
 }
 
-void obj_controls::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["keyboard"] = keyboard;
-}
-
 void obj_controls::read_verbs() {
     Globals& g = global();
     g.key_right = eng::input_check("right");

@@ -4,23 +4,27 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(bool, keyboard) /* the keyboard is the device in use (gamepad is a global)                   \
+                       */
 class obj_controls : public eng::Instance {
 public:
     static constexpr int number = 1;
 
-    bool keyboard = false; // the keyboard is the device in use (gamepad is a global)
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void async_system(const eng::AsyncEvent& e) override;
     void key_press(int key) override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 
 private:
     void read_verbs();
 };
+#undef OWN_VARS
 
 } // namespace game

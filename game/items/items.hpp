@@ -6,6 +6,8 @@
 
 namespace game {
 
+// What stands for no item: the use verb's empty choice, an enemy that leaves nothing.
+class obj_none : public EventlessType<488> {};
 class par_collectable : public UnbuiltType<489> {};
 class obj_item_rope : public UnbuiltType<552> {}; // the thrown rope
 class obj_bomb_radius : public UnbuiltType<558> {};

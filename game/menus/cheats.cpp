@@ -107,14 +107,6 @@ void obj_cheat::draw_gui() {
     eng::draw_text(45, 8, std::to_string(static_cast<long>(cheat_counter)));
 }
 
-void obj_cheat::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["h_ind"] = h_ind;
-    out["w_ind"] = w_ind;
-    out["u_ind"] = u_ind;
-    out["q_ind"] = q_ind;
-    out["cheat_counter"] = cheat_counter;
-}
-
 void cheat_world() {
     Globals& g = global();
     g.face_unlocked_quillmere_falls = true;

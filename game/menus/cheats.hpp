@@ -4,27 +4,30 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
 // Which verb a step of a code names.
 enum class CheatVerb { up, down, left, right, attack, use };
 
+#define OWN_VARS(X)                                                                                \
+    X(double, h_ind)         /* god mode */                                                        \
+    X(double, w_ind)         /* world */                                                           \
+    X(double, u_ind)         /* items */                                                           \
+    X(double, q_ind)         /* logo */                                                            \
+    X(double, cheat_counter) /* frames left in the entry window; 0: none open */
 class obj_cheat : public eng::Instance {
 public:
     static constexpr int number = 614;
 
-    double h_ind = 0;         // god mode
-    double w_ind = 0;         // world
-    double u_ind = 0;         // items
-    double q_ind = 0;         // logo
-    double cheat_counter = 0; // frames left in the entry window; 0: none open
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void draw_gui() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // The refusal in hero mode.
 class obj_no_cheat : public eng::Instance {

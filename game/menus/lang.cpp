@@ -92,12 +92,4 @@ void obj_lang::draw() {
     draw_text_outlined(180, 105, eng::c_black, eng::c_white, lang_text, 20, 330);
 }
 
-void obj_lang::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["fullscreen"] = fullscreen;
-    out["select_time"] = select_time;
-    out["lang_selector"] = lang_selector;
-    out["lang_text"] = lang_text;
-    out["selected"] = selected;
-}
-
 } // namespace game

@@ -5,30 +5,33 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 #include <string>
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(eng::Value, fullscreen) /* the "fullscreen" text of "savedata.ini" */                        \
+    X(double, select_time)    /* frames left before loading, counted after the choice */           \
+    X(double, lang_selector)  /* the language under the selector, English first */                 \
+    X(std::string, lang_text) /* the line under the heading */                                     \
+    X(bool, selected)         /* a language has been taken */
 class obj_lang : public eng::Instance {
 public:
     static constexpr int number = 5;
     static constexpr double no_language = 10; // "language" when none was ever taken
     static constexpr int next_room = 2;
 
-    eng::Value fullscreen = true; // the "fullscreen" text of "savedata.ini"
-    double select_time = 0;       // frames left before loading, counted after the choice
-    double lang_selector = 0;     // the language under the selector, English first
-    std::string lang_text;        // the line under the heading
-    bool selected = false;        // a language has been taken
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void step() override;
     void draw() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 
 private:
     bool handed_on_ = false; // the language's set-up has run
 };
+#undef OWN_VARS
 
 } // namespace game

@@ -68,12 +68,6 @@ void MenuItem::outside_view(int view) {
     if (view == 0 && !g.first_run && !g.main_menu_open) instance_destroy();
 }
 
-void MenuItem::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["color"] = color;
-    out["title_color"] = title_color;
-    out["select_color"] = select_color;
-}
-
 void MenuEntry::draw() {
     color = menu_meeting(*this, x, y, obj_mm_select::number) ? select_color : title_color;
     bool drawn = true;
@@ -239,11 +233,6 @@ std::string MenuSlot::label(bool&) const {
     default:
         return normal ? g.txt_game_three : g.txt_game_three_hm;
     }
-}
-
-void MenuSlot::list_vars(std::map<std::string, eng::Value>& out) const {
-    MenuItem::list_vars(out);
-    out["hero"] = hero;
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 #include <string>
 
@@ -27,6 +28,10 @@ bool menu_meeting(const eng::Instance& inst, double px, double py, int obj);
 enum MenuExit : unsigned { exit_next = 1, exit_back = 2, exit_closed = 4 };
 
 // The template of every line: par_menu_item, the parent of their rows.
+#define OWN_VARS(X)                                                                                \
+    X(int, color)                                                                                  \
+    X(int, title_color, title_brown)                                                               \
+    X(int, select_color, select_beige)
 class MenuItem : public eng::Instance {
 public:
     static constexpr int number = 589;            // par_menu_item
@@ -34,9 +39,7 @@ public:
     static constexpr int select_beige = 10472677; // red 229, green 204, blue 159
     static constexpr int title_red = 1512551;     // red 103, green 20, blue 23
 
-    int color = 0;
-    int title_color = title_brown;
-    int select_color = select_beige;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     explicit MenuItem(unsigned exits, bool heading = false) : exits_(exits), heading_(heading) {}
 
@@ -48,12 +51,12 @@ public:
     bool heading() const { return heading_; }
     // Top of the hit box below the line's corner.
     virtual int box_top() const { return 0; }
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 
 private:
     unsigned exits_;
     bool heading_;
 };
+#undef OWN_VARS
 
 // A line the selector stands on: its label in the resting or the lit colour.
 class MenuEntry : public MenuItem {
@@ -165,17 +168,18 @@ public:
 
 // Reads the slot's hero-mode key once, at creation: the label shows the file as it was when the
 // menu opened.
+#define OWN_VARS(X) X(eng::Value, hero)
 class MenuSlot : public MenuEntry {
 public:
-    eng::Value hero = "0";
+    GLIMSTAR_VARS(MenuEntry, OWN_VARS);
     MenuSlot(int slot) : MenuEntry(exit_next | exit_back | exit_closed), slot_(slot) {}
     void create() override;
     std::string label(bool& drawn) const override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 
 private:
     int slot_;
 };
+#undef OWN_VARS
 
 class obj_mm_game_one : public MenuSlot {
 public:

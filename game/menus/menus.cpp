@@ -114,10 +114,6 @@ void obj_main_menu::outside_view(int view) {
     instance_destroy();
 }
 
-void obj_main_menu::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["idle_timer"] = idle_timer;
-}
-
 // ---- the sub-menus -----------------------------------------------------------------------------
 
 void SubMenu::create() {

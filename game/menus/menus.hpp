@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
@@ -16,17 +17,19 @@ public:
 };
 
 // The title menu (first arrival on the world map) and the in-game menu (menu verb).
+#define OWN_VARS(X)                                                                                \
+    X(double, idle_timer) /* focused frames without a selector move before the intro plays */
 class obj_main_menu : public par_main_menu {
 public:
     static constexpr int number = 649;
-    double idle_timer = 7200; // focused frames without a selector move before the intro plays
+    GLIMSTAR_VARS(par_main_menu, OWN_VARS);
 
     void create() override;
     void alarm_event(int n) override;
     void step() override;
     void outside_view(int view) override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // The shared form of the sub-menus; each makes its own lines.
 class SubMenu : public par_main_menu {

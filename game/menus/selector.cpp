@@ -67,9 +67,4 @@ void obj_mm_select::outside_view(int view) {
     if (view == 0 && !g.first_run && !g.main_menu_open) instance_destroy();
 }
 
-void obj_mm_select::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["pressed"] = pressed;
-    out["moving"] = moving;
-}
-
 } // namespace game

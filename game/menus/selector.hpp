@@ -3,22 +3,25 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(bool, pressed) /* a move was made and its input not yet let go */                            \
+    X(bool, moving)  /* moved in its latest Step */
 class obj_mm_select : public eng::Instance {
 public:
     static constexpr int number = 681;
 
-    bool pressed = false; // a move was made and its input not yet let go
-    bool moving = false;  // moved in its latest Step
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void alarm_event(int n) override;
     void step() override;
     void outside_view(int view) override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // The row of each entry type, in the order the selector tests them (a later match wins).
 struct MenuRow {

@@ -2,7 +2,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/io/ini.hpp"
+#include "game/assets.hpp"
 #include "game/globals.hpp"
+#include "game/items/items.hpp"
 #include "game/saves/settings_keys.hpp"
 
 #include <cmath>
@@ -24,7 +26,9 @@ struct SlotRow {
     std::string_view key;
     Form form;
     std::variant<double Globals::*, Value Globals::*> global;
-    double def = 0; // number rows: a new game's value, given when the key is missing
+    // A new game's value: for number rows also what a load gives for a missing key; for the
+    // digits row only the new game's, as a load leaves it. Flags start false.
+    double def = 0;
     // Number rows that place something: a value beyond +-limit (no room is a tenth as large)
     // is no place the game ever stored, and reads as def; 0 for no limit.
     double limit = 0;
@@ -59,7 +63,7 @@ constexpr SlotRow slot_rows[] = {
     {.key = "lifeup",             .form = F::number, .global = &G::lifeup,         .def = 0},
     // The hearts sprite is stored but never read: the controller derives it from lifeup in
     // every frame, before anything draws it.
-    {.key = "health_cap",         .form = F::digits, .global = &G::health_cap},
+    {.key = "health_cap",         .form = F::digits, .global = &G::health_cap,     .def = spr_hearts_3},
     {.key = "health_amt",         .form = F::number, .global = &G::health_amt,     .def = 6},
     {.key = "max_health",         .form = F::number, .global = &G::max_health,     .def = 6},
     {.key = "rubies",             .form = F::number, .global = &G::rubie_amt,      .def = 0},
@@ -115,12 +119,13 @@ constexpr SlotRow slot_rows[] = {
 };
 // clang-format on
 
-// Number and digits rows name a double, flag rows a Value; flags default to false.
+// Number and digits rows name a double, flag rows a Value; flags start false.
 constexpr bool rows_are_consistent() {
     for (const SlotRow& row : slot_rows) {
         const bool names_number = std::holds_alternative<double Globals::*>(row.global);
         if ((row.form == Form::flag) == names_number) return false;
-        if (row.form != Form::number && (row.def != 0 || row.limit != 0)) return false;
+        if (row.form == Form::flag && row.def != 0) return false;
+        if (row.form != Form::number && row.limit != 0) return false;
         if (std::get_if<double Globals::*>(&row.global) &&
             *std::get_if<double Globals::*>(&row.global) == nullptr)
             return false;
@@ -139,9 +144,6 @@ double& number_of(Globals& g, const SlotRow& row) {
 Value& flag_of(Globals& g, const SlotRow& row) {
     return g.*std::get<Value Globals::*>(row.global);
 }
-
-// Object number of the inventory's "no item".
-constexpr double no_item = 488;
 
 void save_section(std::string_view section, int slot) {
     Globals& g = global();
@@ -190,11 +192,21 @@ void load_section(std::string_view section) {
             break;
         }
     }
-    g.last_item = no_item;
+    g.last_item = obj_none::number;
     eng::ini_close();
 }
 
 } // namespace
+
+void new_game(Globals& g) {
+    for (const SlotRow& row : slot_rows) {
+        if (row.form == Form::flag)
+            flag_of(g, row) = false;
+        else
+            number_of(g, row) = row.def;
+    }
+    g.last_item = obj_none::number;
+}
 
 void gameone_save() {
     save_section(settings::section_game_one, 1);

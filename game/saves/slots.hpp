@@ -5,6 +5,11 @@
 
 namespace game {
 
+struct Globals;
+
+// Sets the saved part of g to a new game's: the rows' values, every flag false, no item chosen.
+void new_game(Globals& g);
+
 // Write the running game into slot one, two or three and record the slot in "last_sslot".
 void gameone_save();
 void gametwo_save();

@@ -5,6 +5,7 @@
 #include "engine/world/world.hpp"
 #include "game/controller/controller.hpp"
 #include "game/globals.hpp"
+#include "game/items/items.hpp"
 #include "game/objects.hpp"
 #include "game/world/map_cursor.hpp"
 
@@ -38,14 +39,10 @@ constexpr RegionEntry regions[] = {
     {"caldry_lighthouse_area_1", 112, 374, 15},
 };
 
-struct PickupCode {
-    std::string_view name;
-    double object;
-};
-constexpr PickupCode pickups[] = {
-    {"pickup_none", 488},     {"pickup_rubie_1", 531},          {"pickup_rubie_5", 532},
-    {"pickup_rubie_10", 533}, {"pickup_key_fdolv_area_3", 625}, {"pickup_key_quolmar_area_2", 628},
-};
+// The codes that set what an enemy leaves: "pickup_" and the object's name without "obj_".
+constexpr std::string_view pickups[] = {
+    "obj_none",     "obj_rubie_1",          "obj_rubie_5",
+    "obj_rubie_10", "obj_key_fdolv_area_3", "obj_key_quolmar_area_2"};
 
 // The instance codes' flag tests compare with true by number, so a flag holding 1 passes too.
 struct GoneCode {
@@ -94,13 +91,16 @@ void register_world_codes(eng::CodeTable& codes) {
             g.last_area_y = r.last_area_y;
             g.in_world = r.in_world;
         };
-    for (const PickupCode& p : pickups)
-        codes.instance_codes[std::string(p.name)] = [p](eng::Instance& inst) {
+    for (std::string_view object : pickups) {
+        const std::string code = "pickup_" + std::string(object.substr(4));
+        const double left = object_number(object);
+        codes.instance_codes[code] = [code, left](eng::Instance& inst) {
             if (auto* enemy = dynamic_cast<DropsPickup*>(&inst))
-                enemy->pickup = p.object;
+                enemy->pickup = left;
             else
-                warn_unless_unbuilt(inst, p.name);
+                warn_unless_unbuilt(inst, code);
         };
+    }
     codes.instance_codes["spawn_count_2"] = [](eng::Instance& inst) {
         if (auto* spawner = dynamic_cast<SpawnsFlyers*>(&inst))
             spawner->spawn_count = 2;

@@ -3,14 +3,15 @@
 #pragma once
 
 #include "engine/world/room.hpp"
+#include "game/items/items.hpp"
 
 namespace game {
 
-// What an enemy leaves where it is defeated (an object number; 488: nothing). The enemy classes
-// carry it by deriving from this; the instance codes set it after the enemy's Create.
+// What an enemy leaves where it is defeated (an object number; obj_none: nothing). The enemy
+// classes carry it by deriving from this; the instance codes set it after the enemy's Create.
 struct DropsPickup {
     virtual ~DropsPickup() = default;
-    double pickup = 488;
+    double pickup = obj_none::number;
 };
 
 // How many flyers a flyer spawner still releases. The spawner classes derive from this.

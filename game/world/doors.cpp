@@ -170,10 +170,6 @@ void par_door::alarm_event(int n) {
     if (n == 0) triggered = false;
 }
 
-void par_door::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["triggered"] = triggered;
-}
-
 void obj_door::create() {
     par_door::create();
     const ObjectRow* row = find_object(object_index);

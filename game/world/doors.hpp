@@ -5,6 +5,7 @@
 #include "engine/world/instance.hpp"
 #include "game/globals.hpp"
 #include "game/objects.hpp"
+#include "game/vars.hpp"
 
 #include <optional>
 #include <span>
@@ -42,16 +43,17 @@ const DoorDesc* find_door(std::string_view name);
 // The first arrival point that a door puts into the room, if any door leads there.
 std::optional<std::pair<double, double>> first_arrival(int room);
 
+#define OWN_VARS(X) X(bool, triggered) /* holds off the door verb after the locked box */
 class par_door : public eng::Instance {
 public:
     static constexpr int number = 339;
 
-    bool triggered = false; // holds off the door verb after the locked box
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
     void alarm_event(int n) override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 // Every obj_door_ object: the door step with its own row of the table.
 class obj_door : public par_door {

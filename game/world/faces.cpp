@@ -82,10 +82,6 @@ void obj_face::step() {
     sprite_index = desc->sprites[static_cast<std::size_t>(k)];
 }
 
-void obj_face::list_vars(std::map<std::string, eng::Value>& out) const {
-    out["highlight"] = highlight;
-}
-
 void obj_map_border::create() {
     image_alpha = 0;
 }

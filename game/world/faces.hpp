@@ -5,6 +5,7 @@
 
 #include "engine/world/instance.hpp"
 #include "game/globals.hpp"
+#include "game/vars.hpp"
 
 #include <array>
 #include <span>
@@ -27,15 +28,16 @@ std::span<const FaceDesc> face_table();
 const FaceDesc* find_face(std::string_view name);
 
 // Every obj_face_ object: the face step with its own row.
+#define OWN_VARS(X) X(double, highlight)
 class obj_face : public eng::Instance {
 public:
-    double highlight = 0;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
     const FaceDesc* desc = nullptr;
 
     void create() override;
     void step() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 class obj_map_border : public eng::Instance {
 public:

@@ -136,13 +136,4 @@ void obj_glimstar_cursor::draw_gui() {
         if (place_meeting(x, y, l.object)) sub_text = l.text ? g.*l.text : std::string();
 }
 
-void obj_glimstar_cursor::list_vars(std::map<std::string, eng::Value>& out) const {
-    par_moveable::list_vars(out);
-    out["cursor_move"] = cursor_move;
-    out["hortmove"] = hortmove;
-    out["vertmove"] = vertmove;
-    out["moving"] = moving;
-    out["sub_text"] = sub_text;
-}
-
 } // namespace game

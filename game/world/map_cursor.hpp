@@ -5,23 +5,33 @@
 
 #include "game/controller/map_cursor.hpp"
 #include "game/hero/movement.hpp"
+#include "game/vars.hpp"
 
 #include <string>
 
 namespace game {
 
+#define OWN_VARS(X)                                                                                \
+    X(bool, hortmove)                                                                              \
+    X(bool, vertmove)                                                                              \
+    X(bool, moving)                                                                                \
+    X(std::string, sub_text)
 class obj_glimstar_cursor : public par_moveable, public MapCursorHold {
 public:
     static constexpr int number = 684;
 
-    bool hortmove = false, vertmove = false, moving = false;
-    std::string sub_text;
+    OWN_VARS(GLIMSTAR_VAR_MEMBER)
+    void list_vars(std::map<std::string, eng::Value>& out) const override {
+        par_moveable::list_vars(out);
+        out["cursor_move"] = cursor_move; // the one of MapCursorHold
+        OWN_VARS(GLIMSTAR_VAR_ENTRY)
+    }
 
     void create() override;
     void step() override;
     void end_step() override;
     void draw_gui() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
 };
+#undef OWN_VARS
 
 } // namespace game
