@@ -1,12 +1,12 @@
 // Loading the data package: the whole of it as the runner does at start (sprite table and
 // pictures, fonts, sounds with their synthesis, rooms), and each part on its own.
 #include "engine/audio/sound_table.hpp"
+#include "engine/collision/sprites.hpp"
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/gfx/png_io.hpp"
 #include "engine/runner.hpp"
 #include "engine/world/room.hpp"
-#include "engine/world/sprites.hpp"
 
 #include <benchmark/benchmark.h>
 

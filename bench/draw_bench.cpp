@@ -3,6 +3,7 @@
 #include "engine/core/context.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/gfx.hpp"
+#include "engine/world/world.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,15 @@
 // beyond its edges fall into the edge cells.
 #pragma once
 
-#include "engine/world/instance.hpp"
+#include "engine/collision/bbox.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace eng {
+
+class Instance; // only held, never looked into
 
 class TerrainGrid {
 public:

@@ -1,4 +1,5 @@
 #include "engine/gfx/draw.hpp"
+#include "engine/world/world.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/gfx/gfx.hpp"

@@ -1,7 +1,7 @@
 #include "engine/gfx/draw_log.hpp"
 
+#include "engine/collision/sprites.hpp"
 #include "engine/gfx/font.hpp"
-#include "engine/world/sprites.hpp"
 
 #include <cstdio>
 

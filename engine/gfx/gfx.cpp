@@ -1,4 +1,5 @@
 #include "engine/gfx/gfx.hpp"
+#include "engine/world/world.hpp"
 
 #include "engine/backend/video_device.hpp"
 #include "engine/core/log.hpp"

@@ -8,7 +8,8 @@
 #include "engine/gfx/font.hpp"
 #include "engine/gfx/image.hpp"
 #include "engine/gfx/text.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/draw_hook.hpp"
+#include "engine/world/room.hpp"
 
 #include <array>
 #include <string>
@@ -18,6 +19,9 @@
 namespace eng {
 
 class VideoDevice;
+class World;
+struct SpriteInfo;
+class SpriteTable;
 
 // Stays as the last code left it, across instances and frames.
 struct DrawState {

@@ -2,8 +2,8 @@
 // picture, so that every sprite of the table draws something recognisable.
 #pragma once
 
+#include "engine/collision/sprites.hpp"
 #include "engine/gfx/image.hpp"
-#include "engine/world/sprites.hpp"
 
 #include <string>
 #include <vector>

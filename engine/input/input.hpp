@@ -14,7 +14,7 @@
 
 #include "engine/input/codes.hpp"
 #include "engine/input/verbs.hpp"
-#include "engine/world/world.hpp"
+#include "engine/world/events.hpp"
 
 #include <array>
 #include <bitset>

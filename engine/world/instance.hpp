@@ -2,7 +2,9 @@
 // A parent object type is a C++ base class; calling Parent::step() is the inherited-event call.
 #pragma once
 
+#include "engine/collision/bbox.hpp"
 #include "engine/core/value.hpp"
+#include "engine/world/events.hpp"
 
 #include <array>
 #include <map>
@@ -17,17 +19,6 @@ struct Alarms {
     std::array<int, 12> counters{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     int& operator[](int n) { return counters.at(static_cast<std::size_t>(n)); }
     int operator[](int n) const { return counters.at(static_cast<std::size_t>(n)); }
-};
-
-// What the asynchronous system event carries (the runner's async_load map).
-struct AsyncEvent {
-    std::string event_type; // "gamepad discovered", "gamepad lost"
-    int pad_index = -1;
-};
-
-struct BBox {
-    int left = 0, top = 0, right = -1, bottom = -1; // inclusive edges; right < left means empty
-    bool empty() const { return right < left || bottom < top; }
 };
 
 class Instance {

@@ -1,6 +1,9 @@
 #include "engine/world/registry.hpp"
 
+#include "engine/collision/sprites.hpp"
+#include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 
 #include <algorithm>
 
@@ -92,6 +95,41 @@ const Registry::Family& Registry::family_info(int number) const {
 
 const std::vector<int>& Registry::family(int number) const {
     return family_info(number).members;
+}
+
+void parse_object_sprites(std::string_view text, const std::string& origin, Registry& registry,
+                          const SpriteTable& sprites, std::vector<std::string>& errors) {
+    LineReader in(text, origin, errors, Comments::trailing);
+    while (in.next()) {
+        if (in.size() != 2) {
+            in.fail("expected 'OBJECT SPRITE'");
+            continue;
+        }
+        const ObjectInfo* info = registry.find(in[0]);
+        if (!info) {
+            in.fail("unknown object '" + std::string(in[0]) + "'");
+            continue;
+        }
+        const SpriteInfo* s = sprites.find(in[1]);
+        std::int64_t number = 0;
+        if (!s && parse_whole(in[1], number) && number >= 0 && number <= max_sprite_number)
+            s = sprites.find(static_cast<int>(number));
+        if (!s) {
+            in.fail("unknown sprite '" + std::string(in[1]) + "'");
+            continue;
+        }
+        registry.set_sprite(info->number, s->number);
+    }
+}
+
+void load_object_sprites(const std::string& path, Registry& registry, const SpriteTable& sprites,
+                         std::vector<std::string>& errors) {
+    std::string text;
+    if (!read_text_file(path, text)) {
+        errors.push_back(path + ": cannot be read");
+        return;
+    }
+    parse_object_sprites(text, path, registry, sprites, errors);
 }
 
 } // namespace eng

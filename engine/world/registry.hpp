@@ -13,6 +13,7 @@
 namespace eng {
 
 class Instance;
+class SpriteTable;
 
 inline constexpr int noone = -4;
 inline constexpr int all = -3;
@@ -73,5 +74,12 @@ private:
     mutable std::vector<Family> families_; // by number; the last slot is `all`
     mutable bool families_dirty_ = true;
 };
+
+// Reads the sprites of object types ("OBJECT SPRITE" a line, by name or number; '#' comments)
+// into the registry's default sprites. Unknown objects or sprites are faults ("file:line: ...").
+void parse_object_sprites(std::string_view text, const std::string& origin, Registry& registry,
+                          const SpriteTable& sprites, std::vector<std::string>& errors);
+void load_object_sprites(const std::string& path, Registry& registry, const SpriteTable& sprites,
+                         std::vector<std::string>& errors);
 
 } // namespace eng

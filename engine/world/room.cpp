@@ -1,8 +1,8 @@
 #include "engine/world/room.hpp"
 
+#include "engine/collision/sprites.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/text_file.hpp"
-#include "engine/world/sprites.hpp"
 
 #include <algorithm>
 #include <cstdint>

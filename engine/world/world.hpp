@@ -3,11 +3,13 @@
 // act on the current world (ctx().world) and on the instance whose event is running.
 #pragma once
 
+#include "engine/collision/sprites.hpp"
 #include "engine/core/context.hpp"
+#include "engine/world/draw_hook.hpp"
+#include "engine/world/events.hpp"
 #include "engine/world/instance.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/room.hpp"
-#include "engine/world/sprites.hpp"
 
 #include <functional>
 #include <memory>
@@ -16,19 +18,6 @@
 namespace eng {
 
 class TerrainGrid;
-
-// What the drawing service does for the world's default Draw event (draw_self).
-class DrawSelfHook {
-public:
-    virtual ~DrawSelfHook() = default;
-    virtual void draw_self(Instance& self) = 0;
-};
-
-// What world passes need from outside: key presses of this frame and device events.
-struct FrameInput {
-    std::vector<int> keys_pressed; // runner key codes pressed this frame, ascending
-    std::vector<AsyncEvent> async; // device events raised this frame
-};
 
 class World {
 public:

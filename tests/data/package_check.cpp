@@ -1,8 +1,8 @@
 #include "tests/data/package_check.hpp"
 
-#include "engine/collision/masks.hpp"
 #include "engine/core/log.hpp"
 #include "engine/gfx/png_io.hpp"
+#include "engine/world/contact.hpp"
 #include "game/objects.hpp"
 
 #include <algorithm>

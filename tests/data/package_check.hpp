@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/audio/sound_table.hpp"
+#include "engine/collision/sprites.hpp"
 #include "engine/world/instance.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/room.hpp"
-#include "engine/world/sprites.hpp"
 #include "tests/data/island_points.hpp"
 
 #include <map>

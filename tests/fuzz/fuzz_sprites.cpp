@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a sprite table. The reader must neither crash nor hang, and the
 // sprites it accepts must answer mask queries within their bounds.
-#include "engine/world/sprites.hpp"
+#include "engine/collision/sprites.hpp"
 
 #include <cstddef>
 #include <cstdint>

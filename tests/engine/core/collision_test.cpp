@@ -1,5 +1,5 @@
 // Masks and place tests: inclusive integer edges, scaling and mirroring, precise ramps, the grid.
-#include "engine/collision/masks.hpp"
+#include "engine/world/contact.hpp"
 #include "tests/support/fixture.hpp"
 
 #include <gtest/gtest.h>

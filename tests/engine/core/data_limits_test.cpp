@@ -1,9 +1,9 @@
 // Data files from a mod or a broken install: numbers beyond what the game can use and paths that
 // leave the data folder are refused with file and line, before anything is allocated.
 #include "engine/audio/sound_table.hpp"
+#include "engine/collision/sprites.hpp"
 #include "engine/gfx/font.hpp"
 #include "engine/world/room.hpp"
-#include "engine/world/sprites.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/png_io.hpp"
+#include "engine/world/world.hpp"
 
 #include <gtest/gtest.h>
 

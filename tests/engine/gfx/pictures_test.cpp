@@ -4,6 +4,7 @@
 
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/sprite_art.hpp"
+#include "engine/world/world.hpp"
 
 #include <fstream>
 #include <set>

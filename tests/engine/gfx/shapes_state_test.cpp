@@ -3,6 +3,7 @@
 #include "gfx_fixture.hpp"
 
 #include "engine/gfx/draw.hpp"
+#include "engine/world/world.hpp"
 
 using namespace eng;
 using gfx_test::black;

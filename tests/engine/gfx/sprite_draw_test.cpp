@@ -3,6 +3,7 @@
 #include "gfx_fixture.hpp"
 
 #include "engine/gfx/draw.hpp"
+#include "engine/world/world.hpp"
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 // hot-swap between the keyboard and gamepads, and no buffering of presses.
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
+#include "engine/world/world.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The place, position, point, rectangle and line tests of the runner.
 #include "engine/collision/grid.hpp"
-#include "engine/collision/masks.hpp"
+#include "engine/world/contact.hpp"
 #include "engine/world/world.hpp"
 
 #include <algorithm>

@@ -85,15 +85,6 @@ private:
     std::size_t count_ = 0;
 };
 
-class Registry;
-
-// Reads the sprites of object types ("OBJECT SPRITE" a line, by name or number; '#' comments)
-// into the registry's default sprites. Unknown objects or sprites are faults ("file:line: ...").
-void parse_object_sprites(std::string_view text, const std::string& origin, Registry& registry,
-                          const SpriteTable& sprites, std::vector<std::string>& errors);
-void load_object_sprites(const std::string& path, Registry& registry, const SpriteTable& sprites,
-                         std::vector<std::string>& errors);
-
 // Builds the geometric masks (Rect/Ramp/Ellipse) of a sprite; Picture masks come from pixels.
 void build_shape_masks(SpriteInfo& s);
 // Builds a Picture mask from RGBA pixels of one frame (alpha > 0 is solid).
