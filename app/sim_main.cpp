@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/png_io.hpp"
 #include "engine/io/save_dir.hpp"
+#include "engine/world/fields.hpp"
 #include "game/game.hpp"
 
 #include <algorithm>
@@ -97,12 +98,26 @@ int main(int argc, char** argv) {
     runner.load_data(data_dir, faults);
     for (const auto& f : faults)
         eng::log_warn(f);
+    std::vector<std::string> field_faults;
+    runner.world.rooms.each([&](const eng::Room& r) {
+        eng::check_room_fields(runner.world.registry, r, field_faults);
+    });
+    if (!field_faults.empty()) {
+        for (const auto& f : field_faults)
+            std::cerr << "glimstar-sim: " << f << "\n";
+        return 2;
+    }
 
     // Globals are set before the start, so start-up code sees them (lang), and again after the
     // start-up objects' Create events, which set many globals themselves.
     for (const auto& [name, text] : o.sets)
-        if (!runner.vars.set(name, eng::parse_value_arg(text)))
-            return usage_error("--set: unknown global '" + name + "'");
+        if (!eng::write_named(runner.world, runner.vars, name, eng::parse_value_arg(text), error))
+            return usage_error("--set: " + error);
+    for (const app::SetAt& s : o.set_at) {
+        const eng::Value v = eng::parse_value_arg(s.value);
+        if (!eng::check_named(runner.world, runner.vars, s.name, error, &v))
+            return usage_error("--set-at: " + error);
+    }
     for (const auto& name : o.trace)
         if (!app::check_trace_name(runner, name, error)) return usage_error(error);
     if (o.audio_log)
@@ -129,6 +144,10 @@ int main(int argc, char** argv) {
     for (long f = 0; f < o.frames && runner.running(); ++f) {
         while (next_event < events.size() && events[next_event].frame <= f)
             apply_input(runner, video, events[next_event++]);
+        for (const app::SetAt& s : o.set_at)
+            if (s.frame == f)
+                eng::write_named(runner.world, runner.vars, s.name, eng::parse_value_arg(s.value),
+                                 error);
         runner.gfx.draw_log.enabled = std::any_of(o.draw_logs.begin(), o.draw_logs.end(),
                                                   [f](const auto& d) { return d.first == f; });
         runner.frame();

@@ -6,6 +6,7 @@
 #include "engine/input/codes.hpp"
 #include "engine/input/names.hpp"
 #include "engine/io/files.hpp"
+#include "engine/world/room.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -38,25 +39,9 @@ bool frame_file(std::string_view s, std::pair<long, std::string>& out) {
     return true;
 }
 
-// A value for --set: true/false, a number of a sane size, or text. A bare word that reads as a
-// number too large for a double ("1e309") is refused, not taken as text.
 bool check_value_arg(std::string_view text, std::string& why) {
-    const eng::Value v = eng::parse_value_arg(text);
-    if (v.is_number()) {
-        if (!std::isfinite(v.number()) || std::fabs(v.number()) > max_set_number) {
-            why = "'" + std::string(text) + "' is not a number within +-" +
-                  eng::to_string(max_set_number);
-            return false;
-        }
-        return true;
-    }
-    double d = 0;
-    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-    if (ec == std::errc::result_out_of_range && p == text.data() + text.size()) {
-        why = "'" + std::string(text) + "' is out of range";
-        return false;
-    }
-    return true;
+    eng::Value v;
+    return eng::parse_value_checked(text, v, why);
 }
 
 // A text file named on the command line: a regular file of a sane size (a device or a FIFO
@@ -99,6 +84,9 @@ std::string sim_usage() {
            "  --frames N            frames to run (default 1)\n"
            "  --input FILE          an input script: one event a line, FRAME down|up KEY, ...\n"
            "  --set NAME=VALUE      a global, before start-up and after it (repeatable)\n"
+           "  --set-at FRAME:NAME=VALUE\n"
+           "                        at the start of that frame, a global or OBJ.field (every\n"
+           "                        instance of OBJ and its child types; repeatable)\n"
            "  --random FILE         numbers that irandom and random return first, in order\n"
            "                        (blank-separated, # comments), then the seeded generator\n"
            "  --trace A,B,...       a CSV line a frame: globals, OBJ.field, count(OBJ)\n"
@@ -109,9 +97,13 @@ std::string sim_usage() {
            "                        colour (0xBBGGRR), alpha, alignment\n"
            "  --audio-log           one line per sound call\n"
            "  --help                print this and exit\n"
+           "A VALUE is true, false, a number or \"text\"; OBJ is an object's name or number.\n"
            "Numbers are plain decimals: positions within +-" +
-           eng::to_string(max_position) + ", values within +-" + eng::to_string(max_set_number) +
-           ".\n";
+           eng::to_string(eng::max_position) + ", values within +-" +
+           eng::to_string(eng::max_value_number) +
+           ".\n"
+           "In room files, 'instance OBJ X Y FIELD=VALUE...' sets any field that --trace can\n"
+           "read on that instance, after its Create and before its creation code.\n";
 }
 
 bool room_number(std::string_view s, int& out) {
@@ -174,9 +166,9 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
             double x = 0, y = 0;
             if (comma == std::string::npos || !to_double(std::string_view(v).substr(0, comma), x) ||
                 !to_double(std::string_view(v).substr(comma + 1), y) ||
-                std::fabs(x) > max_position || std::fabs(y) > max_position) {
-                error =
-                    "--at takes X,Y within +-" + eng::to_string(max_position) + ", not '" + v + "'";
+                std::fabs(x) > eng::max_position || std::fabs(y) > eng::max_position) {
+                error = "--at takes X,Y within +-" + eng::to_string(eng::max_position) + ", not '" +
+                        v + "'";
                 return std::nullopt;
             }
             o.at = {x, y};
@@ -208,7 +200,27 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
                 error = "--set " + v.substr(0, eq) + ": " + why;
                 return std::nullopt;
             }
+            if (v.find('.') < eq) {
+                error = "--set takes a global; a field needs instances: --set-at 0:" + v;
+                return std::nullopt;
+            }
             o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (a == "--set-at") {
+            if (!value(v)) return std::nullopt;
+            const auto colon = v.find(':');
+            const auto eq = v.find('=');
+            long f = 0;
+            std::string why;
+            if (colon == std::string::npos || eq == std::string::npos || eq < colon + 2 ||
+                !to_long(std::string_view(v).substr(0, colon), f) || f < 0) {
+                error = "--set-at takes FRAME:NAME=VALUE, not '" + v + "'";
+                return std::nullopt;
+            }
+            if (!check_value_arg(std::string_view(v).substr(eq + 1), why)) {
+                error = "--set-at " + v.substr(0, eq) + ": " + why;
+                return std::nullopt;
+            }
+            o.set_at.push_back({f, v.substr(colon + 1, eq - colon - 1), v.substr(eq + 1)});
         } else if (a == "--trace") {
             if (!value(v)) return std::nullopt;
             std::string item;
@@ -240,6 +252,12 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
         error = "--at places the hero that --no-hero leaves out";
         return std::nullopt;
     }
+    for (const SetAt& s : o.set_at)
+        if (s.frame >= o.frames) {
+            error = "--set-at frame " + std::to_string(s.frame) + " is never run (" +
+                    (frames_given ? "" : "default ") + "--frames " + std::to_string(o.frames) + ")";
+            return std::nullopt;
+        }
     for (const auto* outputs : {&o.dumps, &o.pngs, &o.draw_logs})
         for (const auto& [frame, file] : *outputs)
             if (frame >= o.frames) {
@@ -257,7 +275,8 @@ bool parse_number_list(std::string_view text, std::vector<double>& out, std::str
     eng::LineReader in(text, origin, errors, eng::Comments::trailing);
     while (errors.empty() && in.next())
         for (std::string_view w : in.words())
-            if (double d = 0; in.real("number", w, -max_set_number, max_set_number, d))
+            if (double d = 0;
+                in.real("number", w, -eng::max_value_number, eng::max_value_number, d))
                 out.push_back(d);
             else
                 break;

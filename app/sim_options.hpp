@@ -28,11 +28,16 @@ struct InputEvent {
     double value = 0; // axis value; focus: 1 on, 0 off
 };
 
-// Command-line numbers beyond these are refused: far outside any room, or no value the game keeps.
-inline constexpr double max_position = 1e6;
-inline constexpr double max_set_number = 1e9;
+// Positions beyond eng::max_position and values beyond eng::max_value_number are refused.
 // Input scripts and number lists larger than this are refused.
 inline constexpr std::uintmax_t max_script_bytes = 4u << 20;
+
+// --set-at FRAME:NAME=VALUE: a global or OBJ.field written at the start of a frame.
+struct SetAt {
+    long frame = 0;
+    std::string name;
+    std::string value; // as given; eng::parse_value_arg reads it
+};
 
 struct SimOptions {
     std::string data_dir;
@@ -45,6 +50,7 @@ struct SimOptions {
     std::string input_file;
     std::vector<InputEvent> input;
     std::vector<std::pair<std::string, std::string>> sets; // name, value text
+    std::vector<SetAt> set_at;
     std::vector<std::string> trace;
     std::vector<std::pair<long, std::string>> dumps; // frame, file
     std::vector<std::pair<long, std::string>> pngs;
@@ -72,7 +78,7 @@ bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std
                         const std::string& origin = {});
 
 // Numbers separated by blanks or line ends; '#' starts a comment that runs to the line's end.
-// False with "ORIGIN:N: ..." in error on a word that is no number within +-max_set_number.
+// False with "ORIGIN:N: ..." in error on a word that is no number within +-eng::max_value_number.
 bool parse_number_list(std::string_view text, std::vector<double>& out, std::string& error,
                        const std::string& origin = {});
 

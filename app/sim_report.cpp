@@ -1,6 +1,7 @@
 #include "app/sim_report.hpp"
 
 #include "engine/core/numbers.hpp"
+#include "engine/world/fields.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -11,46 +12,7 @@ namespace app {
 namespace {
 
 int object_of(eng::Runner& r, const std::string& name) {
-    const int n = r.world.registry.number_of(name);
-    if (n >= 0) return n;
-    if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0]))) {
-        const int k = std::atoi(name.c_str());
-        return r.world.registry.find(k) ? k : -1;
-    }
-    return -1;
-}
-
-// Built-in variables, then the instance's own.
-std::map<std::string, eng::Value> instance_vars(const eng::Instance& i) {
-    std::map<std::string, eng::Value> v;
-    v["x"] = i.x;
-    v["y"] = i.y;
-    v["xprevious"] = i.xprevious;
-    v["yprevious"] = i.yprevious;
-    v["xstart"] = i.xstart;
-    v["ystart"] = i.ystart;
-    v["hspeed"] = i.hspeed;
-    v["vspeed"] = i.vspeed;
-    v["speed"] = i.speed();
-    v["direction"] = i.direction();
-    v["sprite_index"] = i.sprite_index;
-    v["mask_index"] = i.mask_index;
-    v["image_index"] = i.image_index;
-    v["image_speed"] = i.image_speed;
-    v["image_xscale"] = i.image_xscale;
-    v["image_yscale"] = i.image_yscale;
-    v["image_angle"] = i.image_angle;
-    v["image_blend"] = i.image_blend;
-    v["image_alpha"] = i.image_alpha;
-    v["depth"] = i.depth;
-    v["visible"] = i.visible;
-    v["persistent"] = i.persistent;
-    v["id"] = i.id;
-    v["object_index"] = i.object_index;
-    for (int n = 0; n < 12; ++n)
-        v["alarm[" + std::to_string(n) + "]"] = i.alarm[n];
-    i.list_vars(v);
-    return v;
+    return eng::object_named(r.world.registry, name);
 }
 
 std::string csv_field(const eng::Value& v) {
@@ -135,20 +97,9 @@ bool check_trace_name(eng::Runner& r, const std::string& name, std::string& erro
         }
         return true;
     }
-    const auto dot = name.find('.');
-    if (dot != std::string::npos) {
-        const std::string obj = name.substr(0, dot);
-        if (object_of(r, obj) < 0) {
-            error = "unknown object '" + obj + "' in --trace";
-            return false;
-        }
-        return true;
-    }
-    if (!r.vars.has(name)) {
-        error = "unknown global '" + name + "' in --trace";
-        return false;
-    }
-    return true;
+    if (eng::check_named(r.world, r.vars, name, error)) return true;
+    error += " in --trace";
+    return false;
 }
 
 std::string trace_line(eng::Runner& r, long frame, const std::vector<std::string>& names) {
@@ -160,17 +111,7 @@ std::string trace_line(eng::Runner& r, long frame, const std::vector<std::string
             line += std::to_string(obj < 0 ? 0 : r.world.count(obj));
             continue;
         }
-        const auto dot = name.find('.');
-        if (dot != std::string::npos) {
-            const int obj = object_of(r, name.substr(0, dot));
-            const eng::Instance* i = obj < 0 ? nullptr : r.world.first(obj);
-            if (!i) continue;
-            const auto vars = instance_vars(*i);
-            const auto it = vars.find(name.substr(dot + 1));
-            if (it != vars.end()) line += csv_field(it->second);
-            continue;
-        }
-        line += csv_field(r.vars.get(name));
+        line += csv_field(eng::read_named(r.world, r.vars, name));
     }
     return line;
 }
@@ -186,7 +127,7 @@ std::string dump_json(eng::Runner& r, long frame) {
     }
     out += first ? "},\n  \"instances\": [" : "\n  },\n  \"instances\": [";
     first = true;
-    for (const eng::Instance* i : r.world.all_instances()) {
+    for (eng::Instance* i : r.world.all_instances()) {
         const eng::ObjectInfo* info = r.world.registry.find(i->object_index);
         out += first ? "\n    {" : ",\n    {";
         first = false;
@@ -200,13 +141,13 @@ std::string dump_json(eng::Runner& r, long frame) {
         out += ", \"image_alpha\": " + json_value(i->image_alpha);
         out += std::string(", \"visible\": ") + (i->visible ? "true" : "false");
         out += std::string(", \"active\": ") + (i->active() ? "true" : "false");
-        std::map<std::string, eng::Value> own;
+        eng::NamedVars own;
         i->list_vars(own);
-        if (!own.empty()) {
+        if (!own.all().empty()) {
             out += ", \"vars\": {";
             bool f2 = true;
-            for (const auto& [k, v] : own) {
-                out += (f2 ? "" : ", ") + json_string(k) + ": " + json_value(v);
+            for (const auto& [k, v] : own.all()) {
+                out += (f2 ? "" : ", ") + json_string(k) + ": " + json_value(v.get());
                 f2 = false;
             }
             out += "}";

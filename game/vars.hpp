@@ -1,7 +1,7 @@
 // Variables named once. A struct lists its variables in one X-list, and each entry
 // X(type, name) or X(type, name, initial value) becomes both a member and an entry of the name
-// lookup: list_vars for an object type (what glimstar-sim's dumps and traces show), each() for
-// the globals. An object type's list stands just above its class (clang-format loses track of a
+// lookup: list_vars for an object type (by reference, so that glimstar-sim's dumps, traces,
+// --set-at and the fields of room lines read and write it), each() for the globals. An object type's list stands just above its class (clang-format loses track of a
 // class at a #define inside it), one entry a line, each line but the last ending in a backslash:
 //
 //   #define OWN_VARS(X)
@@ -19,9 +19,8 @@
 // Create alone; without one a number starts at 0 and a flag at false.
 #pragma once
 
-#include "engine/core/value.hpp"
+#include "engine/core/named_vars.hpp"
 
-#include <map>
 #include <string>
 
 #define GLIMSTAR_VAR_MEMBER(type, name, ...) type name{__VA_ARGS__};
@@ -30,7 +29,7 @@
 
 #define GLIMSTAR_VARS(Base, LIST)                                                                  \
     LIST(GLIMSTAR_VAR_MEMBER)                                                                      \
-    void list_vars(std::map<std::string, eng::Value>& out) const override {                        \
+    void list_vars(eng::NamedVars& out) override {                                                 \
         Base::list_vars(out);                                                                      \
         LIST(GLIMSTAR_VAR_ENTRY)                                                                   \
     }                                                                                              \

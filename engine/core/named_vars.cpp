@@ -1,5 +1,7 @@
 #include "engine/core/named_vars.hpp"
 
+#include "engine/core/numbers.hpp"
+
 #include <charconv>
 #include <cmath>
 
@@ -53,6 +55,22 @@ Value parse_value_arg(std::string_view text) {
     const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
     if (ec == std::errc() && p == text.data() + text.size()) return Value(d);
     return Value(std::string(text));
+}
+
+bool parse_value_checked(std::string_view text, Value& out, std::string& why) {
+    const Value v = parse_value_arg(text);
+    if (v.is_number() && !(std::fabs(v.number()) <= max_value_number)) {
+        why = "'" + std::string(text) + "' is not a number within +-" + to_string(max_value_number);
+        return false;
+    }
+    double d = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+    if (v.is_string() && ec == std::errc::result_out_of_range && p == text.data() + text.size()) {
+        why = "'" + std::string(text) + "' is out of range";
+        return false;
+    }
+    out = v;
+    return true;
 }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/collision/bbox.hpp"
+#include "engine/core/named_vars.hpp"
 #include "engine/core/value.hpp"
 #include "engine/world/events.hpp"
 
@@ -113,8 +114,10 @@ public:
     // The sprite whose mask collides: mask_index, else sprite_index (-1: no mask).
     int collision_sprite() const { return mask_index >= 0 ? mask_index : sprite_index; }
 
-    // Named variables for tools (glimstar-sim --dump/--trace). Types list their own.
-    virtual void list_vars(std::map<std::string, Value>& /*out*/) const {}
+    // The type's own variables by reference, each once (out["hspd"] = hspd;), so that tools read
+    // and write them by name: glimstar-sim's --trace, --dump and --set-at, fields in room lines.
+    // The built-in ones are listed by instance_fields.
+    virtual void list_vars(NamedVars& /*out*/) {}
 
 private:
     friend class World;

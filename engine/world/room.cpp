@@ -2,6 +2,7 @@
 
 #include "engine/collision/sprites.hpp"
 #include "engine/core/line_reader.hpp"
+#include "engine/core/named_vars.hpp"
 #include "engine/core/text_file.hpp"
 
 #include <algorithm>
@@ -85,11 +86,12 @@ void parse_view_line(const LineReader& in, Room& room) {
     room.views[static_cast<std::size_t>(n)] = v;
 }
 
-// "instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S]"
+// "instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S] [FIELD=VALUE]..."
 bool parse_instance_line(const LineReader& in, PlacedInstance& p) {
     p.line = in.line();
     if (in.size() < 4) {
-        in.fail("expected 'instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S]'");
+        in.fail("expected 'instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S] "
+                "[FIELD=VALUE]...'");
         return false;
     }
     p.object = std::string(in[1]);
@@ -105,6 +107,15 @@ bool parse_instance_line(const LineReader& in, PlacedInstance& p) {
             if (!in.real(key, val, -max_scale, max_scale, p.xscale)) return false;
         } else if (ok && key == "yscale") {
             if (!in.real(key, val, -max_scale, max_scale, p.yscale)) return false;
+        } else if (ok && !val.empty()) {
+            // checked against the object's fields once the objects are known
+            Value v;
+            std::string why;
+            if (!parse_value_checked(val, v, why)) {
+                in.fail(std::string(key) + ": " + why);
+                return false;
+            }
+            p.fields.emplace_back(std::string(key), std::move(v));
         } else {
             in.fail("bad instance field '" + std::string(in[k]) + "'");
             return false;

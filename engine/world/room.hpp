@@ -2,6 +2,8 @@
 // placed instances name, registered by the game in C++.
 #pragma once
 
+#include "engine/core/value.hpp"
+
 #include <array>
 #include <functional>
 #include <map>
@@ -38,7 +40,9 @@ struct PlacedInstance {
     double x = 0, y = 0;
     double xscale = 1, yscale = 1;
     std::string code; // instance creation code name ("" = none)
-    int line = 0;     // line in the room file, for error reports
+    // FIELD=VALUE pairs, in line order: set after Create, before the creation code
+    std::vector<std::pair<std::string, Value>> fields;
+    int line = 0; // line in the room file, for error reports
 };
 
 // A picture cell of the room's tile layer: a frame of the room's tileset drawn at (x, y), behind
@@ -71,8 +75,10 @@ struct Room {
 //   creation CODE               tile N            legend CHAR OBJECT [xscale=S]
 //   terrain  ...rows of legend characters... end        decor ...rows... end (tiles only)
 //   tileset SPRITE              legend CHAR OBJECT|- [single] [tile=FRAME]
-//   instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S]
-// '#' starts a comment only as the first word of a line. Numbers stay within the limits above.
+//   instance OBJECT X Y [code=NAME] [xscale=S] [yscale=S] [FIELD=VALUE]...
+// A FIELD is any variable the object's instances list by name (instance_fields); its VALUE is
+// true, false, a number or "text" without blanks. '#' starts a comment only as the first word
+// of a line. Numbers stay within the limits above.
 // Runs of one character in a terrain row become
 // one stretched instance (its sprite width times the run) unless the legend says single.
 // Faults go to errors as "file:line: message"; a room with faults is still returned as far as read.

@@ -3,6 +3,7 @@
 #include "engine/collision/grid.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
+#include "engine/world/fields.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -268,6 +269,10 @@ void World::enter_room(int number) {
         inst->image_xscale = p.xscale;
         inst->image_yscale = p.yscale;
         run_create(*inst);
+        if (!p.fields.empty() && inst->alive()) {
+            set_placed_fields(*inst, p, r->file);
+            sync_grid(*inst);
+        }
         if (!p.code.empty() && inst->alive()) {
             const auto it = codes.instance_codes.find(p.code);
             if (it == codes.instance_codes.end())

@@ -64,9 +64,14 @@ const ExitDesc* find_exit(std::string_view name) {
     return it != std::end(exits) ? it : nullptr;
 }
 
-void obj_tt_to_map::create() {
+// The row of this object number (the type serves several numbers).
+const ExitDesc* obj_tt_to_map::own_row() const {
     const ObjectRow* row = find_object(object_index);
-    desc = row ? find_exit(row->name) : nullptr;
+    return row ? find_exit(row->name) : nullptr;
+}
+
+void obj_tt_to_map::create() {
+    desc = own_row();
     if (!desc) {
         eng::log_warn_once("exit without row", "an exit object has no row in the exit table");
         return;
@@ -112,8 +117,10 @@ void obj_tt_to_map::exit_step(double map_x, double map_y, bool clear_shop_flag) 
     if (clear_shop_flag) g.shop_cs_played = false;
 }
 
-void obj_tt_to_map::list_vars(std::map<std::string, eng::Value>& out) const {
-    if (desc && desc->delay > 0) out["spawn_timer"] = spawn_timer;
+void obj_tt_to_map::list_vars(eng::NamedVars& out) {
+    // before Create too, so that tools can check names on an instance not yet made
+    const ExitDesc* d = desc ? desc : own_row();
+    if (d && d->delay > 0) out["spawn_timer"] = spawn_timer;
 }
 
 } // namespace game

@@ -30,7 +30,8 @@ public:
 
     void create() override;
     void step() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
+    void list_vars(eng::NamedVars& out) override;
+    const ExitDesc* own_row() const;
 
 private:
     void exit_step(double map_x, double map_y, bool clear_shop_flag);

@@ -45,9 +45,14 @@ const KeyDesc* find_key(std::string_view name) {
     return it != std::end(keys) ? it : nullptr;
 }
 
-void obj_key::create() {
+// The row of this object number (the type serves several numbers).
+const KeyDesc* obj_key::own_row() const {
     const ObjectRow* row = find_object(object_index);
-    desc = row ? find_key(row->name) : nullptr;
+    return row ? find_key(row->name) : nullptr;
+}
+
+void obj_key::create() {
+    desc = own_row();
     if (!desc) {
         eng::log_warn_once("key without row", "a key object has no row in the key table");
         return;
@@ -79,8 +84,10 @@ void obj_key::take_step() {
     instance_destroy();
 }
 
-void obj_key::list_vars(std::map<std::string, eng::Value>& out) const {
-    if (desc && !desc->clock.empty()) out[std::string(desc->clock)] = clock;
+void obj_key::list_vars(eng::NamedVars& out) {
+    // before Create too, so that tools can check names on an instance not yet made
+    const KeyDesc* d = desc ? desc : own_row();
+    if (d && !d->clock.empty()) out[std::string(d->clock)] = clock;
 }
 
 // A strike in either mode; it tests no hero, only the sword box.

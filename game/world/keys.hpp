@@ -28,7 +28,8 @@ public:
 
     void create() override;
     void step() override;
-    void list_vars(std::map<std::string, eng::Value>& out) const override;
+    void list_vars(eng::NamedVars& out) override;
+    const KeyDesc* own_row() const;
 
 private:
     void take_step();

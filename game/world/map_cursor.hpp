@@ -21,7 +21,7 @@ public:
     static constexpr int number = 684;
 
     OWN_VARS(GLIMSTAR_VAR_MEMBER)
-    void list_vars(std::map<std::string, eng::Value>& out) const override {
+    void list_vars(eng::NamedVars& out) override {
         par_moveable::list_vars(out);
         out["cursor_move"] = cursor_move; // the one of MapCursorHold
         OWN_VARS(GLIMSTAR_VAR_ENTRY)

@@ -4,6 +4,7 @@
 set -u
 sim="$1"
 game="$2"
+data="$3"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -91,4 +92,33 @@ grep -Eq '^text view instance=[0-9]+ x=180 y=80 font=fnt_text\(2\) colour=0xFFFF
 refused "$sim" 2 "--draw-log takes FRAME:FILE" --draw-log "x:$tmp/d.txt"
 refused "$sim" 2 "never run" --draw-log "5:$tmp/d.txt" --frames 5
 refused "$sim" 1 "cannot write" --draw-log "0:$tmp/empty"
+# --set-at: a global and a field of every instance of a type, at the start of a frame
+"$sim" --room presklin_area_1 --frames 4 --set-at 2:rubie_amt=7 --set-at 3:obj_player.x=300 \
+  --trace rubie_amt,obj_player.x >"$tmp/out" 2>/dev/null || fail "--set-at run failed"
+[ "$(sed -n 3p "$tmp/out" | cut -d, -f3)" = "0" ] || fail "--set-at too early: $(cat "$tmp/out")"
+[ "$(sed -n 4p "$tmp/out" | cut -d, -f3)" = "7" ] || fail "--set-at global: $(cat "$tmp/out")"
+sed -n 5p "$tmp/out" | grep -Eq '^3,6,7,(29[7-9]|30[0-3])(\.[0-9]+)?$' || fail "--set-at field: $(cat "$tmp/out")"
+refused "$sim" 2 "unknown global 'no_such'" --set-at 1:no_such=1 --frames 2
+refused "$sim" 2 "obj_player has no field 'no_such'" --set-at 1:obj_player.no_such=1 --frames 2
+refused "$sim" 2 "unknown object 'obj_nowhere'" --set-at 1:obj_nowhere.x=1 --frames 2
+refused "$sim" 2 "takes a number" --set-at 1:obj_player.x=abc --frames 2
+refused "$sim" 2 "--set-at takes FRAME:NAME=VALUE" --set-at x:rubie_amt=1
+refused "$sim" 2 "never run" --set-at 3:rubie_amt=1 --frames 3
+
+# fields on placed instances: a package whose room 6 stages its first door
+mkdir -p "$tmp/pkg/rooms"
+for d in "$data"/*; do [ "$(basename "$d")" = rooms ] || ln -s "$d" "$tmp/pkg/"; done
+cp "$data"/rooms/* "$tmp/pkg/rooms/"
+room="$tmp/pkg/rooms/006_presklin_area_1.room"
+sed -i 's/^instance obj_door_to_area_3_from_presklin 530 208$/& triggered=true depth=-7/' "$room"
+grep -q "triggered=true" "$room" || fail "the staged door line is not in room 6"
+door=obj_door_to_area_3_from_presklin
+"$sim" --data "$tmp/pkg" --room 6 --no-hero --frames 1 --trace "$door.triggered,$door.depth" \
+  >"$tmp/out" 2>"$tmp/err" || fail "staged room run failed: $(cat "$tmp/err")"
+[ "$(last)" = "0,6,true,-7" ] || fail "room line fields: $(last)"
+"$sim" --room 6 --no-hero --frames 1 --trace "$door.triggered,$door.depth" >"$tmp/out" 2>/dev/null
+[ "$(last)" = "0,6,false,0" ] || fail "the door unstaged: $(last)"
+sed -i 's/triggered=true/no_such=1/' "$room"
+line=$(grep -n "no_such=1" "$room" | cut -d: -f1)
+refused "$sim" 2 "006_presklin_area_1.room:$line: $door has no field 'no_such'" --data "$tmp/pkg"
 echo "glimstar-sim interface ok"

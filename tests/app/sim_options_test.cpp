@@ -99,6 +99,20 @@ TEST(SimOptions, BadArgumentsAreRefusedWithTheReason) {
         {{"--input", "/nonexistent/x"}, "no file"},
         {{"--input", "/dev/zero"}, "not a regular file"},
         {{"--input", "/tmp"}, "not a regular file"},
+        {{"--set", "obj_player.x=3"}, "--set-at 0:obj_player.x=3"},
+        {{"--set-at", "5"}, "FRAME:NAME=VALUE"},
+        {{"--set-at", "x:a=1"}, "FRAME:NAME=VALUE"},
+        {{"--set-at", "-1:a=1"}, "FRAME:NAME=VALUE"},
+        {{"--set-at", "1:=1"}, "FRAME:NAME=VALUE"},
+        {{"--set-at", "1:a"}, "FRAME:NAME=VALUE"},
+        {{"--set-at", "0:a=1e400"}, "out of range"},
+        {{"--set-at", "1:a=1"}, "never run"},
+        {{"--no-hero"}, "--no-hero needs --room"},
+        {{"--room", "6", "--no-hero", "--at", "1,2"}, "--no-hero"},
+        {{"--random"}, "needs a value"},
+        {{"--random", "/dev/null"}, "not a regular file"},
+        {{"--draw-log", "2"}, "FRAME:FILE"},
+        {{"--draw-log", "1:d.txt"}, "never run"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -106,6 +120,22 @@ TEST(SimOptions, BadArgumentsAreRefusedWithTheReason) {
         EXPECT_FALSE(o) << c.args[0];
         EXPECT_NE(err.find(c.why), std::string::npos) << c.args[0] << ": " << err;
     }
+}
+
+TEST(SimOptions, StagingOptions) {
+    const auto o =
+        parse({"--room", "6", "--no-hero", "--frames", "40", "--set-at", "3:obj_player.x=12.5",
+               "--set-at", "0:txt=\"a:b=c\"", "--draw-log", "39:/tmp/d.txt"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->no_hero);
+    ASSERT_EQ(o->set_at.size(), 2u);
+    EXPECT_EQ(o->set_at[0].frame, 3);
+    EXPECT_EQ(o->set_at[0].name, "obj_player.x");
+    EXPECT_EQ(o->set_at[0].value, "12.5");
+    EXPECT_EQ(o->set_at[1].name, "txt") << "the first colon and the first = split";
+    EXPECT_EQ(o->set_at[1].value, "\"a:b=c\"");
+    ASSERT_EQ(o->draw_logs.size(), 1u);
+    EXPECT_EQ(o->draw_logs[0].first, 39);
 }
 
 TEST(SimOptions, RoomNumbersAreDigitsWithinInt) {

@@ -94,3 +94,50 @@ TEST(StagedScene, DrawLogOfTheLanguageScreen) {
 }
 
 } // namespace
+
+namespace {
+
+// The hero placed mid-jump by its room line: the fields land after its Create.
+TEST(StagedScene, RoomLineFieldsPlaceTheHeroMidJump) {
+    auto first_frame_y = [](const std::string& fields) {
+        support::GameSim sim(support::GameSim::Data::Package);
+        sim.room_text("room 90 staged\nsize 640 480\nview 0 384 240\n"
+                      "instance obj_player 200 200 " +
+                      fields + "\n");
+        const eng::Instance* hero = sim.world().first(sim.world().registry.number_of("obj_player"));
+        EXPECT_NE(hero, nullptr);
+        if (!hero) return 0.0;
+        sim.run(1);
+        return hero->y;
+    };
+    EXPECT_GE(first_frame_y(""), 200) << "left alone it does not rise";
+    EXPECT_LT(first_frame_y("vspd=-5"), 200) << "staged rising";
+}
+
+// Health gone at a chosen frame starts game over in that frame; remastered mode, switched on in
+// the same frame, keeps the continue that classic mode spends.
+TEST(StagedScene, SettingsAtAFrameTakeEffectInThatFrame) {
+    auto run = [](bool remastered_at_30) {
+        support::GameSim sim(support::GameSim::Data::Package);
+        EXPECT_TRUE(sim.start_in_room(presklin_area_1));
+        sim.set_at(30, "health_amt", 0.0);
+        if (remastered_at_30) sim.set_at(30, "remastered", true);
+        sim.set_at(10, "obj_player.x", 300.0);
+        sim.run(11);
+        const eng::Instance* hero = sim.world().first(sim.world().registry.number_of("obj_player"));
+        EXPECT_NE(hero, nullptr);
+        if (hero) {
+            EXPECT_NEAR(hero->x, 300, 3) << "moved at the start of frame 10";
+        }
+        const double continues = sim.g().continues;
+        sim.run(19);
+        EXPECT_FALSE(sim.g().game_over) << "frame 29";
+        sim.run(1);
+        EXPECT_TRUE(sim.g().game_over) << "frame 30";
+        return continues - sim.g().continues;
+    };
+    EXPECT_EQ(run(false), 1) << "classic mode spends a continue";
+    EXPECT_EQ(run(true), 0) << "remastered from frame 30 on";
+}
+
+} // namespace

@@ -166,6 +166,10 @@ TEST(BrokenFixture, UnknownObjectsAndMissingSprites) {
     const Faults f = check_objects(broken());
     EXPECT_TRUE(has_fault(f, {"fx_a.room:12:", "unknown object 'obj_no_such_thing'"})) << joined(f);
     EXPECT_TRUE(has_fault(f, {"fx_a.room:13:", "'obj_ladder' has no sprite"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:15:", "obj_solid has no field 'no_such_field'"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:15:", "obj_solid.image_alpha takes a number"}))
+        << joined(f);
 }
 
 TEST(BrokenFixture, DuplicateNamesAndMissingRooms) {

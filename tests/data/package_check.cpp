@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/png_io.hpp"
 #include "engine/world/contact.hpp"
+#include "engine/world/fields.hpp"
 #include "game/objects.hpp"
 
 #include <algorithm>
@@ -271,6 +272,7 @@ Faults check_objects(const Package& p) {
                 out.push_back(at(r, pi.line) + "object '" + pi.object +
                               "' has no sprite, so no size and no mask");
         }
+        eng::check_room_fields(p.registry, r, out);
     });
     return out;
 }

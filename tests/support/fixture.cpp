@@ -1,6 +1,7 @@
 #include "tests/support/fixture.hpp"
 
 #include "engine/backend/headless/video_headless.hpp"
+#include "engine/world/fields.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ int Sim::add_room(const std::string& text) {
             return s ? std::pair{s->width, s->height} : std::pair{0, 0};
         },
         errors);
+    eng::check_room_fields(w.registry, r, errors);
     for (const auto& e : errors)
         ADD_FAILURE() << e;
     const int n = r.number;
@@ -80,6 +82,14 @@ Sim& Sim::room_text(const std::string& text) {
 
 Sim& Sim::press(int key) {
     runner_->pending_input.keys_pressed.push_back(key);
+    return *this;
+}
+
+Sim& Sim::set_at(long frame, std::string name, eng::Value value) {
+    std::string why;
+    if (!eng::check_named(world(), runner_->vars, name, why, &value))
+        ADD_FAILURE() << "set_at " << name << ": " << why;
+    set_at_.push_back({frame, std::move(name), std::move(value)});
     return *this;
 }
 
@@ -101,8 +111,14 @@ std::vector<std::string> Sim::draw_log() {
 }
 
 Sim& Sim::run(int frames) {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
+        std::string why;
+        for (const SetAt& s : set_at_)
+            if (s.frame == frame() &&
+                !eng::write_named(world(), runner_->vars, s.name, s.value, why))
+                ADD_FAILURE() << "set_at " << s.name << " at frame " << s.frame << ": " << why;
         runner_->frame();
+    }
     return *this;
 }
 

@@ -43,6 +43,10 @@ public:
 
     // Key presses raised as key-press events next frame (runner without an input service).
     Sim& press(int key);
+    // At the start of that frame (as Sim::frame counts), a global or OBJ.field of every instance
+    // of OBJ and its child types takes the value (glimstar-sim --set-at). A name that cannot be
+    // set fails the test at once.
+    Sim& set_at(long frame, std::string name, eng::Value value);
     // Numbers that irandom and random return first, in order (glimstar-sim --random).
     Sim& scripted_random(const std::vector<double>& values);
     // Records every draw call from the next frame on; draw_log() gives the last frame's, one a
@@ -58,7 +62,13 @@ public:
     eng::HeadlessVideo& video();
 
 private:
+    struct SetAt {
+        long frame;
+        std::string name;
+        eng::Value value;
+    };
     eng::ContextScope scope_;
+    std::vector<SetAt> set_at_;
     std::filesystem::path save_dir_;
     std::unique_ptr<eng::Runner> runner_;
 };
