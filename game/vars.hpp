@@ -1,8 +1,9 @@
 // Variables named once. A struct lists its variables in one X-list, and each entry
 // X(type, name) or X(type, name, initial value) becomes both a member and an entry of the name
 // lookup: list_vars for an object type (by reference, so that glimstar-sim's dumps, traces,
-// --set-at and the fields of room lines read and write it), each() for the globals. An object type's list stands just above its class (clang-format loses track of a
-// class at a #define inside it), one entry a line, each line but the last ending in a backslash:
+// --set-at and the fields of room lines read and write it), each() for the globals. An object
+// type's list stands just above its class (clang-format loses track of a class at a #define inside
+// it), one entry a line, each line but the last ending in a backslash:
 //
 //   #define OWN_VARS(X)
 //       X(double, clock)          /* frames left */
