@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Writes data/rooms/: the legend and one file per room (4, 5, 6 to 76 and 79).
+"""Writes data/rooms/ (the legend and one file per room: 4, 5, 6 to 76 and 79) and the two headers
+made from the same tables: the game's rows (game/world/island_tables.hpp) and the points the data
+checker tests the rooms against (tests/data/island_points.hpp).
 
 Run from anywhere: /usr/bin/python3 tools/make_rooms.py [--check]
 With --check nothing is written; the script exits non-zero when a file would change.
@@ -64,7 +66,7 @@ def all_rooms():
 
 
 def formatted(cpp):
-    """The header as clang-format leaves it (the project's format check reads it)."""
+    """A header as clang-format leaves it (the project's format check reads it)."""
     tool = shutil.which("clang-format")
     if not tool:
         return cpp
@@ -83,6 +85,7 @@ def main(argv):
             notes.append(f"{rf.name}: {n}")
     targets = {os.path.join(DATA, name): text for name, text in files.items()}
     targets[os.path.join(os.path.dirname(HERE), export.HEADER)] = formatted(export.render())
+    targets[os.path.join(os.path.dirname(HERE), export.GAME_HEADER)] = formatted(export.render_game())
     changed = []
     if not check:
         os.makedirs(DATA, exist_ok=True)

@@ -33,11 +33,13 @@
 #include "game/villagers/villagers.hpp"
 #include "game/world/doors.hpp"
 #include "game/world/faces.hpp"
+#include "game/world/island_tables.hpp"
 #include "game/world/keys.hpp"
 #include "game/world/map_cursor.hpp"
 #include "game/world/obstacles.hpp"
 #include "game/world/terrain.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -537,50 +539,49 @@ void obj_controller::music_duty() {
 
 namespace {
 
-// Each area room's music, and whether the wide view may be used there.
+// Each area room's music.
 struct RoomEntry {
     int room;
     double Globals::*music;
-    bool wide;
 };
 // clang-format off
 constexpr RoomEntry room_entries[] = {
-    {6,  &Globals::m_presklin_area_1, true},            {7,  &Globals::m_presklin_area_2, false},
-    {8,  &Globals::m_presklin_area_3, false},           {9,  &Globals::m_presklin_area_4, false},
-    {10, &Globals::m_presklin_area_5, false},           {11, &Globals::m_presklin_area_6, false},
-    {12, &Globals::m_emberwick_area_1, true},           {13, &Globals::m_emberwick_area_2_and_3, false},
-    {14, &Globals::m_emberwick_area_2_and_3, false},    {15, &Globals::m_emberwick_area_4, true},
-    {16, &Globals::m_dashvel_area_1, true},             {17, &Globals::m_dashvel_area_2, false},
-    {18, &Globals::m_dashvel_area_3, true},             {19, &Globals::m_dashvel_area_4, false},
-    {20, &Globals::m_ashmere_area_1, true},             {21, &Globals::m_ashmere_area_2, false},
-    {22, &Globals::m_caldry_lighthouse_area_1, true},   {23, &Globals::m_caldry_lighthouse_area_2, false},
-    {24, &Globals::m_caldry_lighthouse_area_3, true},   {25, &Globals::m_caldry_lighthouse_area_4, false},
-    {26, &Globals::m_quillmere_falls_area_1, true},     {27, &Globals::m_quillmere_falls_area_2, true},
-    {28, &Globals::m_quillmere_falls_area_3, false},    {29, &Globals::m_quillmere_falls_area_4, false},
-    {30, &Globals::m_quillmere_falls_area_5, false},    {31, &Globals::m_quillmere_falls_area_6, false},
-    {32, &Globals::m_quillmere_falls_area_7, false},    {33, &Globals::m_wexmoor_caves_area_1, true},
-    {34, &Globals::m_wexmoor_caves_area_2, false},      {35, &Globals::m_wexmoor_caves_area_3, false},
-    {36, &Globals::m_wexmoor_caves_area_4, true},       {37, &Globals::m_fortress_dolvane_area_1, true},
-    {38, &Globals::m_fortress_dolvane_area_2, false},   {39, &Globals::m_fortress_dolvane_area_3_and_5, false},
-    {40, &Globals::m_fortress_dolvane_area_4_and_6, false}, {41, &Globals::m_fortress_dolvane_area_3_and_5, false},
-    {42, &Globals::m_fortress_dolvane_area_4_and_6, false}, {43, &Globals::m_quibbard_bazaar_area_1, true},
-    {44, &Globals::m_quibbard_bazaar_area_2, true},     {45, &Globals::m_quibbard_bazaar_area_3, false},
-    {46, &Globals::m_quibbard_bazaar_area_4, true},     {47, &Globals::m_quibbard_bazaar_area_5, false},
-    {48, &Globals::m_quibbard_bazaar_area_6, false},    {49, &Globals::m_brassgar_area_1, false},
-    {50, &Globals::m_brassgar_area_2, true},            {51, &Globals::m_brassgar_area_3, true},
-    {52, &Globals::m_brassgar_area_4, false},           {53, &Globals::m_wrenscar_area_1, true},
-    {54, &Globals::m_wrenscar_area_2, false},           {55, &Globals::m_wrenscar_area_3, false},
-    {56, &Globals::m_quolmar_area_1_and_2, false},      {57, &Globals::m_quolmar_area_1_and_2, true},
-    {58, &Globals::m_quolmar_area_3, false},            {59, &Globals::m_quolmar_area_4, true},
-    {60, &Globals::m_quolmar_area_5, true},             {61, &Globals::m_quolmar_area_6, false},
-    {62, &Globals::m_quolmar_area_7, false},            {63, &Globals::m_ostrel_area_1, false},
-    {64, &Globals::m_ostrel_area_2, false},             {65, &Globals::m_ostrel_area_3, false},
-    {66, &Globals::m_ostrel_area_4, false},             {67, &Globals::m_ostrel_area_5, false},
-    {68, &Globals::m_lonmere_area_1, true},             {69, &Globals::m_lonmere_area_2, false},
-    {70, &Globals::m_morvaks_lair_area_1, true},        {71, &Globals::m_morvaks_lair_area_2, true},
-    {72, &Globals::m_morvaks_lair_area_3, true},        {73, &Globals::m_morvaks_lair_area_4, false},
-    {74, &Globals::m_morvaks_lair_area_5, false},       {75, &Globals::m_morvaks_lair_area_6, false},
-    {76, &Globals::m_morvaks_lair_area_7, false},
+    {6, &Globals::m_presklin_area_1},                {7, &Globals::m_presklin_area_2},
+    {8, &Globals::m_presklin_area_3},                {9, &Globals::m_presklin_area_4},
+    {10, &Globals::m_presklin_area_5},               {11, &Globals::m_presklin_area_6},
+    {12, &Globals::m_emberwick_area_1},              {13, &Globals::m_emberwick_area_2_and_3},
+    {14, &Globals::m_emberwick_area_2_and_3},        {15, &Globals::m_emberwick_area_4},
+    {16, &Globals::m_dashvel_area_1},                {17, &Globals::m_dashvel_area_2},
+    {18, &Globals::m_dashvel_area_3},                {19, &Globals::m_dashvel_area_4},
+    {20, &Globals::m_ashmere_area_1},                {21, &Globals::m_ashmere_area_2},
+    {22, &Globals::m_caldry_lighthouse_area_1},      {23, &Globals::m_caldry_lighthouse_area_2},
+    {24, &Globals::m_caldry_lighthouse_area_3},      {25, &Globals::m_caldry_lighthouse_area_4},
+    {26, &Globals::m_quillmere_falls_area_1},        {27, &Globals::m_quillmere_falls_area_2},
+    {28, &Globals::m_quillmere_falls_area_3},        {29, &Globals::m_quillmere_falls_area_4},
+    {30, &Globals::m_quillmere_falls_area_5},        {31, &Globals::m_quillmere_falls_area_6},
+    {32, &Globals::m_quillmere_falls_area_7},        {33, &Globals::m_wexmoor_caves_area_1},
+    {34, &Globals::m_wexmoor_caves_area_2},          {35, &Globals::m_wexmoor_caves_area_3},
+    {36, &Globals::m_wexmoor_caves_area_4},          {37, &Globals::m_fortress_dolvane_area_1},
+    {38, &Globals::m_fortress_dolvane_area_2},       {39, &Globals::m_fortress_dolvane_area_3_and_5},
+    {40, &Globals::m_fortress_dolvane_area_4_and_6}, {41, &Globals::m_fortress_dolvane_area_3_and_5},
+    {42, &Globals::m_fortress_dolvane_area_4_and_6}, {43, &Globals::m_quibbard_bazaar_area_1},
+    {44, &Globals::m_quibbard_bazaar_area_2},        {45, &Globals::m_quibbard_bazaar_area_3},
+    {46, &Globals::m_quibbard_bazaar_area_4},        {47, &Globals::m_quibbard_bazaar_area_5},
+    {48, &Globals::m_quibbard_bazaar_area_6},        {49, &Globals::m_brassgar_area_1},
+    {50, &Globals::m_brassgar_area_2},               {51, &Globals::m_brassgar_area_3},
+    {52, &Globals::m_brassgar_area_4},               {53, &Globals::m_wrenscar_area_1},
+    {54, &Globals::m_wrenscar_area_2},               {55, &Globals::m_wrenscar_area_3},
+    {56, &Globals::m_quolmar_area_1_and_2},          {57, &Globals::m_quolmar_area_1_and_2},
+    {58, &Globals::m_quolmar_area_3},                {59, &Globals::m_quolmar_area_4},
+    {60, &Globals::m_quolmar_area_5},                {61, &Globals::m_quolmar_area_6},
+    {62, &Globals::m_quolmar_area_7},                {63, &Globals::m_ostrel_area_1},
+    {64, &Globals::m_ostrel_area_2},                 {65, &Globals::m_ostrel_area_3},
+    {66, &Globals::m_ostrel_area_4},                 {67, &Globals::m_ostrel_area_5},
+    {68, &Globals::m_lonmere_area_1},                {69, &Globals::m_lonmere_area_2},
+    {70, &Globals::m_morvaks_lair_area_1},           {71, &Globals::m_morvaks_lair_area_2},
+    {72, &Globals::m_morvaks_lair_area_3},           {73, &Globals::m_morvaks_lair_area_4},
+    {74, &Globals::m_morvaks_lair_area_5},           {75, &Globals::m_morvaks_lair_area_6},
+    {76, &Globals::m_morvaks_lair_area_7},
 };
 // clang-format on
 
@@ -609,7 +610,8 @@ void obj_controller::room_table() {
     for (const RoomEntry& e : room_entries) {
         if (e.room != r) continue;
         g.music = g.*e.music;
-        if (e.wide)
+        if (std::find(std::begin(island::wide_rooms), std::end(island::wide_rooms), r) !=
+            std::end(island::wide_rooms))
             wide_allowed();
         else
             wide_off();

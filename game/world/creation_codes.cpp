@@ -7,6 +7,7 @@
 #include "game/globals.hpp"
 #include "game/items/items.hpp"
 #include "game/objects.hpp"
+#include "game/world/island_tables.hpp"
 #include "game/world/map_cursor.hpp"
 
 #include <string>
@@ -15,29 +16,6 @@
 namespace game {
 
 namespace {
-
-// Where the region lies on the map and its number, stored by its first area.
-struct RegionEntry {
-    std::string_view room;
-    double last_area_x, last_area_y, in_world;
-};
-constexpr RegionEntry regions[] = {
-    {"emberwick_area_1", 512, 370, 1},
-    {"ashmere_area_1", 303, 102, 2},
-    {"fortress_dolvane_area_1", 235, 152, 3},
-    {"morvaks_lair_area_1", 325, 216, 4},
-    {"quolmar_area_1", 163, 265, 5},
-    {"dashvel_area_1", 329, 377, 6},
-    {"quibbard_bazaar_area_1", 467, 111, 7},
-    {"lonmere_area_1", 309, 294, 8},
-    {"ostrel_area_1", 124, 137, 9},
-    {"brassgar_area_1", 580, 165, 10},
-    {"presklin_area_1", 192, 100, 11},
-    {"wexmoor_caves_area_1", 337, 47, 12},
-    {"wrenscar_area_1", 456, 240, 13},
-    {"quillmere_falls_area_1", 597, 297, 14},
-    {"caldry_lighthouse_area_1", 112, 374, 15},
-};
 
 // The codes that set what an enemy leaves: "pickup_" and the object's name without "obj_".
 constexpr std::string_view pickups[] = {
@@ -84,7 +62,7 @@ void main_menu_create() {
 
 void register_world_codes(eng::CodeTable& codes) {
     codes.room_codes["main_menu_create"] = main_menu_create;
-    for (const RegionEntry& r : regions)
+    for (const RegionEntry& r : island::regions)
         codes.room_codes[std::string(r.room) + "_create"] = [r] {
             Globals& g = global();
             g.last_area_x = r.last_area_x;

@@ -5,7 +5,16 @@
 #include "engine/world/room.hpp"
 #include "game/items/items.hpp"
 
+#include <string_view>
+
 namespace game {
+
+// Where a region lies on the map and its number, which its first area stores in last_area_x/y
+// and in_world.
+struct RegionEntry {
+    std::string_view room; // the first area
+    double last_area_x = 0, last_area_y = 0, in_world = 0;
+};
 
 // What an enemy leaves where it is defeated (an object number; obj_none: nothing). The enemy
 // classes carry it by deriving from this; the instance codes set it after the enemy's Create.

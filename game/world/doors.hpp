@@ -36,7 +36,8 @@ struct DoorDesc {
     DoorEffect effect = DoorEffect::none;
 };
 
-// Every door of the island, region by region.
+// Every door of the island, region by region (game/world/island_tables.hpp, written from
+// tools/island/tables.py).
 std::span<const DoorDesc> door_table();
 const DoorDesc* find_door(std::string_view name);
 

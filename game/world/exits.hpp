@@ -20,6 +20,7 @@ struct ExitDesc {
     int delay = 0; // Steps after creation during which the exit does nothing
 };
 
+// Every exit, from game/world/island_tables.hpp (written from tools/island/tables.py).
 std::span<const ExitDesc> exit_table();
 const ExitDesc* find_exit(std::string_view name);
 

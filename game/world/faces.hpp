@@ -24,6 +24,7 @@ struct FaceDesc {
                                      // German, Dutch
 };
 
+// Every face, from game/world/island_tables.hpp (written from tools/island/tables.py).
 std::span<const FaceDesc> face_table();
 const FaceDesc* find_face(std::string_view name);
 

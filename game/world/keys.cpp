@@ -10,39 +10,20 @@
 #include "game/hero/player.hpp"
 #include "game/hero/sword.hpp"
 #include "game/objects.hpp"
+#include "game/world/island_tables.hpp"
 
 #include <algorithm>
 
 namespace game {
 
-namespace {
-
-// clang-format off
-constexpr KeyDesc keys[] = {
-    {.name = "obj_key_presklin_area_5", .flag = &Globals::presklin_area_5_key},
-    {.name = "obj_key_ewick_area_1_1", .flag = &Globals::emberwick_area_2_key},
-    {.name = "obj_key_ewick_area_1_2", .flag = &Globals::emberwick_area_4_key, .clock = "spawn_clock"},
-    {.name = "obj_key_clhouse_area_1", .flag = &Globals::caldry_lighthouse_area_2_key},
-    {.name = "obj_key_qffalls_area_5", .flag = &Globals::quillmere_falls_area_7_key},
-    {.name = "obj_key_fdolv_area_3", .flag = &Globals::fortress_dolvane_area_4_key},
-    {.name = "obj_key_qbzr_area_4", .flag = &Globals::quibbard_bazaar_area_5_key, .waits_for_puff = true},
-    {.name = "obj_key_wscar_area_1", .flag = &Globals::wrenscar_area_2_key},
-    {.name = "obj_key_quolmar_area_2", .flag = &Globals::quolmar_area_3_key, .clock = "spawn_timer"},
-    {.name = "obj_key_ostrel_area_3", .flag = &Globals::ostrel_area_4_key},
-    {.name = "obj_key_morvak_area_6", .flag = &Globals::morvaks_lair_area_7_key},
-};
-// clang-format on
-
-} // namespace
-
 std::span<const KeyDesc> key_table() {
-    return keys;
+    return island::keys;
 }
 
 const KeyDesc* find_key(std::string_view name) {
-    const auto it = std::find_if(std::begin(keys), std::end(keys),
+    const auto it = std::find_if(std::begin(island::keys), std::end(island::keys),
                                  [name](const KeyDesc& k) { return k.name == name; });
-    return it != std::end(keys) ? it : nullptr;
+    return it != std::end(island::keys) ? it : nullptr;
 }
 
 // The row of this object number (the type serves several numbers).

@@ -17,6 +17,7 @@ struct KeyDesc {
     bool waits_for_puff = false; // not taken while a death puff is in the room
 };
 
+// Every key, from game/world/island_tables.hpp (written from tools/island/tables.py).
 std::span<const KeyDesc> key_table();
 const KeyDesc* find_key(std::string_view name);
 

@@ -3,6 +3,8 @@
 // fixture under fixtures/ shows that each check catches what it is for.
 #include "tests/data/package_check.hpp"
 
+#include "game/world/island_tables.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +20,18 @@ const std::string fixture_dir = std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/
 const Package& package() {
     static const std::unique_ptr<Package> p = std::make_unique<Package>(data_dir);
     return *p;
+}
+
+const GameRows& game_tables() {
+    static const GameRows rows = game_rows(package());
+    return rows;
+}
+
+// The arrivals that no door of the game leads to: its faces', then the raft doors'.
+std::vector<Arrival> other_arrivals() {
+    std::vector<Arrival> all = game_tables().arrivals;
+    all.insert(all.end(), island::other_arrivals.begin(), island::other_arrivals.end());
+    return all;
 }
 
 const Package& broken() {
@@ -63,7 +77,7 @@ TEST(DataPackage, EveryRoomIsThere) {
         EXPECT_NE(p.rooms.find(n), nullptr) << "room " << n;
     for (int n = 6; n <= 76; ++n)
         EXPECT_NE(p.rooms.find(n), nullptr) << "room " << n;
-    EXPECT_NO_FAULTS(check_rooms(p, island::doors, island::other_arrivals));
+    EXPECT_NO_FAULTS(check_rooms(p, game_tables().doors, other_arrivals()));
 }
 
 TEST(DataPackage, ObjectsAreKnownAndHaveSprites) {
@@ -71,19 +85,19 @@ TEST(DataPackage, ObjectsAreKnownAndHaveSprites) {
 }
 
 TEST(DataPackage, ViewsFollowInTheMiddleThird) {
-    EXPECT_NO_FAULTS(check_views(package(), island::wide_rooms));
+    EXPECT_NO_FAULTS(check_views(package(), game::island::wide_rooms));
 }
 
 TEST(DataPackage, ArrivalsStandClearOnGround) {
-    EXPECT_NO_FAULTS(check_arrivals(package(), island::doors, island::other_arrivals));
+    EXPECT_NO_FAULTS(check_arrivals(package(), game_tables().doors, other_arrivals()));
 }
 
 TEST(DataPackage, DoorsStandWhereTheirWayBackArrives) {
-    EXPECT_NO_FAULTS(check_doors(package(), island::doors, island::shared_arrival_doors));
+    EXPECT_NO_FAULTS(check_doors(package(), game_tables().doors, island::shared_arrival_doors));
 }
 
 TEST(DataPackage, BouldersCoverTheirDoors) {
-    EXPECT_NO_FAULTS(check_boulders(package(), island::doors));
+    EXPECT_NO_FAULTS(check_boulders(package(), game_tables().doors));
 }
 
 TEST(DataPackage, CreatedThingsHaveFloor) {
@@ -92,6 +106,7 @@ TEST(DataPackage, CreatedThingsHaveFloor) {
 
 TEST(DataPackage, MapPointsLieInTheirFacesOffTheBorders) {
     EXPECT_NO_FAULTS(check_map(package(), island::map_points, island::always_open_faces));
+    EXPECT_NO_FAULTS(check_game_map_points(island::map_points));
 }
 
 TEST(DataPackage, ExitsKeysAndSpawnersStandOnce) {

@@ -5,6 +5,10 @@
 #include "engine/world/contact.hpp"
 #include "engine/world/fields.hpp"
 #include "game/objects.hpp"
+#include "game/world/doors.hpp"
+#include "game/world/exits.hpp"
+#include "game/world/faces.hpp"
+#include "game/world/island_tables.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -470,6 +474,42 @@ Faults check_map(const Package& p, std::span<const MapPoint> points,
         if (!inside || !shape_meets(pt, f))
             out.push_back(at(*r, head_line(*r)) + where + " is outside its face");
     }
+    return out;
+}
+
+GameRows game_rows(const Package& p) {
+    GameRows rows;
+    auto name = [&rows](std::string_view text) { return rows.names.emplace_back(text).c_str(); };
+    auto room_name = [&](int number) {
+        const eng::Room* r = p.rooms.find(number);
+        return name(r ? r->name : std::to_string(number));
+    };
+    for (const game::DoorDesc& d : game::door_table())
+        rows.doors.push_back({name(d.name), room_name(d.in), room_name(d.to),
+                              static_cast<int>(d.spawn_x), static_cast<int>(d.spawn_y),
+                              d.obstacle.empty() ? nullptr : name(d.obstacle)});
+    for (const game::FaceDesc& f : game::face_table())
+        rows.arrivals.push_back({room_name(f.room), static_cast<int>(f.spawn_x),
+                                 static_cast<int>(f.spawn_y), name(f.name)});
+    return rows;
+}
+
+Faults check_game_map_points(std::span<const MapPoint> points) {
+    Faults out;
+    auto check = [&](std::string_view by, double x, double y) {
+        const bool known = std::any_of(points.begin(), points.end(),
+                                       [&](const MapPoint& m) { return m.x == x && m.y == y; });
+        if (!known)
+            out.push_back("game/world/island_tables.hpp:1: " + std::string(by) +
+                          " puts the map cursor at " + point(x, y) +
+                          ", no map point of the island");
+    };
+    for (const game::ExitDesc& e : game::exit_table()) {
+        check(e.name, e.map_x, e.map_y);
+        if (e.opens) check(e.name, e.first_x, e.first_y);
+    }
+    for (const game::RegionEntry& r : game::island::regions)
+        check(r.room, r.last_area_x, r.last_area_y);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/world/room.hpp"
 #include "tests/data/island_points.hpp"
 
+#include <deque>
 #include <map>
 #include <span>
 #include <string>
@@ -60,6 +61,16 @@ private:
 
 inline constexpr int max_fall = 48; // the longest drop from an arrival to the ground
 
+// The game's own rows as the checks read them: the doors of its door table and the arrivals of
+// its world-map faces, with their rooms named as the package names them (a room the package
+// lacks keeps its number). `names` holds the rows' texts.
+struct GameRows {
+    std::deque<std::string> names;
+    std::vector<DoorRow> doors;
+    std::vector<Arrival> arrivals;
+};
+GameRows game_rows(const Package& p);
+
 // Parse faults of the room files, the sprite table, the object sprites and the sound table.
 Faults check_loading(const Package& p);
 // Objects the registry does not know, and placed shapes (terrain kinds) without any sprite.
@@ -82,6 +93,8 @@ Faults check_floor_points(const Package& p, std::span<const FloorPoint> points);
 // Map points inside their faces and off the map borders.
 Faults check_map(const Package& p, std::span<const MapPoint> points,
                  std::span<const char* const> open_faces);
+// Every map point of the game's exits and region entries among the island's map points.
+Faults check_game_map_points(std::span<const MapPoint> points);
 // Objects placed exactly once in their rooms.
 Faults check_placed(const Package& p, std::span<const Placed> placed);
 // Room and instance creation codes where the game expects them, and nowhere else.

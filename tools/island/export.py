@@ -21,9 +21,10 @@ def render():
             out.append(("@@", line))
         else:
             out.append(("", line))
-    w("// The fixed points of the island that the rooms must serve: where every door, face and raft")
-    w("// door puts the hero, what the waves and the game create where, and the numbers the game's")
-    w("// code names. Written by tools/make_rooms.py from the same tables the game's code follows.")
+    w("// The fixed points of the island that the rooms must serve, besides the game's own rows")
+    w("// (game/world/island_tables.hpp): where the raft doors put the hero, what the waves and the")
+    w("// game create where, the map points, and the numbers the game's code names. Written by")
+    w("// tools/make_rooms.py from tools/island/tables.py, the source of the game's rows too.")
     w("#pragma once")
     w("")
     w("#include <array>")
@@ -38,24 +39,13 @@ def render():
     w("    const char* boulder;  // the boulder that closes it, or nullptr")
     w("};")
     w("")
-    doors = [d for d in T.DOORS if d[6] != "auto"]
-    w(f"ISLAND_ARRAY<DoorRow, {len(doors)}> doors{{{{")
-    for d in doors:
-        boulder = None
-        for b, door in T.BOULDERS.items():
-            if door == d[0]:
-                boulder = b
-        w(f"    {{{cstr(d[0])}, {cstr(d[1])}, {cstr(d[2])}, {d[3]}, {d[4]}, {cstr(boulder)}}},")
-    w("}};")
-    w("")
-    w("// Arrivals that are no door's: region faces and the raft doors (which the game creates).")
+    w("// Arrivals that the game's rows do not hold: the raft doors' (which the game creates).")
     w("struct Arrival {")
     w("    const char* room;")
     w("    int x, y;")
     w("    const char* by;")
     w("};")
-    extra = [(T.ROOM_NAMES[f[2]], f[3], f[4], f[0]) for f in T.FACES]
-    extra += [(d[2], d[3], d[4], d[0]) for d in T.DOORS if d[6] == "auto"]
+    extra = [(d[2], d[3], d[4], d[0]) for d in T.DOORS if d[6] == "auto"]
     w(f"ISLAND_ARRAY<Arrival, {len(extra)}> other_arrivals{{{{")
     for room, x, y, by in extra:
         w(f"    {{{cstr(room)}, {x}, {y}, {cstr(by)}}},")
@@ -151,10 +141,6 @@ def render():
         w(f"    {{{cstr(T.ROOM_NAMES[room])}, {{{', '.join(names)}}}}},")
     w("}};")
     w("")
-    w("// Rooms where the wide view may be used: at least 430 pixels wide.")
-    wide = sorted(T.WIDE_ROOMS)
-    w(f"ISLAND_ARRAY<int, {len(wide)}> wide_rooms{{" + ", ".join(map(str, wide)) + "};")
-    w("")
     w("// Sprite and sound numbers that the game's code names.")
     w(f"ISLAND_ARRAY<int, {len(T.NAMED_SPRITES)}> named_sprites{{")
     for i in range(0, len(T.NAMED_SPRITES), 16):
@@ -174,3 +160,117 @@ def render():
             lines.append("} // namespace island")
             open_ns = False
     return "\n".join(lines) + "\n"
+
+
+# ---- the game's rows --------------------------------------------------------------------------
+
+GAME_HEADER = "game/world/island_tables.hpp"
+
+
+def face_flag(face):
+    """The flag that opens a face, None for the faces always open."""
+    return None if face in T.ALWAYS_OPEN_FACES else "face_unlocked_" + face[len("obj_face_"):]
+
+
+def region_face(region):
+    return next(f[0] for f in T.FACES if f[1] == region)
+
+
+def exit_point(region):
+    """Where a region's exits put the map cursor."""
+    return T.MAP_POINTS[region][-1]
+
+
+def render_game():
+    out = []
+    w = out.append
+    key_flags = {k[1] for k in T.KEYS}
+    for d in T.DOORS:
+        if d[6].startswith("key:"):
+            assert d[6][4:] in key_flags, f"{d[0]}: no key sets {d[6][4:]}"
+    w("// The island's rows that the game's code runs on: doors, world-map faces, region exits, keys")
+    w("// and the regions' map points. Written by tools/make_rooms.py from tools/island/tables.py,")
+    w("// the tables the rooms are built from: edit them there and run the tool (a test fails while")
+    w("// this file and the tables differ).")
+    w("#pragma once")
+    w("")
+    w('#include "game/world/creation_codes.hpp"')
+    w('#include "game/world/doors.hpp"')
+    w('#include "game/world/exits.hpp"')
+    w('#include "game/world/faces.hpp"')
+    w('#include "game/world/keys.hpp"')
+    w("")
+    w("namespace game::island {")
+    w("")
+    w("// clang-format off")
+    w("inline constexpr DoorDesc doors[] = {")
+    for obj, room, dest, x, y, facing, kind in T.DOORS:
+        if kind == "auto":
+            continue
+        f = [f'.name = "{obj}"', f".in = {T.ROOM_NUMBERS[room]}", f".to = {T.ROOM_NUMBERS[dest]}",
+             f".spawn_x = {x}", f".spawn_y = {y}", f".facing = {facing}"]
+        what, _, arg = kind.partition(":")
+        if what == "key":
+            f.append(f".key = &Globals::{arg}")
+        elif what == "obstacle":
+            f.append(f'.obstacle = "{arg}"')
+        elif what == "boss":
+            f.append(f'.boss = "{arg}"')
+        if obj in T.DOOR_EFFECTS:
+            f.append(f".effect = DoorEffect::{T.DOOR_EFFECTS[obj]}")
+        w("    {" + ", ".join(f) + "},")
+    w("};")
+    w("")
+    w("inline constexpr FaceDesc faces[] = {")
+    for obj, _region, room, x, y, facing, sprites in T.FACES:
+        f = [f'.name = "{obj}"']
+        if face_flag(obj):
+            f.append(f".flag = &Globals::{face_flag(obj)}")
+        f += [f".room = {room}", f".spawn_x = {x}", f".spawn_y = {y}", f".facing = {facing}",
+              f'.texture_group = "{T.FACE_TEXTURE_GROUPS[obj]}"',
+              ".sprites = {" + ", ".join(map(str, sprites)) + "}"]
+        w("    {" + ", ".join(f) + "},")
+    w("};")
+    w("")
+    w("// The plain exits, then the unlocking exits chain by chain.")
+    w("inline constexpr ExitDesc exits[] = {")
+    rows = [(obj, region, None, 0) for region, (obj, _room) in T.PLAIN_EXITS.items()]
+    rows += T.UNLOCK_EXITS
+    for obj, region, opens, delay in rows:
+        x, y = exit_point(region)
+        f = [f'.name = "{obj}"', f".map_x = {x}", f".map_y = {y}"]
+        if region in T.SHOP_REGIONS:
+            f.append(".clears_shop_flag = true")
+        if opens:
+            ox, oy = exit_point(opens)
+            f += [f".opens = &Globals::{face_flag(region_face(opens))}", f".first_x = {ox}",
+                  f".first_y = {oy}"]
+        if delay:
+            f.append(f".delay = {delay}")
+        w("    {" + ", ".join(f) + "},")
+    w("};")
+    w("")
+    w("inline constexpr KeyDesc keys[] = {")
+    for obj, flag, clock, waits in T.KEYS:
+        f = [f'.name = "{obj}"', f".flag = &Globals::{flag}"]
+        if clock:
+            f.append(f'.clock = "{clock}"')
+        if waits:
+            f.append(".waits_for_puff = true")
+        w("    {" + ", ".join(f) + "},")
+    w("};")
+    w("")
+    w("inline constexpr RegionEntry regions[] = {")
+    for region, (room, in_world) in T.REGION_ENTRY.items():
+        x, y = T.MAP_POINTS[region][0]
+        w(f'    {{.room = "{T.ROOM_NAMES[room]}", .last_area_x = {x}, .last_area_y = {y}, '
+          f".in_world = {in_world}}},")
+    w("};")
+    w("// clang-format on")
+    w("")
+    w("// Rooms where the wide view may be used.")
+    wide = sorted(T.WIDE_ROOMS)
+    w("inline constexpr int wide_rooms[] = {" + ", ".join(map(str, wide)) + "};")
+    w("")
+    w("} // namespace game::island")
+    return "\n".join(out) + "\n"

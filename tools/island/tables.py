@@ -34,23 +34,24 @@ for _key, _prefix, _first, _count in REGION_ROOMS:
         ROOM_REGION[_first + _i] = _key
 ROOM_NUMBERS = {name: number for number, name in ROOM_NAMES.items()}
 
-# Region entry values: map point stored by the first area (last_area_x/y) and in_world.
+# Region entry values: the first area (which stores the region's map point, MAP_POINTS[r][0],
+# in last_area_x/y) and in_world.
 REGION_ENTRY = {
-    "emberwick": (12, 512, 370, 1),
-    "ashmere": (20, 303, 102, 2),
-    "fdolv": (37, 235, 152, 3),
-    "morvak": (70, 325, 216, 4),
-    "quolmar": (56, 163, 265, 5),
-    "dashvel": (16, 329, 377, 6),
-    "quibbard": (43, 467, 111, 7),
-    "lonmere": (68, 309, 294, 8),
-    "ostrel": (63, 124, 137, 9),
-    "brassgar": (49, 580, 165, 10),
-    "presklin": (6, 192, 100, 11),
-    "wexmoor": (33, 337, 47, 12),
-    "wrenscar": (53, 456, 240, 13),
-    "quillmere": (26, 597, 297, 14),
-    "caldry": (22, 112, 374, 15),
+    "emberwick": (12, 1),
+    "ashmere": (20, 2),
+    "fdolv": (37, 3),
+    "morvak": (70, 4),
+    "quolmar": (56, 5),
+    "dashvel": (16, 6),
+    "quibbard": (43, 7),
+    "lonmere": (68, 8),
+    "ostrel": (63, 9),
+    "brassgar": (49, 10),
+    "presklin": (6, 11),
+    "wexmoor": (33, 12),
+    "wrenscar": (53, 13),
+    "quillmere": (26, 14),
+    "caldry": (22, 15),
 }
 
 # Rooms where the wide (430-pixel) view may be used; every other area room is 384 wide.
@@ -201,8 +202,9 @@ FACES = [
 ]
 ALWAYS_OPEN_FACES = ("obj_face_presklin", "obj_face_dashvel", "obj_face_emberwick")
 
-# Map points the cursor is created at: the region exits' points (Presklin's exit uses 192,60,
-# a new game and Presklin's entry room 192,100).
+# Map points the cursor is created at: each region's stored point first, then, where it differs,
+# the point its exits return to (Presklin's exits use 192,60; a new game and Presklin's entry room
+# 192,100).
 MAP_POINTS = {
     "presklin": [(192, 100), (192, 60)],
     "dashvel": [(329, 377)],
@@ -447,3 +449,69 @@ NAMED_SPRITES = [
 
 # Every sound number the game's code plays.
 NAMED_SOUNDS = [19, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 77, 112, 124, 135]
+
+# ---- What the game's code does at these places (tools/island/export.py writes them into
+# game/world/island_tables.hpp, the rows the game runs on) ------------------------------------
+
+# What a door does besides the room change (its place in the door step is the game's).
+DOOR_EFFECTS = {
+    "obj_door_to_dashvel_from_shop": "shop_reset",
+    "obj_door_quolmar_area_6_to_area_7": "quolmar_cs",
+    "obj_door_ostrel_area_4_to_area_5": "ostrel_cs",
+}
+
+# The texture group each face loads when its region is entered.
+FACE_TEXTURE_GROUPS = {
+    "obj_face_presklin": "txg_presklin",
+    "obj_face_dashvel": "txg_dashvel",
+    "obj_face_emberwick": "txg_emberwick",
+    "obj_face_ashmere": "txg_ashme_lake",
+    "obj_face_fortress_dolvane": "txg_fdolv",
+    "obj_face_morvaks_lair": "txg_morvak",
+    "obj_face_quolmar": "txg_quolmar",
+    "obj_face_quibbard_bazaar": "txg_quibbard",
+    "obj_face_lonmere": "txg_lonmr",
+    "obj_face_ostrel": "txg_ostrel",
+    "obj_face_brassgar": "txg_brassgar",
+    "obj_face_wexmoor_caves": "txg_wexmoor",
+    "obj_face_wrenscar": "txg_wrensk",
+    "obj_face_quillmere_falls": "txg_quillmere",
+    "obj_face_caldry_lighthouse": "txg_caldry",
+}
+
+# Unlocking exits, chain by chain: object, the region it returns from, the region whose face its
+# first strike opens (None: the end of its chain), and the Steps after its creation during which
+# it does nothing.
+UNLOCK_EXITS = [
+    ("obj_tt_presklin_wunlock_to_map", "presklin", "caldry", 0),
+    ("obj_tt_caldry_wunlock_to_map", "caldry", "ashmere", 0),
+    ("obj_tt_firestone_wunlock_to_map", "ashmere", "wrenscar", 30),
+    ("obj_tt_wrensk_wunlock_to_map", "wrenscar", "ostrel", 0),
+    ("obj_tt_ostrel_wunlock_to_map", "ostrel", "lonmere", 0),
+    ("obj_tt_emberwick_wunlock_to_map", "emberwick", "quillmere", 0),
+    ("obj_tt_quillmere_wunlock_to_map", "quillmere", "wexmoor", 0),
+    ("obj_tt_wexmoor_wunlock_to_map", "wexmoor", "fdolv", 0),
+    ("obj_tt_fdolv_wunlock_to_map", "fdolv", "morvak", 0),
+    ("obj_tt_dashvel_wunlock_to_map", "dashvel", "quibbard", 0),
+    ("obj_tt_quibbard_wunlock_to_map", "quibbard", "brassgar", 0),
+    ("obj_tt_brassgar_wunlock_to_map", "brassgar", "quolmar", 0),
+    ("obj_tt_quolmar_wunlock_to_map", "quolmar", None, 0),
+]
+# Regions whose exits also clear the shop's cutscene flag.
+SHOP_REGIONS = ("dashvel",)
+
+# Keys: object, the flag its strike sets for good (the flag of its doors), the name of its
+# waiting counter ("" for none), and whether it waits while a death puff is in the room.
+KEYS = [
+    ("obj_key_presklin_area_5", "presklin_area_5_key", "", False),
+    ("obj_key_ewick_area_1_1", "emberwick_area_2_key", "", False),
+    ("obj_key_ewick_area_1_2", "emberwick_area_4_key", "spawn_clock", False),
+    ("obj_key_clhouse_area_1", "caldry_lighthouse_area_2_key", "", False),
+    ("obj_key_qffalls_area_5", "quillmere_falls_area_7_key", "", False),
+    ("obj_key_fdolv_area_3", "fortress_dolvane_area_4_key", "", False),
+    ("obj_key_qbzr_area_4", "quibbard_bazaar_area_5_key", "", True),
+    ("obj_key_wscar_area_1", "wrenscar_area_2_key", "", False),
+    ("obj_key_quolmar_area_2", "quolmar_area_3_key", "spawn_timer", False),
+    ("obj_key_ostrel_area_3", "ostrel_area_4_key", "", False),
+    ("obj_key_morvak_area_6", "morvaks_lair_area_7_key", "", False),
+]
