@@ -15,7 +15,7 @@ sys.path.insert(0, HERE)
 
 from PIL import Image, ImageDraw  # noqa: E402
 
-from island import art, story, tables as T, worldmap  # noqa: E402
+from island import art, story, tables as T, title, worldmap  # noqa: E402
 from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER_BOX,  # noqa: E402
                              DOOR_SIZE, DOOR_ORIGIN, EXIT_SIZE, EXIT_ORIGIN, BOULDER_SIZE,
                              BOULDER_ORIGIN, KEY_SIZE, KEY_ORIGIN, TRIGGER_SIZE, TRIGGER_ORIGIN,
@@ -303,26 +303,24 @@ def screens():
     S = (384, 240)
     add(40, "spr_boot", 1, S, (0, 0), lambda: [art.screen(384, 240, 0, 1, "Glimstar", "loading")])
     add(470, "spr_logo", 1, (96, 24), (48, 12), lambda: [logo()])
-    add(36, "spr_title_open", 8, S, (0, 0),
-        lambda: [art.screen(384, 240, f, 8, "Glimstar", "an island of fifteen regions") for f in range(8)])
-    add(468, "spr_title_island", 4, S, (0, 0),
-        lambda: [art.screen(384, 240, f, 4, "The Island", "", bg=0x103050) for f in range(4)])
-    add(37, "spr_title_hero", 20, S, (0, 0),
-        lambda: [art.screen(384, 240, f, 20, "A Hero Sets Out", "", bg=0x201840) for f in range(20)])
-    for number, lang, a, b in ((38, "en", "Glimstar", "Press Jump"), (39, "en", "Glimstar", "Press Jump"),
-                               (459, "fr", "Glimstar", "Appuyez sur Saut"),
-                               (191, "fr", "Glimstar", "Appuyez sur Saut"),
-                               (469, "de", "Glimstar", "Drücke Springen"),
-                               (524, "de", "Glimstar", "Drücke Springen"),
-                               (500, "nl", "Glimstar", "Druk op Springen"),
-                               (344, "nl", "Glimstar", "Druk op Springen")):
-        part = "c" if number in (38, 459, 469, 500) else "d"
-        add(number, f"spr_title_{part}_{lang}", 1, S, (0, 0),
-            lambda a=a, b=b: [art.screen(384, 240, 0, 1, a, b, bg=0x301830)])
+    # The opening title, raised 20 pixels above the view by its boot fade: pictures of the
+    # widest view's width and the view's height and 20 more (tools/island/title.py). The title
+    # plays 36 for 140 frames, 468 for 20 and 37 for 70 before it stops it on its last frame.
+    T_S = (title.W, title.H)
+    add(36, "spr_title_open", 8, T_S, (0, 0), lambda: title.opening_frames(8), speed=8 / 140)
+    add(468, "spr_title_island", 4, T_S, (0, 0), lambda: title.island_frames(4), speed=4 / 20)
+    add(37, "spr_title_hero", 20, T_S, (0, 0), lambda: title.hero_frames(20), speed=20 / 70)
+    for number, lang, prompt in ((38, "en", None), (39, "en", "Press Jump"),
+                                 (459, "fr", None), (191, "fr", "Appuyez sur Saut"),
+                                 (469, "de", None), (524, "de", "Drücke Springen"),
+                                 (500, "nl", None), (344, "nl", "Druk op Springen")):
+        part = "c" if prompt is None else "d"
+        add(number, f"spr_title_{part}_{lang}", 1, T_S, (0, 0), lambda prompt=prompt: [title.card(prompt)])
+    # the closing pictures of the credits, at the credits room's corner
     for number, lang, text in ((41, "en", "Thank you for playing"), (501, "fr", "Merci d'avoir joué"),
                                (472, "de", "Danke fürs Spielen"), (495, "nl", "Bedankt voor het spelen")):
-        add(number, f"spr_credits_end_{lang}", 1, S, (0, 0),
-            lambda text=text: [art.screen(384, 240, 0, 1, "The End", text, bg=0x000000)])
+        add(number, f"spr_credits_end_{lang}", 1, SCENE, (0, 0),
+            lambda text=text: [art.screen(SCENE[0], 240, 0, 1, "The End", text, bg=0x000000, view_w=384)])
     add(55, "spr_trap_scene", 4, S, (0, 0),
         lambda: [art.screen(384, 240, f, 4, "The Captive", "", bg=0x301010) for f in range(4)])
     story_sprites()
@@ -350,17 +348,24 @@ INTRO_FRAMES, INTRO_LENGTH = 9, 2700
 ENDING_FRAMES, ENDING_LENGTH = 8, 2160
 
 
+# Scene pictures cover the widest view (the wide display mode's 430 by 240) from where their
+# makers put them. Cutscenes stand at the game's view point: the base view's top-left corner,
+# which the wide view puts 22 pixels right of its own edge; their origin is that point.
+SCENE = (story.W, story.H)
+CUTSCENE_ORIGIN = (story.MARGIN, 0)
+
+
 def story_sprites():
-    S, mid = (384, 240), (192, 120)
-    add(740, "spr_makers_logo", LOGO_FRAMES, S, (0, 0), lambda: story.logo_frames(LOGO_FRAMES),
+    add(740, "spr_makers_logo", LOGO_FRAMES, SCENE, (0, 0), lambda: story.logo_frames(LOGO_FRAMES),
         speed=LOGO_FRAMES / LOGO_LENGTH)
-    # the intro and the ending stand at the view's centre
-    add(741, "spr_intro", INTRO_FRAMES, S, mid, story.intro_frames, speed=INTRO_FRAMES / INTRO_LENGTH)
-    add(742, "spr_intro_bg", 3, S, mid, story.intro_bg_frames)
-    add(743, "spr_ending", ENDING_FRAMES, S, mid, story.ending_frames,
-        speed=ENDING_FRAMES / ENDING_LENGTH)
-    # placed at the credits room's corner, so it shows even when the ending stands elsewhere
-    add(744, "spr_ending_bg", ENDING_FRAMES, S, (0, 0), story.ending_bg_frames,
+    add(741, "spr_intro", INTRO_FRAMES, SCENE, CUTSCENE_ORIGIN,
+        lambda: [story.widen(f) for f in story.intro_frames()], speed=INTRO_FRAMES / INTRO_LENGTH)
+    add(742, "spr_intro_bg", 3, SCENE, CUTSCENE_ORIGIN,
+        lambda: [story.widen(f) for f in story.intro_bg_frames()])
+    add(743, "spr_ending", ENDING_FRAMES, SCENE, CUTSCENE_ORIGIN,
+        lambda: [story.widen(f) for f in story.ending_frames()], speed=ENDING_FRAMES / ENDING_LENGTH)
+    # placed at the credits room's corner by the room
+    add(744, "spr_ending_bg", ENDING_FRAMES, SCENE, (0, 0), story.ending_bg_frames,
         speed=ENDING_FRAMES / ENDING_LENGTH)
 
 
@@ -576,8 +581,9 @@ def world_sprites():
     pieces = ((660, 1568, "Glimstar"), (661, 1760, "Made with care"), (662, 1500, "Thanks"),
               (663, 1200, "and you"))
     for i, (number, height, head) in enumerate(pieces):
-        add(number, f"spr_credits_{i}", 1, (384, height), (0, 0),
-            lambda height=height, head=head, i=i: [credits_piece(height, head, i)])
+        page = CREDITS_LAST_PAGE if number == 663 else None
+        add(number, f"spr_credits_{i}", 1, (SCENE[0], height), (0, 0),
+            lambda height=height, head=head, i=i, page=page: [credits_piece(height, head, i, page)])
 
 
 def blast():
@@ -667,15 +673,30 @@ def spark(f, col):
     return im
 
 
-def credits_piece(height, head, i):
-    im = art.blank(384, height)
+# The last piece comes to rest with this row of its picture at the view's top: it starts at
+# y 4828; its clock of 4462 frames starts with its first Step and its scroll of 1.3 pixels a
+# frame with the clock's 125th (the ending fade clears for 24 more frames, then the delay of
+# 100 runs), so it moves in the last 4462 - 124 of them.
+CREDITS_LAST_PAGE = round(1.3 * (4462 - 124) - 4828)
+
+
+def credits_piece(height, head, i, page=None):
+    """A piece of the credits column; the last one ends on a whole page, the one in view when
+    it rests, with nothing of the list reaching into it."""
+    im = art.blank(SCENE[0], height)
     d = ImageDraw.Draw(im)
     art.text_centered(d, 192, 60, head, 20, art.rgb(0xF0E0A0), art.rgb(0))
     roles = ["Design", "Programming", "Pictures", "Music", "Sound", "Words", "Testing",
              "Languages", "Thanks"]
+    end = height - 40 if page is None else page - 60
+    if page is not None:
+        art.text_centered(d, 192, page + 70, "Thank you", 20, art.rgb(0xF0E0A0), art.rgb(0))
+        art.text_centered(d, 192, page + 104, "for playing", 20, art.rgb(0xF0E0A0), art.rgb(0))
+        title.star(d, 192, page + 150, 14, 0xF0D060)
+        art.text_centered(d, 192, page + 196, "The Glimstar team", 12, art.rgb(0xFFFFFF), art.rgb(0))
     y = 140
     k = 0
-    while y < height - 40:
+    while y + 30 < end:
         role = roles[(k + i * 3) % len(roles)]
         art.text_centered(d, 192, y, role, 12, art.rgb(0xC0C0FF), art.rgb(0))
         art.text_centered(d, 192, y + 18, f"The Glimstar team ({k + 1})", 10, art.rgb(0xFFFFFF), art.rgb(0))

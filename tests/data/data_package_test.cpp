@@ -121,6 +121,26 @@ TEST(DataPackage, SpritesNamedByTheGameExist) {
     EXPECT_NO_FAULTS(check_named_sprites(package(), island::named_sprites, game_dir));
 }
 
+// The pictures of scenes other than the cutscenes, and where they stand: the makers' logo at the
+// view's corner; the intro's background beside the intro; the ending's background at the
+// credits room's corner, and the closing pictures of the credits; the opening title's pictures
+// 20 pixels above the view's top, where the boot fade puts the title.
+constexpr ScenePicture scene_pictures[] = {
+    {740, 0, 0},  {742, cutscene_wide_dx, 0},
+    {744, 0, 0},  {41, 0, 0},
+    {472, 0, 0},  {495, 0, 0},
+    {501, 0, 0},  {36, 0, 20},
+    {468, 0, 20}, {37, 0, 20},
+    {38, 0, 20},  {39, 0, 20},
+    {459, 0, 20}, {191, 0, 20},
+    {469, 0, 20}, {524, 0, 20},
+    {500, 0, 20}, {344, 0, 20},
+};
+
+TEST(DataPackage, ScenePicturesCoverTheView) {
+    EXPECT_NO_FAULTS(check_scene_pictures(package(), scene_pictures));
+}
+
 TEST(DataPackage, SpriteFramesAndMasksFitTheirPictures) {
     EXPECT_NO_FAULTS(check_pictures(package()));
 }
@@ -259,6 +279,16 @@ TEST(BrokenFixture, PicturesThatDoNotFitTheirFrames) {
         << joined(f);
     EXPECT_TRUE(has_fault(f, {"sprites.txt:4:", "spr_boxy", "mask box outside"})) << joined(f);
     EXPECT_FALSE(has_fault(f, {"spr_solid"})) << joined(f);
+}
+
+TEST(BrokenFixture, ScenePicturesThatLeaveTheViewUncovered) {
+    const ScenePicture listed[] = {{602, 0, 0}, {604, 0, 20}, {605, 0, 20}};
+    const Faults f = check_scene_pictures(broken(), listed);
+    EXPECT_TRUE(has_fault(f, {"sprite 741 (the sprite of cs_intro)", "origin at 192,120"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"sprite 602 (a scene picture)", "16x16"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"sprite 604 (a scene picture)", "430x240"})) << joined(f);
+    EXPECT_FALSE(has_fault(f, {"sprite 605"})) << joined(f);
 }
 
 TEST(BrokenFixture, TileSetsMissingTooSmallOrShortOfFrames) {

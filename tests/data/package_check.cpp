@@ -679,6 +679,41 @@ Faults check_pictures(const Package& p) {
     return out;
 }
 
+Faults check_scene_pictures(const Package& p, std::span<const ScenePicture> listed) {
+    Faults out;
+    const std::string table = p.dir + "/sprites/sprites.txt";
+    std::vector<std::pair<ScenePicture, std::string>> all; // with what puts it
+    for (const ScenePicture& s : listed)
+        all.push_back({s, "a scene picture"});
+    const int parent = p.registry.number_of("par_cutscene");
+    for (int obj = 0; parent >= 0 && obj <= p.registry.max_number(); ++obj) {
+        const eng::ObjectInfo* o = p.registry.find(obj);
+        if (!o || !p.registry.is_a(obj, parent)) continue;
+        const int sprite = p.sprite_of(obj);
+        if (sprite >= 0) all.push_back({{sprite, cutscene_wide_dx, 0}, "the sprite of " + o->name});
+    }
+    for (const auto& [place, what] : all) {
+        const eng::SpriteInfo* s = p.sprites.find(place.sprite);
+        const std::string where =
+            table + ":1: sprite " + std::to_string(place.sprite) + " (" + what + ")";
+        if (!s) {
+            out.push_back(where + " is missing");
+            continue;
+        }
+        // the picture's edges from the view's corner, in the base view and in the wide one
+        const double left = -s->xorig, top = -s->yorig - place.raise;
+        const bool covers =
+            left <= 0 && left + s->width >= base_view_w && left + place.wide_dx <= 0 &&
+            left + place.wide_dx + s->width >= wide_view_w && top <= 0 && top + s->height >= view_h;
+        if (!covers)
+            out.push_back(where + ", " + std::to_string(s->width) + "x" +
+                          std::to_string(s->height) + " with its origin at " +
+                          std::to_string(int(s->xorig)) + "," + std::to_string(int(s->yorig)) +
+                          ", does not cover the view from where it stands");
+    }
+    return out;
+}
+
 Faults check_tiles(const Package& p) {
     Faults out;
     p.rooms.each([&](const eng::Room& r) {

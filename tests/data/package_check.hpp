@@ -105,6 +105,21 @@ Faults check_named_sprites(const Package& p, std::span<const int> named,
                            const std::string& source_dir);
 // Every sprite's frames and mask fitting its picture.
 Faults check_pictures(const Package& p);
+
+// Where a scene's picture is put, from the view's top-left corner: the wide view puts it
+// wide_dx pixels further right (cutscenes stand at the game's view point, 22 pixels in from
+// the wide view's edge), and raise pixels above.
+struct ScenePicture {
+    int sprite;
+    int wide_dx;
+    int raise;
+};
+inline constexpr int base_view_w = 384, wide_view_w = 430, view_h = 240;
+inline constexpr int cutscene_wide_dx = 22;
+// Every picture a scene draws covers the view, base and wide, from where it is put: the
+// sprites of every cutscene (the cutscene parent's family, at the game's view point) and the
+// pictures listed.
+Faults check_scene_pictures(const Package& p, std::span<const ScenePicture> listed);
 // Every room's tile layer drawn from a tile set in the sprite table: frames of the room's tile
 // size, and every tile's frame one the set has.
 Faults check_tiles(const Package& p);

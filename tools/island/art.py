@@ -384,7 +384,10 @@ def door(w, h, col, locked=False):
     return im
 
 
-def screen(w, h, frame, frames, title, sub="", bg=0x182030, fg=0xF0E0A0):
+def screen(w, h, frame, frames, title, sub="", bg=0x182030, fg=0xF0E0A0, view_w=None):
+    """A plain screen; a picture wider than the view it is composed for (view_w) keeps its
+    frame and words on that view."""
+    view_w = view_w or w
     im = Image.new("RGBA", (w, h), rgb(bg))
     d = ImageDraw.Draw(im)
     t = frame / max(1, frames)
@@ -392,10 +395,10 @@ def screen(w, h, frame, frames, title, sub="", bg=0x182030, fg=0xF0E0A0):
         x = int((i * 37 + frame * 5) % w)
         y = int((i * 53) % h)
         d.point((x, y), fill=rgb(0xFFFFFF))
-    d.rectangle([8, 8, w - 9, h - 9], outline=rgb(shade(fg, 0.6)))
-    text_centered(d, w / 2, h / 2 - 12, title, 20, rgb(fg), rgb(0x000000))
+    d.rectangle([8, 8, view_w - 9, h - 9], outline=rgb(shade(fg, 0.6)))
+    text_centered(d, view_w / 2, h / 2 - 12, title, 20, rgb(fg), rgb(0x000000))
     if sub:
-        text_centered(d, w / 2, h / 2 + 16, sub, 10, rgb(0xFFFFFF), rgb(0x000000))
+        text_centered(d, view_w / 2, h / 2 + 16, sub, 10, rgb(0xFFFFFF), rgb(0x000000))
     if frames > 1:
-        d.rectangle([16, h - 20, 16 + int((w - 32) * t), h - 16], fill=rgb(fg))
+        d.rectangle([16, h - 20, 16 + int((view_w - 32) * t), h - 16], fill=rgb(fg))
     return im

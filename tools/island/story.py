@@ -1,6 +1,10 @@
 """Placeholder story pictures for the makers' logo, the intro and the ending: flat-coloured
-scenes (sky, sea, the island, a few figures) with a caption, 384x240. Flat bands keep the
-PNG strips small; the engine plays them slowly through the sprite table's speed field."""
+scenes (sky, sea, the island, a few figures) with a caption. Every picture is as large as the
+widest view (430x240) and composed for the middle of the base view (384 wide). The logo stands at
+the view's corner; a cutscene stands at the game's view point, which the wide view puts 22
+pixels right of its edge, so cutscene pictures are widened by that margin on their left
+(widen). Flat bands keep the PNG strips small; the engine plays them slowly through the sprite
+table's speed field."""
 
 import math
 
@@ -8,11 +12,22 @@ from PIL import Image, ImageDraw
 
 from . import art
 
-W, H = 384, 240
+W, H = 430, 240  # the widest view
+CX = 192         # the middle of the base view, 384 wide
+MARGIN = 22      # the wide view's edge lies this far left of a cutscene's place
 SEA_Y = 170
 
 HERO = dict(body=0x3060C0, hair=0x603010, weapon=0xE0E0F0)
 PRINCESS = dict(body=0xD050A0, hair=0xF0D040, hat=0xF0D040)
+
+
+def widen(im):
+    """A cutscene picture composed from x 0 moved MARGIN pixels right, the margin filled by its
+    own first columns (the sky and sea bands run on)."""
+    out = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    out.paste(im.crop((0, 0, W - MARGIN, H)), (MARGIN, 0))
+    out.paste(im.crop((0, 0, MARGIN, H)), (0, 0))
+    return out
 
 
 def sky(top, bottom, bands=8):
@@ -50,10 +65,13 @@ def island(im, grass=0x40A040, sand=0xE0C880, castle=True, x=250):
 
 
 def disc(im, x, y, r, col, glow=None):
-    d = ImageDraw.Draw(im)
     if glow is not None:
-        d.ellipse([x - r - 6, y - r - 6, x + r + 6, y + r + 6], fill=art.rgb(glow, 90))
-    d.ellipse([x - r, y - r, x + r, y + r], fill=art.rgb(col))
+        # blended over the sky, which stays opaque (drawing would leave a see-through ring)
+        halo = Image.new("RGBA", im.size, (0, 0, 0, 0))
+        ImageDraw.Draw(halo).ellipse([x - r - 6, y - r - 6, x + r + 6, y + r + 6],
+                                     fill=art.rgb(glow, 90))
+        im.alpha_composite(halo)
+    ImageDraw.Draw(im).ellipse([x - r, y - r, x + r, y + r], fill=art.rgb(col))
 
 
 def person(im, x, feet, who, pose="stand", frame=0, scale=2, flip=False):
@@ -72,11 +90,17 @@ def villain(im, x, feet, scale=3):
     im.alpha_composite(b, (int(x - 24 * scale), int(feet - 48 * scale)))
 
 
+def darken(im, box, alpha):
+    """Darkens a band of the picture, blending: an opaque picture stays opaque."""
+    band = Image.new("RGBA", im.size, (0, 0, 0, 0))
+    ImageDraw.Draw(band).rectangle(box, fill=art.rgb(0x000000, alpha))
+    im.alpha_composite(band)
+
+
 def caption(im, text, top=False):
-    d = ImageDraw.Draw(im)
     y0 = 6 if top else H - 34
-    d.rectangle([0, y0, W - 1, y0 + 26], fill=art.rgb(0x000000, 170))
-    art.text_centered(d, W / 2, y0 + 13, text, 12, art.rgb(0xF0E0A0), art.rgb(0))
+    darken(im, [0, y0, W - 1, y0 + 26], 170)
+    art.text_centered(ImageDraw.Draw(im), CX, y0 + 13, text, 12, art.rgb(0xF0E0A0), art.rgb(0))
 
 
 def raft(im, x, y):
@@ -99,15 +123,15 @@ def logo_frames(n):
         for k in range(10):
             a = -math.pi / 2 + k * math.pi / 5 + t * 0.6
             rr = r if k % 2 == 0 else r * 0.45
-            pts.append((W / 2 + rr * math.cos(a), 100 + rr * math.sin(a)))
+            pts.append((CX + rr * math.cos(a), 100 + rr * math.sin(a)))
         d.polygon(pts, fill=art.rgb(art.mix(0x806020, 0xF0D060, min(1.0, t * 1.5))))
         for k in range(f):
             a = k * 1.3
-            d.point((W / 2 + 70 * math.cos(a), 100 + 50 * math.sin(a)), fill=art.rgb(0xFFFFFF))
+            d.point((CX + 70 * math.cos(a), 100 + 50 * math.sin(a)), fill=art.rgb(0xFFFFFF))
         if t >= 0.4:
-            art.text_centered(d, W / 2, 176, "the Glimstar team", 16, art.rgb(0xF0E0A0))
+            art.text_centered(d, CX, 176, "the Glimstar team", 16, art.rgb(0xF0E0A0))
         if t >= 0.7:
-            art.text_centered(d, W / 2, 200, "presents", 10, art.rgb(0xA0A0C0))
+            art.text_centered(d, CX, 200, "presents", 10, art.rgb(0xA0A0C0))
         out.append(im)
     return out
 
@@ -168,11 +192,10 @@ def intro_frames():
             villain(im, 110, SEA_Y + 40)
             person(im, 190, SEA_Y + 10, PRINCESS, pose="hurt", flip=True)
         elif f == 4:
-            d = ImageDraw.Draw(im)
             for i, col in enumerate((0x7A9A30, 0xA06030, 0x502060)):
                 c = art.creature(32, 32, i, 4, col, "beast").resize((64, 64), Image.NEAREST)
                 im.alpha_composite(c, (40 + i * 80, SEA_Y - 20))
-            d.rectangle([0, 0, W - 1, 30], fill=art.rgb(0x000000, 90))
+            darken(im, [0, 0, W - 1, 30], 90)
         elif f == 5:
             person(im, 90, SEA_Y + 40, HERO, frame=1, scale=3)
         elif f == 6:
@@ -225,10 +248,14 @@ def ending_bg_frames():
 
 
 def ending_frames():
-    """The ending's figures and captions, drawn over its background."""
+    """The ending's figures and captions over its sky, whole pictures: the ending stands where
+    its maker was (over the map for the frame in which it leaves for the credits room), so it
+    covers what lies behind by itself. The background object shows the same sky in the credits
+    room once the ending is gone."""
+    skies = ending_bg_frames()
     out = []
     for f, text in enumerate(ENDING_STORY):
-        im = art.blank(W, H)
+        im = skies[f].copy()
         if f == 0:
             d = ImageDraw.Draw(im)
             for r in (20, 34, 48):
