@@ -9,6 +9,7 @@
 #include "game/input/obj_controls.hpp"
 #include "game/input/verbs.hpp"
 #include "game/objects.hpp"
+#include "game/subtitles/lines.hpp"
 #include "game/texts/fonts.hpp"
 #include "game/texts/texts.hpp"
 #include "game/world/creation_codes.hpp"
@@ -25,9 +26,11 @@ void setup(eng::Runner& runner) {
 }
 
 namespace {
-// The package's texts, from the data folder the runner loaded.
+// The package's texts and subtitle lines, from the data folder the runner loaded.
 void load_package_texts(eng::Runner& runner) {
-    if (!runner.data_dir().empty()) load_texts(runner.data_dir() + "/texts");
+    if (runner.data_dir().empty()) return;
+    load_texts(runner.data_dir() + "/texts");
+    load_subtitles(runner.data_dir() + "/subtitles");
 }
 } // namespace
 

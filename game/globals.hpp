@@ -16,6 +16,7 @@ namespace game {
 using eng::Value;
 
 struct TextTables;
+class SubtitleLines;
 
 // ---- options and extras (read at start, changed by the menus) --------------------------------
 #define GLIMSTAR_GLOBALS_OPTIONS(X)                                                                \
@@ -414,6 +415,8 @@ struct Globals {
     // Not a global of the game: the text tables the text scripts read, loaded on first use
     // (game/texts/texts.hpp); not listed in each().
     std::shared_ptr<const TextTables> text_tables;
+    // Likewise the subtitle lines (game/subtitles/lines.hpp).
+    std::shared_ptr<const SubtitleLines> subtitle_lines;
 
     // Calls fn(name, member) for every global, in the lists' order.
     template <class F> void each(F&& fn) { GLIMSTAR_GLOBALS(GLIMSTAR_VAR_VISIT) }
