@@ -131,7 +131,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 60> placed_once{{
+inline constexpr std::array<Placed, 65> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -189,6 +189,11 @@ inline constexpr std::array<Placed, 60> placed_once{{
     {"lonmere_area_1", "enemy_spawn_lonmere", false},
     {"morvaks_lair_area_1", "enemy_spawn_morvak_1", false},
     {"unlock_message", "obj_message", false},
+    {"wexmoor_caves_area_2", "obj_dark_room", false},
+    {"wexmoor_caves_area_3", "obj_dark_room", false},
+    {"wexmoor_caves_area_4", "obj_dark_room", false},
+    {"morvaks_lair_area_5", "obj_dark_room", false},
+    {"morvaks_lair_area_6", "obj_dark_room", false},
     {"main_menu", "obj_face_presklin", false},
     {"main_menu", "obj_face_dashvel", false},
     {"main_menu", "obj_face_emberwick", false},

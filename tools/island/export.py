@@ -110,11 +110,14 @@ def render():
     for sp, (room, _l) in T.SPAWNERS.items():
         placed.append((T.ROOM_NAMES[room], sp))
     placed.append(("unlock_message", "obj_message"))
+    for room in T.DARK_ROOMS:
+        placed.append((T.ROOM_NAMES[room], "obj_dark_room"))
     for f in T.ALWAYS_OPEN_FACES:
         placed.append(("main_menu", f))
     w(f"ISLAND_ARRAY<Placed, {len(placed)}> placed_once{{{{")
     for room, obj in placed:
-        floor = not (obj.startswith("enemy_") or obj.startswith("obj_face_") or obj == "obj_message")
+        floor = not (obj.startswith("enemy_") or obj.startswith("obj_face_") or
+                     obj in ("obj_message", "obj_dark_room"))
         w(f"    {{{cstr(room)}, {cstr(obj)}, {'true' if floor else 'false'}}},")
     w("}};")
     w("")

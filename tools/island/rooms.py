@@ -279,6 +279,9 @@ def build_area(number):
                         (16, 16), (32, 32), notes, code=code)
     for obj in PLAIN_PLACEMENTS.get(number, []):
         place_on_ground(rf, room, obj, width // 2, avoid, (16, 16), (32, 32), notes)
+    # the darkness overlay covers the view wherever it stands
+    if number in T.DARK_ROOMS:
+        rf.instances.append(Listed("obj_dark_room", 0, 0))
     look = TL.look_for(number, region)
     dresser = Dresser(look, room.terrain_rows(), rf.instances, number,
                       raft=T.RAFT_POINTS.get(number)).dress()

@@ -288,6 +288,10 @@ CREATED_AT = [
     (42, "obj_dashvel_1", 97, 178),
 ]
 
+# Dark rooms: each holds the darkness overlay, which only the hero's lamp clears. The caves of
+# Wexmoor past their daylit mouth, and the deep rooms of Morvak's lair before his hall.
+DARK_ROOMS = [34, 35, 36, 74, 75]
+
 # Keys laid out in rooms (the others are dropped by enemies or bosses).
 PLACED_KEYS = {
     "obj_key_presklin_area_5": 9,

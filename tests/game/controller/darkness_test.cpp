@@ -1,11 +1,14 @@
 // The darkness of dark rooms and its lamp times, and the glove's flash that lifts it.
 #include "game/controller/dark_room.hpp"
 #include "game/controller/flash.hpp"
+#include "tests/data/island_points.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -184,6 +187,38 @@ TEST_F(Darkness, FlashEndWakesADarknessItDidNotPutToSleep) {
     sim.run(10);
     EXPECT_FALSE(eng::instance_exists<game::obj_flash>());
     EXPECT_TRUE(d->active());
+}
+
+// The island's dark rooms, through the data package: each is wholly dark in the first frame
+// after arriving with no light left, and lit while a light from an earlier room still runs;
+// the caves' daylit mouth is not dark.
+TEST(DarkRooms, DarkOnArrivalUnlessALightStillRuns) {
+    eng::log_set_quiet(true);
+    std::vector<std::string> dark;
+    for (const auto& p : datacheck::island::placed_once)
+        if (std::string(p.object) == "obj_dark_room") dark.emplace_back(p.room);
+    ASSERT_GE(dark.size(), 5u) << "the caves and the lair's deep rooms";
+    support::GameSim sim(support::GameSim::Data::Package);
+    auto arrive = [&](const std::string& name, double light) {
+        sim.g().dark_room_alarm = light;
+        const eng::Room* room = sim.world().rooms.find(name);
+        EXPECT_NE(room, nullptr) << name;
+        if (room) sim.world().start_room(room->number);
+        sim.run(1);
+        const eng::Image& f = sim.runner().gfx.surface(); // the view, under the GUI layer
+        long n = 0;
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x)
+                n += f.at(x, y) == eng::Rgba{0, 0, 0, 255};
+        return double(n) / (double(f.width) * f.height); // the share of black
+    };
+    for (const std::string& name : dark) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(arrive(name, 0), 1) << "all dark from the first frame";
+        EXPECT_LT(arrive(name, 1800), 0.5) << "still lit";
+    }
+    EXPECT_LT(arrive("wexmoor_caves_area_1", 0), 0.5);
+    eng::log_set_quiet(false);
 }
 
 } // namespace
