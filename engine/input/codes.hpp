@@ -48,6 +48,18 @@ inline constexpr int vk_f9 = 120;
 inline constexpr int vk_f10 = 121;
 inline constexpr int vk_f11 = 122;
 inline constexpr int vk_f12 = 123;
+// Punctuation keys of a US layout, by the codes of their places.
+inline constexpr int vk_semicolon = 186;
+inline constexpr int vk_equals = 187;
+inline constexpr int vk_comma = 188;
+inline constexpr int vk_minus = 189;
+inline constexpr int vk_period = 190;
+inline constexpr int vk_slash = 191;
+inline constexpr int vk_backquote = 192;
+inline constexpr int vk_lbracket = 219;
+inline constexpr int vk_backslash = 220;
+inline constexpr int vk_rbracket = 221;
+inline constexpr int vk_quote = 222;
 // The sided modifiers; holding either side also holds vk_shift, vk_control or vk_alt.
 inline constexpr int vk_lshift = 160;
 inline constexpr int vk_rshift = 161;

@@ -31,10 +31,11 @@ constexpr NamedCode key_names[] = {
     {"ralt", vk_ralt},
 };
 
-// Punctuation keys of a US layout by their virtual-key codes.
+// Punctuation keys of a US layout by their characters.
 constexpr NamedCode punctuation[] = {
-    {";", 186}, {"=", 187}, {",", 188}, {"-", 189}, {".", 190}, {"/", 191}, {"`", 192},
-    {"[", 219}, {"\\", 220}, {"]", 221}, {"'", 222},
+    {";", vk_semicolon}, {"=", vk_equals},     {",", vk_comma},    {"-", vk_minus},
+    {".", vk_period},    {"/", vk_slash},      {"`", vk_backquote}, {"[", vk_lbracket},
+    {"\\", vk_backslash}, {"]", vk_rbracket}, {"'", vk_quote},
 };
 
 constexpr std::array<std::string_view, gamepad_button_count> button_names = {

@@ -45,9 +45,6 @@ private:
     void menu_cleanup();
     void music_duty();
     void room_table();
-    void aspect_cycle();
-    void slot_chosen(int slot);
-    void new_game(bool hero);
     void selection_fixup();
     void game_over_duties();
     void dark_room_timer();

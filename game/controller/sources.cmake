@@ -2,6 +2,10 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/boot.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/collect_pause.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/controller.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/controller/controller_map.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/controller/controller_menus.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/controller/controller_rooms.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/controller/controller_upkeep.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/cutscene_fades.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/dark_room.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/defaults.cpp

@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int key_restart = 82; // R
-
 // Sprites of the title sequence; its last two pictures come by language.
 struct TitlePictures {
     int lang, c, d;
@@ -136,7 +134,7 @@ void cs_opening_title::draw() {
 }
 
 void cs_opening_title::key_press(int key) {
-    if (key == key_restart) eng::game_restart();
+    if (key == 'R') eng::game_restart();
 }
 
 } // namespace game

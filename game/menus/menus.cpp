@@ -16,10 +16,110 @@ namespace game {
 
 namespace {
 
-// Lines stand at depth -50 unless a menu puts one in front.
-template <class T> void line(const eng::Instance& menu, double dx, double dy, double depth = -50) {
-    eng::instance_create_depth<T>(menu.x + dx, menu.y + dy, depth);
+using Shown = MenuLine::Shown;
+
+bool shown(Shown when) {
+    const Globals& g = global();
+    switch (when) {
+    case Shown::always:
+        return true;
+    case Shown::first_run:
+        return g.first_run;
+    case Shown::later_run:
+        return !g.first_run;
+    case Shown::extras:
+        return g.extras_unlocked == true;
+    case Shown::no_extras:
+        return !(g.extras_unlocked == true);
+    case Shown::hero_mode:
+        return g.hero_mode_unlocked == true;
+    case Shown::cheats:
+        return g.cheats_unlocked == true;
+    case Shown::no_cheats:
+        return !(g.cheats_unlocked == true);
+    }
+    return false;
 }
+
+// The lines of a layout, in its order (the order of creation is the order of their passes).
+void make_lines(const eng::Instance& menu, std::span<const MenuLine> lines) {
+    for (const MenuLine& l : lines)
+        if (shown(l.when))
+            eng::instance_create_depth(menu.x + l.dx, menu.y + l.dy, l.depth, l.object);
+}
+
+// clang-format off
+constexpr MenuLine main_menu_lines[] = {
+    {obj_mm_title::number,      -65, -165},
+    {obj_mm_game_menu::number,  -40, -140},
+    {obj_mm_select::number,     -40, -115},
+    {obj_mm_start_game::number, -40, -115, Shown::first_run},
+    {obj_mm_continue::number,   -40, -115, Shown::later_run},
+    {obj_mm_load::number,       -40,  -95},
+    {obj_mm_save::number,       -40,  -75},
+    {obj_mm_new::number,        -40,  -55},
+    {obj_mm_options::number,    -40,  -35},
+    {obj_mm_extras::number,     -40,  -15, Shown::extras},
+    {obj_mm_end_game::number,   -40,    5, Shown::extras},
+    {obj_mm_end_game::number,   -40,  -15, Shown::no_extras},
+};
+constexpr MenuLine save_menu_lines[] = {
+    {obj_mm_title::number,      -65, -165},
+    {obj_mm_save_title::number, -40, -135},
+    {obj_mm_select::number,     -40, -100},
+    {obj_mm_game_one::number,   -40, -100},
+    {obj_mm_game_two::number,   -40,  -80},
+    {obj_mm_game_three::number, -40,  -60},
+    {obj_mm_back::number,       -40,  -40},
+};
+constexpr MenuLine load_menu_lines[] = {
+    {obj_mm_title::number,      -65, -165},
+    {obj_mm_load_title::number, -40, -135},
+    {obj_mm_select::number,     -40, -100},
+    {obj_mm_game_one::number,   -40, -100},
+    {obj_mm_game_two::number,   -40,  -80},
+    {obj_mm_game_three::number, -40,  -60},
+    {obj_mm_back::number,       -40,  -40},
+};
+// The selector starts on the remastered entry's second line; the last two rows stand in front.
+constexpr MenuLine options_menu_lines[] = {
+    {obj_mm_title::number,         -65, -170},
+    {obj_mm_options_title::number, -40, -145},
+    {obj_mm_select::number,        -40, -100},
+    {obj_mm_remastered::number,    -40, -120},
+    {obj_mm_fullscreen::number,    -40,  -80},
+    {obj_mm_aspect::number,        -40,  -60},
+    {obj_mm_subtitles::number,     -40,  -40},
+    {obj_mm_autosave::number,      -40,  -20, Shown::always, -55},
+    {obj_mm_back::number,          -40,    0, Shown::always, -55},
+};
+constexpr MenuLine endgame_menu_lines[] = {
+    {obj_mm_title::number,         -65, -155},
+    {obj_mm_endgame_title::number, -40, -125},
+    {obj_mm_select::number,        -40,  -90},
+    {obj_mm_yes::number,           -40,  -90},
+    {obj_mm_no::number,            -40,  -70},
+};
+constexpr MenuLine newgame_menu_lines[] = {
+    {obj_mm_title::number,         -65, -165},
+    {obj_mm_newgame_title::number, -40, -135},
+    {obj_mm_select::number,        -40, -100},
+    {obj_mm_yes_new::number,       -40, -100},
+    {obj_mm_no::number,            -40,  -80},
+    {obj_mm_hero_m::number,        -40,  -60, Shown::hero_mode},
+};
+// The selector starts 20 pixels below the character entry, on its second line.
+constexpr MenuLine extras_menu_lines[] = {
+    {obj_mm_title::number,                  -65, -170},
+    {obj_mm_extras_title::number,           -40, -165},
+    {obj_mm_select::number,                 -40, -100},
+    {obj_mm_char_select::number,            -40, -120},
+    {obj_mm_god_toggle::number,             -40,  -80, Shown::cheats},
+    {obj_mm_unlimited_items_toggle::number, -40,  -60, Shown::cheats},
+    {obj_mm_back::number,                   -40,  -40, Shown::cheats, -55},
+    {obj_mm_back::number,                   -40,  -80, Shown::no_cheats, -55},
+};
+// clang-format on
 
 void destroy_selectors() {
     eng::instance_destroy(obj_mm_select::number);
@@ -55,20 +155,7 @@ void obj_main_menu::create() {
     eng::instance_activate_object(eng::input_controller_object::number);
     eng::draw_set_font(static_cast<int>(g.font));
     eng::instance_deactivate_object(obj_glimstar_cursor::number);
-    const bool extras = g.extras_unlocked == true;
-    line<obj_mm_title>(*this, -65, -165);
-    line<obj_mm_game_menu>(*this, -40, -140);
-    line<obj_mm_select>(*this, -40, -115);
-    if (g.first_run)
-        line<obj_mm_start_game>(*this, -40, -115);
-    else
-        line<obj_mm_continue>(*this, -40, -115);
-    line<obj_mm_load>(*this, -40, -95);
-    line<obj_mm_save>(*this, -40, -75);
-    line<obj_mm_new>(*this, -40, -55);
-    line<obj_mm_options>(*this, -40, -35);
-    if (extras) line<obj_mm_extras>(*this, -40, -15);
-    line<obj_mm_end_game>(*this, -40, extras ? 5 : -15);
+    make_lines(*this, main_menu_lines);
     vspeed = 5;
     alarm[0] = 40;
 }
@@ -124,7 +211,7 @@ void SubMenu::create() {
     language_frame(*this);
     global().next_menu = false;
     on_open();
-    make_lines();
+    make_lines(*this, lines());
     vspeed = 5;
     alarm[0] = 40;
 }
@@ -167,14 +254,8 @@ void obj_save_menu::on_closed() {
     SubMenu::on_closed();
     global().save_menu = false;
 }
-void obj_save_menu::make_lines() {
-    line<obj_mm_title>(*this, -65, -165);
-    line<obj_mm_save_title>(*this, -40, -135);
-    line<obj_mm_select>(*this, -40, -100);
-    line<obj_mm_game_one>(*this, -40, -100);
-    line<obj_mm_game_two>(*this, -40, -80);
-    line<obj_mm_game_three>(*this, -40, -60);
-    line<obj_mm_back>(*this, -40, -40);
+std::span<const MenuLine> obj_save_menu::lines() const {
+    return save_menu_lines;
 }
 
 void obj_load_menu::on_open() {
@@ -184,44 +265,20 @@ void obj_load_menu::on_closed() {
     SubMenu::on_closed();
     global().load_menu = false;
 }
-void obj_load_menu::make_lines() {
-    line<obj_mm_title>(*this, -65, -165);
-    line<obj_mm_load_title>(*this, -40, -135);
-    line<obj_mm_select>(*this, -40, -100);
-    line<obj_mm_game_one>(*this, -40, -100);
-    line<obj_mm_game_two>(*this, -40, -80);
-    line<obj_mm_game_three>(*this, -40, -60);
-    line<obj_mm_back>(*this, -40, -40);
+std::span<const MenuLine> obj_load_menu::lines() const {
+    return load_menu_lines;
 }
 
-// The selector starts on the remastered entry's second line; the last two rows stand in front.
-void obj_options_menu::make_lines() {
-    line<obj_mm_title>(*this, -65, -170);
-    line<obj_mm_options_title>(*this, -40, -145);
-    line<obj_mm_select>(*this, -40, -100);
-    line<obj_mm_remastered>(*this, -40, -120);
-    line<obj_mm_fullscreen>(*this, -40, -80);
-    line<obj_mm_aspect>(*this, -40, -60);
-    line<obj_mm_subtitles>(*this, -40, -40);
-    line<obj_mm_autosave>(*this, -40, -20, -55);
-    line<obj_mm_back>(*this, -40, 0, -55);
+std::span<const MenuLine> obj_options_menu::lines() const {
+    return options_menu_lines;
 }
 
-void obj_endgame_menu::make_lines() {
-    line<obj_mm_title>(*this, -65, -155);
-    line<obj_mm_endgame_title>(*this, -40, -125);
-    line<obj_mm_select>(*this, -40, -90);
-    line<obj_mm_yes>(*this, -40, -90);
-    line<obj_mm_no>(*this, -40, -70);
+std::span<const MenuLine> obj_endgame_menu::lines() const {
+    return endgame_menu_lines;
 }
 
-void obj_newgame_menu::make_lines() {
-    line<obj_mm_title>(*this, -65, -165);
-    line<obj_mm_newgame_title>(*this, -40, -135);
-    line<obj_mm_select>(*this, -40, -100);
-    line<obj_mm_yes_new>(*this, -40, -100);
-    line<obj_mm_no>(*this, -40, -80);
-    if (global().hero_mode_unlocked == true) line<obj_mm_hero_m>(*this, -40, -60);
+std::span<const MenuLine> obj_newgame_menu::lines() const {
+    return newgame_menu_lines;
 }
 
 // A new game hands over to the intro fade and keeps the main menu away; No brings it back.
@@ -237,18 +294,8 @@ void obj_newgame_menu::on_closed() {
     }
 }
 
-// The selector starts 20 pixels below the character entry, on its second line.
-void obj_extras_menu::make_lines() {
-    const bool cheats = global().cheats_unlocked == true;
-    line<obj_mm_title>(*this, -65, -170);
-    line<obj_mm_extras_title>(*this, -40, -165);
-    line<obj_mm_select>(*this, -40, -100);
-    line<obj_mm_char_select>(*this, -40, -120);
-    if (cheats) {
-        line<obj_mm_god_toggle>(*this, -40, -80);
-        line<obj_mm_unlimited_items_toggle>(*this, -40, -60);
-    }
-    line<obj_mm_back>(*this, -40, cheats ? -40 : -80, -55);
+std::span<const MenuLine> obj_extras_menu::lines() const {
+    return extras_menu_lines;
 }
 
 } // namespace game

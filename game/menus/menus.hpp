@@ -7,7 +7,29 @@
 #include "engine/world/instance.hpp"
 #include "game/vars.hpp"
 
+#include <span>
+
 namespace game {
+
+// One line of a menu's layout: its type, where it stands from the container's corner, when it
+// is there at all, and its depth (lines stand at depth -50 unless a menu puts one in front).
+struct MenuLine {
+    // What the line needs to be there.
+    enum class Shown {
+        always,
+        first_run,
+        later_run,
+        extras,
+        no_extras,
+        hero_mode,
+        cheats,
+        no_cheats
+    };
+    int object;
+    double dx, dy;
+    Shown when = Shown::always;
+    double depth = -50;
+};
 
 // Parent of every container: a menu counts as open exactly while one of these exists.
 class par_main_menu : public eng::Instance {
@@ -31,7 +53,7 @@ public:
 };
 #undef OWN_VARS
 
-// The shared form of the sub-menus; each makes its own lines.
+// The shared form of the sub-menus; each makes the lines of its layout.
 class SubMenu : public par_main_menu {
 public:
     void create() override;
@@ -40,7 +62,7 @@ public:
     void outside_view(int view) override;
 
 protected:
-    virtual void make_lines() = 0;
+    virtual std::span<const MenuLine> lines() const = 0;
     virtual void on_open() {}
     virtual void on_closed(); // out of view: back to the main menu, or the menus close
 };
@@ -50,7 +72,7 @@ public:
     static constexpr int number = 650;
 
 protected:
-    void make_lines() override;
+    std::span<const MenuLine> lines() const override;
     void on_open() override;
     void on_closed() override;
 };
@@ -60,7 +82,7 @@ public:
     static constexpr int number = 651;
 
 protected:
-    void make_lines() override;
+    std::span<const MenuLine> lines() const override;
 };
 
 class obj_load_menu : public SubMenu {
@@ -68,7 +90,7 @@ public:
     static constexpr int number = 652;
 
 protected:
-    void make_lines() override;
+    std::span<const MenuLine> lines() const override;
     void on_open() override;
     void on_closed() override;
 };
@@ -78,7 +100,7 @@ public:
     static constexpr int number = 653;
 
 protected:
-    void make_lines() override;
+    std::span<const MenuLine> lines() const override;
 };
 
 // Left with a new game it hands over to the intro fade instead of the main menu.
@@ -87,7 +109,7 @@ public:
     static constexpr int number = 654;
 
 protected:
-    void make_lines() override;
+    std::span<const MenuLine> lines() const override;
     void on_closed() override;
 };
 
@@ -96,7 +118,7 @@ public:
     static constexpr int number = 2;
 
 protected:
-    void make_lines() override;
+    std::span<const MenuLine> lines() const override;
 };
 
 } // namespace game

@@ -34,9 +34,9 @@ void obj_mm_select::step() {
     const bool resting = eng::eq(vspeed, 0);
     // 2. The row under it; the start entry is looked for 30 pixels to the right.
     if (resting)
-        for (const MenuRow& r : menu_rows) {
+        for (const EntryRow& r : entry_rows) {
             const double px = r.object == obj_mm_start_game::number ? x + 30 : x;
-            if (menu_meeting(*this, px, y, r.object)) g.menuSelect = r.row;
+            if (menu_meeting(*this, px, y, r.object)) g.menuSelect = static_cast<int>(r.row);
         }
     // 3. A step only onto a row where a line lies: it stops at the first and the last.
     bool moved = false;
@@ -50,7 +50,7 @@ void obj_mm_select::step() {
             pressed = moving = moved = true;
         }
     }
-    // 4.
+    // 4. Still unless it stepped.
     if (!moved) moving = false;
     // 5. Four tests of their own; a room change also takes the input away from the menus.
     if (g.next_menu) instance_destroy();

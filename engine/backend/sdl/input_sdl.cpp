@@ -8,113 +8,47 @@ namespace eng {
 
 namespace {
 
+// The runner's code of each key SDL names; letters, digits, F-keys and the number pad's digits
+// follow by ranges.
+struct KeyOf {
+    SDL_Keycode key;
+    int code;
+};
+// clang-format off
+constexpr KeyOf named_keys[] = {
+    {SDLK_BACKSPACE, vk_backspace}, {SDLK_TAB, vk_tab},            {SDLK_RETURN, vk_enter},
+    {SDLK_KP_ENTER, vk_enter},      {SDLK_PAUSE, vk_pause},        {SDLK_ESCAPE, vk_escape},
+    {SDLK_SPACE, vk_space},         {SDLK_PAGEUP, vk_pageup},      {SDLK_PAGEDOWN, vk_pagedown},
+    {SDLK_END, vk_end},             {SDLK_HOME, vk_home},          {SDLK_LEFT, vk_left},
+    {SDLK_UP, vk_up},               {SDLK_RIGHT, vk_right},        {SDLK_DOWN, vk_down},
+    {SDLK_PRINTSCREEN, vk_printscreen}, {SDLK_INSERT, vk_insert},  {SDLK_DELETE, vk_delete},
+    {SDLK_KP_0, vk_numpad0},        {SDLK_KP_MULTIPLY, vk_multiply}, {SDLK_KP_PLUS, vk_add},
+    {SDLK_KP_MINUS, vk_subtract},   {SDLK_KP_PERIOD, vk_decimal},  {SDLK_KP_DIVIDE, vk_divide},
+    {SDLK_LSHIFT, vk_lshift},       {SDLK_RSHIFT, vk_rshift},      {SDLK_LCTRL, vk_lcontrol},
+    {SDLK_RCTRL, vk_rcontrol},      {SDLK_LALT, vk_lalt},          {SDLK_RALT, vk_ralt},
+    {SDLK_SEMICOLON, vk_semicolon}, {SDLK_EQUALS, vk_equals},      {SDLK_COMMA, vk_comma},
+    {SDLK_MINUS, vk_minus},         {SDLK_PERIOD, vk_period},      {SDLK_SLASH, vk_slash},
+    {SDLK_BACKQUOTE, vk_backquote}, {SDLK_LEFTBRACKET, vk_lbracket}, {SDLK_BACKSLASH, vk_backslash},
+    {SDLK_RIGHTBRACKET, vk_rbracket}, {SDLK_QUOTE, vk_quote},
+};
+// clang-format on
+
+struct KeyRange {
+    SDL_Keycode first, last;
+    int code; // of the first
+};
+constexpr KeyRange key_ranges[] = {
+    {SDLK_a, SDLK_z, 'A'},
+    {SDLK_0, SDLK_9, '0'},
+    {SDLK_F1, SDLK_F12, vk_f1},
+    {SDLK_KP_1, SDLK_KP_9, vk_numpad0 + 1},
+};
+
 int key_from_keycode(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
-    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
-    switch (k) {
-    case SDLK_BACKSPACE:
-        return vk_backspace;
-    case SDLK_TAB:
-        return vk_tab;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return vk_enter;
-    case SDLK_PAUSE:
-        return vk_pause;
-    case SDLK_ESCAPE:
-        return vk_escape;
-    case SDLK_SPACE:
-        return vk_space;
-    case SDLK_PAGEUP:
-        return vk_pageup;
-    case SDLK_PAGEDOWN:
-        return vk_pagedown;
-    case SDLK_END:
-        return vk_end;
-    case SDLK_HOME:
-        return vk_home;
-    case SDLK_LEFT:
-        return vk_left;
-    case SDLK_UP:
-        return vk_up;
-    case SDLK_RIGHT:
-        return vk_right;
-    case SDLK_DOWN:
-        return vk_down;
-    case SDLK_PRINTSCREEN:
-        return vk_printscreen;
-    case SDLK_INSERT:
-        return vk_insert;
-    case SDLK_DELETE:
-        return vk_delete;
-    case SDLK_KP_0:
-        return vk_numpad0;
-    case SDLK_KP_1:
-        return vk_numpad0 + 1;
-    case SDLK_KP_2:
-        return vk_numpad0 + 2;
-    case SDLK_KP_3:
-        return vk_numpad0 + 3;
-    case SDLK_KP_4:
-        return vk_numpad0 + 4;
-    case SDLK_KP_5:
-        return vk_numpad0 + 5;
-    case SDLK_KP_6:
-        return vk_numpad0 + 6;
-    case SDLK_KP_7:
-        return vk_numpad0 + 7;
-    case SDLK_KP_8:
-        return vk_numpad0 + 8;
-    case SDLK_KP_9:
-        return vk_numpad0 + 9;
-    case SDLK_KP_MULTIPLY:
-        return vk_multiply;
-    case SDLK_KP_PLUS:
-        return vk_add;
-    case SDLK_KP_MINUS:
-        return vk_subtract;
-    case SDLK_KP_PERIOD:
-        return vk_decimal;
-    case SDLK_KP_DIVIDE:
-        return vk_divide;
-    case SDLK_LSHIFT:
-        return vk_lshift;
-    case SDLK_RSHIFT:
-        return vk_rshift;
-    case SDLK_LCTRL:
-        return vk_lcontrol;
-    case SDLK_RCTRL:
-        return vk_rcontrol;
-    case SDLK_LALT:
-        return vk_lalt;
-    case SDLK_RALT:
-        return vk_ralt;
-    case SDLK_SEMICOLON:
-        return 186;
-    case SDLK_EQUALS:
-        return 187;
-    case SDLK_COMMA:
-        return 188;
-    case SDLK_MINUS:
-        return 189;
-    case SDLK_PERIOD:
-        return 190;
-    case SDLK_SLASH:
-        return 191;
-    case SDLK_BACKQUOTE:
-        return 192;
-    case SDLK_LEFTBRACKET:
-        return 219;
-    case SDLK_BACKSLASH:
-        return 220;
-    case SDLK_RIGHTBRACKET:
-        return 221;
-    case SDLK_QUOTE:
-        return 222;
-    default:
-        break;
-    }
-    if (k >= SDLK_F1 && k <= SDLK_F12) return vk_f1 + (k - SDLK_F1);
+    for (const KeyRange& r : key_ranges)
+        if (k >= r.first && k <= r.last) return r.code + (k - r.first);
+    for (const KeyOf& n : named_keys)
+        if (n.key == k) return n.code;
     return -1;
 }
 

@@ -54,6 +54,10 @@ TEST(InputSdl, KeyMapping) {
         {SDLK_F1, SDL_SCANCODE_F1, vk_f1},
         {SDLK_F12, SDL_SCANCODE_F12, vk_f12},
         {SDLK_KP_4, SDL_SCANCODE_KP_4, vk_numpad0 + 4},
+        {SDLK_KP_0, SDL_SCANCODE_KP_0, vk_numpad0}, // the pad's 0 is not in the run of its digits
+        {SDLK_KP_9, SDL_SCANCODE_KP_9, vk_numpad0 + 9},
+        {SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, vk_quote}, // the last of the punctuation
+        {SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, vk_semicolon},
         {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, vk_rshift},
         {0x0444, SDL_SCANCODE_A, 'A'}, // a Cyrillic letter: by where the key sits
         {SDLK_VOLUMEUP, SDL_SCANCODE_VOLUMEUP, -1},
