@@ -134,7 +134,7 @@ std::string dump_json(eng::Runner& r, long frame) {
         out += "\"id\": " + std::to_string(i->id);
         out += ", \"object\": " + json_string(info ? info->name : "");
         out += ", \"object_index\": " + std::to_string(i->object_index);
-        out += ", \"x\": " + json_value(i->x) + ", \"y\": " + json_value(i->y);
+        out += ", \"x\": " + json_value(double(i->x)) + ", \"y\": " + json_value(double(i->y));
         out += ", \"depth\": " + json_value(i->depth);
         out += ", \"sprite_index\": " + std::to_string(i->sprite_index);
         out += ", \"image_index\": " + json_value(i->image_index);

@@ -6,6 +6,7 @@ namespace eng {
 struct BBox {
     int left = 0, top = 0, right = -1, bottom = -1; // inclusive edges; right < left means empty
     bool empty() const { return right < left || bottom < top; }
+    bool operator==(const BBox&) const = default;
 };
 
 inline bool boxes_overlap(const BBox& a, const BBox& b) {

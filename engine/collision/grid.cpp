@@ -4,8 +4,8 @@
 
 namespace eng {
 
-void TerrainGrid::reset(int room_width, int room_height) {
-    // entries of instances that survive a room change (persistent terrain) are re-added by the
+void InstanceGrid::reset(int room_width, int room_height) {
+    // entries of instances that survive a room change (persistent ones) are re-added by the
     // world, so the cells start empty
     // in 64 bits and bounded, whatever size code asks for (shapes beyond go to the edge cells)
     static constexpr std::int64_t most = 1024; // 65536 pixels a side
@@ -19,7 +19,7 @@ void TerrainGrid::reset(int room_width, int room_height) {
     count_ = 0;
 }
 
-void TerrainGrid::insert(Instance* inst, const BBox& box) {
+void InstanceGrid::insert(Instance* inst, const BBox& box) {
     if (box.empty()) return;
     for (int cy = row(box.top); cy <= row(box.bottom); ++cy)
         for (int cx = col(box.left); cx <= col(box.right); ++cx)
@@ -27,7 +27,7 @@ void TerrainGrid::insert(Instance* inst, const BBox& box) {
     ++count_;
 }
 
-void TerrainGrid::remove(Instance* inst, const BBox& box) {
+void InstanceGrid::remove(Instance* inst, const BBox& box) {
     if (box.empty()) return;
     for (int cy = row(box.top); cy <= row(box.bottom); ++cy)
         for (int cx = col(box.left); cx <= col(box.right); ++cx) {

@@ -1,6 +1,7 @@
-// A uniform grid over the terrain instances (shapes that never move), so that a place test costs
-// about the same in a room of ten thousand tiles as in one of ten. Cells cover the room; shapes
-// beyond its edges fall into the edge cells.
+// A uniform grid over instances' boxes, so that a place test costs about the same in a room of
+// ten thousand tiles or movers as in one of ten. The world keeps two: terrain (shapes that never
+// move) and every other instance, moved as its box changes. Cells cover the room; shapes beyond
+// its edges fall into the edge cells.
 #pragma once
 
 #include "engine/collision/bbox.hpp"
@@ -13,7 +14,7 @@ namespace eng {
 
 class Instance; // only held, never looked into
 
-class TerrainGrid {
+class InstanceGrid {
 public:
     static constexpr int cell = 64;
 

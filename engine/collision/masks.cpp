@@ -43,4 +43,25 @@ BBox mask_bbox(const SpriteInfo* s, double x, double y, double xscale, double ys
     return {first_pixel(l), first_pixel(t), last_pixel(r), last_pixel(b)};
 }
 
+// Liang-Barsky clip against the box's area.
+bool segment_meets_box(double x1, double y1, double x2, double y2, const BBox& b) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - b.left, b.right + 1 - x1, y1 - b.top, b.bottom + 1 - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 } // namespace eng

@@ -18,4 +18,7 @@ int pixel_ceil(double v);
 // The box of a sprite's mask placed at (x, y) with the given scale; empty without a sprite.
 BBox mask_bbox(const SpriteInfo* s, double x, double y, double xscale, double yscale);
 
+// Whether the segment meets the box's area [left, right + 1] x [top, bottom + 1].
+bool segment_meets_box(double x1, double y1, double x2, double y2, const BBox& b);
+
 } // namespace eng

@@ -80,6 +80,7 @@ void SpriteTable::add(SpriteInfo info) {
     if (sprites_[n].number < 0) ++count_;
     by_name_[info.name] = info.number;
     sprites_[n] = std::move(info);
+    ++changes_;
 }
 
 const SpriteInfo* SpriteTable::find(int number) const {

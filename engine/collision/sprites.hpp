@@ -64,6 +64,8 @@ public:
     const SpriteInfo* find(std::string_view name) const;
     int number_of(std::string_view name) const;
     std::size_t size() const { return count_; }
+    // Counts adds and replacements: boxes computed from the table before may be out of date.
+    std::uint64_t changes() const { return changes_; }
     template <class F> void each(F&& fn) const {
         for (const auto& s : sprites_)
             if (s.number >= 0) fn(s);
@@ -83,6 +85,7 @@ private:
     std::vector<SpriteInfo> sprites_; // indexed by number
     std::unordered_map<std::string, int> by_name_;
     std::size_t count_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 // Builds the geometric masks (Rect/Ramp/Ellipse) of a sprite; Picture masks come from pixels.

@@ -25,12 +25,25 @@ bool unknown_object(std::string_view obj, std::string& why) {
     return false;
 }
 
+// A field that shapes the collision box, read and written through its own assignment so that
+// the world hears of the change; numbers convert as for plain fields.
+NamedVars::Entry box_field(BoxVar<double>& f) {
+    return {[&f] { return Value(double(f)); }, [&f](const Value& x) { f = x.number(); }};
+}
+NamedVars::Entry box_field(BoxVar<int>& f) {
+    return {[&f] { return Value(int(f)); },
+            [&f](const Value& x) {
+                const double n = x.number();
+                f = std::isnan(n) ? 0 : static_cast<int>(n);
+            }};
+}
+
 } // namespace
 
 NamedVars instance_fields(Instance& i) {
     NamedVars v;
-    v["x"] = i.x;
-    v["y"] = i.y;
+    v.add("x", box_field(i.x));
+    v.add("y", box_field(i.y));
     v["xprevious"] = i.xprevious;
     v["yprevious"] = i.yprevious;
     v["xstart"] = i.xstart;
@@ -42,12 +55,12 @@ NamedVars instance_fields(Instance& i) {
           {[&i] { return Value(i.speed()); }, [&i](const Value& x) { i.set_speed(x.number()); }});
     v.add("direction", {[&i] { return Value(i.direction()); },
                         [&i](const Value& x) { i.set_direction(x.number()); }});
-    v["sprite_index"] = i.sprite_index;
-    v["mask_index"] = i.mask_index;
+    v.add("sprite_index", box_field(i.sprite_index));
+    v.add("mask_index", box_field(i.mask_index));
     v["image_index"] = i.image_index;
     v["image_speed"] = i.image_speed;
-    v["image_xscale"] = i.image_xscale;
-    v["image_yscale"] = i.image_yscale;
+    v.add("image_xscale", box_field(i.image_xscale));
+    v.add("image_yscale", box_field(i.image_yscale));
     v["image_angle"] = i.image_angle;
     v["image_blend"] = i.image_blend;
     v["image_alpha"] = i.image_alpha;

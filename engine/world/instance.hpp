@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -22,6 +23,43 @@ struct Alarms {
     int operator[](int n) const { return counters.at(static_cast<std::size_t>(n)); }
 };
 
+class Instance;
+
+// A built-in variable that shapes the collision box (position, scale, sprite, mask). It reads
+// and writes as a plain T; a write tells the owner's world, whose spatial index follows moving
+// instances that way. A copy is a plain value that tells no one.
+template <class T> class BoxVar {
+public:
+    BoxVar(Instance* owner, T v) : owner_(owner), v_(v) {}
+    BoxVar(const BoxVar& other) : owner_(nullptr), v_(other.v_) {}
+    BoxVar& operator=(const BoxVar& other) {
+        if (this != &other) *this = other.v_;
+        return *this;
+    }
+    BoxVar& operator=(T v);
+    operator T() const { return v_; }
+    BoxVar& operator+=(T v) { return *this = v_ + v; }
+    BoxVar& operator-=(T v) { return *this = v_ - v; }
+    BoxVar& operator*=(T v) { return *this = v_ * v; }
+    BoxVar& operator/=(T v) { return *this = v_ / v; }
+    BoxVar& operator++() { return *this = v_ + 1; }
+    BoxVar& operator--() { return *this = v_ - 1; }
+    T operator++(int) {
+        const T old = v_;
+        *this = v_ + 1;
+        return old;
+    }
+    T operator--(int) {
+        const T old = v_;
+        *this = v_ - 1;
+        return old;
+    }
+
+private:
+    Instance* owner_;
+    T v_;
+};
+
 class Instance {
 public:
     Instance() = default;
@@ -30,15 +68,15 @@ public:
     Instance& operator=(const Instance&) = delete;
 
     // --- built-in variables -------------------------------------------------------------
-    double x = 0, y = 0;
+    BoxVar<double> x{this, 0}, y{this, 0};
     double xprevious = 0, yprevious = 0;
     double xstart = 0, ystart = 0;
     double hspeed = 0, vspeed = 0;
-    int sprite_index = -1;
-    int mask_index = -1; // -1: the sprite's own mask
+    BoxVar<int> sprite_index{this, -1};
+    BoxVar<int> mask_index{this, -1}; // -1: the sprite's own mask
     double image_index = 0;
     double image_speed = 1;
-    double image_xscale = 1, image_yscale = 1;
+    BoxVar<double> image_xscale{this, 1}, image_yscale{this, 1};
     double image_angle = 0;
     int image_blend = 0xFFFFFF; // c_white, as 0xBBGGRR
     double image_alpha = 1;
@@ -121,6 +159,14 @@ public:
 
 private:
     friend class World;
+    template <class T> friend class BoxVar;
+    // Puts the instance on its world's list of changed boxes (once until the world looks).
+    void box_changed() {
+        if (box_changes_ && !box_dirty_) {
+            box_dirty_ = true;
+            box_changes_->push_back(this);
+        }
+    }
     World* world_ = nullptr;
     long serial_ = 0; // creation order across the whole run
     bool destroyed_ = false;
@@ -128,11 +174,19 @@ private:
     bool outside_room_ = false; // box lay wholly outside the room at the last test
     bool created_ = false;      // Create has run
     double last_direction_ = 0;
-    // Terrain grid bookkeeping
+    // Spatial grid bookkeeping: terrain is placed once, the rest follows box_changed
     BBox grid_box_{};
     bool in_grid_ = false;
+    bool box_dirty_ = false;
+    std::vector<Instance*>* box_changes_ = nullptr; // the world's list; null for terrain
     double grid_x_ = 0, grid_y_ = 0, grid_xscale_ = 1, grid_yscale_ = 1;
     int grid_sprite_ = -1;
 };
+
+template <class T> BoxVar<T>& BoxVar<T>::operator=(T v) {
+    v_ = v;
+    if (owner_) owner_->box_changed();
+    return *this;
+}
 
 } // namespace eng

@@ -11,20 +11,21 @@ namespace eng {
 namespace {
 
 // Calls fn(inst, box) for every active instance of obj (or its children) whose box may meet
-// box: terrain through the grid, the rest by list. fn returns true to stop.
+// box, each through its grid. fn returns true to stop.
 template <class F> void each_candidate(World& w, int obj, const BBox& box, F&& fn) {
     const Registry::Family& fam = w.registry.family_info(obj);
-    for (int n : fam.non_terrain)
-        for (Instance* i : w.instances_by_object(n))
-            if (i->active() && fn(*i, i->bbox())) return;
-    if (!fam.has_terrain) return;
     bool stop = false;
-    w.grid().query(box, [&](Instance* i, const BBox& b) {
+    auto visit = [&](Instance* i, const BBox& b) {
         if (stop || !i->active()) return;
         const auto k = static_cast<std::size_t>(i->object_index);
         if (k >= fam.is_member.size() || !fam.is_member[k]) return;
         stop = fn(*i, b);
-    });
+    };
+    if (!fam.non_terrain.empty()) {
+        // a pixel more each way: a line that only touches a box's far edge meets it
+        w.movers().query({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1}, visit);
+    }
+    if (!stop && fam.has_terrain) w.grid().query(box, visit);
 }
 
 // The lowest-id instance for which hit(inst, box) holds.
@@ -40,27 +41,6 @@ template <class Hit> Instance* lowest_hit(World& w, int obj, const BBox& box, Hi
 BBox rect_box(double x1, double y1, double x2, double y2) {
     return {pixel_floor(std::min(x1, x2)), pixel_floor(std::min(y1, y2)),
             pixel_floor(std::max(x1, x2)), pixel_floor(std::max(y1, y2))};
-}
-
-// Liang-Barsky clip of the segment against the box's area [left, right + 1] x [top, bottom + 1].
-bool segment_meets_box(double x1, double y1, double x2, double y2, const BBox& b) {
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - b.left, b.right + 1 - x1, y1 - b.top, b.bottom + 1 - y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
 }
 
 } // namespace

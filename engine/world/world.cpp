@@ -10,7 +10,8 @@
 
 namespace eng {
 
-World::World() : grid_(std::make_unique<TerrainGrid>()) {}
+World::World()
+    : grid_(std::make_unique<InstanceGrid>()), movers_(std::make_unique<InstanceGrid>()) {}
 World::~World() = default;
 
 // ---- instances -----------------------------------------------------------------------------
@@ -27,6 +28,7 @@ Instance* World::make(int obj, double px, double py, double depth) {
     inst->id = next_id_++;
     inst->serial_ = next_serial_++;
     inst->object_index = obj;
+    if (!info->terrain) inst->box_changes_ = &box_changes_;
     inst->x = inst->xstart = inst->xprevious = px;
     inst->y = inst->ystart = inst->yprevious = py;
     inst->sprite_index = info->sprite;
@@ -39,6 +41,7 @@ Instance* World::make(int obj, double px, double py, double depth) {
     by_object_[n].push_back(inst);
     if (!info->terrain) pass_order_.push_back(inst);
     owned_.push_back(std::move(owned));
+    sync_grid(*inst); // tests see it from now on, during its Create too
     return inst;
 }
 
@@ -151,9 +154,42 @@ void World::activate_all() {
     }
 }
 
-// Terrain sits in the grid while it is alive and active.
+// Terrain sits in the grid while it is alive and active; so does every other instance, in the
+// mover grid.
 void World::sync_grid(Instance& inst) {
-    if (registry.is_terrain(inst.object_index)) sync_terrain(inst);
+    if (registry.is_terrain(inst.object_index))
+        sync_terrain(inst);
+    else
+        sync_mover(inst);
+}
+
+void World::sync_mover(Instance& inst) {
+    inst.box_dirty_ = false;
+    const BBox box = inst.active() ? inst.bbox() : BBox{};
+    if (inst.in_grid_) {
+        if (box == inst.grid_box_) return;
+        movers_->remove(&inst, inst.grid_box_);
+        inst.in_grid_ = false;
+    }
+    // an empty box meets nothing, so it needs no place
+    if (box.empty()) return;
+    movers_->insert(&inst, box);
+    inst.grid_box_ = box;
+    inst.in_grid_ = true;
+}
+
+InstanceGrid& World::movers() {
+    if (mover_sprites_ != sprites.changes()) {
+        // boxes come from the sprite table too: every box again
+        mover_sprites_ = sprites.changes();
+        for (Instance* i : pass_order_)
+            sync_mover(*i);
+    } else {
+        for (Instance* i : box_changes_)
+            if (i->box_dirty_) sync_mover(*i);
+    }
+    box_changes_.clear();
+    return *movers_;
 }
 
 void World::sync_terrain(Instance& inst) {
@@ -212,6 +248,9 @@ void World::collect() {
         list.erase(
             std::remove_if(list.begin(), list.end(), [](Instance* i) { return i->destroyed_; }),
             list.end());
+    box_changes_.erase(std::remove_if(box_changes_.begin(), box_changes_.end(),
+                                      [](Instance* i) { return i->destroyed_; }),
+                       box_changes_.end());
     pass_order_.erase(std::remove_if(pass_order_.begin(), pass_order_.end(),
                                      [](Instance* i) { return i->destroyed_; }),
                       pass_order_.end());
@@ -237,6 +276,7 @@ void World::apply_room_settings(const Room& r) {
         if (tileset_ < 0) log_warn(r.file + ": unknown tileset '" + r.tileset + "'");
     }
     grid_->reset(room_width_, room_height_);
+    movers_->reset(room_width_, room_height_);
     for (auto& p : owned_) {
         p->in_grid_ = false;
         sync_grid(*p);

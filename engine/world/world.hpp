@@ -17,7 +17,7 @@
 
 namespace eng {
 
-class TerrainGrid;
+class InstanceGrid;
 
 class World {
 public:
@@ -115,7 +115,10 @@ public:
     void refresh_terrain(Instance& inst) { sync_grid(inst); }
 
     // Static shapes for place tests; the queries use it.
-    TerrainGrid& grid() { return *grid_; }
+    InstanceGrid& grid() { return *grid_; }
+    // Every other active instance by its box, brought up to date with the boxes changed since
+    // the last query; the queries use it.
+    InstanceGrid& movers();
     // Instances of exactly this object number (not its children), in creation order, including
     // destroyed and deactivated ones until the frame ends: check active().
     const std::vector<Instance*>& instances_by_object(int obj) const;
@@ -134,6 +137,7 @@ private:
     void dispatch(Instance& inst, const std::function<void(Instance&)>& fn);
     void sync_grid(Instance& inst);
     void sync_terrain(Instance& inst);
+    void sync_mover(Instance& inst);
     std::vector<Instance*> draw_order() const;
 
     // Instances by object number, in creation order (destroyed ones removed after the frame).
@@ -142,7 +146,10 @@ private:
     // every pass, kept by appending so no frame sorts.
     std::vector<Instance*> pass_order_;
     std::vector<std::unique_ptr<Instance>> owned_; // creation order
-    std::unique_ptr<TerrainGrid> grid_;
+    std::unique_ptr<InstanceGrid> grid_;
+    std::unique_ptr<InstanceGrid> movers_;
+    std::vector<Instance*> box_changes_; // instances whose box may differ from the grid's
+    std::uint64_t mover_sprites_ = 0;    // sprites.changes() when the mover grid was filled
     Instance* self_ = nullptr;
     int next_id_ = 100001;
     long next_serial_ = 1;

@@ -108,7 +108,7 @@ TEST(StagedScene, RoomLineFieldsPlaceTheHeroMidJump) {
         EXPECT_NE(hero, nullptr);
         if (!hero) return 0.0;
         sim.run(1);
-        return hero->y;
+        return double(hero->y);
     };
     EXPECT_GE(first_frame_y(""), 200) << "left alone it does not rise";
     EXPECT_LT(first_frame_y("vspd=-5"), 200) << "staged rising";

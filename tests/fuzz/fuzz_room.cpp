@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const eng::Tile& t : room.tiles)
         if (t.x < 0 || t.y < 0 || t.x > eng::max_room_side || t.y > eng::max_room_side)
             std::abort();
-    eng::TerrainGrid grid;
+    eng::InstanceGrid grid;
     grid.reset(room.width, room.height);
     return 0;
 }
