@@ -1,12 +1,15 @@
 #include "app/game_options.hpp"
 
+#include <charconv>
+
 namespace app {
 
 std::string game_usage() {
-    return "usage: glimstar [--save-dir DIR] [--data DIR] [--help]\n"
+    return "usage: glimstar [--save-dir DIR] [--data DIR] [--frames N] [--help]\n"
            "  --save-dir DIR  keep settings and saves in DIR (default: $XDG_DATA_HOME/glimstar,\n"
            "                  else ~/.local/share/glimstar)\n"
            "  --data DIR      read the data package from DIR\n"
+           "  --frames N      quit after N frames (for timing runs)\n"
            "  --help          print this and exit\n";
 }
 
@@ -23,6 +26,13 @@ std::optional<GameOptions> parse_game_args(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             (a == "--data" ? o.data_dir : o.save_dir) = args[++i];
+        } else if (a == "--frames") {
+            const std::string v = i + 1 < args.size() ? args[++i] : "";
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size() || o.frames < 1) {
+                error = "--frames takes a whole number above 0, not '" + v + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

@@ -10,6 +10,7 @@ namespace app {
 struct GameOptions {
     std::string data_dir; // empty: the built-in data package
     std::string save_dir; // empty: the default save folder
+    long frames = 0;      // quit after this many frames (timing runs); 0: play until closed
     bool help = false;
 };
 

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         eng::log_warn(f);
     game::start(runner);
 
-    while (runner.running()) {
+    for (long f = 0; runner.running() && (parsed->frames == 0 || f < parsed->frames); ++f) {
         runner.frame();
         win.wait_frame(runner.world.room_speed());
     }

@@ -113,9 +113,7 @@ void Audio::add_sound(const SoundDesc& desc) {
         load_file(desc.number, s, desc.file);
     } else {
         s.length_ms = desc.dur * 1000;
-        if (!device_.load_pcm(desc.number, synthesize(desc)))
-            log_warn_once("audio-device-pcm:" + std::to_string(desc.number),
-                          "audio: the sound device cannot take sound " + desc.name);
+        s.unmade = desc;
     }
     sounds_[desc.number] = std::move(s);
 }
@@ -227,6 +225,12 @@ int Audio::play(int id, double priority, bool loop) {
         end(static_cast<std::size_t>(victim - playing_.begin()));
     }
     Sound& s = it->second;
+    if (s.unmade) {
+        if (!device_.load_pcm(id, synthesize(*s.unmade)))
+            log_warn_once("audio-device-pcm:" + std::to_string(id),
+                          "audio: the sound device cannot take sound " + s.name);
+        s.unmade.reset();
+    }
     Instance inst;
     inst.handle = next_handle_;
     if (next_handle_ < INT_MAX) ++next_handle_;

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -123,6 +124,8 @@ private:
         std::string name;
         double length_ms = 0;
         bool stream = false;
+        // a synthesized effect is made on its first play, so that loading stays quick
+        std::optional<SoundDesc> unmade;
         GainRamp gain;
         std::size_t plays = 0;
     };

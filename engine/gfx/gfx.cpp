@@ -103,30 +103,52 @@ void Gfx::load_sprites(SpriteTable& table, const std::string& data_dir,
         const SpriteInfo* info = table.find(n);
         pictures_.resize(std::max(pictures_.size(), static_cast<std::size_t>(n) + 1));
         Picture& pic = pictures_[static_cast<std::size_t>(n)];
-        make_picture(*info, pic, &errors);
         if (info->shape == MaskShape::Picture && info->precise) {
+            // a shape cut from the picture needs its pixels now
+            make_picture(*info, pic, &errors);
             SpriteInfo with_masks = *info;
             with_masks.masks = masks_from_frames(pic.frames);
             table.add(std::move(with_masks));
+            continue;
+        }
+        // the rest are decoded on first use; what the file's size shows is told now
+        std::string why;
+        if (!info->file.empty() && !check_strip(picture_path(*info), *info, why)) {
+            errors.push_back(picture_fault(*info, why));
+            make_placeholder(*info, pic);
         }
     }
 }
 
+std::string Gfx::picture_path(const SpriteInfo& info) const {
+    return data_dir_.empty() ? info.file : data_dir_ + "/" + info.file;
+}
+
+std::string Gfx::picture_fault(const SpriteInfo& info, const std::string& why) const {
+    return picture_path(info) + ": sprite " + std::to_string(info.number) + " (" + info.name +
+           "): " + why + "; drawing placeholder art";
+}
+
 void Gfx::make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::string>* errors) {
-    pic = Picture{};
-    pic.made = true;
-    ++picture_changes_;
     if (!info.file.empty()) {
-        const std::string path = data_dir_.empty() ? info.file : data_dir_ + "/" + info.file;
+        pic = Picture{};
+        pic.made = true;
+        ++picture_changes_;
         std::string why;
-        if (load_strip(path, info, pic.frames, why)) return;
-        const std::string msg = path + ": sprite " + std::to_string(info.number) + " (" +
-                                info.name + "): " + why + "; drawing placeholder art";
+        if (load_strip(picture_path(info), info, pic.frames, why)) return;
+        const std::string msg = picture_fault(info, why);
         if (errors)
             errors->push_back(msg);
         else
-            log_warn_once("gfx.strip." + path, msg);
+            log_warn_once("gfx.strip." + picture_path(info), msg);
     }
+    make_placeholder(info, pic);
+}
+
+void Gfx::make_placeholder(const SpriteInfo& info, Picture& pic) {
+    pic = Picture{};
+    pic.made = true;
+    ++picture_changes_;
     pic.frames = placeholder_frames(info);
     pic.placeholder = true;
 }

@@ -51,8 +51,9 @@ public:
 
     // ---- set-up ---------------------------------------------------------------------------
     // Takes the pictures of every sprite of the table: its PNG strip under data_dir, or
-    // placeholder art. Fills the collision shapes of precise Picture sprites from the pixels.
-    // Faults (unreadable files, strips of the wrong size) are appended to errors.
+    // placeholder art. Fills the collision shapes of precise Picture sprites from the pixels now;
+    // other pictures are decoded on first use. Faults (unreadable files, strips of the wrong
+    // size) are appended to errors.
     void load_sprites(SpriteTable& table, const std::string& data_dir,
                       std::vector<std::string>& errors);
     // Uses the table without loading anything now: pictures are made on first use.
@@ -158,6 +159,9 @@ private:
     SpriteTable* sprites() const;
     Picture* picture(int sprite);
     void make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::string>* errors);
+    void make_placeholder(const SpriteInfo& info, Picture& pic);
+    std::string picture_path(const SpriteInfo& info) const;
+    std::string picture_fault(const SpriteInfo& info, const std::string& why) const;
     const Image* frame_of(int sprite, double subimg, int* frame_out, const SpriteInfo** info_out);
     DrawCall* record(DrawKind kind);
     // A whole frame through the view, unrecorded (tiles) or for a recorded call.

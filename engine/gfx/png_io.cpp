@@ -18,13 +18,18 @@ png_image fresh_image() {
     return img;
 }
 
-bool finish_read(png_image& img, Image& out, std::string& error) {
+bool size_supported(png_image& img, std::string& error) {
     if (img.width == 0 || img.height == 0 || img.width > max_side || img.height > max_side) {
         error = "unsupported picture size " + std::to_string(img.width) + "x" +
                 std::to_string(img.height);
         png_image_free(&img);
         return false;
     }
+    return true;
+}
+
+bool finish_read(png_image& img, Image& out, std::string& error) {
+    if (!size_supported(img, error)) return false;
     img.format = PNG_FORMAT_RGBA;
     Image result(static_cast<int>(img.width), static_cast<int>(img.height));
     if (!png_image_finish_read(&img, nullptr, result.pixels.data(), 0, nullptr)) {
@@ -62,6 +67,20 @@ bool read_png(const std::string& path, Image& out, std::string& error) {
         return false;
     }
     return finish_read(img, out, error);
+}
+
+bool read_png_size(const std::string& path, int& width, int& height, std::string& error) {
+    png_image img = fresh_image();
+    if (!png_image_begin_read_from_file(&img, path.c_str())) {
+        error = img.message;
+        png_image_free(&img);
+        return false;
+    }
+    if (!size_supported(img, error)) return false;
+    width = static_cast<int>(img.width);
+    height = static_cast<int>(img.height);
+    png_image_free(&img);
+    return true;
 }
 
 bool decode_png(const std::uint8_t* data, std::size_t size, Image& out, std::string& error) {

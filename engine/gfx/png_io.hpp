@@ -12,6 +12,8 @@ namespace eng {
 // Reads any PNG as 8-bit RGBA. On failure returns false, leaves out alone and says why in error.
 bool read_png(const std::string& path, Image& out, std::string& error);
 bool decode_png(const std::uint8_t* data, std::size_t size, Image& out, std::string& error);
+// Reads only the size of a PNG, failing where read_png would fail before decoding.
+bool read_png_size(const std::string& path, int& width, int& height, std::string& error);
 
 // Writes img as an 8-bit RGBA PNG.
 bool write_png(const std::string& path, const Image& img, std::string& error);

@@ -7,16 +7,24 @@
 
 namespace eng {
 
+bool strip_fits(int width, int height, const SpriteInfo& s, std::string& error) {
+    const long want_w = long(s.frames) * s.width;
+    if (width == want_w && height == s.height) return true;
+    error = "picture is " + std::to_string(width) + "x" + std::to_string(height) + ", expected " +
+            std::to_string(want_w) + "x" + std::to_string(s.height) + " (" +
+            std::to_string(s.frames) + " frames of " + std::to_string(s.width) + "x" +
+            std::to_string(s.height) + ")";
+    return false;
+}
+
+bool check_strip(const std::string& path, const SpriteInfo& s, std::string& error) {
+    int w = 0, h = 0;
+    return read_png_size(path, w, h, error) && strip_fits(w, h, s, error);
+}
+
 bool cut_strip(const Image& strip, const SpriteInfo& s, std::vector<Image>& frames,
                std::string& error) {
-    const long want_w = long(s.frames) * s.width;
-    if (strip.width != want_w || strip.height != s.height) {
-        error = "picture is " + std::to_string(strip.width) + "x" + std::to_string(strip.height) +
-                ", expected " + std::to_string(want_w) + "x" + std::to_string(s.height) + " (" +
-                std::to_string(s.frames) + " frames of " + std::to_string(s.width) + "x" +
-                std::to_string(s.height) + ")";
-        return false;
-    }
+    if (!strip_fits(strip.width, strip.height, s, error)) return false;
     std::vector<Image> out;
     out.reserve(static_cast<std::size_t>(s.frames));
     for (int f = 0; f < s.frames; ++f) {

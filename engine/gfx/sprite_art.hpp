@@ -15,6 +15,12 @@ namespace eng {
 bool cut_strip(const Image& strip, const SpriteInfo& s, std::vector<Image>& frames,
                std::string& error);
 
+// Whether a width by height strip holds the sprite's frames side by side; else says why as
+// cut_strip does.
+bool strip_fits(int width, int height, const SpriteInfo& s, std::string& error);
+// What load_strip would say against the file, from its size alone (no decoding).
+bool check_strip(const std::string& path, const SpriteInfo& s, std::string& error);
+
 // Reads and cuts the strip at path.
 bool load_strip(const std::string& path, const SpriteInfo& s, std::vector<Image>& frames,
                 std::string& error);

@@ -176,14 +176,21 @@ TEST(GameOptions, CommandLines) {
     EXPECT_EQ(o->save_dir, "s");
     EXPECT_EQ(o->data_dir, "d");
     EXPECT_FALSE(o->help);
+    EXPECT_EQ(o->frames, 0) << "plays until closed";
     o = app::parse_game_args({"--help"}, err);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->help);
+    o = app::parse_game_args({"--frames", "90"}, err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_EQ(o->frames, 90);
     const std::pair<std::vector<std::string>, std::string> bad[] = {
         {{"--save-dir"}, "--save-dir needs a folder"},
         {{"--save-dir", ""}, "--save-dir needs a folder"},
         {{"--data"}, "--data needs a folder"},
         {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"--frames"}, "--frames takes a whole number above 0, not ''"},
+        {{"--frames", "0"}, "--frames takes a whole number above 0, not '0'"},
+        {{"--frames", "9x"}, "--frames takes a whole number above 0, not '9x'"},
     };
     for (const auto& [args, why] : bad) {
         EXPECT_FALSE(app::parse_game_args(args, err)) << args[0];

@@ -8,7 +8,13 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <thread>
 
 namespace eng {
 
@@ -59,6 +65,43 @@ bool full_screen_is_carried_out(SDL_Window* window) {
 #endif
 }
 
+// Whether OpenGL here would draw on the CPU: no graphics device, or software rendering asked
+// for. SDL's own software renderer then does the same work for a fraction of the time and memory
+// (a CPU rasterizer spreads every small frame over all cores).
+bool gl_would_draw_on_cpu() {
+#if defined(__linux__)
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+        soft && *soft && std::string_view(soft) != "0" && std::string_view(soft) != "false")
+        return true;
+    std::error_code ec;
+    return !std::filesystem::exists("/dev/dri", ec) && !std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return false;
+#endif
+}
+
+// Whether the renderer is OpenGL on a rasterizer of Mesa that runs on the CPU.
+bool renderer_is_cpu_gl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string_view name = info.name;
+    if (name != "opengl" && name != "opengles2") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned gl_renderer = 0x1F01;
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = get ? get(gl_renderer) : nullptr;
+    if (!text) return false;
+    const std::string_view r(reinterpret_cast<const char*>(text));
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (r.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
+
+// A surface format this file writes itself: 32 bits a pixel, no palette.
+bool plain_32_bit(const SDL_Surface* s) {
+    return s && s->format->BytesPerPixel == 4 && !s->format->palette;
+}
+
 } // namespace
 
 SdlWindow::SdlWindow() = default;
@@ -74,6 +117,8 @@ void SdlWindow::close() {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    direct_ = false;
+    shown_surface_ = nullptr;
     if (sdl_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     sdl_started_ = false;
 }
@@ -102,16 +147,29 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
         SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 &&
         mode.refresh_rate == 60;
     const Uint32 vs = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vs);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // a renderer the user chose is left alone
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (chosen || !gl_would_draw_on_cpu()) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vs);
+        if (renderer_ && !chosen && renderer_is_cpu_gl(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+    }
     if (!renderer_) {
+        // the window's own pixels, not a renderer drawing into them through another one
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        direct_ = plain_32_bit(SDL_GetWindowSurface(window_));
+        if (!direct_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_ && !direct_) {
         error = std::string("SDL renderer: ") + SDL_GetError();
         close();
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
-        vsync_ = vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    vsync_ = vsync_ && renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     focus_ = true; // until the window manager says otherwise
     closed_ = false;
@@ -121,6 +179,7 @@ bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, st
 }
 
 std::string SdlWindow::renderer_name() const {
+    if (direct_) return "window surface";
     SDL_RendererInfo info;
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) return info.name;
     return "none";
@@ -201,6 +260,7 @@ int SdlWindow::display_height() const {
 }
 
 void SdlWindow::present(const Image& frame) {
+    if (direct_ && !frame.empty()) present_direct(frame);
     if (!renderer_ || frame.empty()) return;
     if (!texture_ || tex_w_ != frame.width || tex_h_ != frame.height) {
         if (texture_) SDL_DestroyTexture(texture_);
@@ -222,11 +282,93 @@ void SdlWindow::present(const Image& frame) {
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) SDL_GetWindowSize(window_, &ow, &oh);
     dest_ = letterbox(frame.width, frame.height, ow, oh);
+    // black only around the frame: the frame covers the rest
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const SDL_Rect bars[4] = {{0, 0, ow, dest_.y},
+                              {0, dest_.y + dest_.h, ow, oh - dest_.y - dest_.h},
+                              {0, dest_.y, dest_.x, dest_.h},
+                              {dest_.x + dest_.w, dest_.y, ow - dest_.x - dest_.w, dest_.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     const SDL_Rect dst{dest_.x, dest_.y, dest_.w, dest_.h};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::present_direct(const Image& frame) {
+    SDL_Surface* win = SDL_GetWindowSurface(window_);
+    if (!plain_32_bit(win)) {
+        log_warn_once("sdl.surface", std::string("cannot draw into the window: ") + SDL_GetError());
+        return;
+    }
+    dest_ = letterbox(frame.width, frame.height, win->w, win->h);
+    const Rect d = dest_;
+    if (d.w <= 0 || d.h <= 0) return;
+    // Only rows that differ from the frame shown before are drawn and sent, unless the window
+    // or the frame's shape changed since (an idle screen then costs next to nothing).
+    const bool whole = win != shown_surface_ || win->w != shown_w_ || win->h != shown_h_ ||
+                       frame.width != shown_.width || frame.height != shown_.height;
+    if (whole) {
+        shown_surface_ = win;
+        shown_w_ = win->w;
+        shown_h_ = win->h;
+        shown_ = frame;
+        const SDL_Rect bars[4] = {{0, 0, win->w, d.y},
+                                  {0, d.y + d.h, win->w, win->h - d.y - d.h},
+                                  {0, d.y, d.x, d.h},
+                                  {d.x + d.w, d.y, win->w - d.x - d.w, d.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_FillRect(win, &bar, SDL_MapRGB(win->format, 0, 0, 0));
+        // nearest pixel under each destination pixel's centre
+        columns_.resize(static_cast<std::size_t>(d.w));
+        for (int x = 0; x < d.w; ++x)
+            columns_[static_cast<std::size_t>(x)] =
+                static_cast<int>((std::int64_t{2} * x + 1) * frame.width / (std::int64_t{2} * d.w));
+        row_.resize(static_cast<std::size_t>(d.w));
+    }
+    const auto width = static_cast<std::size_t>(frame.width);
+    changed_.assign(static_cast<std::size_t>(frame.height), whole ? 1 : 0);
+    bool any = whole;
+    if (!whole)
+        for (std::size_t sy = 0; sy < changed_.size(); ++sy) {
+            Rgba* before = &shown_.pixels[sy * width];
+            const Rgba* now = &frame.pixels[sy * width];
+            if (std::memcmp(before, now, width * sizeof(Rgba)) == 0) continue;
+            std::memcpy(before, now, width * sizeof(Rgba));
+            changed_[sy] = 1;
+            any = true;
+        }
+    if (!any) return;
+    if (SDL_MUSTLOCK(win) && SDL_LockSurface(win) != 0) return;
+    const SDL_PixelFormat& f = *win->format;
+    auto* base = static_cast<std::uint8_t*>(win->pixels);
+    std::vector<SDL_Rect> sent;
+    int made_from = -1; // the source row that row_ holds
+    for (int y = 0; y < d.h; ++y) {
+        const int sy =
+            static_cast<int>((std::int64_t{2} * y + 1) * frame.height / (std::int64_t{2} * d.h));
+        if (!changed_[static_cast<std::size_t>(sy)]) continue;
+        if (sy != made_from) {
+            const Rgba* src = &frame.pixels[static_cast<std::size_t>(sy) * width];
+            for (std::size_t x = 0; x < row_.size(); ++x) {
+                const Rgba p = src[columns_[x]];
+                row_[x] = std::uint32_t{p.r} << f.Rshift | std::uint32_t{p.g} << f.Gshift |
+                          std::uint32_t{p.b} << f.Bshift | f.Amask;
+            }
+            made_from = sy;
+        }
+        std::memcpy(base + static_cast<std::ptrdiff_t>(d.y + y) * win->pitch + d.x * 4, row_.data(),
+                    row_.size() * 4);
+        if (!sent.empty() && sent.back().y + sent.back().h == d.y + y)
+            ++sent.back().h;
+        else
+            sent.push_back({d.x, d.y + y, d.w, 1});
+    }
+    if (SDL_MUSTLOCK(win)) SDL_UnlockSurface(win);
+    if (whole)
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
 }
 
 bool SdlWindow::pump_events() {
@@ -263,21 +405,20 @@ bool SdlWindow::pump_events() {
 }
 
 void SdlWindow::wait_frame(double fps) {
+    using clock = std::chrono::steady_clock;
     if (!(fps > 0)) fps = 60;
-    const std::uint64_t freq = SDL_GetPerformanceFrequency();
-    const auto period = static_cast<std::uint64_t>(static_cast<double>(freq) / fps);
-    std::uint64_t now = SDL_GetPerformanceCounter();
+    const auto period =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const clock::time_point now = clock::now();
     // a display that paces at the game's speed has already waited in present
     if (vsync_ && std::lround(fps) == 60) {
         next_frame_ = now + period;
         return;
     }
-    if (next_frame_ == 0 || now > next_frame_ + period) next_frame_ = now; // started, or far behind
-    while (now < next_frame_) {
-        const std::uint64_t left_ms = (next_frame_ - now) * 1000 / freq;
-        if (left_ms > 1) SDL_Delay(static_cast<Uint32>(left_ms - 1));
-        now = SDL_GetPerformanceCounter();
-    }
+    if (next_frame_ == clock::time_point{} || now > next_frame_ + period)
+        next_frame_ = now; // started, or far behind
+    // the system wakes a sleeper within a fraction of a millisecond: no need to spin
+    std::this_thread::sleep_until(next_frame_);
     next_frame_ += period;
 }
 

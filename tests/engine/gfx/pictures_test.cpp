@@ -89,6 +89,29 @@ TEST_F(Pictures, StripOfTheWrongSizeIsReportedAndReplaced) {
     EXPECT_EQ(gfx.sprite_frames(6)->size(), 3u);
 }
 
+// Pictures are decoded on first use: a file whose size is right but whose pixels are broken
+// loads without a fault, then draws as placeholder art (told once on stderr), and a file that
+// changes after loading is read as it is at first use.
+TEST_F(Pictures, PicturesAreReadOnFirstUse) {
+    picture_sprite(info(10, 2, 2, 2), pattern(4, 2));
+    picture_sprite(info(11, 2, 2, 1), pattern(2, 2));
+    std::vector<std::uint8_t> png;
+    std::string err;
+    ASSERT_TRUE(encode_png(pattern(4, 2), png, err)) << err;
+    png.resize(png.size() - 20); // the end of the pixel data is lost
+    std::ofstream(dir.path() + "/spr_10.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const Image later = varied(2, 2);
+    ASSERT_TRUE(write_png(dir.path() + "/spr_11.png", later, err)) << err;
+    reload();
+    EXPECT_TRUE(errors.empty()) << errors[0];
+    EXPECT_TRUE(gfx.sprite_is_placeholder(10));
+    ASSERT_NE(gfx.sprite_frames(10), nullptr);
+    EXPECT_EQ(gfx.sprite_frames(10)->size(), 2u);
+    ASSERT_NE(gfx.sprite_frames(11), nullptr);
+    EXPECT_EQ((*gfx.sprite_frames(11))[0].pixels, later.pixels);
+}
+
 TEST_F(Pictures, MissingFileIsReported) {
     SpriteInfo s = info(7, 4, 4);
     s.file = "nowhere/missing.png";
