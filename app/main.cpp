@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/audio_sdl.hpp"
 #include "engine/backend/sdl/window_sdl.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/program.hpp"
 #include "engine/io/save_dir.hpp"
 #include "game/game.hpp"
 
@@ -20,6 +21,7 @@ int usage_error(const std::string& why) {
 } // namespace
 
 int main(int argc, char** argv) {
+    eng::set_program_name(game::program_name);
     std::string error;
     const auto parsed =
         app::parse_game_args(std::vector<std::string>(argv + 1, argv + argc), error);

@@ -3,6 +3,7 @@
 #include "app/sim_report.hpp"
 #include "engine/backend/headless/video_headless.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/program.hpp"
 #include "engine/gfx/png_io.hpp"
 #include "engine/io/save_dir.hpp"
 #include "engine/world/fields.hpp"
@@ -61,6 +62,7 @@ void apply_input(eng::Runner& r, eng::HeadlessVideo& video, const app::InputEven
 } // namespace
 
 int main(int argc, char** argv) {
+    eng::set_program_name(game::program_name);
     std::string error;
     const auto parsed = app::parse_sim_args(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) return usage_error(error);

@@ -1,6 +1,5 @@
 #include "game/game.hpp"
 
-#include "engine/input/input_controller.hpp"
 #include "game/controller/boot.hpp"
 #include "game/controller/controller.hpp"
 #include "game/cutscenes/music.hpp"
@@ -46,7 +45,7 @@ bool start_in_room(eng::Runner& runner, int room, std::optional<std::pair<double
     if (!r) return false;
     load_package_texts(runner);
     eng::World& w = runner.world;
-    w.create(eng::input_controller_object::number, 0, 0);
+    w.create(input_controller_object::number, 0, 0);
     w.create(obj_controls::number, 0, 0);
     Globals& g = global();
     // what the language screen does once a language is chosen (lang stays as set: English

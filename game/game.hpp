@@ -5,9 +5,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace game {
+
+// The program's name: the runner's log lines and the save folder carry it.
+inline constexpr std::string_view program_name = "glimstar";
 
 // Registers every object type, the creation codes and the named globals on the runner. Runs
 // before the data package is loaded (rooms name the objects).

@@ -11,7 +11,6 @@
 // glances, and the two armoured cinderwyrms under 236, which a snowball hurts.
 #include "game/objects.hpp"
 
-#include "engine/input/input_controller.hpp"
 #include "game/controller/boot.hpp"
 #include "game/controller/collect_pause.hpp"
 #include "game/controller/controller.hpp"
@@ -33,6 +32,7 @@
 #include "game/hero/sparks.hpp"
 #include "game/hero/sword.hpp"
 #include "game/input/obj_controls.hpp"
+#include "game/input/verbs.hpp"
 #include "game/items/items.hpp"
 #include "game/menus/cheats.hpp"
 #include "game/menus/lang.hpp"
@@ -66,16 +66,16 @@ constexpr ObjectRow rows[] = {
     {.number = 5, .name = "obj_lang", .factory = make<obj_lang>},
     {.number = 6, .name = "obj_no_cheat", .depth = -5000, .factory = make<obj_no_cheat>},
     {.number = 7, .name = "obj_mm_hero_m", .parent = 589, .depth = -50, .factory = make<obj_mm_hero_m>},
-    {.number = 8, .name = "input_controller_object", .visible = false, .persistent = true, .factory = make<eng::input_controller_object>},
+    {.number = 8, .name = "input_controller_object", .visible = false, .persistent = true, .factory = make<input_controller_object>},
 
     // Collision kinds and markers: shapes without events that rooms place; carried platforms (17-20)
     {.number = 9, .name = "obj_solid", .visible = false, .terrain = true, .factory = make<obj_solid>},
-    {.number = 10, .name = "object_10", .visible = false, .terrain = true, .factory = make<object_10>},
+    {.number = 10, .name = "object_10", .visible = false, .terrain = true, .factory = make<object_10>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 11, .name = "obj_ramp", .visible = false, .terrain = true, .factory = make<obj_ramp>},
-    {.number = 12, .name = "object_12", .visible = false, .terrain = true, .factory = make<object_12>},
-    {.number = 13, .name = "object_13", .visible = false, .terrain = true, .factory = make<object_13>},
-    {.number = 14, .name = "object_14", .visible = false, .terrain = true, .factory = make<object_14>},
-    {.number = 15, .name = "object_15", .visible = false, .terrain = true, .factory = make<object_15>},
+    {.number = 12, .name = "object_12", .visible = false, .terrain = true, .factory = make<object_12>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
+    {.number = 13, .name = "object_13", .visible = false, .terrain = true, .factory = make<object_13>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
+    {.number = 14, .name = "object_14", .visible = false, .terrain = true, .factory = make<object_14>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
+    {.number = 15, .name = "object_15", .visible = false, .terrain = true, .factory = make<object_15>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 16, .name = "obj_ramp_solid", .visible = false, .terrain = true, .factory = make<obj_ramp_solid>},
     {.number = 17, .name = "par_moving_platform", .factory = make<par_moving_platform>},
     {.number = 18, .name = "obj_moving_platform", .parent = 17, .factory = make<obj_moving_platform>}, // picked; with the other carried platforms, beside their parent (17)
@@ -84,9 +84,9 @@ constexpr ObjectRow rows[] = {
     {.number = 21, .name = "obj_rope_anchor", .visible = false, .terrain = true, .factory = make<obj_rope_anchor>},
     {.number = 22, .name = "obj_ladder", .visible = false, .terrain = true, .factory = make<obj_ladder>},
     {.number = 23, .name = "obj_ladder_block", .visible = false, .terrain = true, .factory = make<obj_ladder_block>},
-    {.number = 24, .name = "object_24", .visible = false, .terrain = true, .factory = make<object_24>},
+    {.number = 24, .name = "object_24", .visible = false, .terrain = true, .factory = make<object_24>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 25, .name = "obj_ladder_top", .visible = false, .terrain = true, .factory = make<obj_ladder_top>},
-    {.number = 26, .name = "object_26", .visible = false, .terrain = true, .factory = make<object_26>},
+    {.number = 26, .name = "object_26", .visible = false, .terrain = true, .factory = make<object_26>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 27, .name = "obj_climb_sprite_zone", .visible = false, .terrain = true, .factory = make<obj_climb_sprite_zone>},
     {.number = 28, .name = "obj_kill_floor", .visible = false, .terrain = true, .factory = make<obj_kill_floor>},
     {.number = 29, .name = "obj_platform_guide", .visible = false, .terrain = true, .factory = make<obj_platform_guide>},
@@ -95,8 +95,8 @@ constexpr ObjectRow rows[] = {
     {.number = 32, .name = "obj_platform_slope", .visible = false, .terrain = true, .factory = eventless},
     {.number = 33, .name = "obj_raft_slope_right", .visible = false, .terrain = true, .factory = make<obj_raft_slope_right>},
     {.number = 34, .name = "obj_raft_slope_left", .visible = false, .terrain = true, .factory = make<obj_raft_slope_left>},
-    {.number = 35, .name = "object_35", .visible = false, .terrain = true, .factory = make<object_35>},
-    {.number = 36, .name = "object_36", .visible = false, .terrain = true, .factory = make<object_36>},
+    {.number = 35, .name = "object_35", .visible = false, .terrain = true, .factory = make<object_35>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
+    {.number = 36, .name = "object_36", .visible = false, .terrain = true, .factory = make<object_36>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 37, .name = "wrensk_wh_barrier", .parent = 9}, // picked; a solid (9) while it stands, so it bars the way
 
     // Cutscenes, with the boot object and a few screens among them
@@ -287,7 +287,7 @@ constexpr ObjectRow rows[] = {
     {.number = 223, .name = "obj_shellbug_l", .parent = 148, .depth = -200},
 
     // Flying enemies and their spawners (224: the class the snowball glances off, 236: the one it hurts)
-    {.number = 224, .name = "object_224", .factory = eventless},
+    {.number = 224, .name = "object_224", .factory = eventless}, // unnamed: the design gives it by number only, as the class the snowball glances off
     {.number = 225, .name = "obj_hydrake_head_l", .parent = 224, .depth = -200},
     {.number = 226, .name = "flying_enemy_spawn_gryfel_small_right", .parent = 111},
     {.number = 227, .name = "flying_enemy_spawn_gryfel_small_left", .parent = 111},
@@ -299,7 +299,7 @@ constexpr ObjectRow rows[] = {
     {.number = 233, .name = "obj_gryfel_l", .parent = 224, .depth = -200},
     {.number = 234, .name = "flying_enemy_spawn_cinderwyrm_left", .parent = 111},
     {.number = 235, .name = "flying_enemy_spawn_cinderwyrm_right", .parent = 111},
-    {.number = 236, .name = "object_236", .factory = eventless},
+    {.number = 236, .name = "object_236", .factory = eventless}, // unnamed: the design gives it by number only, as the class the snowball hurts
     {.number = 237, .name = "obj_cinderwyrm_r", .parent = 236, .depth = -200},
     {.number = 238, .name = "obj_cinderwyrm_l", .parent = 236, .depth = -200},
     {.number = 239, .name = "flying_enemy_spawn_duskbat_right", .parent = 111},
@@ -397,7 +397,7 @@ constexpr ObjectRow rows[] = {
     {.number = 327, .name = "obj_rolling_rock_b", .depth = -300},
     {.number = 328, .name = "obj_rock_b", .depth = -300},
     {.number = 329, .name = "obj_fire_b", .depth = -300},
-    {.number = 330, .name = "object_330", .factory = make<object_330>},
+    {.number = 330, .name = "object_330", .factory = make<object_330>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 331, .name = "fire_spawner", .parent = 330},
     {.number = 332, .name = "fire_down_spawner", .parent = 330},
     {.number = 333, .name = "ice_spawner", .parent = 330},

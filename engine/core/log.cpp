@@ -1,5 +1,7 @@
 #include "engine/core/log.hpp"
 
+#include "engine/core/program.hpp"
+
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -21,7 +23,9 @@ void emit(const char* level, std::string_view msg) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.last.assign(msg);
-    if (!s.quiet) std::fprintf(stderr, "glimstar: %s: %.*s\n", level, int(msg.size()), msg.data());
+    if (!s.quiet)
+        std::fprintf(stderr, "%s: %s: %.*s\n", program_name().c_str(), level, int(msg.size()),
+                     msg.data());
 }
 } // namespace
 

@@ -22,18 +22,18 @@ void wake_kept_object() {
 
 } // namespace
 
-void input_controller_object::create() {
+void InputController::create() {
     wake_kept_object();
 }
 
-void input_controller_object::begin_step() {
+void InputController::begin_step() {
     Input* in = service();
     if (!in) return;
     in->verbs.update(*in);
     if (in->verbs.end_key() >= 0 && in->keyboard_check_pressed(in->verbs.end_key())) game_end();
 }
 
-void input_controller_object::step() {
+void InputController::step() {
     wake_kept_object();
 }
 
@@ -43,11 +43,6 @@ void input_keep_active(int object) {
 
 void input_end_game_key(int key) {
     if (Input* in = service()) in->verbs.set_end_key(key);
-}
-
-void register_input_controller(Registry& registry) {
-    registry.add<input_controller_object>("input_controller_object",
-                                          {.visible = false, .persistent = true});
 }
 
 } // namespace eng

@@ -1,17 +1,15 @@
 // The verb library's controller object: brings the verbs up to date in its Begin Step, before
 // any Step reads them, and keeps one object of the game awake through pauses. Every pause
-// keeps this object active, so whatever it wakes goes on following the devices.
+// keeps this object active, so whatever it wakes goes on following the devices. The game
+// registers it under a number of its own, by a class that adds the number.
 #pragma once
 
 #include "engine/world/instance.hpp"
-#include "engine/world/registry.hpp"
 
 namespace eng {
 
-class input_controller_object : public Instance {
+class InputController : public Instance {
 public:
-    static constexpr int number = 8;
-
     // Re-activates the object named by input_keep_active.
     void create() override;
     void begin_step() override;
@@ -25,8 +23,5 @@ void input_keep_active(int object);
 // Names a key whose press ends the game, checked by the controller object in its Begin Step:
 // it works wherever the player is, through every pause. -1 for none.
 void input_end_game_key(int key);
-
-// Registers the controller object: persistent (one instance for the whole run), invisible.
-void register_input_controller(Registry& registry);
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/io/save_dir.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/program.hpp"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -45,8 +46,8 @@ std::filesystem::path resolve_save_dir(const std::filesystem::path& override_dir
                                        const char* xdg_data_home, const char* home) {
     if (!override_dir.empty()) return override_dir;
     // Relative XDG paths are invalid by the XDG rules and are ignored, as are empty ones.
-    if (usable_base(xdg_data_home)) return std::filesystem::path(xdg_data_home) / "glimstar";
-    if (usable_base(home)) return std::filesystem::path(home) / ".local/share/glimstar";
+    if (usable_base(xdg_data_home)) return std::filesystem::path(xdg_data_home) / program_name();
+    if (usable_base(home)) return std::filesystem::path(home) / ".local/share" / program_name();
     return {};
 }
 
@@ -55,11 +56,11 @@ std::filesystem::path save_dir() {
         resolve_save_dir(save_dir_override(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!dir.empty()) return dir;
     if (const passwd* pw = getpwuid(getuid()); pw && usable_base(pw->pw_dir)) {
-        return std::filesystem::path(pw->pw_dir) / ".local/share/glimstar";
+        return std::filesystem::path(pw->pw_dir) / ".local/share" / program_name();
     }
-    log_warn_once("save-dir-none", "no HOME or XDG_DATA_HOME: saving into ./glimstar");
+    log_warn_once("save-dir-none", "no HOME or XDG_DATA_HOME: saving into ./" + program_name());
     std::error_code ec;
-    return std::filesystem::absolute("glimstar", ec);
+    return std::filesystem::absolute(program_name(), ec);
 }
 
 std::optional<std::filesystem::path> save_file_path(const std::filesystem::path& dir,

@@ -1,5 +1,6 @@
-// Where settings and saves live: --save-dir DIR, else $XDG_DATA_HOME/glimstar, else
-// ~/.local/share/glimstar. The folder is made on the first write, not here.
+// Where settings and saves live: --save-dir DIR, else $XDG_DATA_HOME/NAME, else
+// ~/.local/share/NAME, NAME being the program's (engine/core/program.hpp). The folder is made on
+// the first write, not here.
 #pragma once
 
 #include <filesystem>

@@ -1,16 +1,16 @@
 #include "game/controller/collect_pause.hpp"
 
 #include "engine/gfx/draw.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/controller/controller.hpp"
 #include "game/globals.hpp"
+#include "game/input/verbs.hpp"
 
 namespace game {
 
 void obj_collect_pause::create() {
     alarm[0] = 300;
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
 }
 
 void obj_collect_pause::alarm_event(int n) {

@@ -5,7 +5,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/controller/collect_pause.hpp"
@@ -18,6 +17,7 @@
 #include "game/globals.hpp"
 #include "game/hero/player.hpp"
 #include "game/hero/sword.hpp"
+#include "game/input/verbs.hpp"
 #include "game/items/items.hpp"
 #include "game/villagers/villagers.hpp"
 #include "game/world/doors.hpp"
@@ -93,7 +93,7 @@ void obj_controller::event_pause_duty() {
                                             eng::surface_get_height(app), false, false, 0, 0);
         g.paused = true;
         eng::instance_deactivate_all(true);
-        eng::instance_activate_object(eng::input_controller_object::number);
+        eng::instance_activate_object(input_controller_object::number);
         if (g.lifeup_event) eng::instance_activate_object(obj_lifeup_cs::number);
         eng::instance_activate_object(obj_collect_pause::number);
     } else if (g.paused && !g.event_pause) {

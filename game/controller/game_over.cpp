@@ -3,13 +3,13 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/controller/controller.hpp"
 #include "game/controller/dark_room.hpp"
 #include "game/controller/fade.hpp"
 #include "game/globals.hpp"
+#include "game/input/verbs.hpp"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void obj_game_over::create() {
     // the room stands still; the controller, the verbs and the darkness go on
     eng::instance_deactivate_all(true);
     eng::instance_activate_object(obj_controller::number);
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
     eng::instance_activate_object(obj_dark_room::number);
     countdown = 5;
     attack = false;

@@ -3,13 +3,13 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
 #include "game/controller/cutscene_fades.hpp"
 #include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
 #include "game/input/obj_controls.hpp"
+#include "game/input/verbs.hpp"
 #include "game/texts/fonts.hpp"
 
 namespace game {
@@ -125,7 +125,7 @@ void scr_message_text(obj_message& self) {
 void obj_message::create() {
     Globals& g = global();
     eng::instance_activate_object(obj_controls::number);
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
     g.key_jump = false; // the press that ended the credits is not seen again
     message_text.clear();
     const double stage = beaten_stage(g.game_beaten);

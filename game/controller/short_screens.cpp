@@ -5,12 +5,12 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/input/codes.hpp"
 #include "engine/input/input.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/controller/view_cover.hpp"
 #include "game/cutscenes/cutscene.hpp"
 #include "game/globals.hpp"
+#include "game/input/verbs.hpp"
 #include "game/menus/menus.hpp"
 
 namespace game {
@@ -55,7 +55,7 @@ void obj_win_arrow::step() {
 
 void obj_demo_message::create() {
     eng::instance_deactivate_all(true);
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
 }
 
 void obj_demo_message::draw() {

@@ -3,7 +3,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/display.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/controller/controller.hpp"
@@ -11,6 +10,7 @@
 #include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
 #include "game/input/obj_controls.hpp"
+#include "game/input/verbs.hpp"
 
 namespace game {
 
@@ -58,7 +58,7 @@ void cs_credits_3::create() {
     credits_piece::create();
     end_timer = 4462;
     fade_timer = 300;
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
 }
 
 void cs_credits_3::step() {
@@ -80,7 +80,7 @@ void cs_credits_3::step() {
     // the skip does not wait for the focus
     if (g.key_jump && !eng::instance_exists<obj_fade_message>()) {
         eng::instance_create_depth<obj_fade_message>(x, y, -1000);
-        eng::instance_activate_object(eng::input_controller_object::number);
+        eng::instance_activate_object(input_controller_object::number);
         eng::audio_stop_sound(snd_credits_music);
         g.first_run_trigger = true;
     }
@@ -95,7 +95,7 @@ void cs_credits_4::create() {
     for (const ClosingPicture& p : closing_pictures)
         if (eng::eq(g.lang, p.lang)) lang_copy_sprite = p.sprite;
     eng::instance_activate_object(obj_controller::number);
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
 }
 
 // Outside the credits room (a replay) it only shows its picture. The natural end leaves the
@@ -107,7 +107,7 @@ void cs_credits_4::step() {
     if (!eng::instance_exists<cs_credits_3>() && !eng::eq(copy_room_timer, 0)) copy_room_timer -= 1;
     auto leave = [&](bool skipped) {
         eng::instance_create_depth<obj_fade_message>(x, y, -10000);
-        eng::instance_activate_object(eng::input_controller_object::number);
+        eng::instance_activate_object(input_controller_object::number);
         eng::instance_activate_object(obj_controls::number);
         if (skipped) eng::audio_stop_sound(snd_credits_music);
         g.first_run_trigger = true;

@@ -2,10 +2,10 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/display.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/controller/dark_room.hpp"
 #include "game/cutscenes/voices.hpp"
+#include "game/input/verbs.hpp"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void par_cutscene::step() {
 void story_cutscene::create() {
     eng::audio_stop_all();
     eng::instance_deactivate_all(true);
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
     // The subtitle object is made here once it exists; until then scenes show no lines.
     if (keeps_darkness()) eng::instance_activate_object(obj_dark_room::number);
     // neither the handle nor the sound started is checked: a silent scene still ends

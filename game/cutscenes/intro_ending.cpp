@@ -3,7 +3,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/display.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
@@ -12,6 +11,7 @@
 #include "game/controller/fade.hpp"
 #include "game/cutscenes/voices.hpp"
 #include "game/input/obj_controls.hpp"
+#include "game/input/verbs.hpp"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void hold_without_focus(eng::Instance& self) {
 
 void cs_intro::create() {
     eng::instance_deactivate_all(true);
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
     eng::instance_activate_object(cs_intro_bg::number);
     eng::instance_activate_object(obj_controller::number);
     // the intro fade is still running the Draw that made this intro
@@ -120,7 +120,7 @@ void cs_ending::create() {
     eng::instance_destroy(obj_controller::number);
     eng::instance_deactivate_all(true);
     eng::instance_activate_object(obj_controls::number);
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
     eng::audio_stop_all();
     play_voice(g.csa_ending, 10);
     apply_ending_unlocks();

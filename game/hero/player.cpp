@@ -66,7 +66,7 @@ void obj_player::alarm_event(int n) {
 }
 
 void obj_player::step() {
-    // 1. acceleration and friction by the ground that Begin Step found
+    // acceleration and friction by the ground that Begin Step found
     const double accel = on_ground ? S_RUN_ACCEL : S_AIR_ACCEL;
     const double fric = on_ground ? S_RUN_FRIC : S_AIR_FRIC;
     mirror_globals();
@@ -81,21 +81,21 @@ void obj_player::step() {
         swing_start();
     }
     sword_box();
-    // Sections 11 to 13 (inventory and hint keys, item use, winged helmet) belong to the items.
+    // The inventory and hint keys, the item use and the winged helmet come here with the items.
     rope_hold();
     rope_climb();
-    // 16. rope clock
+    // the rope clock
     if (eng::ne(ropeClock, 0)) ropeClock -= 1;
     shield_stance();
     hurt_push();
-    // 19. stance clock
+    // the stance clock
     if (eng::ne(stanceClock, 0)) stanceClock -= 1;
     deadly_floor();
     death();
     sword_shot();
 }
 
-// 2. Other objects see the values the previous frame ended with.
+// Other objects see the values the previous frame ended with.
 void obj_player::mirror_globals() {
     Globals& g = global();
     g.attack = attack;
@@ -106,7 +106,7 @@ void obj_player::mirror_globals() {
     g.vspd = vspd;
 }
 
-// 3. Right wins when both are held; turning brakes and accelerates in the same frame.
+// Right wins when both are held; turning brakes and accelerates in the same frame.
 void obj_player::run(double accel, double fric) {
     const Globals& g = global();
     if (g.key_right) {
@@ -120,7 +120,7 @@ void obj_player::run(double accel, double fric) {
     }
 }
 
-// 4. The hero rides by the engine's motion (the platform's speed) plus its own hspd. It reads the
+// The hero rides by the engine's motion (the platform's speed) plus its own hspd. It reads the
 // platform under its box; with none there (the platform has already moved this frame) the
 // room's first one.
 void obj_player::ride_platform() {
@@ -155,7 +155,7 @@ void obj_player::ride_platform() {
     if (global().key_jump) vspd = S_JUMP_SPEED;
 }
 
-// 5. A jump starts only in a frame that found ground; small leftovers snap to 0 on the ground.
+// A jump starts only in a frame that found ground; small leftovers snap to 0 on the ground.
 void obj_player::jump_and_gravity() {
     if (on_ground) {
         if (global().key_jump) vspd = S_JUMP_SPEED;
@@ -166,19 +166,19 @@ void obj_player::jump_and_gravity() {
     }
 }
 
-// 6. Doors stop the hero for the length of their fade.
+// Doors stop the hero for the length of their fade.
 void obj_player::movement_lock() {
     if (!can_move) hspd = 0;
     if (!eng::instance_exists<obj_fade>()) can_move = true;
 }
 
-// 7.
+// God mode keeps the hearts full while the controller runs.
 void obj_player::god_mode() {
     Globals& g = global();
     if (eng::instance_exists<obj_controller>() && g.health_toggle) g.health_amt = g.max_health;
 }
 
-// 8. Every ladder state is decided again each frame from the kinds at the hero's position.
+// Every ladder state is decided again each frame from the kinds at the hero's position.
 void obj_player::ladders() {
     Globals& g = global();
     if (on_ladder) {
@@ -246,7 +246,7 @@ void obj_player::crouch_and_cap() {
     S_MAX_H = crouch ? 1 : 2;
 }
 
-// 14. While a thrown rope is out the hero can neither run nor jump, and is not hurt.
+// While a thrown rope is out the hero can neither run nor jump, and is not hurt.
 void obj_player::rope_hold() {
     if (rope_throw) {
         global().hurtClock = 0;
@@ -257,7 +257,7 @@ void obj_player::rope_hold() {
     }
 }
 
-// 15. Pulled straight up, through anything, until the anchor or a ceiling ends the climb.
+// Pulled straight up, through anything, until the anchor or a ceiling ends the climb.
 void obj_player::rope_climb() {
     if (!climb_up) return;
     global().hurtClock = 0;
@@ -282,7 +282,7 @@ void obj_player::rope_climb() {
     }
 }
 
-// 18. Pushed one pixel a frame away from the facing, which the stance then keeps.
+// Pushed one pixel a frame away from the facing, which the stance then keeps.
 void obj_player::hurt_push() {
     Globals& g = global();
     if (eng::eq(g.hurtClock, 0)) return;
@@ -299,12 +299,12 @@ void obj_player::hurt_push() {
     g.hurtClock -= 1;
 }
 
-// 20. Standing on a deadly floor, or already in it.
+// Standing on a deadly floor, or already in it.
 void obj_player::deadly_floor() {
     if (place_meeting<obj_kill_floor>(x, y + 1)) global().health_amt = 0;
 }
 
-// 21. The rest of the Step still runs for the destroyed hero.
+// The rest of the Step still runs for the destroyed hero.
 void obj_player::death() {
     if (!global().game_over) return;
     eng::instance_create_depth(x, y, -200, obj_enemy_destroyed::number);

@@ -50,25 +50,25 @@ public:
     void user_event(int n) override;
 
 private:
-    // The sections of the Step, by their place in it.
-    void mirror_globals();               // 2
-    void run(double accel, double fric); // 3
-    void ride_platform();                // 4
-    void jump_and_gravity();             // 5
-    void movement_lock();                // 6
-    void god_mode();                     // 7
-    void ladders();                      // 8
-    void crouch_and_cap();               // 9, first half
-    void swing_start();                  // 9, second half
-    void sword_box();                    // 10
-    void rope_hold();                    // 14
-    void rope_climb();                   // 15
-    void shield_stance();                // 17
-    void hurt_push();                    // 18
-    void deadly_floor();                 // 20
-    void death();                        // 21
-    void sword_shot();                   // 22
-    void draw_hearts_in_room();          // last step of the Draw
+    // The sections of the Step, in its order.
+    void mirror_globals();
+    void run(double accel, double fric);
+    void ride_platform();
+    void jump_and_gravity();
+    void movement_lock();
+    void god_mode();
+    void ladders();
+    void crouch_and_cap();
+    void swing_start();
+    void sword_box();
+    void rope_hold();
+    void rope_climb();
+    void shield_stance();
+    void hurt_push();
+    void deadly_floor();
+    void death();
+    void sword_shot();
+    void draw_hearts_in_room(); // last step of the Draw
 };
 #undef OWN_VARS
 

@@ -47,14 +47,14 @@ void obj_player::swing_start() {
     alarm[0] = 9;
 }
 
-// 10. One box a frame, where the hero stands; running stops for the swing.
+// One box a frame, where the hero stands; running stops for the swing.
 void obj_player::sword_box() {
     if (!attack) return;
     eng::instance_create_depth<obj_player_attack>(x, y, -200);
     hspd = 0;
 }
 
-// 17. The shield goes up on the faced side while the hero stands still.
+// The shield goes up on the faced side while the hero stands still.
 void obj_player::shield_stance() {
     const Globals& g = global();
     if (g.inven_open || on_ladder || eng::ne(hspd, 0) ||
@@ -66,7 +66,7 @@ void obj_player::shield_stance() {
         eng::instance_create_depth<obj_player_block_mask>(x + 13, y + 2, -10);
 }
 
-// 22. Level 2 fires at full health only and not over a pick-up; level 3 at every press.
+// Level 2 fires at full health only and not over a pick-up; level 3 at every press.
 void obj_player::sword_shot() {
     const Globals& g = global();
     const std::optional<int> rope_sprite = rope_throw_sprite(g.character);

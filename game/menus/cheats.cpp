@@ -3,11 +3,11 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
+#include "game/input/verbs.hpp"
 #include "game/world/map_cursor.hpp"
 
 #include <string>
@@ -142,7 +142,7 @@ void cheat_items() {
 // Everything else freezes; the verbs keep coming through the input library's object.
 void obj_no_cheat::create() {
     eng::instance_deactivate_all(true);
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
 }
 
 void obj_no_cheat::draw() {

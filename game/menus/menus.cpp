@@ -2,12 +2,12 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/controller/cutscene_fades.hpp"
 #include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
+#include "game/input/verbs.hpp"
 #include "game/menus/menu_items.hpp"
 #include "game/menus/selector.hpp"
 #include "game/world/map_cursor.hpp"
@@ -152,7 +152,7 @@ void obj_main_menu::create() {
     g.main_menu_open = true;
     g.mm_closed = false;
     g.menu_back = false;
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
     eng::draw_set_font(static_cast<int>(g.font));
     eng::instance_deactivate_object(obj_glimstar_cursor::number);
     make_lines(*this, main_menu_lines);

@@ -2,17 +2,17 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/controller/dark_room.hpp"
 #include "game/globals.hpp"
+#include "game/input/verbs.hpp"
 
 namespace game {
 
 void obj_locked_message::create() {
     eng::instance_deactivate_all(true);
     // the verbs keep coming, so the jump verb can close the box; a dark room stays dark
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
     eng::instance_activate_object(obj_dark_room::number);
 }
 

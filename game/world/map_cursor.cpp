@@ -3,7 +3,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
 #include "game/controller/fade.hpp"
 #include "game/controller/textures.hpp"
@@ -11,6 +10,7 @@
 #include "game/cutscenes/music.hpp"
 #include "game/cutscenes/worldnames.hpp"
 #include "game/globals.hpp"
+#include "game/input/verbs.hpp"
 #include "game/menus/menus.hpp"
 #include "game/texts/fonts.hpp"
 #include "game/world/faces.hpp"
@@ -51,7 +51,7 @@ int free_steps(const eng::Instance& self, double px, double py, double dx, doubl
 
 void obj_glimstar_cursor::create() {
     par_moveable::create();
-    eng::instance_activate_object(eng::input_controller_object::number);
+    eng::instance_activate_object(input_controller_object::number);
     music_playing_gain(1, 0);
     sub_text = "";
     moving = false;

@@ -15,6 +15,12 @@ using namespace eng;
 
 namespace {
 
+// The controller under the number a game gives it.
+class input_controller_object : public InputController {
+public:
+    static constexpr int number = 8;
+};
+
 // Stands in for the game's input flags object: copies a verb in its Step.
 class Flags : public Instance {
 public:
@@ -36,7 +42,8 @@ class ControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         log_set_quiet(true);
-        register_input_controller(world.registry);
+        world.registry.add<input_controller_object>("input_controller_object",
+                                                    {.visible = false, .persistent = true});
         world.registry.add<Flags>("obj_flags");
         world.registry.add<Late>("obj_late");
         world.start_empty_room(320, 240);

@@ -2,6 +2,7 @@
 #include "engine/io/save_dir.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/program.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 
 namespace fs = std::filesystem;
 
+// The folder carries the name the program gives.
 TEST(SaveDir, OverrideThenXdgThenHome) {
+    eng::set_program_name("demo");
     const struct {
         const char* override_dir;
         const char* xdg;
@@ -19,10 +22,10 @@ TEST(SaveDir, OverrideThenXdgThenHome) {
         const char* expected;
     } cases[] = {
         {"/given", "/xdg", "/home/p", "/given"},
-        {"", "/xdg", "/home/p", "/xdg/glimstar"},
-        {"", nullptr, "/home/p", "/home/p/.local/share/glimstar"},
-        {"", "", "/home/p", "/home/p/.local/share/glimstar"},
-        {"", "relative/xdg", "/home/p", "/home/p/.local/share/glimstar"}, // XDG wants absolute
+        {"", "/xdg", "/home/p", "/xdg/demo"},
+        {"", nullptr, "/home/p", "/home/p/.local/share/demo"},
+        {"", "", "/home/p", "/home/p/.local/share/demo"},
+        {"", "relative/xdg", "/home/p", "/home/p/.local/share/demo"}, // XDG wants absolute
         {"", nullptr, "", ""},
         {"", nullptr, nullptr, ""},
     };
@@ -54,6 +57,7 @@ private:
 };
 
 TEST(SaveDir, ProcessFolderFollowsTheCommandLineAndTheEnvironment) {
+    eng::set_program_name("demo");
     EnvVar xdg("XDG_DATA_HOME");
     EnvVar home("HOME");
     ::setenv("XDG_DATA_HOME", "/data/home", 1);
@@ -65,9 +69,9 @@ TEST(SaveDir, ProcessFolderFollowsTheCommandLineAndTheEnvironment) {
     EXPECT_EQ(eng::save_dir(), fs::current_path() / "relative/saves");
 
     eng::set_save_dir("");
-    EXPECT_EQ(eng::save_dir(), fs::path("/data/home/glimstar"));
+    EXPECT_EQ(eng::save_dir(), fs::path("/data/home/demo"));
     ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(eng::save_dir(), fs::path("/home/player/.local/share/glimstar"));
+    EXPECT_EQ(eng::save_dir(), fs::path("/home/player/.local/share/demo"));
 }
 
 TEST(SaveDir, OnlyPlainFileNames) {

@@ -1,7 +1,7 @@
 // The event pause of a pick-up: the captured screen, the frozen world, and its three ends (the
 // jump verb, the overlay's 300 frames, the extra heart's animation).
-#include "engine/input/input_controller.hpp"
 #include "game/controller/collect_pause.hpp"
+#include "game/input/verbs.hpp"
 #include "game/items/items.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(Pause, CapturesTheLastFrameWithoutGuiAndFreezesAllButTheNamedInstances) {
-    auto* verbs = sim.world().create(eng::input_controller_object::number, 0, 0);
+    auto* verbs = sim.world().create(game::input_controller_object::number, 0, 0);
     take_item();
     sim.run(1); // frame 0: the item is taken after the controller's Step
     EXPECT_FALSE(sim.g().paused);

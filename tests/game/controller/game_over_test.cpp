@@ -1,11 +1,11 @@
 // Game over: the controller's start of it, the screen's wait, its 360-frame countdown, the
 // continue into the room of the death and the returns to the world map.
-#include "engine/input/input_controller.hpp"
 #include "game/assets.hpp"
 #include "game/controller/dark_room.hpp"
 #include "game/controller/fade.hpp"
 #include "game/controller/game_over.hpp"
 #include "game/enemies/enemies.hpp"
+#include "game/input/verbs.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ TEST_F(GameOver, StartsOnceAndSpendsAContinueOnlyInClassicMode) {
 
 TEST_F(GameOver, ScreenWaitsForTheHeroAndItsPuffThenFreezesTheRoom) {
     auto* darkness = sim.world().create(game::obj_dark_room::number, 0, 0);
-    auto* verbs = sim.world().create(eng::input_controller_object::number, 0, 0);
+    auto* verbs = sim.world().create(game::input_controller_object::number, 0, 0);
     sim.g().health_amt = 0;
     sim.run(30);
     EXPECT_FALSE(eng::instance_exists<game::obj_game_over>()) << "the hero is still there";

@@ -2,8 +2,8 @@
 // them: the verb library's controller first, then the controls object.
 #pragma once
 
-#include "engine/input/input_controller.hpp"
 #include "game/input/obj_controls.hpp"
+#include "game/input/verbs.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <string>
@@ -14,7 +14,7 @@ namespace controls_test {
 struct Rig {
     Rig() {
         sim.empty_room(384, 240);
-        sim.create<eng::input_controller_object>(0, 0);
+        sim.create<game::input_controller_object>(0, 0);
         controls = sim.create<game::obj_controls>(0, 0);
     }
     eng::Input& in() { return sim.runner().input; }

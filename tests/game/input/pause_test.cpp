@@ -5,6 +5,7 @@
 #include "engine/world/world.hpp"
 #include "game/controller/controller.hpp"
 #include "game/controller/short_screens.hpp"
+#include "game/input/verbs.hpp"
 #include "game/menus/lang.hpp"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ public:
         if (!armed) return;
         armed = false;
         eng::instance_deactivate_all(true);
-        if (keep_input) eng::instance_activate_object(eng::input_controller_object::number);
+        if (keep_input) eng::instance_activate_object(game::input_controller_object::number);
     }
 };
 

@@ -2,8 +2,8 @@
 #include "game/objects.hpp"
 
 #include "engine/core/context.hpp"
-#include "engine/input/input_controller.hpp"
 #include "engine/world/world.hpp"
+#include "game/input/verbs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -406,7 +406,7 @@ TEST_F(Registry, ARowWithItsClassMakesThatClass) {
     const game::ObjectRow* row = game::find_object("input_controller_object");
     ASSERT_NE(row, nullptr);
     const auto made = row->factory.create();
-    EXPECT_NE(dynamic_cast<eng::input_controller_object*>(made.get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::input_controller_object*>(made.get()), nullptr);
     EXPECT_EQ(row->factory.number, row->number);
 }
 

@@ -2,11 +2,11 @@
 // and arrives in the listed room at the listed point with the listed facing.
 #include "tests/game/world/world_fixture.hpp"
 
-#include "engine/input/input_controller.hpp"
 #include "game/controller/controller.hpp"
 #include "game/controller/fade.hpp"
 #include "game/hero/player.hpp"
 #include "game/input/obj_controls.hpp"
+#include "game/input/verbs.hpp"
 #include "game/objects.hpp"
 #include "game/world/doors.hpp"
 #include "game/world/obstacles.hpp"
@@ -35,7 +35,7 @@ TEST_F(DoorTable, HasEveryDoorObjectOnce) {
 
 TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
     // the objects that outlive every room, made in the start-up's order
-    make(eng::input_controller_object::number, 0, 0);
+    make(game::input_controller_object::number, 0, 0);
     make(game::obj_controls::number, 0, 0);
     make(obj_controller::number, 0, 0);
     for (const game::DoorDesc& d : game::door_table()) {
