@@ -383,6 +383,11 @@ bool SdlWindow::pump_events() {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_ = false;
+            // what the display lost of the window (covered, hidden) is drawn whole again
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                shown_surface_ = nullptr;
             if (input) sdl_input_handle_event(*input, e);
             break;
         case SDL_KEYDOWN:

@@ -207,6 +207,28 @@ TEST(SdlWindowX11, FullScreenWithoutAWindowManagerShowsTheFrame) {
     if (want.x > 0 || want.y > 0) {
         EXPECT_EQ(corner & 0xffffff, 0u);
     }
+    // the display loses the window's pixels (as when another window covered it): the same frame
+    // shown again is drawn whole, though none of its rows changed
+    const XID cover =
+        XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(sw),
+                            static_cast<unsigned>(sh), 0, WhitePixel(d, 0), WhitePixel(d, 0));
+    XMapRaised(d, cover);
+    XSync(d, False);
+    SDL_Delay(50);
+    XDestroyWindow(d, cover);
+    XSync(d, False);
+    for (int k = 0; k < 5; ++k) {
+        SDL_Delay(16);
+        window.pump_events();
+        window.present(frame);
+    }
+    XSync(d, False);
+    img = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(sw),
+                    static_cast<unsigned>(sh), AllPlanes, ZPixmap);
+    ASSERT_NE(img, nullptr);
+    const unsigned long again = XGetPixel(img, sw / 2, sh / 2);
+    XDestroyImage(img);
+    EXPECT_EQ(again & 0xffffff, mid & 0xffffff) << "the frame is back after an expose";
     log_set_quiet(false);
 #else
     GTEST_SKIP() << "SDL without X11";
