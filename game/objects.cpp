@@ -40,6 +40,7 @@
 #include "game/menus/menus.hpp"
 #include "game/menus/selector.hpp"
 #include "game/villagers/villagers.hpp"
+#include "game/world/autodoors.hpp"
 #include "game/world/doors.hpp"
 #include "game/world/exits.hpp"
 #include "game/world/faces.hpp"
@@ -47,6 +48,7 @@
 #include "game/world/locked_message.hpp"
 #include "game/world/map_cursor.hpp"
 #include "game/world/obstacles.hpp"
+#include "game/world/rafts.hpp"
 #include "game/world/terrain.hpp"
 
 #include <algorithm>
@@ -79,8 +81,8 @@ constexpr ObjectRow rows[] = {
     {.number = 16, .name = "obj_ramp_solid", .visible = false, .terrain = true, .factory = make<obj_ramp_solid>},
     {.number = 17, .name = "par_moving_platform", .factory = make<par_moving_platform>},
     {.number = 18, .name = "obj_moving_platform", .parent = 17, .factory = make<obj_moving_platform>}, // picked; with the other carried platforms, beside their parent (17)
-    {.number = 19, .name = "obj_raft", .parent = 17, .depth = -101},
-    {.number = 20, .name = "obj_lava_raft", .parent = 17, .depth = -101}, // picked; with the other carried platforms
+    {.number = 19, .name = "obj_raft", .parent = 17, .depth = -101, .factory = make<obj_raft>},
+    {.number = 20, .name = "obj_lava_raft", .parent = 17, .depth = -101, .factory = make<obj_lava_raft>}, // picked; with the other carried platforms
     {.number = 21, .name = "obj_rope_anchor", .visible = false, .terrain = true, .factory = make<obj_rope_anchor>},
     {.number = 22, .name = "obj_ladder", .visible = false, .terrain = true, .factory = make<obj_ladder>},
     {.number = 23, .name = "obj_ladder_block", .visible = false, .terrain = true, .factory = make<obj_ladder_block>},
@@ -92,7 +94,7 @@ constexpr ObjectRow rows[] = {
     {.number = 29, .name = "obj_platform_guide", .visible = false, .terrain = true, .factory = make<obj_platform_guide>},
     {.number = 30, .name = "obj_raft_dock_a", .visible = false, .terrain = true, .factory = make<obj_raft_dock_a>},
     {.number = 31, .name = "obj_raft_dock_b", .visible = false, .terrain = true, .factory = make<obj_raft_dock_b>},
-    {.number = 32, .name = "obj_platform_slope", .visible = false, .terrain = true, .factory = eventless},
+    {.number = 32, .name = "obj_platform_slope", .visible = false, .terrain = true, .factory = make<obj_platform_slope>},
     {.number = 33, .name = "obj_raft_slope_right", .visible = false, .terrain = true, .factory = make<obj_raft_slope_right>},
     {.number = 34, .name = "obj_raft_slope_left", .visible = false, .terrain = true, .factory = make<obj_raft_slope_left>},
     {.number = 35, .name = "object_35", .visible = false, .terrain = true, .factory = make<object_35>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
@@ -165,7 +167,7 @@ constexpr ObjectRow rows[] = {
     {.number = 107, .name = "cs_morvaks_lair_area7_2", .parent = 45, .depth = -500},
     {.number = 108, .name = "obj_message", .depth = -1000, .factory = make<obj_message>},
     {.number = 109, .name = "cs_morvaks_lair_area3_1", .parent = 45, .depth = -500},
-    {.number = 110, .name = "autodoor_trigger"}, // picked; beside the wave triggers it watches
+    {.number = 110, .name = "autodoor_trigger", .factory = make<autodoor_trigger>}, // picked; beside the wave triggers it watches
 
     // Spawner parents, wave triggers and the turn marker
     {.number = 111, .name = "flying_enemy_spawn_parent", .factory = make<flying_enemy_spawn_parent>},
@@ -450,7 +452,7 @@ constexpr ObjectRow rows[] = {
     {.number = 378, .name = "obj_door_qfishfalls_area_5_to_area_7", .parent = 339, .factory = make<obj_door>},
     {.number = 379, .name = "obj_door_qfishfalls_area_7_to_area_5", .parent = 339, .factory = make<obj_door>},
     {.number = 380, .name = "obj_autodoor_area_1_to_area_2", .depth = -100, .factory = make<obj_autodoor_area_1_to_area_2>},
-    {.number = 381, .name = "obj_autodoor_area_2_to_area_1", .depth = -200},
+    {.number = 381, .name = "obj_autodoor_area_2_to_area_1", .depth = -200, .factory = make<obj_autodoor_area_2_to_area_1>},
     {.number = 382, .name = "obj_door_wexmoor_caves_area_1_to_area_2", .parent = 339, .factory = make<obj_door>},
     {.number = 383, .name = "obj_door_wexmoor_caves_area_2_to_area_1", .parent = 339, .factory = make<obj_door>},
     {.number = 384, .name = "obj_door_wexmoor_caves_area_1_to_area_3", .parent = 339, .factory = make<obj_door>},
@@ -644,8 +646,8 @@ constexpr ObjectRow rows[] = {
     {.number = 565, .name = "obj_book_of_velmora_throwable", .depth = -200},
 
     // Raft spawners, villagers and their props
-    {.number = 566, .name = "raft_spawn_left"},
-    {.number = 567, .name = "raft_spawn_right"},
+    {.number = 566, .name = "raft_spawn_left", .factory = make<raft_spawn_left>},
+    {.number = 567, .name = "raft_spawn_right", .factory = make<raft_spawn_right>},
     {.number = 568, .name = "obj_npc_jorla", .parent = 300},
     {.number = 569, .name = "obj_npc_iseth", .parent = 300},
     {.number = 570, .name = "obj_npc_emrit", .parent = 300},

@@ -20,6 +20,7 @@
 #include "game/input/verbs.hpp"
 #include "game/items/items.hpp"
 #include "game/villagers/villagers.hpp"
+#include "game/world/autodoors.hpp"
 #include "game/world/doors.hpp"
 #include "game/world/keys.hpp"
 #include "game/world/obstacles.hpp"

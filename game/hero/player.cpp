@@ -135,17 +135,17 @@ void obj_player::ride_platform() {
     const auto* p = dynamic_cast<const par_moving_platform*>(under);
     const double p_hspd = p ? p->hspd : 0;
     on_ground = true;
-    if (!(p && p->touching_slope)) {
+    if (!(p && p->rider_slope())) {
         vspd = 0;
         vspeed = 0;
     }
-    if (p && p->touching_slope_left) {
+    if (p && p->rider_slope_left()) {
         if (eng::eq(p_hspd, 1))
             vspd = 1;
         else
             vspeed = -1;
     }
-    if (p && p->touching_slope_right) {
+    if (p && p->rider_slope_right()) {
         if (eng::eq(p_hspd, 1))
             vspeed = -1;
         else

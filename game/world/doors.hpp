@@ -72,8 +72,4 @@ private:
     void room_change();
 };
 
-// The raft's door of the falls, which the hero passes without the door verb; its class comes
-// with the rafts.
-class obj_autodoor_area_1_to_area_2 : public UnbuiltType<380> {};
-
 } // namespace game

@@ -1,14 +1,16 @@
-// The island's rows that the game's code runs on: doors, world-map faces, region exits, keys
-// and the regions' map points. Written by tools/make_rooms.py from tools/island/tables.py,
-// the tables the rooms are built from: edit them there and run the tool (a test fails while
-// this file and the tables differ).
+// The island's rows that the game's code runs on: doors, world-map faces, region exits, keys,
+// the regions' map points, the raft rooms and the raft doors. Written by tools/make_rooms.py from
+// tools/island/tables.py, the tables the rooms are built from: edit them there and run the tool (a
+// test fails while this file and the tables differ).
 #pragma once
 
+#include "game/world/autodoors.hpp"
 #include "game/world/creation_codes.hpp"
 #include "game/world/doors.hpp"
 #include "game/world/exits.hpp"
 #include "game/world/faces.hpp"
 #include "game/world/keys.hpp"
+#include "game/world/rafts.hpp"
 
 namespace game::island {
 
@@ -212,6 +214,20 @@ inline constexpr RegionEntry regions[] = {
     {.room = "wrenscar_area_1", .last_area_x = 456, .last_area_y = 240, .in_world = 13},
     {.room = "quillmere_falls_area_1", .last_area_x = 597, .last_area_y = 297, .in_world = 14},
     {.room = "caldry_lighthouse_area_1", .last_area_x = 112, .last_area_y = 374, .in_world = 15},
+};
+
+// The raft rooms: where each spawner makes the raft, and the door the left one makes with it.
+inline constexpr RaftRoom raft_rooms[] = {
+    {.room = 20, .left_x = 120, .left_y = 186, .right_x = 656, .right_y = 201},
+    {.room = 26, .left_x = 415, .left_y = 207, .right_x = 596, .right_y = 152, .door = "obj_autodoor_area_1_to_area_2", .door_x = 612, .door_y = 142},
+    {.room = 27, .left_x = 52, .left_y = 157, .right_x = 552, .right_y = 197},
+    {.room = 70, .left_x = 467, .left_y = 162, .right_x = 750, .right_y = 162},
+    {.room = 71, .lava = true, .left_x = 860, .left_y = 158, .right_x = 984, .right_y = 158},
+};
+
+inline constexpr AutodoorDesc autodoors[] = {
+    {.name = "obj_autodoor_area_1_to_area_2", .in = 26, .to = 27, .spawn_x = 69, .spawn_y = 128, .facing = 1},
+    {.name = "obj_autodoor_area_2_to_area_1", .in = 27, .to = 26, .spawn_x = 614, .spawn_y = 123, .facing = -1},
 };
 // clang-format on
 

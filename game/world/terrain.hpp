@@ -24,6 +24,7 @@ class obj_kill_floor : public EventlessType<28> {};
 class obj_platform_guide : public EventlessType<29> {};
 class obj_raft_dock_a : public EventlessType<30> {};
 class obj_raft_dock_b : public EventlessType<31> {};
+class obj_platform_slope : public EventlessType<32> {}; // a ramp for platforms alone
 class obj_raft_slope_right : public EventlessType<33> {};
 class obj_raft_slope_left : public EventlessType<34> {};
 class obj_turn_marker : public EventlessType<115> {};

@@ -191,17 +191,19 @@ def render_game():
     for d in T.DOORS:
         if d[6].startswith("key:"):
             assert d[6][4:] in key_flags, f"{d[0]}: no key sets {d[6][4:]}"
-    w("// The island's rows that the game's code runs on: doors, world-map faces, region exits, keys")
-    w("// and the regions' map points. Written by tools/make_rooms.py from tools/island/tables.py,")
+    w("// The island's rows that the game's code runs on: doors, world-map faces, region exits, keys,")
+    w("// the regions' map points, the raft rooms and the raft doors. Written by tools/make_rooms.py from tools/island/tables.py,")
     w("// the tables the rooms are built from: edit them there and run the tool (a test fails while")
     w("// this file and the tables differ).")
     w("#pragma once")
     w("")
+    w('#include "game/world/autodoors.hpp"')
     w('#include "game/world/creation_codes.hpp"')
     w('#include "game/world/doors.hpp"')
     w('#include "game/world/exits.hpp"')
     w('#include "game/world/faces.hpp"')
     w('#include "game/world/keys.hpp"')
+    w('#include "game/world/rafts.hpp"')
     w("")
     w("namespace game::island {")
     w("")
@@ -268,6 +270,28 @@ def render_game():
         x, y = T.MAP_POINTS[region][0]
         w(f'    {{.room = "{T.ROOM_NAMES[room]}", .last_area_x = {x}, .last_area_y = {y}, '
           f".in_world = {in_world}}},")
+    w("};")
+    w("")
+    w("// The raft rooms: where each spawner makes the raft, and the door the left one makes with it.")
+    w("inline constexpr RaftRoom raft_rooms[] = {")
+    doors = {room: (obj, x, y) for room, obj, x, y in T.RAFT_DOORS}
+    for room, (raft, (lx, ly), (rx, ry)) in sorted(T.RAFT_POINTS.items()):
+        f = [f".room = {room}"]
+        if raft == "obj_lava_raft":
+            f.append(".lava = true")
+        f += [f".left_x = {lx}", f".left_y = {ly}", f".right_x = {rx}", f".right_y = {ry}"]
+        if room in doors:
+            obj, x, y = doors[room]
+            f += [f'.door = "{obj}"', f".door_x = {x}", f".door_y = {y}"]
+        w("    {" + ", ".join(f) + "},")
+    w("};")
+    w("")
+    w("inline constexpr AutodoorDesc autodoors[] = {")
+    for obj, room, dest, x, y, facing, kind in T.DOORS:
+        if kind != "auto":
+            continue
+        w(f'    {{.name = "{obj}", .in = {T.ROOM_NUMBERS[room]}, .to = {T.ROOM_NUMBERS[dest]}, '
+          f".spawn_x = {x}, .spawn_y = {y}, .facing = {facing}}},")
     w("};")
     w("// clang-format on")
     w("")

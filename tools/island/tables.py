@@ -312,8 +312,8 @@ BOULDERS = {
 }
 LOOSE_BOULDER_ROOM = {"obj_boulder_ashme": 21}
 
-# Raft points of the raft rooms (both spawners' points) and the autodoor the left spawner
-# makes in the falls' first area; the rafts ride on water between them.
+# Raft rooms: the raft and the points where the left and the right spawner make it; the rafts
+# ride on water between them.
 RAFT_POINTS = {
     20: ("obj_raft", (120, 186), (656, 201)),
     26: ("obj_raft", (415, 207), (596, 152)),
@@ -321,6 +321,9 @@ RAFT_POINTS = {
     70: ("obj_raft", (467, 162), (750, 162)),
     71: ("obj_lava_raft", (860, 158), (984, 158)),
 }
+# The raft door that the left spawner makes with its raft (autodoor_trigger makes it at the same
+# point): room, door, x, y.
+RAFT_DOORS = [(26, "obj_autodoor_area_1_to_area_2", 612, 142)]
 
 # Wave spawners: room of each, and the triggers the room places (the others are made by the
 # waves themselves or, in Dashvel, by the spawner).

@@ -32,6 +32,14 @@ constexpr int hero_sprites[] = {57,  58,  171, 244, 338, 339, 340, 341, 342, 343
                                 473, 474, 476, 477, 480, 486, 488, 489, 491, 493, 496,
                                 497, 502, 503, 505, 509, 511, 514, 518, 519, 529, 535};
 
+// The platform kind as a shape that stays where it is put: these suites test the hero on it,
+// not the platform's own course.
+class StillPlatform : public game::par_moving_platform {
+public:
+    void begin_step() override {}
+    void end_step() override {}
+};
+
 } // namespace
 
 HeroTest::HeroTest() {
@@ -67,6 +75,9 @@ HeroTest::HeroTest() {
         sim.sprite(sprite_of(k.sprite, 16, 16, 0, 0, 0, 0, 15, 15, k.shape));
         kind_sprite(k.kind, k.sprite);
     }
+    eng::ObjectInfo still = *sim.world().registry.find(game::obj_moving_platform::number);
+    still.factory = [] { return std::unique_ptr<eng::Instance>(new StillPlatform()); };
+    sim.world().registry.add(std::move(still));
 }
 
 void HeroTest::kind_sprite(int object, int sprite) {

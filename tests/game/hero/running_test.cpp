@@ -201,6 +201,11 @@ class Platform : public game::par_moving_platform {
 public:
     static constexpr int number = game::obj_moving_platform::number;
     void step() override { x += hspd; }
+    void end_step() override {}
+    bool rider_slope() const override { return touching_slope; }
+    bool rider_slope_left() const override { return touching_slope_left; }
+    bool rider_slope_right() const override { return touching_slope_right; }
+    bool touching_slope = false, touching_slope_left = false, touching_slope_right = false;
 };
 
 class Riding : public Running {
