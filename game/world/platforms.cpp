@@ -66,7 +66,8 @@ void par_moving_platform::end_step() {
     const double t = eng::sign(vs);
     const int ysteps = static_cast<int>(std::fabs(vs));
     for (int i = 0; i < ysteps; ++i) {
-        if (eng::le(vspd, 0) ? place_meeting<obj_platform_guide>(x, y + t) : checkPlatGuide(*this)) {
+        if (eng::le(vspd, 0) ? place_meeting<obj_platform_guide>(x, y + t)
+                             : checkPlatGuide(*this)) {
             landed = true;
             break;
         }

@@ -150,9 +150,9 @@ void raft_spawner::create() {
 void raft_spawner::step() {
     const RaftRoom* row = raft_room(eng::world().room());
     if (!row) return;
-    const raft_spawner* other = right_ ? static_cast<const raft_spawner*>(
-                                             eng::first<raft_spawn_left>())
-                                       : eng::first<raft_spawn_right>();
+    const raft_spawner* other =
+        right_ ? static_cast<const raft_spawner*>(eng::first<raft_spawn_left>())
+               : eng::first<raft_spawn_right>();
     if (!other || other->created) return;
     if (!place_meeting<obj_player_mask>(x, y)) return;
     if (created) return;
