@@ -197,7 +197,7 @@ TEST_F(MovingPlatform, TurnsAtAMarkerOnlyWhileAHeroExists) {
         double lowest = p->x;
         for (int f = 0; f < 40; ++f) {
             sim.run(1);
-            lowest = std::min(lowest, p->x);
+            lowest = std::min<double>(lowest, p->x);
         }
         if (hero) {
             // it first meets the marker (right edge 255) at x 279, turns and moves back out
@@ -274,8 +274,8 @@ TEST_F(RidingHero, HeroMovesExactlyWithItsPlatformFor200Frames) {
         ASSERT_EQ(h->x - p->x, dx) << "frame " << f;
         ASSERT_EQ(h->y - p->y, dy) << "frame " << f;
         ASSERT_TRUE(h->on_platform) << "frame " << f;
-        lowest = std::min(lowest, p->x);
-        highest = std::max(highest, p->x);
+        lowest = std::min<double>(lowest, p->x);
+        highest = std::max<double>(highest, p->x);
     }
     EXPECT_EQ(lowest, 239) << "turned at the left marker";
     EXPECT_EQ(highest, 337) << "and at the right one";
