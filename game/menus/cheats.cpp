@@ -8,6 +8,7 @@
 #include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
 #include "game/input/verbs.hpp"
+#include "game/world/faces.hpp"
 #include "game/world/map_cursor.hpp"
 
 #include <string>
@@ -107,20 +108,11 @@ void obj_cheat::draw_gui() {
     eng::draw_text(45, 8, std::to_string(static_cast<long>(cheat_counter)));
 }
 
+// Every lockable face of the world map opens.
 void cheat_world() {
     Globals& g = global();
-    g.face_unlocked_quillmere_falls = true;
-    g.face_unlocked_caldry_lighthouse = true;
-    g.face_unlocked_ashmere = true;
-    g.face_unlocked_wrenscar = true;
-    g.face_unlocked_wexmoor_caves = true;
-    g.face_unlocked_fortress_dolvane = true;
-    g.face_unlocked_morvaks_lair = true;
-    g.face_unlocked_quibbard_bazaar = true;
-    g.face_unlocked_brassgar = true;
-    g.face_unlocked_quolmar = true;
-    g.face_unlocked_ostrel = true;
-    g.face_unlocked_lonmere = true;
+    for (const FaceDesc& f : face_table())
+        if (f.flag) g.*f.flag = true;
 }
 
 // The quest items are left alone.

@@ -6,6 +6,7 @@
 #include "game/globals.hpp"
 #include "game/items/items.hpp"
 #include "game/saves/settings_keys.hpp"
+#include "game/world/island_tables.hpp"
 
 #include <cmath>
 #include <string>
@@ -45,8 +46,8 @@ using F = Form;
 // clang-format off
 constexpr SlotRow slot_rows[] = {
     {.key = "continues",          .form = F::number, .global = &G::continues,      .def = 3},
-    {.key = "cursor_spawn_x",     .form = F::number, .global = &G::cursor_spawn_x, .def = 192, .limit = far_position},
-    {.key = "cursor_spawn_y",     .form = F::number, .global = &G::cursor_spawn_y, .def = 100, .limit = far_position},
+    {.key = "cursor_spawn_x",     .form = F::number, .global = &G::cursor_spawn_x, .def = island::start_map_x, .limit = far_position},
+    {.key = "cursor_spawn_y",     .form = F::number, .global = &G::cursor_spawn_y, .def = island::start_map_y, .limit = far_position},
     {.key = "wunlock_quillmere",  .form = F::flag,   .global = &G::face_unlocked_quillmere_falls},
     {.key = "wunlock caldry",     .form = F::flag,   .global = &G::face_unlocked_caldry_lighthouse},
     {.key = "wunlock firestone",  .form = F::flag,   .global = &G::face_unlocked_ashmere},

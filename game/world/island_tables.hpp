@@ -231,6 +231,9 @@ inline constexpr AutodoorDesc autodoors[] = {
 };
 // clang-format on
 
+// Where a new game puts the map cursor (cursor_spawn_x, cursor_spawn_y).
+inline constexpr double start_map_x = 192, start_map_y = 100;
+
 // Rooms where the wide view may be used.
 inline constexpr int wide_rooms[] = {4,  6,  12, 15, 16, 18, 20, 22, 24, 26, 27, 33, 36, 37,
                                      43, 44, 46, 50, 51, 53, 57, 59, 60, 68, 70, 71, 72};

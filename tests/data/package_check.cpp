@@ -510,6 +510,7 @@ Faults check_game_map_points(std::span<const MapPoint> points) {
     }
     for (const game::RegionEntry& r : game::island::regions)
         check(r.room, r.last_area_x, r.last_area_y);
+    check("a new game", game::island::start_map_x, game::island::start_map_y);
     return out;
 }
 

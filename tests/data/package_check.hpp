@@ -93,7 +93,8 @@ Faults check_floor_points(const Package& p, std::span<const FloorPoint> points);
 // Map points inside their faces and off the map borders.
 Faults check_map(const Package& p, std::span<const MapPoint> points,
                  std::span<const char* const> open_faces);
-// Every map point of the game's exits and region entries among the island's map points.
+// Every map point of the game's exits, region entries and new game among the island's map
+// points.
 Faults check_game_map_points(std::span<const MapPoint> points);
 // Objects placed exactly once in their rooms.
 Faults check_placed(const Package& p, std::span<const Placed> placed);

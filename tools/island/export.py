@@ -295,6 +295,10 @@ def render_game():
     w("};")
     w("// clang-format on")
     w("")
+    sx, sy = T.MAP_POINTS[T.START_REGION][0]
+    w("// Where a new game puts the map cursor (cursor_spawn_x, cursor_spawn_y).")
+    w(f"inline constexpr double start_map_x = {sx}, start_map_y = {sy};")
+    w("")
     w("// Rooms where the wide view may be used.")
     wide = sorted(T.WIDE_ROOMS)
     w("inline constexpr int wide_rooms[] = {" + ", ".join(map(str, wide)) + "};")

@@ -504,6 +504,9 @@ UNLOCK_EXITS = [
     ("obj_tt_brassgar_wunlock_to_map", "brassgar", "quolmar", 0),
     ("obj_tt_quolmar_wunlock_to_map", "quolmar", None, 0),
 ]
+# The region on whose stored map point a new game puts the cursor.
+START_REGION = "presklin"
+
 # Regions whose exits also clear the shop's cutscene flag.
 SHOP_REGIONS = ("dashvel",)
 
