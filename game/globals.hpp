@@ -150,6 +150,8 @@ class SubtitleLines;
     X(bool, lifeup_event, false)                                                                   \
     X(double, dark_room_alarm, 0)                                                                  \
     X(double, bell_timer, 0)                                                                       \
+    X(bool, bomb_grounded, false) /* the live bomb has landed */                                   \
+    X(double, bomb_countdown, 0)  /* the live bomb's fuse; 0 sets it off at its next Step */       \
     X(bool, dashvel_trap_active, true)                                                             \
     X(bool, scripted_cs_trigger, false)                                                            \
     X(bool, morvak_sp_fix, false)                                                                  \

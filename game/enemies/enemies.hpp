@@ -1,17 +1,75 @@
-// The enemy families that other subsystems already name (weapons, keys, the controller): their
-// types and numbers. Their classes come with the enemies; until then they are Unbuilt.
+// The enemy families: what every enemy carries, the three ground parents with their pixel mover,
+// and the death puff. The kinds themselves are rows of the tables in game/enemies/kinds.hpp.
 #pragma once
 
+#include "engine/world/instance.hpp"
 #include "game/objects.hpp"
+#include "game/vars.hpp"
 
 namespace game {
 
-class obj_enemy_destroyed : public UnbuiltType<146> {}; // the death puff
-class par_enemy : public UnbuiltType<148> {};
-class par_fire_enemy : public UnbuiltType<156> {};
-class par_ice_enemy : public UnbuiltType<178> {};
+// What every enemy has, on the ground or in the air. Room instance codes set pickup after the
+// enemy's Create.
+#define OWN_VARS(X)                                                                                \
+    X(double, pickup)     /* the object left where it dies; obj_none: nothing */                   \
+    X(double, flipped)    /* its own facing, 1 right, -1 left */                                   \
+    X(bool, can_attack)   /* contact may hurt the hero; Alarm 0 sets it again */                   \
+    X(bool, is_attacking) /* the attack pose */
+class Enemy : public eng::Instance {
+public:
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
+};
+#undef OWN_VARS
 
-// The wave spawners and their triggers.
+// The ground parent: the ground test before the behaviour, the mover after it. User Event 0 of
+// the kind answers a wall, User Event 1 a floor or ceiling.
+#define OWN_VARS(X)                                                                                \
+    X(double, hspd)          /* pixels per frame, positive to the right */                         \
+    X(double, vspd)          /* pixels per frame, positive downwards */                            \
+    X(double, phspd)         /* the walking direction to resume after a stop */                    \
+    X(double, S_GRAVITY)     /* added to vspd each frame */                                        \
+    X(double, S_MAX_V)       /* the fastest fall */                                                \
+    X(double, S_SLOPE_SLOW)  /* taken off hspd in a frame that climbed */                          \
+    X(bool, on_ground)       /* checkBelow as of this frame's Begin Step */                        \
+    X(bool, reversed)        /* has turned on the marker it stands on */                           \
+    X(bool, on_level)        /* the hero is in a thrower's line of sight */                        \
+    X(bool, throwing)        /* a throw is under way */                                            \
+    X(double, throwable_obj) /* the projectile's object */                                         \
+    X(double, enemy_health)  /* blows left (multi-hit kinds) */                                    \
+    X(double, hit_clock)     /* frames in which no blow counts */                                  \
+    X(double, chance)        /* the roll of a drop by chance */
+class par_enemy : public Enemy {
+public:
+    static constexpr int number = 148;
+
+    GLIMSTAR_VARS(Enemy, OWN_VARS);
+
+    void create() override;
+    void begin_step() override;
+    void end_step() override;
+};
+#undef OWN_VARS
+
+// The fire and ice families run the parent's code unchanged; the hero's weapons tell them apart
+// by their types.
+class par_fire_enemy : public par_enemy {
+public:
+    static constexpr int number = 156;
+};
+class par_ice_enemy : public par_enemy {
+public:
+    static constexpr int number = 178;
+};
+
+// The death puff: the hit sound, one run of its animation, gone.
+class obj_enemy_destroyed : public eng::Instance {
+public:
+    static constexpr int number = 146;
+    void create() override;
+    void animation_end() override;
+};
+
+// The spawners and their triggers, built with the waves.
 class flying_enemy_spawn_parent : public UnbuiltType<111> {};
 class enemy_spawn_trigger_a : public UnbuiltType<112> {};
 class enemy_spawn_trigger_b : public UnbuiltType<113> {};

@@ -4,6 +4,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
 #include "game/controller/controller.hpp"
+#include "game/enemies/enemies.hpp"
 #include "game/globals.hpp"
 #include "game/items/items.hpp"
 #include "game/objects.hpp"
@@ -73,7 +74,7 @@ void register_world_codes(eng::CodeTable& codes) {
         const std::string code = "pickup_" + std::string(object.substr(4));
         const double left = object_number(object);
         codes.instance_codes[code] = [code, left](eng::Instance& inst) {
-            if (auto* enemy = dynamic_cast<DropsPickup*>(&inst))
+            if (auto* enemy = dynamic_cast<Enemy*>(&inst))
                 enemy->pickup = left;
             else
                 warn_unless_unbuilt(inst, code);

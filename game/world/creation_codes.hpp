@@ -16,13 +16,6 @@ struct RegionEntry {
     double last_area_x = 0, last_area_y = 0, in_world = 0;
 };
 
-// What an enemy leaves where it is defeated (an object number; obj_none: nothing). The enemy
-// classes carry it by deriving from this; the instance codes set it after the enemy's Create.
-struct DropsPickup {
-    virtual ~DropsPickup() = default;
-    double pickup = obj_none::number;
-};
-
 // How many flyers a flyer spawner still releases. The spawner classes derive from this.
 struct SpawnsFlyers {
     virtual ~SpawnsFlyers() = default;

@@ -388,11 +388,11 @@ TEST_F(Registry, TypesWithoutAClassCanBeCreatedAndMatchTheirParents) {
     eng::ctx().world = &world;
     world.start_empty_room(320, 240);
 
-    eng::Instance* walker = world.create(n("obj_fire_axescale_r"), 40, 50);
-    ASSERT_NE(walker, nullptr);
-    EXPECT_NE(dynamic_cast<game::Unbuilt*>(walker), nullptr);
-    EXPECT_EQ(walker->object_index, 157);
-    EXPECT_EQ(walker->depth, -200); // the type's default depth
+    eng::Instance* boss = world.create(n("obj_fd_cinderwyrm"), 40, 50);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_NE(dynamic_cast<game::Unbuilt*>(boss), nullptr);
+    EXPECT_EQ(boss->object_index, 315);
+    EXPECT_EQ(boss->depth, -200); // the type's default depth
     EXPECT_TRUE(world.exists(n("par_fire_enemy")));
     EXPECT_FALSE(world.exists(n("par_enemy")));
 

@@ -29,7 +29,7 @@ protected:
 };
 
 // An enemy and a spawner as the later classes will carry the two variables.
-class Enemy : public eng::Instance, public game::DropsPickup {
+class Enemy : public game::Enemy {
 public:
     static constexpr int number = 900;
     void create() override { pickup = 531; }

@@ -1,0 +1,171 @@
+// The flying kinds and the behaviour they share.
+#include "engine/core/log.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/world/world.hpp"
+#include "game/controller/fade.hpp"
+#include "game/enemies/kinds.hpp"
+#include "game/enemies/kit.hpp"
+#include "game/enemies/weapons.hpp"
+#include "game/globals.hpp"
+#include "game/hero/boxes.hpp"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+// clang-format off
+constexpr FlyingKindDesc rows[] = {
+    {.name = "obj_gryfel_r", .pickup = "obj_rubie_1", .sprite_fly = 101, .sprite_attack = 99},
+    {.name = "obj_gryfel_l", .pickup = "obj_rubie_1", .sprite_fly = 101, .sprite_attack = 99},
+    {.name = "obj_gryfel_small_r", .pickup = "obj_rubie_1", .sprite_fly = 104, .sprite_attack = 105},
+    {.name = "obj_gryfel_small_l", .pickup = "obj_rubie_1", .sprite_fly = 104, .sprite_attack = 105},
+    {.name = "obj_duskbat_r", .pickup = "obj_none", .sprite_fly = 123, .sprite_attack = 123},
+    {.name = "obj_duskbat_l", .pickup = "obj_none", .sprite_fly = 123, .sprite_attack = 123},
+    {.name = "obj_quillmere_r", .pickup = "obj_rubie_1", .sprite_fly = 129, .sprite_attack = 131},
+    {.name = "obj_quillmere_l", .pickup = "obj_rubie_1", .sprite_fly = 129, .sprite_attack = 131},
+    {.name = "obj_vimble_r", .pickup = "obj_none", .sprite_fly = 106, .sprite_attack = 107},
+    {.name = "obj_vimble_l", .pickup = "obj_none", .sprite_fly = 106, .sprite_attack = 107},
+    {.name = "obj_ghoulkin_r", .pickup = "obj_none", .sprite_fly = 108, .sprite_attack = 109},
+    {.name = "obj_ghoulkin_l", .pickup = "obj_none", .sprite_fly = 108, .sprite_attack = 109},
+    {.name = "obj_stingwing_red_r", .pickup = "obj_rubie_1", .sprite_fly = 121, .sprite_attack = 122},
+    {.name = "obj_stingwing_red_l", .pickup = "obj_rubie_1", .sprite_fly = 121, .sprite_attack = 122},
+    {.name = "obj_stingwing_purple_r", .pickup = "obj_rubie_1", .sprite_fly = 119, .sprite_attack = 120},
+    {.name = "obj_stingwing_purple_l", .pickup = "obj_rubie_1", .sprite_fly = 119, .sprite_attack = 120},
+    {.name = "obj_cryptwisps_r", .pickup = "obj_none", .sprite_fly = 128, .sprite_attack = 128, .dark = true},
+    {.name = "obj_cryptwisps_l", .pickup = "obj_none", .sprite_fly = 128, .sprite_attack = 128, .dark = true},
+};
+// clang-format on
+
+inline constexpr Contact flyer_contact{
+    .target = obj_player_mask::number, .rest = 80, .not_while_swinging = false};
+
+// The dark kinds show only by the brightest lantern.
+void dark_alpha(FlyingKind& e) {
+    if (e.desc && e.desc->dark) e.image_alpha = eng::eq(global().lanterntype, 3) ? 1 : 0;
+}
+
+// A kind's facing is its name's: _r flies right.
+double facing_of(std::string_view name) {
+    return name.ends_with("_l") ? -1 : 1;
+}
+
+void turn(FlyingKind& e) {
+    if (eng::eq(e.flipped, 1))
+        e.flipped = -1;
+    else if (eng::eq(e.flipped, -1))
+        e.flipped = 1;
+}
+
+// The sight line and the two boxes above and below set the latches; on the line it flies level
+// and, once it has come within 80 pixels, turns back as soon as the gap grows beyond them.
+void sight(FlyingKind& e) {
+    constexpr int box = obj_player_mask::number;
+    e.line_sight = eng::collision_line(e.x - 384, e.y, e.x + 384, e.y, box, false, true) != nullptr;
+    if (!e.ascending &&
+        eng::collision_rectangle(e.x - 192, e.y - 120, e.x + 192, e.y, box, false, true))
+        e.ascending = true;
+    if (!e.descending &&
+        eng::collision_rectangle(e.x - 192, e.y, e.x + 192, e.y + 120, box, false, true))
+        e.descending = true;
+    if (!e.line_sight) return;
+    e.ascending = false;
+    e.descending = false;
+    e.vspeed = 0;
+    // the new facing moves it from the next frame
+    const double gap = e.distance_to_object<obj_player_mask>();
+    if (eng::gt(gap, 80) && e.can_flip) {
+        turn(e);
+        e.can_flip = false;
+    }
+    if (eng::le(gap, 80)) e.can_flip = true;
+}
+
+} // namespace
+
+std::span<const FlyingKindDesc> flying_kinds() {
+    return rows;
+}
+
+const FlyingKindDesc* find_flying_kind(std::string_view name) {
+    for (const FlyingKindDesc& k : rows)
+        if (k.name == name) return &k;
+    return nullptr;
+}
+
+void FlyingKind::create() {
+    const ObjectRow* row = find_object(object_index);
+    desc = row ? find_flying_kind(row->name) : nullptr;
+    if (!desc) {
+        eng::log_warn_once("flying kind " + std::to_string(object_index),
+                           "no flying kind row for object " + std::to_string(object_index));
+        return;
+    }
+    image_speed = 0.1;
+    flipped = facing_of(desc->name);
+    descending = true;
+    ascending = false;
+    attacking = false;
+    line_sight = false;
+    can_attack = true;
+    is_attacking = false;
+    can_flip = false;
+    pickup = object_number(desc->pickup);
+    sprite_fly = desc->sprite_fly;
+    sprite_attack = desc->sprite_attack;
+    dark_alpha(*this);
+}
+
+void FlyingKind::alarm_event(int n) {
+    if (n == 0) can_attack = true;
+    if (n == 1) is_attacking = false;
+}
+
+void FlyingKind::step() {
+    if (!desc) return;
+    ai_flying_enemy(*this);
+    if (alive()) dark_alpha(*this);
+}
+
+// Leaving the room turns it and swaps a dive for a climb (a level flight stays level).
+void FlyingKind::outside_room() {
+    turn(*this);
+    if (ascending) {
+        ascending = false;
+        descending = true;
+    } else if (descending) {
+        descending = false;
+        ascending = true;
+    }
+}
+
+void ai_flying_enemy(FlyingKind& e) {
+    const Globals& g = global();
+    e.image_xscale = e.flipped;
+    if (eng::eq(e.flipped, 1)) e.hspeed = 2;
+    if (eng::eq(e.flipped, -1)) e.hspeed = -2;
+    // the latches move it from the frame after they were set; level flight keeps vspeed
+    if (!e.line_sight) {
+        if (e.descending) e.vspeed = 2;
+        if (e.ascending) e.vspeed = -2;
+    }
+    if (hero_exists()) {
+        // a hero without its box leaves the sight and the latches as they are
+        if (eng::instance_exists<obj_player_mask>()) sight(e);
+        if (eng::eq(g.bell_timer, 0)) contact_rule(e, flyer_contact);
+        if (weapon_rows(e, sword_kills)) return;
+    }
+    e.sprite_index = static_cast<int>(e.is_attacking ? e.sprite_attack : e.sprite_fly);
+    if (weapon_rows(e, flyer_weapons)) return;
+    // the bell holds it still; its sight and the weapons go on
+    if (!eng::eq(g.bell_timer, 0)) {
+        e.vspeed = 0;
+        e.hspeed = 0;
+        e.image_speed = 0;
+    } else {
+        e.image_speed = 0.1;
+    }
+}
+
+} // namespace game

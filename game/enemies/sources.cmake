@@ -1,0 +1,9 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/parents.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/kit.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/kinds.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/walkers.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/throwers.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/multi_hit.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/flying.cpp
+)

@@ -1,0 +1,96 @@
+#include "tests/game/enemies/enemy_fixture.hpp"
+
+#include "game/objects.hpp"
+
+#include <sstream>
+
+namespace enemytest {
+
+namespace {
+double mid(int a, int b) {
+    return (a + b) / 2.0;
+}
+} // namespace
+
+EnemyTest::EnemyTest() {
+    eng::log_set_quiet(true);
+    EXPECT_TRUE(sim.data_faults().empty());
+    stand_in<StillHero>(obj_player::number);
+    stand_in<StillBomb>(game::obj_item_bomb::number);
+    for (int w : {game::obj_snowball::number, game::obj_firestone_hurt_straight::number,
+                  game::obj_firestone_hurt_up::number, game::obj_firestone_hurt_down::number,
+                  game::obj_bomb_radius::number})
+        stand_in<StillWeapon>(w);
+}
+
+void EnemyTest::room(int w, int h, const std::string& terrain, const std::string& lines) {
+    std::ostringstream text;
+    text << "room 900 enemy_test\nsize " << w << ' ' << h << "\ntile 16\n"
+         << "legend # obj_solid\nlegend = obj_ladder_floor\nlegend / obj_ramp single\n"
+         << "terrain\n"
+         << terrain << (terrain.empty() || terrain.back() == '\n' ? "" : "\n") << "end\n"
+         << lines;
+    sim.room_text(text.str());
+}
+
+std::string EnemyTest::shape(std::string_view kind, int x, int y, int w, int h) const {
+    std::ostringstream line;
+    line << "instance " << kind << ' ' << x << ' ' << y << " xscale=" << w / 16.0
+         << " yscale=" << h / 16.0 << '\n';
+    return line.str();
+}
+
+int EnemyTest::number(std::string_view name) const {
+    const int n = game::object_number(name);
+    EXPECT_GE(n, 0) << name;
+    return n;
+}
+
+eng::Instance* EnemyTest::make(std::string_view name, double x, double y, double depth) {
+    return make(number(name), x, y, depth);
+}
+
+eng::Instance* EnemyTest::make(int object, double x, double y, double depth) {
+    return sim.world().create(object, x, y, depth);
+}
+
+StillHero* EnemyTest::hero(double x, double y) {
+    auto* h = static_cast<StillHero*>(make(obj_player::number, x, y, -400));
+    put(*h, x, y);
+    return h;
+}
+
+void EnemyTest::put(StillHero& h, double x, double y) {
+    h.x = x;
+    h.y = y;
+    sim.world().for_each(obj_player_mask::number, [&](eng::Instance& m) {
+        m.x = x;
+        m.y = y;
+    });
+}
+
+eng::Instance* EnemyTest::strike(const eng::Instance& at) {
+    g.attack = true;
+    const eng::BBox b = at.bbox();
+    eng::Instance* s = make(obj_player_attack::number, 0, 0, -200);
+    const eng::BBox sb = s->bbox();
+    s->x = mid(b.left, b.right) - (mid(sb.left, sb.right) - s->x);
+    s->y = mid(b.top, b.bottom) - (mid(sb.top, sb.bottom) - s->y);
+    return s;
+}
+
+void EnemyTest::next_case() {
+    eng::audio_stop_all();
+    g = game::Globals{};
+    for (int n : {game::snd_hit, game::snd_deflect})
+        plays_before[n] = plays(n);
+}
+
+double EnemyTest::priority_of(int sound) {
+    double p = -1;
+    for (const auto& v : sim.runner().audio.voices())
+        if (v.sound == sound) p = v.priority;
+    return p;
+}
+
+} // namespace enemytest
