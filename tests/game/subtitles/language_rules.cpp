@@ -439,6 +439,7 @@ Faults check_language(const game::SubtitleLines& lines, int lang) {
         }
         const std::vector<Cue>& cues = lines.cues(lang, static_cast<int>(row));
         std::vector<int> have;
+        have.reserve(cues.size());
         for (const Cue& c : cues)
             have.push_back(c.frame);
         if (have != frames) {
@@ -662,7 +663,8 @@ Faults check_language(const game::SubtitleLines& lines, int lang) {
         const Line* lb = line_at(b);
         if (la && lb && la->utf8 != lb->utf8) fault(b, "should repeat the line of " + cue_name(a));
     }
-    for (const auto& [text, cues] : texts) {
+    for (const auto& entry : texts) {
+        const std::vector<CueRef>& cues = entry.second;
         if (cues.size() < 2) continue;
         const bool is_pair =
             cues.size() == 2 &&
