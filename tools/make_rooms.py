@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Writes data/rooms/ (the legend and one file per room: 4, 5, 6 to 76 and 79) and the two headers
-made from the same tables: the game's rows (game/world/island_tables.hpp) and the points the data
-checker tests the rooms against (tests/data/island_points.hpp).
+"""Writes data/rooms/ (the legend and one file per room: 4, 5, 6 to 76 and 79) and the headers
+made from the same tables: the game's rows (game/world/island_tables.hpp), the room waves
+(game/enemies/wave_table.hpp) and the points the data checker tests the rooms against
+(tests/data/island_points.hpp).
 
 Run from anywhere: /usr/bin/python3 tools/make_rooms.py [--check]
 With --check nothing is written; the script exits non-zero when a file would change.
@@ -86,6 +87,7 @@ def main(argv):
     targets = {os.path.join(DATA, name): text for name, text in files.items()}
     targets[os.path.join(os.path.dirname(HERE), export.HEADER)] = formatted(export.render())
     targets[os.path.join(os.path.dirname(HERE), export.GAME_HEADER)] = formatted(export.render_game())
+    targets[os.path.join(os.path.dirname(HERE), export.WAVES_HEADER)] = formatted(export.render_waves())
     changed = []
     if not check:
         os.makedirs(DATA, exist_ok=True)

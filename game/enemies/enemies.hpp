@@ -1,10 +1,13 @@
 // The enemy families: what every enemy carries, the three ground parents with their pixel mover,
-// and the death puff. The kinds themselves are rows of the tables in game/enemies/kinds.hpp.
+// the death puff, and the spawners with their triggers. The kinds themselves are rows of the
+// tables in game/enemies/kinds.hpp.
 #pragma once
 
 #include "engine/world/instance.hpp"
 #include "game/objects.hpp"
 #include "game/vars.hpp"
+
+#include <string_view>
 
 namespace game {
 
@@ -69,11 +72,75 @@ public:
     void animation_end() override;
 };
 
-// The spawners and their triggers, built with the waves.
-class flying_enemy_spawn_parent : public UnbuiltType<111> {};
-class enemy_spawn_trigger_a : public UnbuiltType<112> {};
-class enemy_spawn_trigger_b : public UnbuiltType<113> {};
-class enemy_spawn_trigger_c : public UnbuiltType<114> {};
-class enemy_spawn_parent : public UnbuiltType<116> {};
+// Releases flyers of one object at its origin, one every 360 Steps from Step 180 on, until
+// spawn_count is spent. One class serves the template and every per-kind spawner, which differ
+// in `enemy` alone.
+#define OWN_VARS(X)                                                                                \
+    X(double, spawn_clock) /* counts down from 360 */                                              \
+    X(double, spawn_count) /* flyers still to release */                                           \
+    X(double, enemy)       /* the object released; 0 for the template */
+class flying_enemy_spawn_parent : public eng::Instance {
+public:
+    static constexpr int number = 111;
+
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
+
+    void create() override;
+    void step() override;
+};
+#undef OWN_VARS
+
+// Every per-kind flyer spawner object: the template's events, with its flyer from its row.
+class FlyerSpawner : public flying_enemy_spawn_parent {
+public:
+    static constexpr int number = -1; // one class for many rows
+};
+
+// The markers a wave waits on: gone at the hero's first touch.
+class SpawnTrigger : public eng::Instance {
+public:
+    void step() override;
+};
+class enemy_spawn_trigger_a : public SpawnTrigger {
+public:
+    static constexpr int number = 112;
+};
+class enemy_spawn_trigger_b : public SpawnTrigger {
+public:
+    static constexpr int number = 113;
+};
+class enemy_spawn_trigger_c : public SpawnTrigger {
+public:
+    static constexpr int number = 114;
+};
+
+// A room's wave spawner: releases each of its waves once, when the triggers it waits on are
+// gone. One class serves the template, which has no rows in the wave table and releases
+// nothing, and every room spawner, which runs its rows (game/enemies/wave_table.hpp).
+#define OWN_VARS(X)                                                                                \
+    X(bool, created_a)                                                                             \
+    X(bool, created_b)                                                                             \
+    X(bool, created_c)
+class enemy_spawn_parent : public eng::Instance {
+public:
+    static constexpr int number = 116;
+
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
+
+    void create() override;
+    void step() override;
+    void end_step() override;
+
+private:
+    std::string_view name; // its rows' spawner
+    bool& flag(char letter);
+};
+#undef OWN_VARS
+
+// Every room spawner object: the template's events with its rows.
+class RoomSpawner : public enemy_spawn_parent {
+public:
+    static constexpr int number = -1; // one class for many rows
+};
 
 } // namespace game

@@ -81,7 +81,7 @@ void register_world_codes(eng::CodeTable& codes) {
         };
     }
     codes.instance_codes["spawn_count_2"] = [](eng::Instance& inst) {
-        if (auto* spawner = dynamic_cast<SpawnsFlyers*>(&inst))
+        if (auto* spawner = dynamic_cast<flying_enemy_spawn_parent*>(&inst))
             spawner->spawn_count = 2;
         else
             warn_unless_unbuilt(inst, "spawn_count_2");

@@ -16,12 +16,6 @@ struct RegionEntry {
     double last_area_x = 0, last_area_y = 0, in_world = 0;
 };
 
-// How many flyers a flyer spawner still releases. The spawner classes derive from this.
-struct SpawnsFlyers {
-    virtual ~SpawnsFlyers() = default;
-    double spawn_count = 0;
-};
-
 // Registers every room and instance code by the name the room files give.
 void register_world_codes(eng::CodeTable& codes);
 

@@ -3,6 +3,7 @@
 // fixture under fixtures/ shows that each check catches what it is for.
 #include "tests/data/package_check.hpp"
 
+#include "game/enemies/wave_table.hpp"
 #include "game/world/island_tables.hpp"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,13 @@ TEST(DataPackage, BouldersCoverTheirDoors) {
 
 TEST(DataPackage, CreatedThingsHaveFloor) {
     EXPECT_NO_FAULTS(check_floor_points(package(), island::floor_points));
+}
+
+TEST(DataPackage, EnemiesStandOnGroundClearOfArrivals) {
+    for (const game::WaveSpawner& sp : game::waves::spawners)
+        EXPECT_NE(package().rooms.find(sp.room), nullptr) << sp.name;
+    EXPECT_NO_FAULTS(check_enemy_points(package(), game::waves::spawners, game::waves::rows,
+                                        game::waves::rules, game_tables().doors, other_arrivals()));
 }
 
 TEST(DataPackage, MapPointsLieInTheirFacesOffTheBorders) {
@@ -305,4 +313,22 @@ TEST(BrokenFixture, SoundsNamedInCodeButMissing) {
     EXPECT_TRUE(has_fault(f, {"sound 999 is named by the game but missing"})) << joined(f);
     EXPECT_TRUE(has_fault(f, {"shots.cpp:4:", "sound 555"})) << joined(f);
     EXPECT_FALSE(has_fault(f, {"sound 61 "})) << joined(f);
+}
+
+TEST(BrokenFixture, EnemiesInAWallOverNothingOrWhereTheHeroArrives) {
+    constexpr game::WaveSpawner spawners[] = {{.name = "enemy_spawn_fdolv1", .room = 21}};
+    constexpr game::WaveRow rows[] = {
+        {.spawner = "enemy_spawn_fdolv1", .object = "obj_hurlok_l", .x = 100, .y = 90},
+        {.spawner = "enemy_spawn_fdolv1", .object = "obj_hurlok_l", .x = 200, .y = 20},
+        {.spawner = "enemy_spawn_fdolv1", .object = "obj_hurlok_l", .x = 250, .y = 192},
+    };
+    constexpr Arrival arrivals[] = {{"fx_b", 250, 150, "a test door"},
+                                    {"fx_b", 300, 150, "another"}};
+    const Faults f = check_enemy_points(broken(), spawners, rows, {}, {}, arrivals);
+    EXPECT_TRUE(has_fault(f, {"fx_b.room", "(100, 90)", "inside obj_solid"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_b.room", "(200, 20)", "no ground"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"(250, 192)", "a test door"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_b.room:8:", "(300, 192)", "another"})) << joined(f);
+    EXPECT_FALSE(has_fault(f, {"(250, 192)", "another"})) << joined(f);
+    EXPECT_EQ(f.size(), 4u) << joined(f);
 }

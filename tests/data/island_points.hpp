@@ -42,7 +42,7 @@ struct FloorPoint {
     int x, y;
 };
 namespace island {
-inline constexpr std::array<FloorPoint, 46> floor_points{{
+inline constexpr std::array<FloorPoint, 49> floor_points{{
     {"presklin_area_1", "enemy_spawn_trigger_b", 366, 186},
     {"presklin_area_1", "obj_hurlok_l", 526, 190},
     {"presklin_area_1", "obj_tuskard_r", 582, 188},
@@ -79,6 +79,9 @@ inline constexpr std::array<FloorPoint, 46> floor_points{{
     {"quolmar_area_2", "obj_cragsaurs_r", 105, 62},
     {"lonmere_area_1", "obj_fenfolk_r", 408, 184},
     {"lonmere_area_1", "obj_fenfolk_r", 556, 183},
+    {"lonmere_area_1", "obj_fenfolk_r", 710, 192},
+    {"lonmere_area_1", "obj_tuskard_walk_throw_l", 963, 165},
+    {"lonmere_area_1", "obj_tuskard_walk_throw_l", 1012, 165},
     {"morvaks_lair_area_1", "obj_fenfolk_l", 752, 216},
     {"morvaks_lair_area_1", "obj_fenfolk_l", 585, 177},
     {"ashmere_area_2", "obj_tt_firestone_wunlock_to_map", 273, 572},

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -429,6 +430,147 @@ Faults check_floor_points(const Package& p, std::span<const FloorPoint> points) 
             out.push_back(at(*r, head_line(*r)) + f.object + " at " + point(f.x, f.y) +
                           " has no ground within " + std::to_string(max_fall) + " pixels below");
     }
+    return out;
+}
+
+namespace {
+
+// The hero's box where each arrival of the room puts it, with what puts it there.
+struct HeroAt {
+    Shape box;
+    std::string by;
+};
+std::vector<HeroAt> arrivals_in(const Package& p, const eng::Room& r,
+                                std::span<const DoorRow> doors, std::span<const Arrival> others) {
+    std::vector<HeroAt> out;
+    const eng::SpriteInfo* hero = p.hero();
+    if (!hero) return out;
+    auto one = [&](int x, int y, const std::string& by) {
+        double stand = 0;
+        if (arrival_fault(p, r, x, y, stand).empty()) // else told by check_arrivals
+            out.push_back({probe(*hero, x, stand), by + " " + point(x, stand)});
+    };
+    for (const DoorRow& d : doors)
+        if (d.dest == r.name) one(d.x, d.y, d.door);
+    for (const Arrival& a : others)
+        if (a.room == r.name) one(a.x, a.y, a.by);
+    return out;
+}
+
+char letter_of(game::WaveWhen w) {
+    return w == game::WaveWhen::b ? 'b' : w == game::WaveWhen::c ? 'c' : 'a';
+}
+
+} // namespace
+
+Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> spawners,
+                          std::span<const game::WaveRow> rows,
+                          std::span<const game::WaveRule> rules, std::span<const DoorRow> doors,
+                          std::span<const Arrival> others) {
+    Faults out;
+    auto is_a = [&](int obj, std::initializer_list<const char*> kinds) {
+        for (const char* k : kinds)
+            if (p.registry.is_a(obj, p.registry.number_of(k))) return true;
+        return false;
+    };
+    auto ground = [&](int obj) {
+        return is_a(obj, {"par_enemy", "par_fire_enemy", "par_ice_enemy"});
+    };
+    auto enemy = [&](int obj) {
+        return ground(obj) || is_a(obj, {"object_224", "object_236", "flying_enemy_spawn_parent"});
+    };
+    // the enemy's shape at its point, after the ground test; nullptr when it has none
+    auto placed = [&](const eng::Room& r, int obj, double x, double y,
+                      const std::string& where) -> std::optional<Shape> {
+        const eng::SpriteInfo* s = p.sprites.find(p.sprite_of(obj));
+        const std::string what = std::string(p.registry.find(obj)->name) + " at " + point(x, y);
+        if (!s) {
+            out.push_back(where + what + " has no sprite to stand with");
+            return std::nullopt;
+        }
+        if (ground(obj)) {
+            for (const char* kind : {"obj_solid", "obj_ramp", "obj_ramp_solid"})
+                if (p.meets(r, *s, x, y, p.registry.number_of(kind))) {
+                    out.push_back(where + what + " is inside " + kind);
+                    return std::nullopt;
+                }
+            if (landing(p, r, *s, x, y) < 0)
+                out.push_back(where + what + " has no ground within " + std::to_string(max_fall) +
+                              " pixels below");
+        }
+        return probe(*s, x, y);
+    };
+    auto clear_of = [&](const Shape& me, const std::vector<const HeroAt*>& heroes,
+                        const std::string& where, const std::string& what) {
+        for (const HeroAt* h : heroes)
+            if (shape_meets(h->box, me))
+                out.push_back(where + what + " stands where " + h->by + " puts the hero");
+    };
+
+    for (const game::WaveSpawner& sp : spawners) {
+        const eng::Room* r = p.rooms.find(sp.room);
+        if (!r) continue;
+        const std::vector<HeroAt> heroes = arrivals_in(p, *r, doors, others);
+        const std::string where = at(*r, head_line(*r)) + std::string(sp.name) + ": ";
+        auto count_placed = [&](std::string_view name) {
+            return placed_as(p, *r, p.registry.number_of(name)).size();
+        };
+        for (const game::WaveRow& w : rows) {
+            if (w.spawner != sp.name || w.when == game::WaveWhen::create ||
+                w.when == game::WaveWhen::rearm)
+                continue;
+            const int obj = p.registry.number_of(w.object);
+            if (obj < 0 || !enemy(obj)) continue;
+            const std::optional<Shape> me = placed(*r, obj, w.x, w.y, where);
+            if (!me) continue;
+            // the arrivals where the hero may still stand when this wave comes
+            const game::WaveRule* rule = nullptr;
+            for (const game::WaveRule& ru : rules)
+                if (ru.spawner == sp.name && ru.when == w.when) rule = &ru;
+            std::vector<const HeroAt*> now;
+            if (w.when == game::WaveWhen::end_step) {
+                if (rule && count_placed(rule->watches) == 0)
+                    for (const HeroAt& h : heroes)
+                        now.push_back(&h);
+            } else {
+                const char letter = rule && rule->trigger ? rule->trigger : letter_of(w.when);
+                const std::string trigger = std::string("enemy_spawn_trigger_") + letter;
+                std::vector<Shape> triggers;
+                if (rule && rule->after) {
+                    // the trigger the earlier wave makes
+                    for (const game::WaveRow& t : rows)
+                        if (t.spawner == sp.name && t.object == trigger)
+                            if (const eng::SpriteInfo* ts =
+                                    p.sprites.find(p.sprite_of(p.registry.number_of(trigger))))
+                                triggers.push_back(probe(*ts, t.x, t.y));
+                } else {
+                    for (const Shape* t : placed_as(p, *r, p.registry.number_of(trigger)))
+                        if (t->sprite) triggers.push_back(*t);
+                }
+                for (const HeroAt& h : heroes)
+                    if (triggers.empty() ||
+                        std::any_of(triggers.begin(), triggers.end(),
+                                    [&](const Shape& t) { return shape_meets(h.box, t); }))
+                        now.push_back(&h);
+            }
+            clear_of(*me, now, where, std::string(w.object) + " at " + point(w.x, w.y));
+        }
+    }
+    p.rooms.each([&](const eng::Room& r) {
+        const std::vector<HeroAt> heroes = arrivals_in(p, r, doors, others);
+        std::vector<const HeroAt*> all;
+        all.reserve(heroes.size());
+        for (const HeroAt& h : heroes)
+            all.push_back(&h);
+        for (const Shape& s : p.shapes(r)) {
+            if (s.object < 0 || !s.placed || !enemy(s.object)) continue;
+            const std::string where = at(r, s.placed->line);
+            const std::optional<Shape> me = placed(r, s.object, s.x, s.y, where);
+            if (me)
+                clear_of(*me, all, where,
+                         std::string(p.registry.find(s.object)->name) + " at " + point(s.x, s.y));
+        }
+    });
     return out;
 }
 

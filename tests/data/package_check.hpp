@@ -7,6 +7,7 @@
 #include "engine/world/instance.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/room.hpp"
+#include "game/enemies/waves.hpp"
 #include "tests/data/island_points.hpp"
 
 #include <deque>
@@ -90,6 +91,15 @@ Faults check_doors(const Package& p, std::span<const DoorRow> doors,
 Faults check_boulders(const Package& p, std::span<const DoorRow> doors);
 // Floor under everything the game creates at fixed points.
 Faults check_floor_points(const Package& p, std::span<const FloorPoint> points);
+// Every ground enemy that a wave makes or a room places stands on ground within a short fall
+// (a flyer anywhere). No enemy a room places stands where a hero arrives, and no wave makes one
+// there while the hero can still stand there on arriving: a wave released at once (no trigger of
+// its own in the room, or the kind an End Step waits on absent) or by a trigger lying on that
+// arrival.
+Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> spawners,
+                          std::span<const game::WaveRow> rows,
+                          std::span<const game::WaveRule> rules, std::span<const DoorRow> doors,
+                          std::span<const Arrival> others);
 // Map points inside their faces and off the map borders.
 Faults check_map(const Package& p, std::span<const MapPoint> points,
                  std::span<const char* const> open_faces);

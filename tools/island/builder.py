@@ -73,6 +73,7 @@ class Room:
         self.anchors = []
         self.notes = []
         self.reserved = set()     # columns that placements must avoid (doors, ladders)
+        self.ramp_cells = set()   # cells of the listed left-rising slopes: nothing stands there
         self.rng = random.Random(style.seed)
 
     # ---- helpers -----------------------------------------------------------------
@@ -263,6 +264,7 @@ class Room:
                   and c > 1):
                 r = h[c] // TILE
                 self.set(c, r, ".")
+                self.ramp_cells.add((c, r))
                 self.listed.append(Listed(obj, (c + 1) * TILE, r * TILE, {"xscale": -1}))
                 nxt = h[c + 1] // TILE
                 if self.cell(c + 1, nxt) == "#" and h[c + 2] <= h[c + 1]:
@@ -486,7 +488,8 @@ class Room:
                 if any(self.cell(c, r) not in "=#" for c in cols):
                     continue
                 # the space above must be free for a hero to stand there
-                if any(self.cell(c, rr) != "." for c in cols for rr in range(r - 3, r)):
+                if any(self.cell(c, rr) != "." or (c, rr) in self.ramp_cells
+                       for c in cols for rr in range(r - 3, r)):
                     continue
                 if any(c in self.reserved for c in cols):
                     continue

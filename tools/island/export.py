@@ -305,3 +305,62 @@ def render_game():
     w("")
     w("} // namespace game::island")
     return "\n".join(out) + "\n"
+
+
+# ---- the room waves ---------------------------------------------------------------------------
+
+WAVES_HEADER = "game/enemies/wave_table.hpp"
+
+WAVE_WHEN = {"a": "a", "b": "b", "c": "c", "Create": "create", "re-arm": "rearm",
+             "End Step": "end_step"}
+
+
+def render_waves():
+    out = []
+    w = out.append
+    for sp, wave, *_ in T.WAVES:
+        assert sp in T.SPAWNERS and wave in WAVE_WHEN, (sp, wave)
+    w("// The room waves: each room spawner's creations in the order they are made, and the waves")
+    w("// whose release departs from the plain rule. Written by tools/make_rooms.py from")
+    w("// tools/island/tables.py, the tables the rooms are built from: edit them there and run the")
+    w("// tool (a test fails while this file and the tables differ).")
+    w("#pragma once")
+    w("")
+    w('#include "game/enemies/waves.hpp"')
+    w("")
+    w("namespace game::waves {")
+    w("")
+    w("// clang-format off")
+    w("inline constexpr WaveSpawner spawners[] = {")
+    for sp, (room, _letters) in T.SPAWNERS.items():
+        w(f'    {{.name = "{sp}", .room = {room}}},')
+    w("};")
+    w("")
+    w("inline constexpr WaveRow rows[] = {")
+    for sp, wave, obj, x, y in T.WAVES:
+        f = [f'.spawner = "{sp}"', f".when = WaveWhen::{WAVE_WHEN[wave]}", f'.object = "{obj}"',
+             f".x = {x}", f".y = {y}"]
+        if wave == "Create":
+            f.append(".depth = 0")
+        if wave == "re-arm":
+            f.append(f".flag = '{obj[-1]}'")
+        if (sp, obj) in T.WAVE_ONLY_IF_NONE:
+            f.append(".unless_one_exists = true")
+        w("    {" + ", ".join(f) + "},")
+    w("};")
+    w("")
+    w("inline constexpr WaveRule rules[] = {")
+    for sp, wave, trigger, after, watches in T.WAVE_RULES:
+        f = [f'.spawner = "{sp}"', f".when = WaveWhen::{WAVE_WHEN[wave]}"]
+        if trigger:
+            f.append(f".trigger = '{trigger}'")
+        if after:
+            f.append(f".after = '{after}'")
+        if watches:
+            f.append(f'.watches = "{watches}"')
+        w("    {" + ", ".join(f) + "},")
+    w("};")
+    w("// clang-format on")
+    w("")
+    w("} // namespace game::waves")
+    return "\n".join(out) + "\n"

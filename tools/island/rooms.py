@@ -43,8 +43,10 @@ INSTANCE_CODES = {
     63: [("gone_if_crystal_of_vision", "obj_npc_yarsim")],
     69: [("gone_if_lantern_of_vision", "obj_npc_yarsim")],
 }
-# The wizard also stands in this room without a code.
-PLAIN_PLACEMENTS = {21: ["obj_npc_yarsim"]}
+# Placed without a code, near a fraction of the room's width: the wizard in this room, and the
+# left-facing stationary thrower of presklin_area_2, facing the house door, whose death brings its
+# spawner's replacement.
+PLAIN_PLACEMENTS = {21: [("obj_npc_yarsim", 0.5)], 7: [("obj_hurlok_throw_stat_l", 0.31)]}
 
 
 @dataclass
@@ -277,8 +279,8 @@ def build_area(number):
             continue
         place_on_ground(rf, room, obj, width // 3 + len(avoid) * 37 % (width // 2), avoid,
                         (16, 16), (32, 32), notes, code=code)
-    for obj in PLAIN_PLACEMENTS.get(number, []):
-        place_on_ground(rf, room, obj, width // 2, avoid, (16, 16), (32, 32), notes)
+    for obj, frac in PLAIN_PLACEMENTS.get(number, []):
+        place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes)
     # the darkness overlay covers the view wherever it stands
     if number in T.DARK_ROOMS:
         rf.instances.append(Listed("obj_dark_room", 0, 0))

@@ -424,11 +424,29 @@ WAVES = [
     ('enemy_spawn_lonmere', 'a', 'obj_fenfolk_r', 408, 184),
     ('enemy_spawn_lonmere', 'b', 'obj_fenfolk_r', 556, 183),
     ('enemy_spawn_lonmere', 'b', 'flying_enemy_spawn_gryfel_small_left', 1056, 72),
+    ('enemy_spawn_lonmere', 'c', 'obj_fenfolk_r', 710, 192),
+    ('enemy_spawn_lonmere', 'c', 'obj_tuskard_walk_throw_l', 963, 165),
+    ('enemy_spawn_lonmere', 'c', 'obj_tuskard_walk_throw_l', 1012, 165),
     ('enemy_spawn_morvak_1', 'a', 'obj_cryptwisps_l', 512, 112),
     ('enemy_spawn_morvak_1', 'a', 'obj_cryptwisps_l', 712, 120),
     ('enemy_spawn_morvak_1', 'a', 'obj_fenfolk_l', 752, 216),
     ('enemy_spawn_morvak_1', 'a', 'obj_fenfolk_l', 585, 177),
 ]
+
+# How a wave departs from "released once no trigger of its own letter is left": the trigger it
+# waits on and the wave that must have come first (that wave makes its trigger); for a spawner's
+# End Step, the kind whose end it waits on.
+WAVE_RULES = [
+    # spawner, wave, trigger, after, watches
+    ("enemy_spawn_presklin_area_1", "b", "b", "a", None),
+    ("enemy_spawn_presklin_area_2", "End Step", None, None, "obj_hurlok_throw_stat_l"),
+    ("enemy_spawn_presklin_area_3", "c", "c", "b", None),
+    ("enemy_wcaves_2", "b", "b", "a", None),
+    ("enemy_wcaves_4", "b", "a", None, None),
+]
+
+# Wave creations made only while no instance of their object exists.
+WAVE_ONLY_IF_NONE = {("enemy_spawn_qfish_2", "obj_autodoor_area_2_to_area_1")}
 
 # Every sprite number the game's code names (hero figures and masks, hearts, enemies, bosses,
 # projectiles, villagers, items and icons, faces, screens); the sprite table must hold them.

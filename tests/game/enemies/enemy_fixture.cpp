@@ -86,6 +86,19 @@ void EnemyTest::next_case() {
         plays_before[n] = plays(n);
 }
 
+EnemyTest::Watched EnemyTest::watch_throws(par_enemy& e, StillHero& h, std::string_view projectile,
+                                           int frames) {
+    Watched w{{e.x}, {}};
+    for (int f = 1; f <= frames; ++f) {
+        const int before = count(projectile);
+        put(h, e.x + 150, e.y);
+        sim.run(1);
+        w.x.push_back(e.x);
+        if (count(projectile) > before) w.throws.push_back(f);
+    }
+    return w;
+}
+
 double EnemyTest::priority_of(int sound) {
     double p = -1;
     for (const auto& v : sim.runner().audio.voices())

@@ -23,6 +23,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace enemytest {
 
@@ -84,6 +85,14 @@ protected:
     bool alive(int id) { return sim.world().find(id) != nullptr; }
     // The hero and its contact box moved to (x, y).
     void put(StillHero& h, double x, double y);
+
+    // A thrower followed over its frames with the hero kept 150 pixels ahead of it, in its
+    // sight: its x after each frame (x[0] before the first) and the frames that made a projectile.
+    struct Watched {
+        std::vector<double> x;
+        std::vector<int> throws;
+    };
+    Watched watch_throws(par_enemy& e, StillHero& h, std::string_view projectile, int frames);
 
     int count(int object) { return eng::instance_number(object); }
     int count(std::string_view name) { return count(number(name)); }

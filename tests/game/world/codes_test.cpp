@@ -28,13 +28,13 @@ protected:
     }
 };
 
-// An enemy and a spawner as the later classes will carry the two variables.
+// An enemy and a flyer spawner of test types, on the classes that carry the two variables.
 class Enemy : public game::Enemy {
 public:
     static constexpr int number = 900;
     void create() override { pickup = 531; }
 };
-class Spawner : public eng::Instance, public game::SpawnsFlyers {
+class Spawner : public game::flying_enemy_spawn_parent {
 public:
     static constexpr int number = 901;
     void create() override { spawn_count = 5; }
