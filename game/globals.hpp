@@ -155,6 +155,8 @@ class SubtitleLines;
     X(bool, dashvel_trap_active, true)                                                             \
     X(bool, scripted_cs_trigger, false)                                                            \
     X(bool, morvak_sp_fix, false)                                                                  \
+    X(double, brassgar_x, 0) /* where the first brassgar boss stood at its last Step */            \
+    X(double, brassgar_y, 0)                                                                       \
     X(double, menuSelect, 0)                                                                       \
     X(bool, next_menu, false)                                                                      \
     X(bool, main_menu_open, false)                                                                 \

@@ -11,6 +11,7 @@
 // glances, and the two armoured cinderwyrms under 236, which a snowball hurts.
 #include "game/objects.hpp"
 
+#include "game/bosses/bosses.hpp"
 #include "game/controller/boot.hpp"
 #include "game/controller/collect_pause.hpp"
 #include "game/controller/controller.hpp"
@@ -291,7 +292,7 @@ constexpr ObjectRow rows[] = {
 
     // Flying enemies and their spawners (224: the class the snowball glances off, 236: the one it hurts)
     {.number = 224, .name = "object_224", .factory = eventless}, // unnamed: the design gives it by number only, as the class the snowball glances off
-    {.number = 225, .name = "obj_hydrake_head_l", .parent = 224, .depth = -200},
+    {.number = 225, .name = "obj_hydrake_head_l", .parent = 224, .depth = -200, .factory = make<obj_hydrake_head_l>},
     {.number = 226, .name = "flying_enemy_spawn_gryfel_small_right", .parent = 111, .factory = make<FlyerSpawner>},
     {.number = 227, .name = "flying_enemy_spawn_gryfel_small_left", .parent = 111, .factory = make<FlyerSpawner>},
     {.number = 228, .name = "flying_enemy_spawn_gryfel_left", .parent = 111, .factory = make<FlyerSpawner>},
@@ -364,26 +365,26 @@ constexpr ObjectRow rows[] = {
     {.number = 295, .name = "obj_flying_snake_l", .parent = 224, .depth = -200},
 
     // Bosses and their shots
-    {.number = 296, .name = "obj_hydrake", .parent = 148, .depth = -200}, // picked; beside its breath (297)
-    {.number = 297, .name = "obj_hydrake_breath", .depth = -200},
-    {.number = 298, .name = "obj_dashvel_1", .parent = 148, .depth = -10},
-    {.number = 299, .name = "obj_dashvel_2", .parent = 148, .depth = -200},
+    {.number = 296, .name = "obj_hydrake", .parent = 148, .depth = -200, .factory = make<obj_hydrake>}, // picked; beside its breath (297)
+    {.number = 297, .name = "obj_hydrake_breath", .depth = -200, .factory = make<obj_hydrake_breath>},
+    {.number = 298, .name = "obj_dashvel_1", .parent = 148, .depth = -10, .factory = make<obj_dashvel_1>},
+    {.number = 299, .name = "obj_dashvel_2", .parent = 148, .depth = -200, .factory = make<obj_dashvel_2>},
     {.number = 300, .name = "par_npc", .factory = make<par_npc>},
-    {.number = 301, .name = "obj_dashvel_ardwyn_trap"},
-    {.number = 302, .name = "obj_dashvel_fireball", .depth = -200},
-    {.number = 303, .name = "obj_quibbard_1", .parent = 148, .depth = -200},
-    {.number = 304, .name = "obj_quibbard_2", .parent = 148, .depth = -200},
-    {.number = 305, .name = "obj_quibbard_ball", .depth = -200},
-    {.number = 306, .name = "obj_brassgar_1", .parent = 148, .depth = -200},
-    {.number = 307, .name = "obj_brassgar_2", .parent = 148, .depth = -200},
-    {.number = 308, .name = "obj_brassgar_fire", .depth = -200},
-    {.number = 309, .name = "obj_ostrel_1", .parent = 148, .depth = -200},
-    {.number = 310, .name = "obj_ostrel_fire", .depth = -200},
-    {.number = 311, .name = "obj_quolmar_1", .parent = 148, .depth = -200},
-    {.number = 312, .name = "obj_quolmar_2", .parent = 148, .depth = -200},
-    {.number = 313, .name = "obj_morvak", .parent = 148, .depth = -200},
-    {.number = 314, .name = "obj_morvak_fire", .depth = -200},
-    {.number = 315, .name = "obj_fd_cinderwyrm", .parent = 156, .sprite = 125, .depth = -200}, // picked; a boss; only the snowball hurts it
+    {.number = 301, .name = "obj_dashvel_ardwyn_trap", .factory = make<obj_dashvel_ardwyn_trap>},
+    {.number = 302, .name = "obj_dashvel_fireball", .depth = -200, .factory = make<obj_dashvel_fireball>},
+    {.number = 303, .name = "obj_quibbard_1", .parent = 148, .depth = -200, .factory = make<obj_quibbard_1>},
+    {.number = 304, .name = "obj_quibbard_2", .parent = 148, .depth = -200, .factory = make<obj_quibbard_2>},
+    {.number = 305, .name = "obj_quibbard_ball", .depth = -200, .factory = make<obj_quibbard_ball>},
+    {.number = 306, .name = "obj_brassgar_1", .parent = 148, .depth = -200, .factory = make<obj_brassgar_1>},
+    {.number = 307, .name = "obj_brassgar_2", .parent = 148, .depth = -200, .factory = make<obj_brassgar_2>},
+    {.number = 308, .name = "obj_brassgar_fire", .depth = -200, .factory = make<obj_brassgar_fire>},
+    {.number = 309, .name = "obj_ostrel_1", .parent = 148, .depth = -200, .factory = make<obj_ostrel_1>},
+    {.number = 310, .name = "obj_ostrel_fire", .depth = -200, .factory = make<obj_ostrel_fire>},
+    {.number = 311, .name = "obj_quolmar_1", .parent = 148, .depth = -200, .factory = make<obj_quolmar_1>},
+    {.number = 312, .name = "obj_quolmar_2", .parent = 148, .depth = -200, .factory = make<obj_quolmar_2>},
+    {.number = 313, .name = "obj_morvak", .parent = 148, .depth = -200, .factory = make<obj_morvak>},
+    {.number = 314, .name = "obj_morvak_fire", .depth = -200, .factory = make<obj_morvak_fire>},
+    {.number = 315, .name = "obj_fd_cinderwyrm", .parent = 156, .sprite = 125, .depth = -200, .factory = make<obj_fd_cinderwyrm>}, // picked; a boss; only the snowball hurts it
 
     // Hazards, and their spawners under 330
     {.number = 316, .name = "obj_fire_a", .depth = -300},
@@ -644,7 +645,7 @@ constexpr ObjectRow rows[] = {
     {.number = 562, .name = "obj_bomb_hurt_4", .depth = -300},
     {.number = 563, .name = "obj_bomb_hurt_5", .depth = -300},
     {.number = 564, .name = "obj_player_power_glove_attack", .depth = -300, .factory = make<obj_player_power_glove_attack>},
-    {.number = 565, .name = "obj_book_of_velmora_throwable", .depth = -200},
+    {.number = 565, .name = "obj_book_of_velmora_throwable", .depth = -200, .factory = make<obj_book_of_velmora_throwable>},
 
     // Raft spawners, villagers and their props
     {.number = 566, .name = "raft_spawn_left", .factory = make<raft_spawn_left>},

@@ -50,6 +50,9 @@ public:
     void create() override;
     void begin_step() override;
     void end_step() override;
+
+    // The count a blow takes off: enemy_health here, a boss's own count in a boss.
+    virtual double& blows_left() { return enemy_health; }
 };
 #undef OWN_VARS
 

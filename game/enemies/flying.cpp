@@ -38,9 +38,6 @@ constexpr FlyingKindDesc rows[] = {
 };
 // clang-format on
 
-inline constexpr Contact flyer_contact{
-    .target = obj_player_mask::number, .rest = 80, .not_while_swinging = false};
-
 // The dark kinds show only by the brightest lantern.
 void dark_alpha(FlyingKind& e) {
     if (e.desc && e.desc->dark) e.image_alpha = eng::eq(global().lanterntype, 3) ? 1 : 0;
@@ -58,11 +55,17 @@ void turn(FlyingKind& e) {
         e.flipped = 1;
 }
 
-// The sight line and the two boxes above and below set the latches; on the line it flies level
-// and, once it has come within 80 pixels, turns back as soon as the gap grows beyond them.
+// The level sight line, 384 pixels to each side.
 void sight(FlyingKind& e) {
     constexpr int box = obj_player_mask::number;
     e.line_sight = eng::collision_line(e.x - 384, e.y, e.x + 384, e.y, box, false, true) != nullptr;
+    follow_hero(e);
+}
+
+} // namespace
+
+void follow_hero(FlyingKind& e) {
+    constexpr int box = obj_player_mask::number;
     if (!e.ascending &&
         eng::collision_rectangle(e.x - 192, e.y - 120, e.x + 192, e.y, box, false, true))
         e.ascending = true;
@@ -81,8 +84,6 @@ void sight(FlyingKind& e) {
     }
     if (eng::le(gap, 80)) e.can_flip = true;
 }
-
-} // namespace
 
 std::span<const FlyingKindDesc> flying_kinds() {
     return rows;
@@ -140,8 +141,7 @@ void FlyingKind::outside_room() {
     }
 }
 
-void ai_flying_enemy(FlyingKind& e) {
-    const Globals& g = global();
+void fly_rule(FlyingKind& e) {
     e.image_xscale = e.flipped;
     if (eng::eq(e.flipped, 1)) e.hspeed = 2;
     if (eng::eq(e.flipped, -1)) e.hspeed = -2;
@@ -150,6 +150,11 @@ void ai_flying_enemy(FlyingKind& e) {
         if (e.descending) e.vspeed = 2;
         if (e.ascending) e.vspeed = -2;
     }
+}
+
+void ai_flying_enemy(FlyingKind& e) {
+    const Globals& g = global();
+    fly_rule(e);
     if (hero_exists()) {
         // a hero without its box leaves the sight and the latches as they are
         if (eng::instance_exists<obj_player_mask>()) sight(e);

@@ -90,6 +90,11 @@ extern template class GroundKind<par_ice_enemy>;
 
 class FlyingKind;
 void ai_flying_enemy(FlyingKind& e);
+// Its facing sets its speed and mirror; off the sight line the latches make it climb or dive.
+void fly_rule(FlyingKind& e);
+// From this frame's line_sight: the boxes above and below set the latches; on the line it flies
+// level and, once it has come within 80 pixels, turns back as soon as the gap grows beyond them.
+void follow_hero(FlyingKind& e);
 
 struct FlyingKindDesc {
     std::string_view name;

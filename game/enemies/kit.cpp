@@ -46,12 +46,14 @@ bool gate_open(const Enemy& e, unsigned gate) {
     return true;
 }
 
-// A counted blow or a finish; only enemies that count blows take them.
-void blow(Enemy& e, Hit hit) {
+// A counted blow or a finish; only enemies that count blows take them, and none below 0.
+void blow(Enemy& e, const WeaponRow& r) {
     auto* ground = dynamic_cast<par_enemy*>(&e);
-    if (!ground || eng::lt(ground->enemy_health, 0)) return;
+    if (!ground) return;
+    double& left = ground->blows_left();
+    if (eng::lt(left, 0)) return;
     ground->hit_clock = 20;
-    ground->enemy_health = hit == Hit::count ? ground->enemy_health - 1 : 0;
+    left = r.hit == Hit::count ? left - r.damage : 0;
 }
 
 } // namespace
@@ -90,13 +92,14 @@ bool hero_exists() {
     return eng::instance_exists<obj_player>();
 }
 
-void sight_rule(par_enemy& e, double reach, bool miss_ends_throw) {
+void sight_rule(par_enemy& e, double reach, bool miss_ends_throw, SightEnd end) {
     double ahead = 0;
     if (eng::eq(e.flipped, 1)) ahead = reach;
     if (eng::eq(e.flipped, -1)) ahead = -reach;
     const auto* box = eng::first<obj_player_mask>();
-    if (ahead == 0 || !box) return;
-    if (eng::collision_line(e.x, e.y, e.x + ahead, box->y, obj_player_mask::number, false, true)) {
+    if (ahead == 0 || (end == SightEnd::hero_box && !box)) return;
+    const double far_y = end == SightEnd::hero_box ? box->y : e.y;
+    if (eng::collision_line(e.x, e.y, e.x + ahead, far_y, obj_player_mask::number, false, true)) {
         e.on_level = true;
     } else {
         e.on_level = false;
@@ -117,7 +120,8 @@ void contact_rule(Enemy& e, const Contact& c) {
     eng::audio_play_sound(snd_hit, 3, false);
     const double edge = eng::eq(e.flipped, 1) ? e.bbox_right() : e.bbox_left();
     eng::instance_create_depth(edge, e.y, spark_depth, obj_hurt::number);
-    if (eng::gt(g.health_amt, 0) && !g.game_over) g.health_amt -= g.hero_mode == true ? 2 : 1;
+    if (eng::gt(g.health_amt, 0) && !g.game_over)
+        g.health_amt -= g.hero_mode == true ? 2 * c.damage : c.damage;
     e.alarm[0] = static_cast<int>(c.rest);
 }
 
@@ -161,8 +165,15 @@ bool weapon_rows(Enemy& e, std::span<const WeaponRow> rows) {
     for (const WeaponRow& r : rows) {
         if (!gate_open(e, r.gate)) continue;
         if (r.reach > 0 ? !near(e, r.weapon, r.reach) : !touches(e, r.weapon)) continue;
-        if (r.spark) hit_spark(e, r.weapon);
-        if (r.sound) play_unless_playing(snd_hit);
+        const bool was_alive = e.alive();
+        const bool show = gate_open(e, r.show);
+        if (r.spark && show) {
+            if (!r.spark_at_weapon)
+                hit_spark(e, r.weapon);
+            else if (const eng::Instance* w = eng::world().first(r.weapon))
+                eng::instance_create_depth(w->x, w->y, spark_depth, obj_hurt::number);
+        }
+        if (r.sound && show) play_unless_playing(snd_hit);
         switch (r.hit) {
         case Hit::kill:
             kill(e, r.depth);
@@ -172,11 +183,11 @@ bool weapon_rows(Enemy& e, std::span<const WeaponRow> rows) {
             break;
         case Hit::count:
         case Hit::finish:
-            blow(e, r.hit);
+            blow(e, r);
             break;
         }
         if (r.fuse) global().bomb_countdown = 0;
-        if (!e.alive()) return true;
+        if (was_alive && !e.alive()) return true;
     }
     return false;
 }

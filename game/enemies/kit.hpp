@@ -25,15 +25,21 @@ void hero_block_rule(par_enemy& e);
 
 bool hero_exists();
 
-// The line from the enemy's origin `reach` pixels ahead (by its facing) to the height of the
-// hero's contact box sets on_level; a miss also ends a throw when `miss_ends_throw`. A facing
-// other than 1 and -1, or a hero without its box, makes no test.
-void sight_rule(par_enemy& e, double reach, bool miss_ends_throw);
+enum class SightEnd {
+    hero_box,   // the far end at the height of the hero's contact box: the line slants
+    own_height, // the far end at the enemy's own height: a level line
+};
+// The line from the enemy's origin `reach` pixels ahead (by its facing) to the far end's height
+// sets on_level; a miss also ends a throw when `miss_ends_throw`. A facing other than 1 and -1
+// makes no test, nor does a hero without its box when the line slants toward it.
+void sight_rule(par_enemy& e, double reach, bool miss_ends_throw,
+                SightEnd end = SightEnd::hero_box);
 
 struct Contact {
     int target;              // what the enemy must touch: obj_player or its box
     double rest;             // frames until can_attack again (alarm 0)
     bool not_while_swinging; // no contact while the sword swing is on
+    double damage = 1;       // half hearts a hit takes, twice in hero mode
 };
 inline constexpr double contact_pose = 15; // alarm 1: frames of the attack pose
 // The contact hit: the pose, the knock-back when the hero stands still, the sound, the spark
@@ -85,11 +91,15 @@ struct WeaponRow {
     bool spark = false;              // a hit spark at the weapon before the hit
     bool sound = false;              // the hit sound at priority 1 unless it plays
     bool fuse = false;               // then the live bomb bursts at its next Step
+    double damage = 1;               // what a counted blow takes off
+    bool spark_at_weapon = false;    // the hit spark at the weapon's own (x, y), not its edge
+    unsigned show = always;          // the spark and the sound only while this gate is open too
     double depth = puff_depth;       // the puff of a kill
     double deflect_at = spark_depth; // the spark of a deflection
 };
 
-// The rows in order; true once a row has killed the enemy (the rest are not tried).
+// The rows in order; true once a row has killed the enemy (the rest are not tried). An enemy
+// already gone when its rows run (a boss that left in this Step) still tries every row.
 bool weapon_rows(Enemy& e, std::span<const WeaponRow> rows);
 
 // ---- throwing -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/enemies/kit.hpp"
+#include "game/hero/boxes.hpp"
 #include "game/hero/player.hpp"
 #include "game/hero/sword.hpp"
 #include "game/items/items.hpp"
@@ -29,6 +30,8 @@ inline constexpr double ice_spark = -305;
 
 inline constexpr Contact walker_contact{
     .target = obj_player::number, .rest = 45, .not_while_swinging = true};
+inline constexpr Contact flyer_contact{
+    .target = obj_player_mask::number, .rest = 80, .not_while_swinging = false};
 
 // clang-format off
 inline constexpr WeaponRow sword_kills[] = {

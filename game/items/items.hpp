@@ -27,5 +27,6 @@ class obj_firestone_hurt_straight : public UnbuiltType<554> {};
 class obj_firestone_hurt_up : public UnbuiltType<555> {};
 class obj_firestone_hurt_down : public UnbuiltType<556> {};
 class obj_item_bomb : public UnbuiltType<557> {};
+class obj_book_of_velmora_throwable : public UnbuiltType<565> {};
 
 } // namespace game

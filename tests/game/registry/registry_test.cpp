@@ -388,13 +388,19 @@ TEST_F(Registry, TypesWithoutAClassCanBeCreatedAndMatchTheirParents) {
     eng::ctx().world = &world;
     world.start_empty_room(320, 240);
 
-    eng::Instance* boss = world.create(n("obj_fd_cinderwyrm"), 40, 50);
-    ASSERT_NE(boss, nullptr);
-    EXPECT_NE(dynamic_cast<game::Unbuilt*>(boss), nullptr);
-    EXPECT_EQ(boss->object_index, 315);
-    EXPECT_EQ(boss->depth, -200); // the type's default depth
-    EXPECT_TRUE(world.exists(n("par_fire_enemy")));
-    EXPECT_FALSE(world.exists(n("par_enemy")));
+    // any type still without its class, under a parent
+    const auto rows = game::object_table();
+    const auto it = std::find_if(rows.begin(), rows.end(), [](const game::ObjectRow& r) {
+        return r.factory.create == game::unbuilt.create && r.parent >= 0;
+    });
+    if (it == rows.end()) GTEST_SKIP() << "every type has its class";
+    eng::Instance* made = world.create(it->number, 40, 50);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<game::Unbuilt*>(made), nullptr) << it->name;
+    EXPECT_EQ(made->object_index, it->number);
+    EXPECT_EQ(made->depth, it->depth); // the type's default depth
+    EXPECT_TRUE(world.exists(it->parent)) << it->name;
+    EXPECT_FALSE(world.exists(n("obj_controller"))) << it->name;
 
     eng::Instance* wall = world.create(n("obj_solid"), 0, 0);
     ASSERT_NE(wall, nullptr);

@@ -1,0 +1,46 @@
+#include "tests/game/bosses/boss_fixture.hpp"
+
+namespace bosstest {
+
+BossTest::BossTest() {
+    stand_in<StillWeapon>(game::obj_magic_sword_hurt::number);
+    stand_in<StillWeapon>(game::obj_book_of_velmora_throwable::number);
+}
+
+void BossTest::arena(const std::string& extra, int width) {
+    room(width, 240, "",
+         shape("obj_solid", 0, 160, width, 16) + shape("obj_solid", 0, 0, 16, 160) +
+             shape("obj_solid", width - 16, 0, 16, 160) + extra);
+}
+
+std::vector<int> BossTest::frames_where(int frames, const std::function<bool()>& when) {
+    std::vector<int> out;
+    for (int f = 1; f <= frames; ++f) {
+        sim.run(1);
+        if (when()) out.push_back(f);
+    }
+    return out;
+}
+
+std::vector<int> BossTest::frames_made(int frames, int object) {
+    return frames_made(
+        frames, [] {}, object);
+}
+
+std::vector<int> BossTest::frames_made(int frames, const std::function<void()>& before_frame,
+                                       int object) {
+    std::vector<int> out;
+    for (int f = 1; f <= frames; ++f) {
+        before_frame();
+        const int before = count(object);
+        sim.run(1);
+        if (count(object) > before) out.push_back(f);
+    }
+    return out;
+}
+
+eng::Instance* BossTest::shield_for(StillHero& h) {
+    return make(game::obj_player_block_mask::number, h.x, h.y, -400);
+}
+
+} // namespace bosstest
