@@ -117,13 +117,22 @@ TEST_F(Dashvel, ThreeHitsAtLeastTwentyStepsApartLeaveOneCrystalAndThePuff) {
     const int id = b->id;
     // a firestone shot resting on it: a hit every 20 Steps
     auto* shot = make(game::obj_firestone_hurt_straight::number, 300, boss_y);
-    std::vector<int> hit_frames = frames_where(60, [&] {
+    int health = b->boss_health;
+    int gone_frame = -1;
+    std::vector<int> hit_frames;
+    for (int f = 1; f <= 60 && gone_frame < 0; ++f) {
         shot->x = b->x;
-        return b->hit_clock == 20;
-    });
+        sim.run(1);
+        if (!alive(id)) {
+            gone_frame = f;
+            break;
+        }
+        health = b->boss_health;
+        if (b->hit_clock == 20) hit_frames.push_back(f);
+    }
     EXPECT_EQ(hit_frames, (std::vector<int>{1, 21, 41}));
-    EXPECT_EQ(b->boss_health, 0);
-    EXPECT_FALSE(alive(id)) << "gone in the Step after the third";
+    EXPECT_EQ(health, 0);
+    EXPECT_EQ(gone_frame, 42) << "gone in the Step after the third";
     EXPECT_EQ(count(crystal()), 1);
     const auto* c = eng::world().first(crystal());
     ASSERT_NE(c, nullptr);
