@@ -169,7 +169,7 @@ constexpr ObjectRow rows[] = {
     {.number = 107, .name = "cs_morvaks_lair_area7_2", .parent = 45, .depth = -500},
     {.number = 108, .name = "obj_message", .depth = -1000, .factory = make<obj_message>},
     {.number = 109, .name = "cs_morvaks_lair_area3_1", .parent = 45, .depth = -500},
-    {.number = 110, .name = "autodoor_trigger", .factory = make<autodoor_trigger>}, // picked; beside the wave triggers it watches
+    {.number = 110, .name = "autodoor_trigger", .visible = false, .factory = make<autodoor_trigger>}, // picked; beside the wave triggers it watches
 
     // Spawner parents, wave triggers and the turn marker
     {.number = 111, .name = "flying_enemy_spawn_parent", .factory = make<flying_enemy_spawn_parent>},
@@ -648,8 +648,8 @@ constexpr ObjectRow rows[] = {
     {.number = 565, .name = "obj_book_of_velmora_throwable", .depth = -200, .factory = make<obj_book_of_velmora_throwable>},
 
     // Raft spawners, villagers and their props
-    {.number = 566, .name = "raft_spawn_left", .factory = make<raft_spawn_left>},
-    {.number = 567, .name = "raft_spawn_right", .factory = make<raft_spawn_right>},
+    {.number = 566, .name = "raft_spawn_left", .visible = false, .factory = make<raft_spawn_left>},
+    {.number = 567, .name = "raft_spawn_right", .visible = false, .factory = make<raft_spawn_right>},
     {.number = 568, .name = "obj_npc_jorla", .parent = 300},
     {.number = 569, .name = "obj_npc_iseth", .parent = 300},
     {.number = 570, .name = "obj_npc_emrit", .parent = 300},

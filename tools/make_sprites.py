@@ -523,14 +523,16 @@ def world_sprites():
     add(618, "spr_shape_marker", 1, T16, (0, 0), lambda: [art.marker(16, 16, 0xA0A0A0, "?")])
     add(620, "spr_door", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xC09060)])
     add(621, "spr_door_locked", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xE0C040, True)])
-    add(622, "spr_autodoor", 1, (32, 64), (16, 32), lambda: [art.marker(32, 64, 0x40E0FF, "auto")])
+    # tall enough to meet a hero standing on a raft below the door's point
+    add(622, "spr_autodoor", 1, (32, 96), (16, 32), lambda: [art.marker(32, 96, 0x40E0FF, "auto")])
     add(625, "spr_exit", 2, EXIT_SIZE, EXIT_ORIGIN, lambda: [exit_marker(f, 0x40E060) for f in range(2)])
     add(626, "spr_exit_unlock", 2, EXIT_SIZE, EXIT_ORIGIN, lambda: [exit_marker(f, 0xF0C040) for f in range(2)])
     add(630, "spr_key", 4, KEY_SIZE, KEY_ORIGIN, lambda: [key_frame(f) for f in range(4)])
     add(631, "spr_key_trigger", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0xF0C040, "!")])
     add(635, "spr_boulder", 1, BOULDER_SIZE, BOULDER_ORIGIN, lambda: [boulder(0x8A7A6A)], bbox=(2, 2, 45, 47))
     add(636, "spr_boulder_heavy", 1, BOULDER_SIZE, BOULDER_ORIGIN, lambda: [boulder(0x5A5A6A)], bbox=(2, 2, 45, 47))
-    add(637, "spr_skull_wall", 1, (32, 48), (16, 48), lambda: [skull_wall()])
+    # higher than a jump, so the wall closes a way until it is broken
+    add(637, "spr_skull_wall", 1, (32, 64), (16, 64), lambda: [skull_wall()])
     for i, letter in enumerate("abc"):
         add(640 + i, f"spr_trigger_{letter}", 1, TRIGGER_SIZE, TRIGGER_ORIGIN,
             lambda letter=letter: [art.marker(32, 32, 0xFF8040, letter.upper())])
@@ -637,10 +639,10 @@ def boulder(col):
 
 
 def skull_wall():
-    im = art.blank(32, 48)
+    im = art.blank(32, 64)
     d = ImageDraw.Draw(im)
-    d.rectangle([0, 0, 31, 47], fill=art.rgb(0xB0A890), outline=art.rgb(0x605840))
-    for y in (8, 24, 40):
+    d.rectangle([0, 0, 31, 63], fill=art.rgb(0xB0A890), outline=art.rgb(0x605840))
+    for y in (8, 24, 40, 56):
         d.ellipse([10, y - 6, 22, y + 4], fill=art.rgb(0xF0F0E0))
         d.point((13, y - 2), fill=art.rgb(0))
         d.point((18, y - 2), fill=art.rgb(0))

@@ -234,7 +234,7 @@ struct InstanceCodes {
     std::array<const char*, 5> codes; // nullptr past the last
 };
 namespace island {
-inline constexpr std::array<InstanceCodes, 15> instance_codes{{
+inline constexpr std::array<InstanceCodes, 14> instance_codes{{
     {"dashvel_area_3", {"gone_if_bell", nullptr, nullptr, nullptr, nullptr}},
     {"caldry_lighthouse_area_3", {"pickup_rubie_5", "pickup_rubie_5", nullptr, nullptr, nullptr}},
     {"caldry_lighthouse_area_4", {"pickup_rubie_5", "pickup_rubie_5", nullptr, nullptr, nullptr}},
@@ -250,7 +250,6 @@ inline constexpr std::array<InstanceCodes, 15> instance_codes{{
       "pickup_rubie_1"}},
     {"wrenscar_area_1",
      {"pickup_rubie_1", "pickup_rubie_1", "pickup_rubie_1", "pickup_rubie_1", nullptr}},
-    {"wrenscar_area_3", {"gone_if_winged_helmet", nullptr, nullptr, nullptr, nullptr}},
     {"quolmar_area_2",
      {"pickup_key_quolmar_area_2", "pickup_rubie_5", "pickup_rubie_5", "pickup_rubie_5", nullptr}},
     {"quolmar_area_4", {"gone_if_book_of_velmora", nullptr, nullptr, nullptr, nullptr}},

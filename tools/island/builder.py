@@ -74,6 +74,8 @@ class Room:
         self.notes = []
         self.reserved = set()     # columns that placements must avoid (doors, ladders)
         self.ramp_cells = set()   # cells of the listed left-rising slopes: nothing stands there
+        self.river_cols = set()   # a raft's water: ledges over it are reached by the raft
+        self.ledge_above = None   # points whose floor is above this stand on ledges
         self.rng = random.Random(style.seed)
 
     # ---- helpers -----------------------------------------------------------------
@@ -114,7 +116,7 @@ class Room:
         ground, ledges = [], []
         band_top = self.height - 240   # only the lowest screen's points stand on the ground
         for a in sorted(anchors, key=lambda a: (-a.floor, a.x)):
-            if a.floor <= band_top:
+            if a.floor <= band_top or (self.ledge_above and a.floor < self.ledge_above):
                 # a platform of its own, a little wider than the point needs
                 a.half = max(a.half, 40)
                 a.cols = self.col_range(a.x, a.half)
@@ -281,6 +283,8 @@ class Room:
             self._ledge_access(l)
 
     def _ledge_access(self, l):
+        if all(c in self.river_cols for c in range(l.cols[0], l.cols[1] + 1)):
+            return  # over a raft's water: the raft comes under it
         r = l.floor // TILE
         below = min(self.surface_below(c, r + 1) for c in range(l.cols[0], l.cols[1] + 1))
         if (below - r) * TILE <= JUMP_STEP + TILE:

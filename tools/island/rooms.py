@@ -11,6 +11,7 @@ from .regions import style_for, background_for
 from . import worldmap
 from . import tiles as TL
 from .decor import Dresser
+from . import rivers
 
 VIEW_BORDER = (128, 80)  # keeps the followed object in the middle third of a 384x240 view
 
@@ -36,7 +37,6 @@ INSTANCE_CODES = {
          ("pickup_rubie_1", "obj_bots_l")],
     53: [("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_l"),
          ("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_l")],
-    55: [("gone_if_winged_helmet", "wrensk_wh_barrier")],
     57: [("pickup_key_quolmar_area_2", "obj_webdrop_l"), ("pickup_rubie_5", "obj_worms_r"),
          ("pickup_rubie_5", "obj_worms_l"), ("pickup_rubie_5", "obj_worms_r")],
     59: [("gone_if_book_of_velmora", "obj_npc_yarsim")],
@@ -164,9 +164,9 @@ def build_area(number):
             anchors.append(Anchor(x, floor_for(y, KEY_SIZE[1] - 1 - KEY_ORIGIN[1]), 16, obj, "key"))
         else:
             anchors.append(Anchor(x, floor_for(y, BOSS_SIZE[1] - 1 - BOSS_ORIGIN[1]), 32, obj, "boss"))
-    raft = T.RAFT_POINTS.get(number)
-    if raft:
-        max_x = max(max_x, raft[1][0], raft[2][0])
+    river = rivers.river_for(number)
+    if river:
+        max_x = max(max_x, river.x1 + 2 * TILE)
     max_x = max([max_x] + [a.x for a in anchors])
     max_floor = max([a.floor for a in anchors] + [SCREEN_H - 2 * TILE])
     interior = region and number in (7, 17)
@@ -175,22 +175,29 @@ def build_area(number):
         min_w = max(min_w, 640)
     width = max(min_w, ceil_to(max_x + 56))
     height = max(SCREEN_H, ceil_to(max_floor + TILE, SCREEN_H))
-    if raft:
+    if river:
         # the water of a raft room runs below the rafts; make sure there is room for it
-        lowest = max(raft[1][1], raft[2][1]) + 8 + 3 * TILE
-        height = max(height, ceil_to(lowest + TILE, SCREEN_H))
+        height = max(height, ceil_to((river.kill_row + 1) * TILE, SCREEN_H))
     style = style_for(number, region)
+    if river:
+        style = rivers.river_style(style, river)
     room = Room(width, height, style)
-    if raft:
-        channel_anchors(room, raft, anchors)
+    if river:
+        anchors.extend(rivers.bank_anchors(river, width))
+        room.ledge_above = river.bank
     for a in anchors:
         if a.kind == "door":
             c0, c1 = room.col_range(a.x, 16)
             room.reserved.update(range(c0, c1 + 1))
-    ground, ledges = room.lay_ground(anchors)
-    if raft:
-        lay_channel(room, raft, anchors)
+    ground, ledges = room.lay_ground(
+        [a for a in anchors if not (river and rivers.in_water(river, a))])
+    if river:
+        rivers.lay_river(room, river, anchors)
+    if number in T.PLATFORM_CROSSINGS:
+        carve_crossing(room, anchors, notes)
     room.lay_ledges(ledges)
+    if river:
+        rivers.finish_river(room, river)
     room.lay_cliff_ladders()
     keep = []
     for a in anchors:
@@ -237,13 +244,12 @@ def build_area(number):
                             near_floor=first_arrival.floor if first_arrival else None)
     for obj, room_no in T.PLACED_UNLOCK_EXITS.items():
         if room_no == number:
-            if number == 55:
+            if number == T.BARRIER_ROOM:
                 x = place_on_ground(rf, room, obj, width - 96, avoid, EXIT_ORIGIN, EXIT_SIZE, notes)
                 if x is not None:
-                    code, barrier = INSTANCE_CODES[55][0]
                     spot = room.free_spot(x - 56, 16, avoid, 24)
                     if spot:
-                        rf.instances.append(Listed(barrier, spot[0], spot[1], {"code": code}))
+                        rf.instances.append(Listed("wrensk_wh_barrier", spot[0], spot[1]))
                         avoid.append(spot[0])
             else:
                 place_on_ground(rf, room, obj, width - 96, avoid, EXIT_ORIGIN, EXIT_SIZE, notes)
@@ -284,15 +290,100 @@ def build_area(number):
     # the darkness overlay covers the view wherever it stands
     if number in T.DARK_ROOMS:
         rf.instances.append(Listed("obj_dark_room", 0, 0))
+    for wall, rooms_of in T.SKULL_WALLS.items():
+        if number in rooms_of and wall not in PLACED_WALLS:
+            place_skull_wall(rf, room, wall, avoid)
+    if number == T.PRACTICE_ROPE_ROOM:
+        first = next((a for a in anchors if a.kind == "arrival"), None)
+        spot = room.free_spot(first.x + 96 if first else width // 2, 16, avoid,
+                              near_floor=first.floor if first else None)
+        if spot:
+            rf.instances.append(Listed("test_rope", spot[0], spot[1]))
+            avoid.append(spot[0])
     look = TL.look_for(number, region)
+    if river:
+        for obj, x, y in rivers.spawner_points(river, anchors):
+            rf.instances.append(Listed(obj, x, y))
     dresser = Dresser(look, room.terrain_rows(), rf.instances, number,
-                      raft=T.RAFT_POINTS.get(number)).dress()
+                      raft=rivers.decor_line(river) if river else None).dress()
     rf.rows = dresser.terrain_rows()
     rf.decor = dresser.decor_rows()
     rf.tileset = TL.LOOKS[look].name
     rf.notes = notes + [str(n) for n in room.notes]
     rf.comment = describe(number, name, region)
     return rf, room, anchors
+
+
+CHASM = 7  # tiles: wider than a running jump carries the hero
+
+
+def carve_crossing(room, anchors, notes):
+    """A chasm with a deadly floor cut into the longest flat stretch that no fixed point uses,
+    and a moving platform that shuttles across it, level with the ground, between two turn
+    markers at its edges."""
+    near = set()
+    for a in anchors:
+        c0, c1 = room.col_range(a.x, a.half)
+        near.update(range(c0 - 3, c1 + 4))
+    best = None
+    c = 2
+    while c < room.cols - 2:
+        start = c
+        while (c < room.cols - 2 and room.heights[c] == room.heights[start] and c not in near
+               and c not in room.reserved):
+            c += 1
+        if c - start >= CHASM + 4 and (best is None or c - start > best[1] - best[0]):
+            best = (start, c)
+        c = max(c, start + 1)
+    if not best:
+        notes.append("no flat stretch for the chasm")
+        return
+    floor = room.heights[best[0]]
+    c0 = (best[0] + best[1] - CHASM) // 2
+    kill = min(floor // TILE + 3, room.rows - 1)
+    if kill < floor // TILE + 2:
+        notes.append("no depth for the chasm")
+        return
+    for cc in range(c0, c0 + CHASM):
+        for r in range(floor // TILE, room.rows):
+            room.grid[r][cc] = "K" if r == kill else ("#" if r > kill else ".")
+        room.heights[cc] = (kill + 1) * TILE
+        room.reserved.add(cc)
+    for cc in (c0 - 1, c0 + CHASM):
+        room.grid[floor // TILE][cc] = "#"
+    x0, x1 = c0 * TILE, (c0 + CHASM) * TILE
+    room.listed += [
+        Listed("obj_platform_guide", x0, floor + TILE, {"xscale": CHASM}),
+        Listed("obj_turn_marker", x0 - TILE + 1, floor),
+        Listed("obj_turn_marker", x1 - 1, floor),
+        Listed("obj_moving_platform", x0 + CHASM * TILE // 2, floor + 8),
+    ]
+
+
+# The skull walls placed so far in this run, and their rooms.
+PLACED_WALLS = {}
+
+
+def place_skull_wall(rf, room, wall, avoid):
+    """The wall on the ground near one end of the room, its hoard between it and the end wall:
+    a dead end that only the broken wall opens (the wall is higher than a jump)."""
+    for side in (1, -1):
+        end = room.cols - 2 if side == 1 else 1
+        r = room.heights[end] // TILE
+        run = [end - side * k for k in range(7)]
+        if any(c < 1 or c > room.cols - 2 or room.heights[c] // TILE != r or c in room.reserved
+               or any(room.cell(c, rr) != "." for rr in range(r - 5, r)) for c in run):
+            continue
+        x = (end - side * 2) * TILE + (0 if side == 1 else TILE)
+        if any(abs(x - a) < 64 for a in avoid):
+            continue
+        rf.instances.append(Listed(wall, x, r * TILE))
+        for i, pickup in enumerate(T.SKULL_WALL_HOARD):
+            rf.instances.append(Listed(pickup, x + side * (22 + i * 8), r * TILE - 12))
+        room.reserved.update(run[:4])
+        avoid.append(x)
+        PLACED_WALLS[wall] = rf.number
+        return
 
 
 def place_on_ground(rf, room, obj, near_x, avoid, origin, size, notes, code="", lift=0,
@@ -308,49 +399,6 @@ def place_on_ground(rf, room, obj, near_x, avoid, origin, size, notes, code="", 
     rf.instances.append(Listed(obj, x, y, fields))
     avoid.append(x)
     return x
-
-
-def channel_anchors(room, raft, anchors):
-    """Nothing to add: the channel is laid after the ground."""
-
-
-def lay_channel(room, raft, anchors):
-    """Water between the raft points: a channel whose surface runs from one point to the
-    other, with a deadly bottom, except where a fixed point needs ground. Below the lowest
-    screen it is cut into the ground; higher up it is a basin hanging over the room."""
-    _obj, p1, p2 = raft
-    if p1[0] > p2[0]:
-        p1, p2 = p2, p1
-    x0, x1 = p1[0] - 24, p2[0] + 24
-    taken = set()
-    for a in anchors:
-        if a.kind in ("door", "arrival", "exit", "key", "trigger"):
-            taken.update(range(a.cols[0] - 1, a.cols[1] + 2))
-    enemy_cols = {}
-    for a in anchors:
-        if a.kind == "enemy":
-            for c in range(a.cols[0], a.cols[1] + 1):
-                enemy_cols[c] = a.floor
-    for c in range(max(2, x0 // TILE), min(room.cols - 2, x1 // TILE + 1)):
-        if c in taken:
-            continue
-        t = (c * TILE + 8 - p1[0]) / max(1, p2[0] - p1[0])
-        t = min(1.0, max(0.0, t))
-        water = p1[1] + (p2[1] - p1[1]) * t + 8
-        floor = enemy_cols.get(c, min(room.height - TILE, ceil_to(int(water) + 2 * TILE)))
-        floating = floor < room.heights[c] - TILE
-        top = max(0, floor // TILE - 6)
-        for r in range(top if floating else 0, floor // TILE):
-            if room.grid[r][c] in "#=/\\T":
-                room.grid[r][c] = "."
-        if floating:
-            room.grid[floor // TILE][c] = "#"
-        else:
-            for r in range(floor // TILE, room.rows):
-                room.grid[r][c] = "#"
-            room.heights[c] = floor
-        room.grid[floor // TILE - 1][c] = "K"
-        room.reserved.add(c)
 
 
 def describe(number, name, region):

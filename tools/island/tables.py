@@ -312,6 +312,26 @@ BOULDERS = {
 }
 LOOSE_BOULDER_ROOM = {"obj_boulder_ashme": 21}
 
+# Skull walls: the rooms of its region where each may stand, in order of preference; it stands
+# in the first that has a flat dead end at one of its ends, and closes the way to a hoard there.
+SKULL_WALLS = {
+    "obj_skullwall_fdolv": [38, 39, 40, 41, 37],
+    "obj_skullwall_quolmar": [58, 57, 59, 60, 56],
+    "obj_skullwall_brassgar": [50, 51, 49],
+    "obj_skullwall_morvak": [72, 71, 73, 74, 75],
+}
+# What each skull wall keeps: the pick-ups laid behind it.
+SKULL_WALL_HOARD = ["obj_rubie_10", "obj_rubie_10", "obj_rubie_10"]
+
+# The barrier of the Wrenscar cliffs stands before the exit that the helmet's flight reaches.
+BARRIER_ROOM = 55
+
+# The practice rope, where a player can restock ropes before the first rope climbs.
+PRACTICE_ROPE_ROOM = 6
+
+# Rooms with a chasm too wide to jump, crossed on a moving platform.
+PLATFORM_CROSSINGS = [22, 57]
+
 # Raft rooms: the raft and the points where the left and the right spawner make it; the rafts
 # ride on water between them.
 RAFT_POINTS = {
