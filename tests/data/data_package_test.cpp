@@ -101,6 +101,10 @@ TEST(DataPackage, BouldersCoverTheirDoors) {
     EXPECT_NO_FAULTS(check_boulders(package(), game_tables().doors));
 }
 
+TEST(DataPackage, EveryRaftRouteConnectsItsDocks) {
+    EXPECT_NO_FAULTS(check_raft_routes(package(), game::island::raft_rooms));
+}
+
 TEST(DataPackage, CreatedThingsHaveFloor) {
     EXPECT_NO_FAULTS(check_floor_points(package(), island::floor_points));
 }
@@ -245,6 +249,17 @@ TEST(BrokenFixture, DoorsThatMissTheirArrival) {
 TEST(BrokenFixture, BoulderBesideItsDoor) {
     const Faults f = check_boulders(broken(), fixture::doors);
     EXPECT_TRUE(has_fault(f, {"fx_a.room:11:", "obj_boulder_dashvel does not overlap"}))
+        << joined(f);
+}
+
+TEST(BrokenFixture, RaftWithoutARail) {
+    const game::RaftRoom rows[] = {{.room = broken().room("fx_a")->number,
+                                    .left_x = 100,
+                                    .left_y = 100,
+                                    .right_x = 200,
+                                    .right_y = 100}};
+    const Faults f = check_raft_routes(broken(), rows);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room", "obj_raft from (100, 100)", "finds no rail below"}))
         << joined(f);
 }
 

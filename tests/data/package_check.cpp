@@ -409,6 +409,82 @@ Faults check_boulders(const Package& p, std::span<const DoorRow> doors) {
     return out;
 }
 
+namespace {
+
+// The carrier mover of the rafts on the room's rails and ramps, a pixel at a time.
+struct RaftCourse {
+    const Package& p;
+    const eng::Room& r;
+    const eng::SpriteInfo& s;
+    int guide, slope;
+    bool meets(double x, double y, int kind) const { return p.meets(r, s, x, y, kind); }
+    // Falls onto the rail below; false when none is there.
+    bool settle(double x, double& y) const {
+        for (int i = 0; i < r.height; ++i) {
+            if (meets(x, y + 1, guide)) return true;
+            y += 1;
+        }
+        return false;
+    }
+    // One pixel ahead; "" or what stopped the raft.
+    std::string step(double& x, double& y, double d) const {
+        if (meets(x + d, y, guide) || meets(x + d, y, slope)) {
+            const int ahead = meets(x + d, y, guide) ? guide : slope;
+            if (meets(x + d, y - 1, ahead)) return "a wall";
+            y -= 1;
+        }
+        x += d;
+        if (!meets(x, y + 1, guide) && !meets(x, y + 1, slope) && !settle(x, y))
+            return "the end of its rail";
+        return "";
+    }
+};
+
+} // namespace
+
+Faults check_raft_routes(const Package& p, std::span<const game::RaftRoom> rafts) {
+    Faults out;
+    const int dock_a = p.registry.number_of("obj_raft_dock_a");
+    const int dock_b = p.registry.number_of("obj_raft_dock_b");
+    for (const game::RaftRoom& row : rafts) {
+        const eng::Room* r = p.rooms.find(row.room);
+        if (!r) continue;
+        const char* kind = row.lava ? "obj_lava_raft" : "obj_raft";
+        const eng::SpriteInfo* s = p.sprites.find(p.sprite_of(p.registry.number_of(kind)));
+        if (!s) {
+            out.push_back(at(*r, head_line(*r)) + kind + " has no sprite to ride with");
+            continue;
+        }
+        const RaftCourse course{p, *r, *s, p.registry.number_of("obj_platform_guide"),
+                                p.registry.number_of("obj_platform_slope")};
+        const std::pair<double, double> points[] = {{row.left_x, row.left_y},
+                                                    {row.right_x, row.right_y}};
+        for (const auto& [px, py] : points) {
+            const std::string from = std::string(kind) + " from " + point(px, py);
+            double y0 = py;
+            if (!course.settle(px, y0)) {
+                out.push_back(at(*r, head_line(*r)) + from + " finds no rail below");
+                continue;
+            }
+            // leaving dock A the raft goes right (the lava raft left); dock B the other way
+            for (const double d : {-1.0, 1.0}) {
+                const int want = (d > 0) != row.lava ? dock_b : dock_a;
+                const char* name = want == dock_a ? "dock A" : "dock B";
+                double x = px, y = y0;
+                std::string stop;
+                int n = 0;
+                while (!course.meets(x, y, want) && stop.empty() && n++ <= r->width)
+                    stop = course.step(x, y, d);
+                if (!course.meets(x, y, want))
+                    out.push_back(at(*r, head_line(*r)) + from + " meets " +
+                                  (stop.empty() ? "no dock" : stop) + " on its way to " + name +
+                                  " at " + point(x, y));
+            }
+        }
+    }
+    return out;
+}
+
 Faults check_floor_points(const Package& p, std::span<const FloorPoint> points) {
     Faults out;
     for (const FloorPoint& f : points) {

@@ -8,6 +8,7 @@
 #include "engine/world/registry.hpp"
 #include "engine/world/room.hpp"
 #include "game/enemies/waves.hpp"
+#include "game/world/rafts.hpp"
 #include "tests/data/island_points.hpp"
 
 #include <deque>
@@ -89,6 +90,9 @@ Faults check_doors(const Package& p, std::span<const DoorRow> doors,
                    std::span<const char* const> shared_arrivals);
 // Every blocking boulder overlapping the door it closes.
 Faults check_boulders(const Package& p, std::span<const DoorRow> doors);
+// Every raft route: from each spawner's point the raft comes down onto its rail and rides it
+// both ways, level or over climbs of a pixel, to dock A one way and dock B the other.
+Faults check_raft_routes(const Package& p, std::span<const game::RaftRoom> rafts);
 // Floor under everything the game creates at fixed points.
 Faults check_floor_points(const Package& p, std::span<const FloorPoint> points);
 // Every ground enemy that a wave makes or a room places stands on ground within a short fall
