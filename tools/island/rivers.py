@@ -61,6 +61,10 @@ def river_for(number):
     # the bank edges: flush with the raft that waits on dock B, and within a step of the other
     lo, hi = left[0] - HALF, right[0] + HALF      # the two rafts' outer box edges
     x0 = lo // TILE * TILE
+    if x0 < 3 * TILE:
+        # water against the room's wall: the wall takes the part cell, so a hero who drops
+        # from above the raft's point meets the wall and comes down on the raft
+        x0 = -(-lo // TILE) * TILE
     x1 = -(-hi // TILE) * TILE
     bank = (rail - RAFT_SIZE[1]) // TILE * TILE
     if lava:
@@ -116,11 +120,19 @@ def lay_river(room, rv, anchors):
             room.grid[kill_row][c] = "K"
         room.reserved.add(c)
         room.river_cols.add(c)
+    # water against the room's wall: the cells between wall and water are wall too
+    for c in range(1, rv.x0 // TILE if rv.x0 < 3 * TILE else 1):
+        for r in range(0, kill_row + 2):
+            room.grid[r][c] = "#"
+        room.reserved.add(c)
+        room.river_cols.add(c)
 
 
 def finish_river(room, rv):
-    """After the ledges: the walkways, the banks' edges and the river's hidden pieces."""
+    """After the ledges: the walkways, the perches, the banks' edges and the river's hidden
+    pieces."""
     lay_walkway(room, rv)
+    lay_perch(room, rv)
     # the bank edges are solid, so a hero on the raft jumps up onto them rather than walking in
     for c in (rv.x0 // TILE - 1, rv.x1 // TILE):
         r = rv.bank // TILE
@@ -158,6 +170,24 @@ def spawner_points(rv, anchors):
 # first and last column. In the falls' first area the hero who comes back from the second area
 # walks home this way (from the bank below, the walkway is out of a jump's reach).
 WALKWAYS = {26: (9, 21, 36)}
+
+
+# Perches over the water where the hero arrives above a raft's point: the ledge is cut back to
+# these columns, with a block past its far end, so the hero steps off it onto the raft below
+# rather than into the water: row, first and last column, the block's column.
+PERCHES = {27: (9, 4, 5, 6)}
+
+
+def lay_perch(room, rv):
+    p = PERCHES.get(rv.number)
+    if not p:
+        return
+    row, c0, c1, block = p
+    for c in range(1, rv.x1 // TILE):
+        if room.grid[row][c] == "=" and not c0 <= c <= c1:
+            room.grid[row][c] = "."
+    for r in range(row - 2, row + 1):
+        room.grid[r][block] = "#"
 
 
 def lay_walkway(room, rv):
