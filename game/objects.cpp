@@ -43,6 +43,7 @@
 #include "game/menus/selector.hpp"
 #include "game/villagers/villagers.hpp"
 #include "game/world/autodoors.hpp"
+#include "game/world/barrier_rope.hpp"
 #include "game/world/doors.hpp"
 #include "game/world/exits.hpp"
 #include "game/world/faces.hpp"
@@ -101,7 +102,8 @@ constexpr ObjectRow rows[] = {
     {.number = 34, .name = "obj_raft_slope_left", .visible = false, .terrain = true, .factory = make<obj_raft_slope_left>},
     {.number = 35, .name = "object_35", .visible = false, .terrain = true, .factory = make<object_35>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 36, .name = "object_36", .visible = false, .terrain = true, .factory = make<object_36>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
-    {.number = 37, .name = "wrensk_wh_barrier", .parent = 9}, // picked; a solid (9) while it stands, so it bars the way
+    {.number = 37, .name = "wrensk_wh_barrier", .parent = 9, .factory = make<wrensk_wh_barrier>}, // picked; a solid (9) while it stands, so it bars the way
+    {.number = 38, .name = "obj_obstacle_block", .parent = 9, .visible = false, .factory = make<obj_obstacle_block>}, // picked; a solid (9) under a standing boulder or skull wall
 
     // Cutscenes, with the boot object and a few screens among them
     {.number = 45, .name = "par_cutscene", .factory = make<par_cutscene>},
@@ -596,17 +598,17 @@ constexpr ObjectRow rows[] = {
 
     // Boulders and skull walls
     {.number = 519, .name = "par_boulder", .factory = make<par_boulder>},
-    {.number = 520, .name = "obj_boulder_dashvel", .parent = 519},
-    {.number = 521, .name = "obj_boulder_ashme", .parent = 519}, // picked; with the other boulders
-    {.number = 522, .name = "obj_boulder_quillmere", .parent = 519},
-    {.number = 523, .name = "obj_boulder_wexmoor", .parent = 519},
-    {.number = 524, .name = "obj_boulder_brassgar", .parent = 519},
-    {.number = 525, .name = "obj_boulder_quolmar", .parent = 519},
+    {.number = 520, .name = "obj_boulder_dashvel", .parent = 519, .factory = make<obj_boulder>},
+    {.number = 521, .name = "obj_boulder_ashme", .parent = 519, .factory = make<obj_boulder>}, // picked; with the other boulders
+    {.number = 522, .name = "obj_boulder_quillmere", .parent = 519, .factory = make<obj_boulder>},
+    {.number = 523, .name = "obj_boulder_wexmoor", .parent = 519, .factory = make<obj_boulder>},
+    {.number = 524, .name = "obj_boulder_brassgar", .parent = 519, .factory = make<obj_boulder>},
+    {.number = 525, .name = "obj_boulder_quolmar", .parent = 519, .factory = make<obj_boulder>},
     {.number = 526, .name = "par_skull_wall", .factory = make<par_skull_wall>},
-    {.number = 527, .name = "obj_skullwall_fdolv", .parent = 526}, // picked; with the other skull walls
-    {.number = 528, .name = "obj_skullwall_quolmar", .parent = 526}, // picked
-    {.number = 529, .name = "obj_skullwall_brassgar", .parent = 526}, // picked
-    {.number = 530, .name = "obj_skullwall_morvak", .parent = 526}, // picked
+    {.number = 527, .name = "obj_skullwall_fdolv", .parent = 526, .factory = make<obj_skullwall>}, // picked; with the other skull walls
+    {.number = 528, .name = "obj_skullwall_quolmar", .parent = 526, .factory = make<obj_skullwall>}, // picked
+    {.number = 529, .name = "obj_skullwall_brassgar", .parent = 526, .factory = make<obj_skullwall>}, // picked
+    {.number = 530, .name = "obj_skullwall_morvak", .parent = 526, .factory = make<obj_skullwall>}, // picked
 
     // Pick-ups, quest items, the spring and the shop goods
     {.number = 531, .name = "obj_rubie_1", .parent = 489, .depth = -200},
@@ -631,7 +633,7 @@ constexpr ObjectRow rows[] = {
 
     // Thrown and laid items
     {.number = 550, .name = "obj_magic_sword_hurt", .depth = -200, .factory = make<obj_magic_sword_hurt>},
-    {.number = 551, .name = "test_rope"}, // picked; placed in rooms, it steps before the hero and its boxes: it sees the swing of the frame before
+    {.number = 551, .name = "test_rope", .factory = make<test_rope>}, // picked; placed in rooms, it steps before the hero and its boxes: it sees the swing of the frame before
     {.number = 552, .name = "obj_item_rope", .depth = -200, .factory = make<obj_item_rope>},
     {.number = 553, .name = "obj_snowball", .depth = -200},
     {.number = 554, .name = "obj_firestone_hurt_straight", .depth = -200},
