@@ -249,6 +249,21 @@ TEST_F(Obstacles, BrokenStaysBrokenAcrossASaveAndStandsInANewGame) {
     EXPECT_FALSE(obstacle("obj_boulder_brassgar")->alive());
 }
 
+TEST_F(Obstacles, ItsDoorOpensOnceTheBoulderIsGone) {
+    eng::Instance* door = make("obj_door_qfishfalls_area_2_to_area_3", 300, 300);
+    obj_obstacle* o = obstacle("obj_boulder_quillmere", door->x, door->y);
+    StillHero* h = hero_on(*door);
+    h->vspd = 0;
+    press_door();
+    EXPECT_FALSE(eng::instance_exists<obj_fade>()) << "closed while the boulder stands";
+    weapon(game::obj_player_power_glove_attack::number, *o);
+    sim.run(1);
+    ASSERT_FALSE(o->alive());
+    press_door();
+    EXPECT_TRUE(eng::instance_exists<obj_fade>());
+    EXPECT_EQ(g.room_destination, game::rooms::quillmere_falls_area_3);
+}
+
 TEST_F(Obstacles, BarrierStandsExactlyWhenTheHelmetIsNotOwnedAtRoomStart) {
     g.item_unlocked_winged_helmet = true;
     EXPECT_FALSE(make(game::wrensk_wh_barrier::number, 100, 100)->alive());
