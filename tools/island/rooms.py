@@ -352,8 +352,12 @@ def carve_crossing(room, anchors, notes):
     for cc in (c0 - 1, c0 + CHASM):
         room.grid[floor // TILE][cc] = "#"
     x0, x1 = c0 * TILE, (c0 + CHASM) * TILE
+    # markers turn it at the edges while the hero is in the room; rail blocks in the edges
+    # turn it a pixel further when no hero is (before one is made, or after it is gone)
     room.listed += [
         Listed("obj_platform_guide", x0, floor + TILE, {"xscale": CHASM}),
+        Listed("obj_platform_guide", x0 - TILE, floor),
+        Listed("obj_platform_guide", x1, floor),
         Listed("obj_turn_marker", x0 - TILE + 1, floor),
         Listed("obj_turn_marker", x1 - 1, floor),
         Listed("obj_moving_platform", x0 + CHASM * TILE // 2, floor + 8),
