@@ -44,6 +44,8 @@ public:
         return w;
     }
     int count(int kind) { return eng::instance_number(kind); }
+    // By id: a destroyed instance's memory goes at the end of its frame.
+    bool standing(int id) { return sim.world().find(id) != nullptr; }
     int puffs() { return count(obj_enemy_destroyed::number); }
     bool flag(std::string_view name) {
         for (const game::ObstacleDesc& d : game::obstacle_table())
@@ -83,9 +85,10 @@ TEST_F(Obstacles, LightOnesBreakAtTheFirstBombBlastOrPunch) {
             g.bomb_countdown = 100;
             obj_obstacle* o = obstacle(name);
             const double ox = o->x, oy = o->y;
+            const int id = o->id;
             weapon(w.kind, *o);
             sim.run(1);
-            EXPECT_EQ(o->alive(), !w.breaks);
+            EXPECT_EQ(standing(id), !w.breaks);
             EXPECT_EQ(flag(name), w.breaks);
             EXPECT_EQ(count(obj_obstacle_block::number), w.breaks ? 0 : 1);
             ASSERT_EQ(puffs(), w.breaks ? 1 : 0);
@@ -106,14 +109,15 @@ TEST_F(Obstacles, HeavyOnesCountOneBombHitIn20FramesAndBreakAtTheTenth) {
         room();
         hero = static_cast<StillHero*>(make(game::obj_player::number, 600, 40));
         obj_obstacle* o = obstacle(name);
+        const int id = o->id;
         weapon(game::obj_item_bomb::number, *o); // a bomb that stays in flight against it
         g.bomb_grounded = false;
         std::vector<int> hits;
-        for (int f = 1; f <= 200 && o->alive(); ++f) {
+        for (int f = 1; f <= 200 && standing(id); ++f) {
             const double before = o->counter;
             g.bomb_countdown = 100;
             sim.run(1);
-            if (o->alive() && o->counter != before) {
+            if (standing(id) && o->counter != before) {
                 hits.push_back(f);
                 EXPECT_EQ(g.bomb_countdown, 0) << "set off, frame " << f;
                 EXPECT_EQ(o->hitclock, 20);
@@ -123,7 +127,7 @@ TEST_F(Obstacles, HeavyOnesCountOneBombHitIn20FramesAndBreakAtTheTenth) {
             }
         }
         EXPECT_EQ(hits, (std::vector<int>{1, 21, 41, 61, 81, 101, 121, 141, 161}));
-        EXPECT_FALSE(o->alive()) << "the tenth hit, in frame 181, breaks it";
+        EXPECT_FALSE(standing(id)) << "the tenth hit, in frame 181, breaks it";
         EXPECT_TRUE(flag(name));
         EXPECT_EQ(puffs(), 1);
     }
@@ -136,19 +140,21 @@ TEST_F(Obstacles, HeavyBoulderBlastCountsOnceAndTheGloveBreaksItAtAnyCount) {
     EXPECT_EQ(o->counter, 9);
     blast->instance_destroy();
     sim.run(1);
+    const int id = o->id;
     weapon(game::obj_player_power_glove_attack::number, *o);
     sim.run(1);
-    EXPECT_FALSE(o->alive());
+    EXPECT_FALSE(standing(id));
     EXPECT_TRUE(g.wexmoor_boulder_destroyed == true);
 }
 
 TEST_F(Obstacles, TwoBreakingWeaponsInOneStepGiveTwoPuffs) {
     g.bomb_grounded = false;
     obj_obstacle* o = obstacle("obj_boulder_ashme");
+    const int id = o->id;
     weapon(game::obj_item_bomb::number, *o);
     weapon(game::obj_player_power_glove_attack::number, *o);
     sim.run(1);
-    EXPECT_FALSE(o->alive());
+    EXPECT_FALSE(standing(id));
     EXPECT_EQ(puffs(), 2);
     EXPECT_TRUE(g.amere_boulder_destroyed == true);
 }
@@ -175,10 +181,11 @@ TEST_F(Obstacles, SwordAndBeamGlanceOffWithASparkAtTheirSide) {
             g.flipped = c.facing;
             g.attack = true;
             obj_obstacle* o = obstacle(name);
+            const int id = o->id;
             eng::Instance* w = weapon(c.kind, *o);
             const double edge = c.right_edge ? w->bbox_right() : w->bbox_left();
             sim.run(1);
-            EXPECT_TRUE(o->alive()) << "never broken by a blade";
+            ASSERT_TRUE(standing(id)) << "never broken by a blade";
             EXPECT_EQ(sounds(game::snd_deflect) - before, 1u);
             ASSERT_GE(count(game::obj_block_fx::number), 1);
             const eng::Instance* spark = sim.world().first(game::obj_block_fx::number);
@@ -229,10 +236,11 @@ TEST_F(Obstacles, StandingOneBarsTheMoversAndTheBrokenOneNoLonger) {
     EXPECT_EQ(k.right, b.right - 4);
     EXPECT_EQ(k.top, b.top + 4);
     EXPECT_EQ(k.bottom, b.bottom);
-    EXPECT_TRUE(hero->place_meeting(o->x, o->y - 16, game::obj_solid::number));
+    const double x = o->x, y = o->y - 16;
+    EXPECT_TRUE(hero->place_meeting(x, y, game::obj_solid::number));
     weapon(game::obj_bomb_radius::number, *o);
     sim.run(1);
-    EXPECT_FALSE(hero->place_meeting(o->x, o->y - 16, game::obj_solid::number));
+    EXPECT_FALSE(hero->place_meeting(x, y, game::obj_solid::number));
 }
 
 TEST_F(Obstacles, BrokenStaysBrokenAcrossASaveAndStandsInANewGame) {
@@ -252,13 +260,14 @@ TEST_F(Obstacles, BrokenStaysBrokenAcrossASaveAndStandsInANewGame) {
 TEST_F(Obstacles, ItsDoorOpensOnceTheBoulderIsGone) {
     eng::Instance* door = make("obj_door_qfishfalls_area_2_to_area_3", 300, 300);
     obj_obstacle* o = obstacle("obj_boulder_quillmere", door->x, door->y);
+    const int id = o->id;
     StillHero* h = hero_on(*door);
     h->vspd = 0;
     press_door();
     EXPECT_FALSE(eng::instance_exists<obj_fade>()) << "closed while the boulder stands";
     weapon(game::obj_player_power_glove_attack::number, *o);
     sim.run(1);
-    ASSERT_FALSE(o->alive());
+    ASSERT_FALSE(standing(id));
     press_door();
     EXPECT_TRUE(eng::instance_exists<obj_fade>());
     EXPECT_EQ(g.room_destination, game::rooms::quillmere_falls_area_3);
