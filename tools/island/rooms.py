@@ -247,9 +247,11 @@ def build_area(number):
             if number == T.BARRIER_ROOM:
                 x = place_on_ground(rf, room, obj, width - 96, avoid, EXIT_ORIGIN, EXIT_SIZE, notes)
                 if x is not None:
+                    # standing on the ground, higher than a jump (its origin is 16 above its
+                    # bottom)
                     spot = room.free_spot(x - 56, 16, avoid, 24)
                     if spot:
-                        rf.instances.append(Listed("wrensk_wh_barrier", spot[0], spot[1]))
+                        rf.instances.append(Listed("wrensk_wh_barrier", spot[0], spot[1] - 16))
                         avoid.append(spot[0])
             else:
                 place_on_ground(rf, room, obj, width - 96, avoid, EXIT_ORIGIN, EXIT_SIZE, notes)
