@@ -529,8 +529,8 @@ def world_sprites():
     add(626, "spr_exit_unlock", 2, EXIT_SIZE, EXIT_ORIGIN, lambda: [exit_marker(f, 0xF0C040) for f in range(2)])
     add(630, "spr_key", 4, KEY_SIZE, KEY_ORIGIN, lambda: [key_frame(f) for f in range(4)])
     add(631, "spr_key_trigger", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0xF0C040, "!")])
-    add(635, "spr_boulder", 1, BOULDER_SIZE, BOULDER_ORIGIN, lambda: [boulder(0x8A7A6A)], bbox=(2, 2, 45, 47))
-    add(636, "spr_boulder_heavy", 1, BOULDER_SIZE, BOULDER_ORIGIN, lambda: [boulder(0x5A5A6A)], bbox=(2, 2, 45, 47))
+    add(635, "spr_boulder", 1, BOULDER_SIZE, BOULDER_ORIGIN, lambda: [boulder(0x8A7A6A)], bbox=(2, 2, 45, 63))
+    add(636, "spr_boulder_heavy", 1, BOULDER_SIZE, BOULDER_ORIGIN, lambda: [boulder(0x5A5A6A)], bbox=(2, 2, 45, 63))
     # higher than a jump, so the wall closes a way until it is broken
     add(637, "spr_skull_wall", 1, (32, 64), (16, 64), lambda: [skull_wall()])
     for i, letter in enumerate("abc"):
@@ -631,10 +631,10 @@ def key_frame(f):
 
 
 def boulder(col):
-    im = art.blank(48, 48)
+    im = art.blank(48, 64)
     d = ImageDraw.Draw(im)
-    d.ellipse([2, 4, 45, 47], fill=art.rgb(col), outline=art.rgb(art.shade(col, 0.5)))
-    d.arc([10, 12, 30, 30], 200, 300, fill=art.rgb(art.shade(col, 1.3)), width=2)
+    d.ellipse([2, 4, 45, 63], fill=art.rgb(col), outline=art.rgb(art.shade(col, 0.5)))
+    d.arc([10, 12, 30, 36], 200, 300, fill=art.rgb(art.shade(col, 1.3)), width=2)
     return im
 
 

@@ -32,10 +32,10 @@ DOOR_ORIGIN = (16, 48)
 EXIT_SIZE = (32, 32)
 EXIT_ORIGIN = (16, 16)
 
-# Boulders: 48x48 standing on the ground with the door's origin, so that a boulder placed at
-# a door's position covers that door.
-BOULDER_SIZE = (48, 48)
-BOULDER_ORIGIN = (24, 48)
+# Boulders: 48x64 standing on the ground with the door's origin, so that a boulder placed at
+# a door's position covers that door; higher than a jump, so one also closes a way.
+BOULDER_SIZE = (48, 64)
+BOULDER_ORIGIN = (24, 64)
 
 # Keys: 16x16, centred.
 KEY_SIZE = (16, 16)

@@ -235,6 +235,9 @@ def build_area(number):
             if spot:
                 rf.instances.append(Listed(boulder, spot[0], spot[1]))
                 avoid.append(spot[0])
+                # what it keeps from the hero without a bomb or the glove
+                for i, pickup in enumerate(T.SKULL_WALL_HOARD):
+                    rf.instances.append(Listed(pickup, spot[0] + 48 + i * 10, spot[1] - 12))
     # region exits
     first_arrival = next((a for a in anchors if a.kind == "arrival"), None)
     for reg, (obj, room_no) in T.PLAIN_EXITS.items():

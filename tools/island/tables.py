@@ -320,7 +320,7 @@ SKULL_WALLS = {
     "obj_skullwall_brassgar": [50, 51, 49],
     "obj_skullwall_morvak": [72, 71, 73, 74, 75],
 }
-# What each skull wall keeps: the pick-ups laid behind it.
+# What each skull wall (and the loose boulder) keeps: the pick-ups laid behind it.
 SKULL_WALL_HOARD = ["obj_rubie_10", "obj_rubie_10", "obj_rubie_10"]
 
 # The barrier of the Wrenscar cliffs stands before the exit that the helmet's flight reaches.
