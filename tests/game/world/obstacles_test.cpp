@@ -121,6 +121,8 @@ TEST_F(Obstacles, HeavyOnesCountOneBombHitIn20FramesAndBreakAtTheTenth) {
                 hits.push_back(f);
                 EXPECT_EQ(g.bomb_countdown, 0) << "set off, frame " << f;
                 EXPECT_EQ(o->hitclock, 20);
+            } else if (standing(id)) {
+                EXPECT_EQ(g.bomb_countdown, 100) << "ignored, and not set off, frame " << f;
             }
             if (f == 180) {
                 EXPECT_EQ(o->counter, 1) << "nine hits leave it standing";
