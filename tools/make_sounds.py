@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Writes data/sounds/sounds.txt, the game's sound table. The effects are synthesized when the
-table is loaded; this script only spells out the longer tunes note by note.
+table is loaded; this script only spells out the longer tunes note by note. The French, German
+and Dutch voice tracks are sounds too, under the numbers of the game's voice table; their files
+are made by tools/make_audio.py.
 
 Run: /usr/bin/python3 tools/make_sounds.py
 """
@@ -9,6 +11,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from audio import voices  # noqa: E402
+
 OUT = os.path.join(os.path.dirname(HERE), "data", "sounds", "sounds.txt")
 
 # A short theme, varied for the longer pieces: scale steps over C major.
@@ -51,16 +56,24 @@ TABLE = [
 ]
 
 
+def dubs():
+    """The dubbed voice tracks: one file sound per voice global and language."""
+    return [(number, f"snd_{name}_{lang}", f"kind=file file={voices.dub_file(lang, name)}")
+            for name, numbers in voices.voice_table() for lang, number in numbers.items()]
+
+
 def main():
     lines = ["# The game's sounds, written by tools/make_sounds.py: NUMBER NAME kind=... (see the",
-             "# sound table loader). Every effect is synthesized at load; music streams and voice",
+             "# sound table loader). Every effect is synthesized at load; the dubbed voice tracks",
+             "# are made into data/voice by tools/make_audio.py; music streams and English voice",
              "# tracks live outside the package."]
-    for number, name, fields in TABLE:
+    table = sorted(TABLE + dubs())
+    for number, name, fields in table:
         lines.append(f"{number} {name} {fields}")
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
-    print(f"{len(TABLE)} sounds")
+    print(f"{len(table)} sounds")
     return 0
 
 

@@ -1,12 +1,12 @@
 // The music loops the build renders: one for every stream the game opens, each fit to loop.
 #include "game/cutscenes/music.hpp"
 
+#include "tests/data/ogg_file.hpp"
+
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -20,42 +20,7 @@ void PrintTo(const MusicStream& s, std::ostream* os) {
 
 namespace {
 
-struct Loop {
-    long rate = 0;
-    int channels = 0;
-    long declared = -1;         // LOOPLENGTH, in frames
-    std::vector<float> samples; // interleaved
-    std::size_t frames() const { return samples.size() / std::size_t(std::max(channels, 1)); }
-};
-
-std::string decode(const std::string& path, Loop& out) {
-    OggVorbis_File vf;
-    if (ov_fopen(path.c_str(), &vf) != 0) return "not an Ogg Vorbis file";
-    const vorbis_info* info = ov_info(&vf, -1);
-    out.rate = info->rate;
-    out.channels = info->channels;
-    if (const char* v = vorbis_comment_query(ov_comment(&vf, -1), "LOOPLENGTH", 0))
-        out.declared = std::atol(v);
-    int section = 0;
-    for (;;) {
-        float** pcm = nullptr;
-        long n = ov_read_float(&vf, &pcm, 4096, &section);
-        if (n == 0) break;
-        if (n < 0) {
-            ov_clear(&vf);
-            return "decoding failed at frame " + std::to_string(out.frames());
-        }
-        for (long i = 0; i < n; ++i)
-            for (int c = 0; c < out.channels; ++c)
-                out.samples.push_back(pcm[c][i]);
-    }
-    ov_clear(&vf);
-    return "";
-}
-
-float at(const Loop& l, std::size_t frame, int channel) {
-    return l.samples[frame * std::size_t(l.channels) + std::size_t(channel)];
-}
+using Loop = OggFile;
 
 // The largest step between neighbouring samples over frames [from, to) of the loop played twice.
 float largest_step(const Loop& l, long from, long to) {
@@ -63,8 +28,8 @@ float largest_step(const Loop& l, long from, long to) {
     float worst = 0;
     for (long i = from; i < to; ++i)
         for (int c = 0; c < l.channels; ++c) {
-            float a = at(l, std::size_t((i % n + n) % n), c);
-            float b = at(l, std::size_t(((i + 1) % n + n) % n), c);
+            float a = l.at(std::size_t((i % n + n) % n), c);
+            float b = l.at(std::size_t(((i + 1) % n + n) % n), c);
             worst = std::max(worst, std::abs(b - a));
         }
     return worst;
@@ -78,12 +43,13 @@ TEST_P(MusicFile, LoopsWithoutClickAtFullLength) {
     ASSERT_TRUE(std::filesystem::is_regular_file(path))
         << path << " is missing: the build renders it with tools/make_audio.py";
     Loop loop;
-    const std::string error = decode(path, loop);
+    const std::string error = decode_ogg(path, loop);
     ASSERT_EQ(error, "") << path;
     ASSERT_EQ(loop.rate, 44100);
     ASSERT_EQ(loop.channels, 2);
     // exactly one pass of the form, and long enough not to tire on repeat
-    EXPECT_EQ(long(loop.frames()), loop.declared) << "the file is not one whole loop";
+    EXPECT_EQ(std::to_string(loop.frames()), loop.comments["LOOPLENGTH"])
+        << "the file is not one whole loop";
     EXPECT_GE(double(loop.frames()) / double(loop.rate), 20.0);
 
     std::size_t clipped = 0;

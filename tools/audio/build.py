@@ -23,12 +23,13 @@ CACHE_DAYS = 14  # cached files unused this long are removed
 
 @dataclass
 class Job:
-    kind: str            # "music"; the kinds share the build
+    kind: str            # "music" or "voice"; the kinds share the build
     name: str
     out: str             # the .ogg path
     key: str
-    render: object       # picklable callable (tmpdir) -> (samples (n, 2) float, comments)
+    render: object       # picklable callable (tmpdir) -> (samples (n, channels) float, comments)
     needs: list = field(default_factory=list)  # programs and files, checked before rendering
+    rate: int = RATE
 
 
 def digest(*parts):
@@ -87,23 +88,23 @@ def missing_needs(needs):
     return [n for n in needs if not (os.path.isfile(n) if os.sep in n else shutil.which(n))]
 
 
-def write_wav16(path, samples, seed):
+def write_wav16(path, samples, seed, rate=RATE):
     import numpy as np
     rng = np.random.default_rng(seed)
     # triangular dither of one step hides the rounding of quiet endings
     noise = (rng.random(samples.shape) - rng.random(samples.shape)) / 32768.0
     pcm = np.clip(np.round((samples + noise) * 32767.0), -32768, 32767).astype("<i2")
     with wave.open(path, "wb") as w:
-        w.setnchannels(2)
+        w.setnchannels(samples.shape[1])
         w.setsampwidth(2)
-        w.setframerate(RATE)
+        w.setframerate(rate)
         w.writeframes(pcm.tobytes())
 
 
-def encode(samples, comments, out, seed=0):
+def encode(samples, comments, out, seed=0, rate=RATE):
     with tempfile.TemporaryDirectory(prefix="glimstar-enc-") as tmp:
         wav = os.path.join(tmp, "in.wav")
-        write_wav16(wav, samples, seed)
+        write_wav16(wav, samples, seed, rate)
         args = ["oggenc", "-Q", "-q", str(QUALITY), "-o", out]
         for k, v in comments.items():
             args += ["-c", f"{k}={v}"]
@@ -116,7 +117,7 @@ def _run(job):
         with tempfile.TemporaryDirectory(prefix=f"glimstar-{job.kind}-") as tmp:
             samples, comments = job.render(tmp)
             ogg = os.path.join(tmp, "out.ogg")
-            encode(samples, comments, ogg, seed=int(job.key[:8], 16))
+            encode(samples, comments, ogg, seed=int(job.key[:8], 16), rate=job.rate)
             cache = cache_dir()
             if cache:
                 try:

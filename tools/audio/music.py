@@ -20,6 +20,7 @@ OUT = os.path.join(ROOT, "data", "music")
 SOUNDFONTS = ["/usr/share/sounds/sf2/FluidR3_GM.sf2"]
 NEEDS = ["fluidsynth", "oggenc", SOUNDFONTS[0]]
 PEAK = 0.89  # -1 dB: room for the encoder's overshoot
+CODE = ["build.py", "gm.py", "midi.py", "music.py", "score.py"]  # a change here renders anew
 
 
 def score_paths(folder=SCORES):
@@ -132,7 +133,7 @@ def render(path, tmp):
 
 def jobs(out_dir=OUT, folder=SCORES, errors=None):
     """One job per score; a score that does not read is reported in errors, not a job."""
-    code = build.source_digest(*glob.glob(os.path.join(HERE, "*.py")))
+    code = build.source_digest(*(os.path.join(HERE, m) for m in CODE))
     result = []
     for path in score_paths(folder):
         name = os.path.splitext(os.path.basename(path))[0]
