@@ -5,54 +5,15 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "game/assets.hpp"
+#include "game/globals.hpp"
 #include "game/items/items.hpp"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
 namespace {
-
-// clang-format off
-// Sprites by number: walking or standing, attack pose, throw pose.
-constexpr GroundKindDesc rows[] = {
-    // walking enemies
-    {.name = "obj_axescale_r", .behaviour = &walker, .hspd = 1, .phspd = 1, .flipped = -1, .walk = 145, .attack = 146},
-    {.name = "obj_axescale_l", .behaviour = &walker, .hspd = -1, .phspd = 1, .flipped = -1, .walk = 145, .attack = 146},
-    {.name = "obj_hurlok_r", .behaviour = &walker, .hspd = 1, .phspd = 1, .flipped = -1, .walk = 138, .attack = 133},
-    {.name = "obj_hurlok_l", .behaviour = &walker, .hspd = -1, .phspd = 1, .flipped = -1, .walk = 138, .attack = 133},
-    {.name = "obj_tuskard_r", .behaviour = &walker, .hspd = 0.5, .phspd = 0.5, .flipped = -1, .pickup = "obj_collectable_snowball", .walk = 142, .attack = 139},
-    {.name = "obj_tuskard_l", .behaviour = &walker, .hspd = -1, .phspd = 0.5, .flipped = -1, .pickup = "obj_collectable_snowball", .walk = 142, .attack = 139},
-    {.name = "obj_stoneguard_r", .behaviour = &walker, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_rubie_1", .walk = 156, .attack = 157},
-    {.name = "obj_stoneguard_l", .behaviour = &walker, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_rubie_1", .walk = 156, .attack = 157},
-    // the fire and ice walkers
-    {.name = "obj_fire_axescale_r", .behaviour = &fire_walker, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_collectable_firestone", .walk = 169, .attack = 166},
-    {.name = "obj_fire_axescale_l", .behaviour = &fire_walker, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_collectable_firestone", .walk = 169, .attack = 166},
-    {.name = "obj_frostbrute_l", .behaviour = &ice_walker, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = 152, .attack = 154, .throw_pose = 154},
-    {.name = "obj_frostbrute_r", .behaviour = &ice_walker, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = 152, .attack = 154, .throw_pose = 154},
-    // walking throwers
-    {.name = "obj_tuskard_walk_throw_r", .behaviour = &walking_thrower, .hspd = 1, .phspd = 1, .flipped = 1, .throwable = "obj_spear_walk", .walk = 144, .throw_pose = 143},
-    {.name = "obj_tuskard_walk_throw_l", .behaviour = &walking_thrower, .hspd = -1, .phspd = -1, .flipped = -1, .throwable = "obj_spear_walk", .walk = 144, .throw_pose = 143},
-    // stationary throwers
-    {.name = "obj_hurlok_throw_stat_l", .behaviour = &stationary, .image_speed = 0.05, .flipped = -1, .throwable = "obj_boomerang", .walk = 134, .attack = 135, .keeps_sight_off_view = true},
-    {.name = "obj_hurlok_throw_stat_r", .behaviour = &stationary, .image_speed = 0.05, .flipped = 1, .throwable = "obj_boomerang", .walk = 134, .attack = 135, .keeps_sight_off_view = true},
-    {.name = "obj_tuskard_throw_stat_l", .behaviour = &stationary, .image_speed = 0.05, .flipped = -1, .pickup = "obj_collectable_snowball", .throwable = "obj_spear", .walk = 140, .attack = 141},
-    {.name = "obj_tuskard_throw_stat_r", .behaviour = &stationary, .image_speed = 0.05, .flipped = 1, .pickup = "obj_collectable_snowball", .throwable = "obj_spear", .walk = 140, .attack = 141},
-    {.name = "obj_fenfolk_r", .behaviour = &stationary, .image_speed = 0.05, .flipped = 1, .pickup = "obj_rubie_10", .throwable = "obj_fenfolk_rock", .walk = 200, .attack = 201},
-    {.name = "obj_fenfolk_l", .behaviour = &stationary, .image_speed = 0.05, .flipped = -1, .pickup = "obj_rubie_10", .throwable = "obj_fenfolk_rock", .walk = 200, .attack = 201},
-    {.name = "obj_fire_axescale_throw_stat_l", .behaviour = &fire_stationary, .image_speed = 0.05, .flipped = -1, .pickup = "obj_collectable_firestone", .throwable = "obj_axe", .walk = 167, .attack = 168},
-    {.name = "obj_fire_axescale_throw_stat_r", .behaviour = &fire_stationary, .image_speed = 0.05, .flipped = 1, .pickup = "obj_collectable_firestone", .throwable = "obj_axe", .walk = 167, .attack = 168},
-    {.name = "obj_frostbrute_throw_stat_r", .behaviour = &ice_stationary, .image_speed = 0.05, .flipped = 1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = 153, .attack = 154},
-    {.name = "obj_frostbrute_throw_stat_l", .behaviour = &ice_stationary, .image_speed = 0.05, .flipped = -1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = 153, .attack = 154},
-    // multi-hit walkers
-    {.name = "obj_eyecrawler_r", .behaviour = &multi_hit, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_rubie_5", .enemy_health = 4, .walk = 182, .attack = 183},
-    {.name = "obj_eyecrawler_l", .behaviour = &multi_hit, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_5", .enemy_health = 4, .walk = 182, .attack = 183},
-    {.name = "obj_ironhulk_r", .behaviour = &multi_hit, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_rubie_1", .enemy_health = 4, .walk = 160, .attack = 161},
-    {.name = "obj_ironhulk_l", .behaviour = &multi_hit, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_1", .enemy_health = 4, .walk = 160, .attack = 161},
-    {.name = "obj_squidlet_r", .behaviour = &multi_hit_thrower, .hspd = 1, .phspd = 1, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_squidlet_rock", .enemy_health = 2, .walk = 185, .throw_pose = 187},
-    {.name = "obj_squidlet_l", .behaviour = &multi_hit_thrower, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_squidlet_rock", .enemy_health = 2, .walk = 185, .throw_pose = 187},
-};
-// clang-format on
 
 double number_of(std::string_view name) {
     return name.empty() ? -1 : object_number(name);
@@ -61,25 +22,54 @@ double number_of(std::string_view name) {
 } // namespace
 
 std::span<const GroundKindDesc> ground_kinds() {
-    return rows;
+    static const std::vector<GroundKindDesc> all = [] {
+        std::vector<GroundKindDesc> v;
+        for (std::span<const GroundKindDesc> family :
+             {walking_kinds(), throwing_kinds(), fire_ice_kinds(), multi_hit_kinds()})
+            v.insert(v.end(), family.begin(), family.end());
+        return v;
+    }();
+    return all;
 }
 
 const GroundKindDesc* find_ground_kind(std::string_view name) {
-    for (const GroundKindDesc& k : rows)
+    for (const GroundKindDesc& k : ground_kinds())
         if (k.name == name) return &k;
     return nullptr;
 }
 
-void draw_ground_kind(par_enemy& e, const GroundKindDesc& kind) {
-    if (!kind.behaviour->stands) {
-        if (eng::gt(e.hspd, 0)) e.flipped = 1;
-        if (eng::lt(e.hspd, 0)) e.flipped = -1;
-    }
-    int sprite = kind.walk;
-    if (e.is_attacking && kind.attack >= 0) sprite = kind.attack;
-    if (e.throwing && kind.throw_pose >= 0) sprite = kind.throw_pose;
+int pose_sprite(const par_enemy& e, const GroundKindDesc& kind) {
+    const bool remastered = global().remastered == true;
+    auto pick = [remastered](int classic, int remade) {
+        return remastered && remade >= 0 ? remade : classic;
+    };
+    if (e.throwing && kind.throw_pose >= 0) return pick(kind.throw_pose, kind.remastered_throw);
+    if (e.is_attacking && kind.attack >= 0) return pick(kind.attack, kind.remastered_attack);
+    return pick(kind.walk, kind.remastered_walk);
+}
+
+namespace {
+void face_the_way_it_moves(par_enemy& e, const GroundKindDesc& kind) {
+    if (kind.behaviour->stands) return;
+    if (eng::gt(e.hspd, 0)) e.flipped = 1;
+    if (eng::lt(e.hspd, 0)) e.flipped = -1;
+}
+
+void draw_mirrored(const par_enemy& e, int sprite) {
     eng::draw_sprite_ext(sprite, e.image_index, e.x, e.y, e.flipped, e.image_yscale, e.image_angle,
                          e.image_blend, e.image_alpha);
+}
+} // namespace
+
+void draw_ground_kind(par_enemy& e, const GroundKindDesc& kind) {
+    face_the_way_it_moves(e, kind);
+    draw_mirrored(e, pose_sprite(e, kind));
+}
+
+void draw_then_pick(par_enemy& e, const GroundKindDesc& kind) {
+    draw_mirrored(e, e.sprite_index);
+    face_the_way_it_moves(e, kind);
+    e.sprite_index = pose_sprite(e, kind);
 }
 
 // ---- the kind's own events -------------------------------------------------------------------

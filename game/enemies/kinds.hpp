@@ -56,16 +56,29 @@ struct GroundKindDesc {
     double enemy_health = 0;             // blows it takes, for multi-hit kinds
     int walk = -1, attack = -1;          // sprites: walking (or standing), the attack pose
     int throw_pose = -1;                 // the throw pose; -1: the walking sprite stays
-    bool keeps_sight_off_view = false;   // leaving view 0 leaves on_level as it is
+    // in the remastered mode, where they differ (the choice is made anew every Draw)
+    int remastered_walk = -1, remastered_attack = -1, remastered_throw = -1;
+    bool keeps_sight_off_view = false; // leaving view 0 leaves on_level as it is
     void (*draw)(par_enemy&, const GroundKindDesc&) = nullptr; // nullptr: draw_ground_kind
 };
 
-// Walking kinds face the way they move; each kind shows its throw pose, else its attack pose,
-// else its walking sprite, mirrored by its facing.
+// The sprite of the kind's pose: the throw pose while throwing, else the attack pose while
+// attacking, else the walking sprite; the remastered ones in the remastered mode.
+int pose_sprite(const par_enemy& e, const GroundKindDesc& kind);
+// Walking kinds face the way they move; each kind shows its pose, mirrored by its facing.
 void draw_ground_kind(par_enemy& e, const GroundKindDesc& kind);
+// Draws the sprite picked in the last Draw (the object's own sprite before the first), then
+// faces the way it moves and picks the pose for the next frame: a turn or a pose shows a frame
+// late.
+void draw_then_pick(par_enemy& e, const GroundKindDesc& kind);
 
+// Every ground kind: the families' tables, one file a family.
 std::span<const GroundKindDesc> ground_kinds();
 const GroundKindDesc* find_ground_kind(std::string_view name);
+std::span<const GroundKindDesc> walking_kinds();   // walking_kinds.cpp
+std::span<const GroundKindDesc> throwing_kinds();  // throwing_kinds.cpp
+std::span<const GroundKindDesc> fire_ice_kinds();  // fire_ice_kinds.cpp
+std::span<const GroundKindDesc> multi_hit_kinds(); // multi_hit_kinds.cpp
 
 // Every ground kind object: its parent's events, then its row. Family is the parent class
 // (par_enemy, par_fire_enemy or par_ice_enemy), which the row in the object table matches.

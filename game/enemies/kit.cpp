@@ -120,9 +120,15 @@ void contact_rule(Enemy& e, const Contact& c) {
     eng::audio_play_sound(snd_hit, 3, false);
     const double edge = eng::eq(e.flipped, 1) ? e.bbox_right() : e.bbox_left();
     eng::instance_create_depth(edge, e.y, spark_depth, obj_hurt::number);
-    if (eng::gt(g.health_amt, 0) && !g.game_over)
-        g.health_amt -= g.hero_mode == true ? 2 * c.damage : c.damage;
+    hurt_hero(c.damage);
     e.alarm[0] = static_cast<int>(c.rest);
+}
+
+bool hurt_hero(double damage) {
+    Globals& g = global();
+    if (!eng::gt(g.health_amt, 0) || g.game_over) return false;
+    g.health_amt -= g.hero_mode == true ? 2 * damage : damage;
+    return true;
 }
 
 // ---- weapons --------------------------------------------------------------------------------

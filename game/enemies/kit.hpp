@@ -42,6 +42,9 @@ struct Contact {
     double damage = 1;       // half hearts a hit takes, twice in hero mode
 };
 inline constexpr double contact_pose = 15; // alarm 1: frames of the attack pose
+// One blow's damage (twice it in hero mode); none at 0 health or in a game over. True when it
+// took health.
+bool hurt_hero(double damage = 1);
 // The contact hit: the pose, the knock-back when the hero stands still, the sound, the spark
 // on the enemy's front edge and the damage (none at 0 health or in a game over).
 void contact_rule(Enemy& e, const Contact& c);
