@@ -6,6 +6,7 @@
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/controller/fade.hpp"
+#include "game/enemies/projectiles.hpp"
 #include "game/globals.hpp"
 #include "game/hero/boxes.hpp"
 #include "game/hero/movement.hpp"
@@ -202,7 +203,8 @@ bool weapon_rows(Enemy& e, std::span<const WeaponRow> rows) {
 
 void throw_from(const par_enemy& e, double x, double y) {
     const int projectile = static_cast<int>(e.throwable_obj);
-    eng::instance_create_depth(x, y, projectile_depth, projectile);
+    eng::Instance* p = eng::instance_create_depth(x, y, projectile_depth, projectile);
+    if (auto* thrown = dynamic_cast<Thrown*>(p)) thrown->thrown_by(e);
 }
 
 void throw_ahead(par_enemy& e, double rise) {

@@ -108,7 +108,7 @@ bool weapon_rows(Enemy& e, std::span<const WeaponRow> rows);
 // ---- throwing -------------------------------------------------------------------------------
 
 inline constexpr double projectile_depth = -200;
-// The enemy's projectile at (x, y).
+// The enemy's projectile at (x, y); one of the Thrown kind learns who threw it, after its Create.
 void throw_from(const par_enemy& e, double x, double y);
 // The projectile leaves 5 pixels ahead by the enemy's facing, `rise` above its origin; none for
 // a facing other than 1 and -1.

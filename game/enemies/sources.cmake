@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/enemies/throwing_kinds.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/enemies/fire_ice_kinds.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/enemies/multi_hit_kinds.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/projectiles.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/enemies/walkers.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/enemies/throwers.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/enemies/multi_hit.cpp

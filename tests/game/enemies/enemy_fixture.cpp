@@ -1,5 +1,6 @@
 #include "tests/game/enemies/enemy_fixture.hpp"
 
+#include "engine/gfx/gfx.hpp"
 #include "game/objects.hpp"
 
 #include <sstream>
@@ -97,6 +98,13 @@ EnemyTest::Watched EnemyTest::watch_throws(par_enemy& e, StillHero& h, std::stri
         if (count(projectile) > before) w.throws.push_back(f);
     }
     return w;
+}
+
+const eng::DrawCall* EnemyTest::drawn(int id) {
+    const eng::DrawCall* found = nullptr;
+    for (const eng::DrawCall& c : sim.runner().gfx.draw_log.calls)
+        if (c.instance == id && c.kind == eng::DrawKind::Sprite) found = &c;
+    return found;
 }
 
 double EnemyTest::priority_of(int sound) {

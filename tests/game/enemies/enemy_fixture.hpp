@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/gfx/draw_log.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/controller/fade.hpp"
@@ -93,6 +94,10 @@ protected:
         std::vector<int> throws;
     };
     Watched watch_throws(par_enemy& e, StillHero& h, std::string_view projectile, int frames);
+
+    // The last sprite the instance drew in the last frame's Draw (with sim.log_draws() on);
+    // null if it drew none.
+    const eng::DrawCall* drawn(int id);
 
     int count(int object) { return eng::instance_number(object); }
     int count(std::string_view name) { return count(number(name)); }
