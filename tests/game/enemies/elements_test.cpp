@@ -87,6 +87,7 @@ TEST_F(Elements, TheSwordGlancesOffBothAndTheFireWalkerStillHurts) {
 }
 
 TEST_F(Elements, TheFrostbruteNeverHurtsByContactAndWalksThroughTheHero) {
+    stand_in<StillWeapon>(number("obj_coconut")); // its coconuts would hurt
     floor();
     hero(312, 144);
     g.health_amt = 6;

@@ -34,10 +34,10 @@ TEST_F(Thrower, AWalkingThrowerStopsAtSixThrowsAtTwelveWalksOnAtSixteen) {
     EXPECT_EQ(xs[241], xs[240]);
     EXPECT_EQ(xs[256], xs[240]);
     EXPECT_EQ(w.throws, (std::vector<int>{13, 253}));
-    const eng::Instance* first = sim.world().instances_of(spear).front();
-    EXPECT_EQ(first->x, 226 + 5) << "five pixels ahead";
-    EXPECT_EQ(first->y, 144 - 2);
-    EXPECT_EQ(first->depth, -200);
+    const eng::Instance* last = sim.world().instances_of(spear).back();
+    EXPECT_EQ(last->xstart, xs[252] + 5) << "five pixels ahead";
+    EXPECT_EQ(last->ystart, 144 - 2);
+    EXPECT_EQ(last->depth, -200);
 }
 
 TEST_F(Thrower, TheHeroLeavingTheLineEndsTheStopButNotTheThrow) {
@@ -78,9 +78,9 @@ TEST_F(Thrower, AStationaryThrowersPoseAndThrowFollowItsCycle) {
         expected.push_back(f); // every later one: 15, from the alarm's own event
     EXPECT_EQ(pose, expected);
     EXPECT_EQ(throws, (std::vector<int>{13, 253}));
-    const eng::Instance* first = sim.world().instances_of(spear).front();
-    EXPECT_EQ(first->x, 295) << "five pixels left, whichever way it faces";
-    EXPECT_EQ(first->y, 144);
+    const eng::Instance* last = sim.world().instances_of(spear).back();
+    EXPECT_EQ(last->xstart, 295) << "five pixels left, whichever way it faces";
+    EXPECT_EQ(last->ystart, 144);
     EXPECT_EQ(e->x, 300) << "never moves";
 }
 
@@ -90,10 +90,11 @@ TEST_F(Thrower, AStationaryThrowerOutOfSightDropsThePoseItsAlarmGives) {
     auto* e = enemy("obj_fenfolk_r", 300, 144);
     sim.run(5);
     put(*h, 400, 40); // out of the line from now on
-    sim.run(236);     // the alarm runs out in the last of these frames
+    sim.run(8);       // the throw at 228
+    EXPECT_EQ(count("obj_fenfolk_rock"), 1);
+    sim.run(228); // the alarm runs out in the last of these frames
     EXPECT_LE(e->alarm[1], 0);
     EXPECT_FALSE(e->is_attacking) << "cleared before it was drawn";
-    EXPECT_EQ(count("obj_fenfolk_rock"), 1);
 }
 
 TEST_F(Thrower, KilledByTheSwordAsItThrowsItThrowsNothing) {
