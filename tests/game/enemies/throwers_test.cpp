@@ -216,9 +216,9 @@ TEST_F(Throwers, AToughWalkerCountsItsBlows20FramesApartAndDiesTheFrameAfterTheL
             if (e->enemy_health != health) counted.push_back(f);
             health = e->enemy_health;
         }
-        std::vector<int> expected;
+        std::vector<int> expected(static_cast<std::size_t>(k.blows));
         for (int b = 0; b < k.blows; ++b)
-            expected.push_back(1 + 20 * b);
+            expected[static_cast<std::size_t>(b)] = 1 + 20 * b;
         EXPECT_EQ(counted, expected);
         EXPECT_EQ(sparks, expected) << "a spark for each counted blow, none between";
         EXPECT_EQ(died, expected.back() + 1);
