@@ -1171,6 +1171,19 @@ def prop(look, name):
         pen.hline(2, 13, 8, 0x6A4424)
         pen.hline(4, 11, 5, 0x5A3A20)
         pen.hline(4, 9, 6, 0x5A3A20)
+    elif n == "river_sign":
+        # a post on the bank with an arrow over a wave: the ride goes on past this end
+        wood, water = trunk, pal.get("water", (0xE8FAFF, 0x9AD8F0, 0x60B8E0))
+        pen.rect(7, 9, 8, 15, shade(wood, 0.8))
+        pen.rect(1, 1, 14, 9, shade(wood, 1.4))
+        pen.hline(1, 14, 1, shade(wood, 1.7))
+        pen.hline(1, 14, 9, shade(wood, 0.9))
+        pen.hline(3, 10, 4, 0x2A2A34)
+        pen.vline(10, 2, 6, 0x2A2A34)
+        pen.line(11, 4, 12, 4, 0x2A2A34)
+        pen.vline(11, 3, 5, 0x2A2A34)
+        for x in range(3, 13):
+            pen.dot(x, 7 + (x // 2) % 2, water[2])
     elif n == "bird":
         c = 0x2A2A34 if look != "ashmere" else 0x4A5A64
         pen.line(3, 6, 6, 8, c)

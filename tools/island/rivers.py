@@ -210,3 +210,15 @@ def river_style(style, rv):
     """The region's style without deadly pits, which a river room has enough of."""
     from dataclasses import replace
     return replace(style, pits=False, base=rv.bank)
+
+RAFT_DOOR_HALF = 16             # spr_autodoor reaches this far right of the door's x
+
+
+def sign_raft_door(dresser, rv):
+    """A raft door draws nothing in play: a sign on the bank just past it says the ride goes on."""
+    for room, _door, x, _y in T.RAFT_DOORS:
+        if room != rv.number:
+            continue
+        c, r = -(-(x + RAFT_DOOR_HALF) // TILE), rv.bank // TILE - 1
+        assert dresser.is_air(c, r) and not dresser.F[r][c], (room, c, r)
+        dresser.put(c, r, "river_sign")

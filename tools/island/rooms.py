@@ -311,6 +311,8 @@ def build_area(number):
             rf.instances.append(Listed(obj, x, y))
     dresser = Dresser(look, room.terrain_rows(), rf.instances, number,
                       raft=rivers.decor_line(river) if river else None).dress()
+    if river:
+        rivers.sign_raft_door(dresser, river)
     rf.rows = dresser.terrain_rows()
     rf.decor = dresser.decor_rows()
     rf.tileset = TL.LOOKS[look].name

@@ -177,7 +177,7 @@ LOOKS = {
     "quillmere": Look(
         728, "spr_tiles_quillmere", "outdoor",
         _names(CLOUDS, HILLS, FALL, PINE, "fern", "moss_rock", "flowers_a", "mushroom",
-               "vine", "vine_end", "spray"),
+               "vine", "vine_end", "spray", "river_sign"),
         hazard="liquid",
         sky=[("cloud", 4)], sky_density=0.025, sky_band=0.5, hills=(3, 6),
         ground=[(("fern",), 4), (("moss_rock",), 2), (("flowers_a",), 2), (("mushroom",), 2),

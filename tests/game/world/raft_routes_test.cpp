@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -102,5 +103,66 @@ INSTANTIATE_TEST_SUITE_P(Package, RaftRoutes,
                              return "room_" + std::to_string(std::get<0>(p.param).room) +
                                     (std::get<1>(p.param) ? "_from_the_left" : "_from_the_right");
                          });
+
+// The falls both ways on foot, with the real wave triggers: coming back from the second area
+// the hero passes its triggers, so the wave places the door that ends the ride at dock A; in the
+// first area the raft made at the arrival drives itself to dock A and waits there until the
+// hero has walked past the room's triggers, which also place the door on to the second area.
+TEST(FallsOnFoot, WayBackThroughTheWavesDoorAndTheHoldReleasedByTheTriggers) {
+    support::GameSim sim{support::GameSim::Data::Package};
+    const auto triggers = [&](int room, std::string_view kind) {
+        std::vector<const eng::PlacedInstance*> found;
+        for (const eng::PlacedInstance& p : sim.world().rooms.find(room)->instances)
+            if (p.object.starts_with(kind)) found.push_back(&p);
+        return found;
+    };
+    const auto east = triggers(game::rooms::quillmere_falls_area_2, "enemy_spawn_trigger_a");
+    ASSERT_FALSE(east.empty());
+    const auto* last =
+        *std::max_element(east.begin(), east.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    ASSERT_TRUE(
+        sim.start_in_room(game::rooms::quillmere_falls_area_2, std::pair{last->x + 48.0, last->y}));
+    sim.key_down(eng::vk_left);
+    for (int f = 0; f < 400 && !(eng::first<obj_player>() && eng::first<obj_player>()->on_platform);
+         ++f)
+        sim.run(1);
+    sim.key_up(eng::vk_left);
+    ASSERT_TRUE(eng::first<obj_player>()->on_platform) << "never boarded";
+    EXPECT_TRUE(eng::instance_exists<game::obj_autodoor_area_2_to_area_1>())
+        << "the wave's door is placed once the triggers are passed";
+    for (int f = 0; f < 3000 && sim.world().room() != game::rooms::quillmere_falls_area_1; ++f)
+        sim.run(1);
+    ASSERT_EQ(sim.world().room(), game::rooms::quillmere_falls_area_1) << "the ride ends in a door";
+    for (int f = 0; f < 60 && !eng::first<obj_player>(); ++f)
+        sim.run(1);
+    obj_player* h = eng::first<obj_player>();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->x, 614);
+    EXPECT_EQ(h->y, 123);
+    EXPECT_EQ(sim.g().flipped, -1);
+
+    // the raft tumbles in from the arrival and holds at dock A
+    sim.run(2);
+    auto* r = eng::first<game::obj_raft>();
+    ASSERT_NE(r, nullptr) << "the right spawner lies on the arrival";
+    for (int f = 0; f < 600 && !r->place_meeting(r->x, r->y, game::obj_raft_dock_a::number); ++f)
+        sim.run(1);
+    sim.run(200);
+    EXPECT_TRUE(r->place_meeting(r->x, r->y, game::obj_raft_dock_a::number)) << "x " << r->x;
+    EXPECT_FALSE(r->scripted_left);
+    EXPECT_FALSE(eng::instance_exists<game::obj_autodoor_area_1_to_area_2>());
+
+    // off the walkway and along the bank past the triggers: released, and the door is there
+    const auto west = triggers(game::rooms::quillmere_falls_area_1, "enemy_spawn_trigger_");
+    const auto* first =
+        *std::min_element(west.begin(), west.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    sim.key_down(eng::vk_left);
+    for (int f = 0; f < 600 && h->x > first->x - 32; ++f)
+        sim.run(1);
+    sim.key_up(eng::vk_left).run(1);
+    EXPECT_LE(h->x, first->x - 32) << "the way from the walkway to the bank";
+    EXPECT_TRUE(r->scripted_left);
+    EXPECT_TRUE(eng::instance_exists<game::obj_autodoor_area_1_to_area_2>());
+}
 
 } // namespace
