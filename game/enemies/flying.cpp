@@ -2,6 +2,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
+#include "game/assets.hpp"
 #include "game/controller/fade.hpp"
 #include "game/enemies/kinds.hpp"
 #include "game/enemies/kit.hpp"
@@ -17,30 +18,68 @@ namespace {
 
 // clang-format off
 constexpr FlyingKindDesc rows[] = {
-    {.name = "obj_gryfel_r", .pickup = "obj_rubie_1", .sprite_fly = 101, .sprite_attack = 99},
-    {.name = "obj_gryfel_l", .pickup = "obj_rubie_1", .sprite_fly = 101, .sprite_attack = 99},
-    {.name = "obj_gryfel_small_r", .pickup = "obj_rubie_1", .sprite_fly = 104, .sprite_attack = 105},
-    {.name = "obj_gryfel_small_l", .pickup = "obj_rubie_1", .sprite_fly = 104, .sprite_attack = 105},
-    {.name = "obj_duskbat_r", .pickup = "obj_none", .sprite_fly = 123, .sprite_attack = 123},
-    {.name = "obj_duskbat_l", .pickup = "obj_none", .sprite_fly = 123, .sprite_attack = 123},
-    {.name = "obj_quillmere_r", .pickup = "obj_rubie_1", .sprite_fly = 129, .sprite_attack = 131},
-    {.name = "obj_quillmere_l", .pickup = "obj_rubie_1", .sprite_fly = 129, .sprite_attack = 131},
-    {.name = "obj_vimble_r", .pickup = "obj_none", .sprite_fly = 106, .sprite_attack = 107},
-    {.name = "obj_vimble_l", .pickup = "obj_none", .sprite_fly = 106, .sprite_attack = 107},
-    {.name = "obj_ghoulkin_r", .pickup = "obj_none", .sprite_fly = 108, .sprite_attack = 109},
-    {.name = "obj_ghoulkin_l", .pickup = "obj_none", .sprite_fly = 108, .sprite_attack = 109},
-    {.name = "obj_stingwing_red_r", .pickup = "obj_rubie_1", .sprite_fly = 121, .sprite_attack = 122},
-    {.name = "obj_stingwing_red_l", .pickup = "obj_rubie_1", .sprite_fly = 121, .sprite_attack = 122},
-    {.name = "obj_stingwing_purple_r", .pickup = "obj_rubie_1", .sprite_fly = 119, .sprite_attack = 120},
-    {.name = "obj_stingwing_purple_l", .pickup = "obj_rubie_1", .sprite_fly = 119, .sprite_attack = 120},
-    {.name = "obj_cryptwisps_r", .pickup = "obj_none", .sprite_fly = 128, .sprite_attack = 128, .dark = true},
-    {.name = "obj_cryptwisps_l", .pickup = "obj_none", .sprite_fly = 128, .sprite_attack = 128, .dark = true},
+    {.name = "obj_gryfel_r", .pickup = "obj_rubie_1", .sprite_fly = spr_gryfel_fly, .sprite_attack = spr_gryfel_attack},
+    {.name = "obj_gryfel_l", .pickup = "obj_rubie_1", .sprite_fly = spr_gryfel_fly, .sprite_attack = spr_gryfel_attack},
+    {.name = "obj_gryfel_small_r", .pickup = "obj_rubie_1", .sprite_fly = spr_gryfel_small_fly, .sprite_attack = spr_gryfel_small_attack},
+    {.name = "obj_gryfel_small_l", .pickup = "obj_rubie_1", .sprite_fly = spr_gryfel_small_fly, .sprite_attack = spr_gryfel_small_attack},
+    {.name = "obj_duskbat_r", .pickup = "obj_none", .sprite_fly = spr_duskbat_fly, .sprite_attack = spr_duskbat_fly},
+    {.name = "obj_duskbat_l", .pickup = "obj_none", .sprite_fly = spr_duskbat_fly, .sprite_attack = spr_duskbat_fly},
+    {.name = "obj_quillmere_r", .pickup = "obj_rubie_1", .sprite_fly = spr_quillmere_fly, .sprite_attack = spr_quillmere_attack},
+    {.name = "obj_quillmere_l", .pickup = "obj_rubie_1", .sprite_fly = spr_quillmere_fly, .sprite_attack = spr_quillmere_attack},
+    {.name = "obj_vimble_r", .pickup = "obj_none", .sprite_fly = spr_vimble_fly, .sprite_attack = spr_vimble_attack},
+    {.name = "obj_vimble_l", .pickup = "obj_none", .sprite_fly = spr_vimble_fly, .sprite_attack = spr_vimble_attack},
+    {.name = "obj_ghoulkin_r", .pickup = "obj_none", .sprite_fly = spr_ghoulkin_fly, .sprite_attack = spr_ghoulkin_attack},
+    {.name = "obj_ghoulkin_l", .pickup = "obj_none", .sprite_fly = spr_ghoulkin_fly, .sprite_attack = spr_ghoulkin_attack},
+    {.name = "obj_shadewisp_yellow_r", .pickup = "obj_rubie_1", .sprite_fly = spr_shadewisp_yellow_fly, .sprite_attack = spr_shadewisp_yellow_fly},
+    {.name = "obj_shadewisp_yellow_l", .pickup = "obj_rubie_1", .sprite_fly = spr_shadewisp_yellow_fly, .sprite_attack = spr_shadewisp_yellow_fly},
+    {.name = "obj_shadewisp_green_r", .pickup = "obj_rubie_1", .sprite_fly = spr_shadewisp_green_fly, .sprite_attack = spr_shadewisp_green_fly},
+    {.name = "obj_shadewisp_green_l", .pickup = "obj_rubie_1", .sprite_fly = spr_shadewisp_green_fly, .sprite_attack = spr_shadewisp_green_fly},
+    {.name = "obj_stingwing_red_r", .pickup = "obj_rubie_1", .sprite_fly = spr_stingwing_red_fly, .sprite_attack = spr_stingwing_red_attack},
+    {.name = "obj_stingwing_red_l", .pickup = "obj_rubie_1", .sprite_fly = spr_stingwing_red_fly, .sprite_attack = spr_stingwing_red_attack},
+    {.name = "obj_stingwing_purple_r", .pickup = "obj_rubie_1", .sprite_fly = spr_stingwing_purple_fly, .sprite_attack = spr_stingwing_purple_attack},
+    {.name = "obj_stingwing_purple_l", .pickup = "obj_rubie_1", .sprite_fly = spr_stingwing_purple_fly, .sprite_attack = spr_stingwing_purple_attack},
+    // armoured: one sprite, and only a snowball brings down it and its ruby
+    {.name = "obj_cinderwyrm_r", .pickup = "obj_rubie_1", .sprite_fly = spr_cinderwyrm_fly, .sprite_attack = spr_cinderwyrm_fly, .ai = ai_cinderwyrm},
+    {.name = "obj_cinderwyrm_l", .pickup = "obj_rubie_1", .sprite_fly = spr_cinderwyrm_fly, .sprite_attack = spr_cinderwyrm_fly, .ai = ai_cinderwyrm},
+    // the dark kinds
+    {.name = "obj_flying_fish_r", .pickup = "obj_none", .sprite_fly = spr_flying_fish_fly, .sprite_attack = spr_flying_fish_attack, .dark = true, .puts_out_light = true},
+    {.name = "obj_flying_fish_l", .pickup = "obj_none", .sprite_fly = spr_flying_fish_fly, .sprite_attack = spr_flying_fish_attack, .dark = true, .puts_out_light = true},
+    {.name = "obj_wingfiend_r", .pickup = "obj_rubie_1", .sprite_fly = spr_wingfiend_fly, .sprite_attack = spr_wingfiend_fly, .dark = true},
+    {.name = "obj_wingfiend_l", .pickup = "obj_rubie_1", .sprite_fly = spr_wingfiend_fly, .sprite_attack = spr_wingfiend_fly, .dark = true},
+    {.name = "obj_cryptwisps_r", .pickup = "obj_none", .sprite_fly = spr_cryptwisps_fly, .sprite_attack = spr_cryptwisps_fly, .dark = true},
+    {.name = "obj_cryptwisps_l", .pickup = "obj_none", .sprite_fly = spr_cryptwisps_fly, .sprite_attack = spr_cryptwisps_fly, .dark = true},
+    {.name = "obj_gargoyles_r", .pickup = "obj_rubie_5", .sprite_fly = spr_gargoyles_fly, .sprite_attack = spr_gargoyles_attack, .dark = true},
+    {.name = "obj_gargoyles_l", .pickup = "obj_rubie_5", .sprite_fly = spr_gargoyles_fly, .sprite_attack = spr_gargoyles_attack, .dark = true},
+    {.name = "obj_glowmote_r", .pickup = "obj_none", .sprite_fly = spr_glowmote_fly, .sprite_attack = spr_glowmote_fly, .dark = true},
+    {.name = "obj_glowmote_l", .pickup = "obj_none", .sprite_fly = spr_glowmote_fly, .sprite_attack = spr_glowmote_fly, .dark = true},
+    {.name = "obj_flying_snake_r", .pickup = "obj_rubie_5", .sprite_fly = spr_flying_snake_fly, .sprite_attack = spr_flying_snake_attack, .dark = true},
+    {.name = "obj_flying_snake_l", .pickup = "obj_rubie_5", .sprite_fly = spr_flying_snake_fly, .sprite_attack = spr_flying_snake_attack, .dark = true},
 };
 // clang-format on
 
 // The dark kinds show only by the brightest lantern.
 void dark_alpha(FlyingKind& e) {
     if (e.desc && e.desc->dark) e.image_alpha = eng::eq(global().lanterntype, 3) ? 1 : 0;
+}
+
+// Outside the remastered mode, a fish in its attack pose on the hero ends the lantern's light;
+// it fires on the frame of the hurting contact and while the pose and the touch last.
+void light_out(FlyingKind& e) {
+    Globals& g = global();
+    if (g.remastered == true || !e.place_meeting<obj_player_mask>(e.x, e.y) || !e.is_attacking)
+        return;
+    g.dark_room_alarm = 0;
+}
+
+// The bell holds it still; its sight and the weapons go on.
+void bell_rule(FlyingKind& e) {
+    if (!eng::eq(global().bell_timer, 0)) {
+        e.vspeed = 0;
+        e.hspeed = 0;
+        e.image_speed = 0;
+    } else {
+        e.image_speed = 0.1;
+    }
 }
 
 // A kind's facing is its name's: _r flies right.
@@ -60,6 +99,15 @@ void sight(FlyingKind& e) {
     constexpr int box = obj_player_mask::number;
     e.line_sight = eng::collision_line(e.x - 384, e.y, e.x + 384, e.y, box, false, true) != nullptr;
     follow_hero(e);
+}
+
+// While a hero exists: the sight, the contact (not while the bell rings) and the sword; true
+// once the sword has killed it. A hero without its box leaves the sight and latches as they are.
+bool hero_rules(FlyingKind& e, std::span<const WeaponRow> sword) {
+    if (!hero_exists()) return false;
+    if (eng::instance_exists<obj_player_mask>()) sight(e);
+    if (eng::eq(global().bell_timer, 0)) contact_rule(e, flyer_contact);
+    return weapon_rows(e, sword);
 }
 
 } // namespace
@@ -123,10 +171,12 @@ void FlyingKind::alarm_event(int n) {
     if (n == 1) is_attacking = false;
 }
 
+// A kill in the behaviour does not end the rest of the Step.
 void FlyingKind::step() {
     if (!desc) return;
-    ai_flying_enemy(*this);
-    if (alive()) dark_alpha(*this);
+    desc->ai(*this);
+    if (desc->puts_out_light) light_out(*this);
+    dark_alpha(*this);
 }
 
 // Leaving the room turns it and swaps a dive for a climb (a level flight stays level).
@@ -153,24 +203,20 @@ void fly_rule(FlyingKind& e) {
 }
 
 void ai_flying_enemy(FlyingKind& e) {
-    const Globals& g = global();
     fly_rule(e);
-    if (hero_exists()) {
-        // a hero without its box leaves the sight and the latches as they are
-        if (eng::instance_exists<obj_player_mask>()) sight(e);
-        if (eng::eq(g.bell_timer, 0)) contact_rule(e, flyer_contact);
-        if (weapon_rows(e, sword_kills)) return;
-    }
+    if (hero_rules(e, sword_kills)) return;
     e.sprite_index = static_cast<int>(e.is_attacking ? e.sprite_attack : e.sprite_fly);
     if (weapon_rows(e, flyer_weapons)) return;
-    // the bell holds it still; its sight and the weapons go on
-    if (!eng::eq(g.bell_timer, 0)) {
-        e.vspeed = 0;
-        e.hspeed = 0;
-        e.image_speed = 0;
-    } else {
-        e.image_speed = 0.1;
-    }
+    bell_rule(e);
+}
+
+void ai_cinderwyrm(FlyingKind& e) {
+    fly_rule(e);
+    hero_rules(e, sword_glances);
+    e.sprite_index = static_cast<int>(e.sprite_fly);
+    // armoured as the standing fire throwers are: only a snowball, a landed bomb not at all
+    if (weapon_rows(e, fire_stationary_weapons)) return;
+    bell_rule(e);
 }
 
 } // namespace game

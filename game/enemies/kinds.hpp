@@ -103,6 +103,9 @@ extern template class GroundKind<par_ice_enemy>;
 
 class FlyingKind;
 void ai_flying_enemy(FlyingKind& e);
+// The armoured flyer's flight: the same flying, sight, contact and bell, but every weapon but a
+// snowball glances off it.
+void ai_cinderwyrm(FlyingKind& e);
 // Its facing sets its speed and mirror; off the sight line the latches make it climb or dive.
 void fly_rule(FlyingKind& e);
 // From this frame's line_sight: the boxes above and below set the latches; on the line it flies
@@ -113,7 +116,9 @@ struct FlyingKindDesc {
     std::string_view name;
     std::string_view pickup;
     int sprite_fly = -1, sprite_attack = -1;
-    bool dark = false; // seen only by the brightest lantern
+    void (*ai)(FlyingKind&) = ai_flying_enemy; // its whole Step
+    bool dark = false;                         // seen only by the brightest lantern
+    bool puts_out_light = false;               // its hurting contact ends the lantern's light
 };
 
 std::span<const FlyingKindDesc> flying_kinds();

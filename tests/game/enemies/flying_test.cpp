@@ -134,6 +134,11 @@ TEST_F(Flying, LeavingTheRoomTurnsItAndSwapsTheDiveForAClimb) {
     sim.run(1);
     EXPECT_EQ(f->y, y - 2) << "climbing";
     EXPECT_EQ(f->hspeed, -2);
+    ASSERT_GT(f->bbox_left(), 319) << "still wholly outside";
+    while (f->bbox_left() > 319) {
+        sim.run(1);
+        EXPECT_EQ(f->flipped, -1) << "no second turn while outside";
+    }
 }
 
 TEST_F(Flying, TheDarkKindsShowOnlyByTheBrightestLantern) {

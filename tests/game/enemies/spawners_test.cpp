@@ -75,6 +75,54 @@ TEST_F(Spawners, AFlyerSpawnerReleasesAtStep180AndEvery360AfterUntilItsCountIsSp
     EXPECT_EQ(s->spawn_count, 0);
 }
 
+TEST_F(Spawners, EverySpawnerTypeReleasesItsFlyerOnItsSteps) {
+    struct Type {
+        const char* spawner;
+        int number, flyer;
+    };
+    // clang-format off
+    const Type types[] = {
+        {"flying_enemy_spawn_gryfel_small_right", 226, 231}, {"flying_enemy_spawn_gryfel_small_left", 227, 232},
+        {"flying_enemy_spawn_gryfel_left", 228, 233}, {"flying_enemy_spawn_gryfel_right", 229, 230},
+        {"flying_enemy_spawn_cinderwyrm_left", 234, 238}, {"flying_enemy_spawn_cinderwyrm_right", 235, 237},
+        {"flying_enemy_spawn_duskbat_right", 239, 241}, {"flying_enemy_spawn_duskbat_left", 240, 242},
+        {"flying_enemy_spawn_quillmere_right", 243, 245}, {"flying_enemy_spawn_quillmere_left", 244, 246},
+        {"flying_enemy_spawn_vimbles_right", 247, 250}, {"flying_enemy_spawn_vimbles_left", 248, 249},
+        {"flying_enemy_spawn_ghoulkin_left", 251, 254}, {"flying_enemy_spawn_ghoulkin_right", 252, 253},
+        {"flying_enemy_spawn_shadewisp_yellow_left", 255, 260}, {"flying_enemy_spawn_shadewisp_yellow_right", 256, 259},
+        {"flying_enemy_spawn_shadewisp_green_left", 257, 261}, {"flying_enemy_spawn_shadewisp_green_right", 258, 262},
+        {"flying_enemy_spawn_red_stingwing_left", 263, 268}, {"flying_enemy_spawn_red_stingwing_right", 264, 267},
+        {"flying_enemy_spawn_purple_Stingwing_right", 265, 269}, {"flying_enemy_spawn_purple_Stingwing_left", 266, 270},
+        {"flying_enemy_spawn_flying_fish_left", 271, 274}, {"flying_enemy_spawn_flying_fish_right", 272, 273},
+        {"flying_enemy_spawn_wingfiend_left", 275, 277}, {"flying_enemy_spawn_wingfiend_right", 276, 278},
+        {"flying_enemy_spawn_cryptwisps_left", 279, 281}, {"flying_enemy_spawn_cryptwisps_right", 280, 282},
+        {"flying_enemy_spawn_gargoyles_left", 283, 287}, {"flying_enemy_spawn_gargoyles_right", 284, 286},
+        {"flying_enemy_spawn_glowmote_left", 288, 290}, {"flying_enemy_spawn_glowmote_right", 289, 291},
+        {"flying_enemy_spawn_flying_snake_left", 292, 295}, {"flying_enemy_spawn_flying_snake_right", 293, 294},
+    };
+    // clang-format on
+    for (const Type& t : types) {
+        SCOPED_TRACE(t.spawner);
+        room(640, 480, "");
+        sim.scripted_random({2});
+        EXPECT_EQ(number(t.spawner), t.number);
+        auto* s = dynamic_cast<flying_enemy_spawn_parent*>(make(t.number, 320, 100));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->enemy, t.flyer);
+        std::vector<int> at = releases(t.flyer, 180);
+        const auto* first = dynamic_cast<game::FlyingKind*>(eng::world().first(t.flyer));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->xstart, 320);
+        EXPECT_EQ(first->ystart, 100);
+        EXPECT_EQ(first->depth, -200);
+        EXPECT_EQ(first->flipped, std::string(t.spawner).ends_with("_left") ? -1 : 1);
+        for (int f : releases(t.flyer, 820))
+            at.push_back(180 + f);
+        EXPECT_EQ(at, (std::vector<int>{180, 540}));
+        next_case();
+    }
+}
+
 TEST_F(Spawners, ACountOfNoneReleasesNothingAndTheRoomsCodeSetsTwo) {
     room(640, 480, "");
     sim.scripted_random({0});
