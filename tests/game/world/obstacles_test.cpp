@@ -27,6 +27,10 @@ public:
         room();
         // the weapons' boxes go once no hero is left: one stands by, out of the way
         stand_in<StillHero>(game::obj_player::number);
+        // still boxes for the bomb and its blast: the rows are the obstacles' own rules, not the
+        // bomb's flight and fuse
+        stand_in<Inert>(game::obj_item_bomb::number);
+        stand_in<Inert>(game::obj_bomb_radius::number);
         hero = static_cast<StillHero*>(make(game::obj_player::number, 600, 40));
         hero->attack = true;
     }
