@@ -115,7 +115,7 @@ void obj_controller::step() {
     selection_fixup();
     game_over_duties();
     dark_room_timer();
-    // Boss and story follow-ups of the rooms where a fight decides the story.
+    boss_followups();
     if (debug_toggle) marker_visibility();
     region_markers();
     amount_caps();

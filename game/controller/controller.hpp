@@ -48,6 +48,7 @@ private:
     void selection_fixup();
     void game_over_duties();
     void dark_room_timer();
+    void boss_followups();
     void marker_visibility();
     void region_markers();
     void amount_caps();

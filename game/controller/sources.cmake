@@ -1,5 +1,6 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/boot.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/controller/boss_followups.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/collect_pause.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/controller.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controller/controller_map.cpp
