@@ -134,7 +134,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 65> placed_once{{
+inline constexpr std::array<Placed, 78> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -191,6 +191,19 @@ inline constexpr std::array<Placed, 65> placed_once{{
     {"quolmar_area_6", "enemy_spawn_quolmar_6", false},
     {"lonmere_area_1", "enemy_spawn_lonmere", false},
     {"morvaks_lair_area_1", "enemy_spawn_morvak_1", false},
+    {"dashvel_area_4", "obj_dashvel_2", true},
+    {"ashmere_area_2", "obj_fd_cinderwyrm", true},
+    {"quillmere_falls_area_7", "obj_hydrake", true},
+    {"fortress_dolvane_area_6", "obj_dashvel_ardwyn_trap", true},
+    {"quibbard_bazaar_area_4", "obj_quibbard_1", true},
+    {"brassgar_area_4", "obj_brassgar_1", true},
+    {"quolmar_area_5", "obj_quolmar_1", true},
+    {"quolmar_area_7", "obj_quolmar_2", true},
+    {"ostrel_area_4", "obj_quibbard_2", true},
+    {"ostrel_area_5", "obj_ostrel_1", true},
+    {"morvaks_lair_area_3", "obj_brassgar_2", true},
+    {"morvaks_lair_area_6", "obj_morvak", true},
+    {"dashvel_area_4", "obj_collectable_bell", true},
     {"unlock_message", "obj_message", false},
     {"wexmoor_caves_area_2", "obj_dark_room", false},
     {"wexmoor_caves_area_3", "obj_dark_room", false},

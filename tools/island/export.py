@@ -109,6 +109,10 @@ def render():
     placed.append((T.ROOM_NAMES[12], "ewick_key_trigger"))
     for sp, (room, _l) in T.SPAWNERS.items():
         placed.append((T.ROOM_NAMES[room], sp))
+    for room, obj in T.BOSS_ROOMS.items():
+        placed.append((T.ROOM_NAMES[room], obj))
+    for room, obj in T.ARENA_PRIZES.items():
+        placed.append((T.ROOM_NAMES[room], obj))
     placed.append(("unlock_message", "obj_message"))
     for room in T.DARK_ROOMS:
         placed.append((T.ROOM_NAMES[room], "obj_dark_room"))

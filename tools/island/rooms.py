@@ -185,6 +185,7 @@ def build_area(number):
     if river:
         anchors.extend(rivers.bank_anchors(river, width))
         room.ledge_above = river.bank
+    arena = boss_arena(number, width, height, style, anchors)
     for a in anchors:
         if a.kind == "door":
             c0, c1 = room.col_range(a.x, 16)
@@ -202,6 +203,11 @@ def build_area(number):
     keep = []
     for a in anchors:
         keep.append((a.x - 40, a.floor - 112, a.x + 40, a.floor))
+    if arena:
+        keep.append((arena.x - arena.half, arena.floor - ARENA_HEADROOM, arena.x + arena.half,
+                     arena.floor))
+        tops.extend((c, arena.floor - ARENA_HEADROOM + 48)
+                    for c in range(arena.cols[0], arena.cols[1] + 1))
     for c, y in tops:
         keep.append((c * TILE - 32, y - 32, c * TILE + 48, y + 32))
     if style.bumps or style.ramps:
@@ -215,6 +221,8 @@ def build_area(number):
         rf.creation = f"{name}_create"
     rf.instances.extend(room.listed)
     avoid = [a.x for a in anchors]
+    if arena:
+        place_boss(rf, room, number, arena)
     # doors, then the boulders over them
     for a in anchors:
         if a.kind == "door":
@@ -395,6 +403,58 @@ def place_skull_wall(rf, room, wall, avoid):
         avoid.append(x)
         PLACED_WALLS[wall] = rf.number
         return
+
+
+ARENA_HALF = 112       # a boss's arena is 224 pixels of flat floor
+ARENA_HEADROOM = 160   # kept free above it, for the shots and the jumps
+MARKER = 16            # the turn marker's size
+
+
+def boss_arena(number, width, height, style, anchors):
+    """The anchor of the boss's arena: flat floor on the lowest screen, as far from the room's
+    other points as the room allows (the fortress's at its boss's point)."""
+    boss = T.BOSS_ROOMS.get(number)
+    if not boss:
+        return None
+    if boss == "obj_dashvel_ardwyn_trap":
+        a = next(a for a in anchors if a.tag == "obj_dashvel_1")
+        a.half = ARENA_HALF
+        a.deeper_ok = False
+        return a
+    floor = min(style.base or height - 2 * TILE, height - TILE)
+    others = [a for a in anchors]
+
+    def clearance(x):
+        return min([abs(x - a.x) - a.half for a in others] + [10 ** 6])
+
+    spots = range(ARENA_HALF + TILE, width - ARENA_HALF - TILE + 1, TILE)
+    x = max(spots, key=lambda x: (clearance(x), -abs(x - width // 2)))
+    a = Anchor(x, floor, ARENA_HALF, boss, "boss")
+    a.deeper_ok = False
+    anchors.append(a)
+    return a
+
+
+def place_boss(rf, room, number, arena):
+    """The boss on its arena, turn markers at the arena's ends where it walks, the fortress's
+    trap beside its boss's point and a prize hanging over its arena; nothing else is placed
+    on the arena."""
+    x0, x1 = arena.cols[0] * TILE, (arena.cols[1] + 1) * TILE
+    feet = arena.floor - (BOSS_SIZE[1] - BOSS_ORIGIN[1])
+    boss = T.BOSS_ROOMS[number]
+    if boss == "obj_dashvel_ardwyn_trap":
+        rf.instances.append(Listed(boss, arena.x + 64, feet))
+    elif boss in T.STILL_BOSSES:
+        rf.instances.append(Listed(boss, x1 - 40, feet))
+    else:
+        rf.instances.append(Listed(boss, arena.x, feet))
+    if boss not in T.STILL_BOSSES:
+        rf.instances.append(Listed("obj_turn_marker", x0, arena.floor - MARKER))
+        rf.instances.append(Listed("obj_turn_marker", x1 - MARKER, arena.floor - MARKER))
+    prize = T.ARENA_PRIZES.get(number)
+    if prize:
+        rf.instances.append(Listed(prize, arena.x - 48, arena.floor - 40))
+    room.reserved.update(range(arena.cols[0], arena.cols[1] + 1))
 
 
 def place_on_ground(rf, room, obj, near_x, avoid, origin, size, notes, code="", lift=0,

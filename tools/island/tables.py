@@ -288,6 +288,29 @@ CREATED_AT = [
     (42, "obj_dashvel_1", 97, 178),
 ]
 
+# The bosses the rooms place, by room; each fights on a flat arena of its own, walled in by turn
+# markers where it walks. The fortress's first boss comes from the trap's scene at its point
+# above, so that room places the trap and the arena stands at the boss's point.
+BOSS_ROOMS = {
+    19: "obj_dashvel_2",
+    21: "obj_fd_cinderwyrm",
+    32: "obj_hydrake",
+    42: "obj_dashvel_ardwyn_trap",
+    46: "obj_quibbard_1",
+    52: "obj_brassgar_1",
+    60: "obj_quolmar_1",
+    62: "obj_quolmar_2",
+    66: "obj_quibbard_2",
+    67: "obj_ostrel_1",
+    72: "obj_brassgar_2",
+    75: "obj_morvak",
+}
+# Bosses that stand still: no markers, and the arena lies to their left (the hydrake's heads
+# leave leftward and its sight runs 184 pixels that way).
+STILL_BOSSES = ("obj_fd_cinderwyrm", "obj_hydrake")
+# The prize that hangs over its boss's arena until the boss is gone.
+ARENA_PRIZES = {19: "obj_collectable_bell"}
+
 # Dark rooms: each holds the darkness overlay, which only the hero's lamp clears. The caves of
 # Wexmoor past their daylit mouth, and the deep rooms of Morvak's lair before his hall.
 DARK_ROOMS = [34, 35, 36, 74, 75]
