@@ -119,7 +119,7 @@ void obj_hydrake_head_l::create() {
 // Step, so two weapons at once leave one puff and one drop.
 void obj_hydrake_head_l::step() {
     fly_rule(*this);
-    if (hero_exists() && eng::instance_exists<obj_player_mask>()) {
+    if (hero_exists()) {
         constexpr int box = obj_player_mask::number;
         if (eng::collision_line(x - 384, y, x + 384, y + 60, box, false, true))
             line_sight = true;

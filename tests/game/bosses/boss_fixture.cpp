@@ -5,6 +5,7 @@ namespace bosstest {
 BossTest::BossTest() {
     stand_in<StillWeapon>(game::obj_magic_sword_hurt::number);
     stand_in<StillWeapon>(game::obj_book_of_velmora_throwable::number);
+    stand_in<StillWeapon>(game::obj_player_power_glove_attack::number);
 }
 
 void BossTest::arena(const std::string& extra, int width) {
@@ -35,6 +36,41 @@ std::vector<int> BossTest::frames_made(int frames, const std::function<void()>& 
         const int before = count(object);
         sim.run(1);
         if (count(object) > before) out.push_back(f);
+    }
+    return out;
+}
+
+int BossTest::touched(int boss, const Weapon& w, double x) {
+    next_case();
+    arena();
+    hero(560, 20);
+    auto* b = dynamic_cast<game::Boss*>(make(boss, x, boss_y));
+    g.attack = w.swing;
+    g.bomb_grounded = w.grounded;
+    g.bomb_countdown = 140;
+    make(w.object, b->x, b->y);
+    const int id = b->id;
+    sim.run(1);
+    return id;
+}
+
+BossTest::Fight BossTest::fight(game::Boss& b, int frames,
+                                const std::function<void()>& before_frame) {
+    Fight out;
+    const int id = b.id;
+    double health = b.boss_health;
+    for (int f = 1; f <= frames; ++f) {
+        before_frame();
+        sim.run(1);
+        if (!alive(id)) {
+            out.gone = f;
+            break;
+        }
+        if (b.boss_health < health) {
+            out.hits.push_back(f);
+            out.health.push_back(b.boss_health);
+        }
+        health = b.boss_health;
     }
     return out;
 }

@@ -29,6 +29,27 @@ protected:
     std::vector<int> frames_made(int frames, int object);
     std::vector<int> frames_made(int frames, const std::function<void()>& before, int object);
     eng::Instance* shield_for(StillHero& h);
+
+    // A hero weapon as a row of a table: the swing flag and the bomb's landed flag with it.
+    struct Weapon {
+        const char* what;
+        int object;
+        bool swing = false;
+        bool grounded = true;
+    };
+    // A new arena with the hero far off, a new boss at x and the weapon on it, after one frame;
+    // the bomb's fuse stood at 140. The boss's id: it may be gone.
+    int touched(int boss, const Weapon& w, double x = 300);
+    game::Boss* boss_by(int id) { return dynamic_cast<game::Boss*>(sim.world().find(id)); }
+
+    // A fight followed frame by frame until the boss is gone: the frames that cost it a point,
+    // its health after each, and the frame it was gone in (-1: still there).
+    struct Fight {
+        std::vector<int> hits;
+        std::vector<double> health;
+        int gone = -1;
+    };
+    Fight fight(game::Boss& b, int frames, const std::function<void()>& before_frame);
 };
 
 } // namespace bosstest

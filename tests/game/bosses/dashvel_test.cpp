@@ -114,25 +114,12 @@ TEST_F(Dashvel, ThreeHitsAtLeastTwentyStepsApartLeaveOneCrystalAndThePuff) {
     arena();
     hero(560, 60);
     auto* b = boss<obj_dashvel_1>(300);
-    const int id = b->id;
     // a firestone shot resting on it: a hit every 20 Steps
     auto* shot = make(game::obj_firestone_hurt_straight::number, 300, boss_y);
-    int health = b->boss_health;
-    int gone_frame = -1;
-    std::vector<int> hit_frames;
-    for (int f = 1; f <= 60 && gone_frame < 0; ++f) {
-        shot->x = b->x;
-        sim.run(1);
-        if (!alive(id)) {
-            gone_frame = f;
-            break;
-        }
-        health = b->boss_health;
-        if (b->hit_clock == 20) hit_frames.push_back(f);
-    }
-    EXPECT_EQ(hit_frames, (std::vector<int>{1, 21, 41}));
-    EXPECT_EQ(health, 0);
-    EXPECT_EQ(gone_frame, 42) << "gone in the Step after the third";
+    const Fight f = fight(*b, 60, [&] { shot->x = b->x; });
+    EXPECT_EQ(f.hits, (std::vector<int>{1, 21, 41}));
+    EXPECT_EQ(f.health, (std::vector<double>{2, 1, 0}));
+    EXPECT_EQ(f.gone, 42) << "gone in the Step after the third";
     EXPECT_EQ(count(crystal()), 1);
     const auto* c = eng::world().first(crystal());
     ASSERT_NE(c, nullptr);
@@ -160,47 +147,37 @@ TEST_F(Dashvel, WhileAPuffIsShownItFightsOnAndMakesNoSecondCrystal) {
 
 TEST_F(Dashvel, WeaponTable) {
     struct Case {
-        const char* what;
-        int weapon;
-        bool swing, grounded;
+        Weapon w;
         double health_after;
         int hurts, blocks;
         double fuse_after = 140;
     };
     using namespace game;
     const Case cases[] = {
-        {"sword box", obj_player_attack::number, true, true, 3, 0, 1},
-        {"sword box, no swing", obj_player_attack::number, false, true, 3, 0, 0},
-        {"magic sword slash", obj_magic_sword_hurt::number, true, true, 2, 1, 0},
-        {"slash after the swing", obj_magic_sword_hurt::number, false, true, 2, 0, 0},
-        {"straight firestone", obj_firestone_hurt_straight::number, false, true, 2, 0, 0},
-        {"blast", obj_bomb_radius::number, false, true, 3, 0, 1},
-        {"bomb in flight", obj_item_bomb::number, false, false, 3, 0, 1, 0},
-        {"grounded bomb", obj_item_bomb::number, false, true, 3, 0, 0},
-        {"snowball", obj_snowball::number, false, true, 3, 0, 1},
-        {"glove", obj_player_power_glove_attack::number, false, true, 3, 0, 0},
-        {"book", obj_book_of_velmora_throwable::number, false, true, 3, 0, 0},
+        {{"sword box", obj_player_attack::number, true}, 3, 0, 1},
+        {{"sword box, no swing", obj_player_attack::number}, 3, 0, 0},
+        {{"magic sword slash", obj_magic_sword_hurt::number, true}, 2, 1, 0},
+        {{"slash after the swing", obj_magic_sword_hurt::number}, 2, 0, 0},
+        {{"straight firestone", obj_firestone_hurt_straight::number}, 2, 0, 0},
+        {{"blast", obj_bomb_radius::number}, 3, 0, 1},
+        {{"bomb in flight", obj_item_bomb::number, false, false}, 3, 0, 1, 0},
+        {{"grounded bomb", obj_item_bomb::number}, 3, 0, 0},
+        {{"snowball", obj_snowball::number}, 3, 0, 1},
+        {{"glove", obj_player_power_glove_attack::number}, 3, 0, 0},
+        {{"book", obj_book_of_velmora_throwable::number}, 3, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        next_case();
-        arena();
-        hero(560, 60);
-        auto* b = boss<obj_dashvel_1>(300);
-        g.attack = c.swing;
-        g.bomb_grounded = c.grounded;
-        g.bomb_countdown = 140;
-        make(c.weapon, b->x, b->y);
-        sim.run(1);
+        SCOPED_TRACE(c.w.what);
+        auto* b = boss_by(touched(obj_dashvel_1::number, c.w));
+        ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->boss_health, c.health_after);
         EXPECT_EQ(count(obj_hurt::number), c.hurts);
         EXPECT_EQ(count(obj_block_fx::number), c.blocks);
         EXPECT_EQ(g.bomb_countdown, c.fuse_after);
         const bool hit = c.health_after < 3;
         EXPECT_EQ(played(game::snd_hit),
-                  hit && (c.weapon != obj_magic_sword_hurt::number || c.swing) ? 1u : 0u);
+                  hit && (c.w.object != obj_magic_sword_hurt::number || c.w.swing) ? 1u : 0u);
         EXPECT_EQ(played(game::snd_deflect), c.blocks ? 1u : 0u);
-        eng::instance_destroy(c.weapon);
     }
 }
 

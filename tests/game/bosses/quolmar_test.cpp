@@ -1,0 +1,128 @@
+// The quolmar pair: the walk-and-rest rhythm, the contact that costs two, and the bomb in flight
+// that alone ends the fight.
+#include "tests/game/bosses/boss_fixture.hpp"
+
+namespace bosstest {
+namespace {
+
+using game::obj_quolmar_1, game::obj_quolmar_2;
+
+class Quolmar : public BossTest {};
+
+// 180 walking Steps first, then each 240-Step period rests 61 and walks 179.
+TEST_F(Quolmar, WalksAndRestsOnItsRhythm) {
+    arena("", 1200);
+    auto* b = boss<obj_quolmar_1>(800);
+    std::vector<int> standing;
+    for (int f = 1; f <= 730; ++f) {
+        const double x = b->x;
+        sim.run(1);
+        if (b->x == x) standing.push_back(f);
+    }
+    std::vector<int> expected;
+    for (int from : {181, 421, 661})
+        for (int f = from; f < from + 61; ++f)
+            expected.push_back(f);
+    EXPECT_EQ(standing, expected);
+    EXPECT_EQ(b->x, 800 - (730 - 183)) << "walking left all the while";
+}
+
+TEST_F(Quolmar, OnlyABombInFlightEndsIt) {
+    struct Case {
+        Weapon w;
+        bool dies;
+        int blocks;
+    };
+    using namespace game;
+    const Case cases[] = {
+        {{"bomb in flight", obj_item_bomb::number, false, false}, true, 0},
+        {{"grounded bomb", obj_item_bomb::number}, false, 0},
+        {{"blast", obj_bomb_radius::number}, false, 1},
+        {{"sword box", obj_player_attack::number, true}, false, 1},
+        {{"magic sword", obj_magic_sword_hurt::number}, false, 1},
+        {{"straight firestone", obj_firestone_hurt_straight::number}, false, 1},
+        {{"snowball", obj_snowball::number}, false, 1},
+        {{"glove", obj_player_power_glove_attack::number}, false, 0},
+        {{"book", obj_book_of_velmora_throwable::number}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w.what);
+        const int id = touched(obj_quolmar_1::number, c.w);
+        EXPECT_EQ(!alive(id), c.dies);
+        EXPECT_EQ(count(obj_block_fx::number), c.blocks);
+        EXPECT_EQ(count(obj_enemy_destroyed::number), c.dies ? 1 : 0);
+        ASSERT_EQ(count(obj_rubie_10::number), c.dies ? 1 : 0);
+        if (!c.dies) continue;
+        EXPECT_EQ(g.bomb_countdown, 0) << "the bomb bursts";
+        EXPECT_EQ(count(obj_hurt::number), 1);
+        const auto* r = eng::world().first(obj_rubie_10::number);
+        const auto* puff = eng::first<obj_enemy_destroyed>();
+        EXPECT_EQ(r->x, puff->x);
+        EXPECT_EQ(r->y, puff->y);
+        EXPECT_EQ(r->depth, -205);
+    }
+}
+
+// A hero standing against it is hurt for two every 45 frames; the boss stops while it touches.
+TEST_F(Quolmar, ContactCostsTwoEvery45Frames) {
+    for (bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hero mode" : "normal");
+        next_case();
+        arena();
+        g.health_amt = 20;
+        g.hero_mode = hard;
+        auto* b = boss<obj_quolmar_1>(300);
+        hero(300, hero_y);
+        std::vector<int> hurts;
+        double health = g.health_amt;
+        for (int f = 1; f <= 100; ++f) {
+            sim.run(1);
+            if (g.health_amt < health) {
+                hurts.push_back(f);
+                EXPECT_EQ(health - g.health_amt, hard ? 4 : 2);
+            }
+            health = g.health_amt;
+        }
+        EXPECT_EQ(hurts, (std::vector<int>{1, 46, 91}));
+        EXPECT_EQ(b->x, 300) << "held by the touch";
+    }
+}
+
+// A puff already shown holds the boss: the bomb bursts and the reward is left, but it fights on.
+TEST_F(Quolmar, WhileAPuffIsShownABombLeavesTheRewardButNotTheEnd) {
+    arena();
+    hero(560, 20);
+    auto* b = boss<obj_quolmar_2>(300);
+    const int id = b->id;
+    make(obj_enemy_destroyed::number, 100, 100);
+    g.bomb_grounded = false;
+    auto* bomb = make(game::obj_item_bomb::number, b->x, b->y);
+    sim.run(1);
+    EXPECT_TRUE(alive(id));
+    EXPECT_EQ(count(game::object_number("obj_book_of_velmora")), 1);
+    EXPECT_FALSE(g.quolmar_2_dead == true);
+    eng::instance_destroy(obj_enemy_destroyed::number);
+    bomb->x = b->x;
+    sim.run(1);
+    EXPECT_FALSE(alive(id));
+    EXPECT_EQ(count(game::object_number("obj_book_of_velmora")), 1) << "no second book";
+    EXPECT_TRUE(g.quolmar_2_dead == true) << "the second marks its own end";
+}
+
+// Kept as designed: every Create of the second clears the flag, also when the book is owned.
+TEST_F(Quolmar, TheSecondClearsItsFlagOnEveryCreate) {
+    for (bool book : {false, true}) {
+        SCOPED_TRACE(book ? "book owned" : "book not owned");
+        next_case();
+        arena();
+        g.quolmar_2_dead = true;
+        g.item_unlocked_book_of_velmora = book;
+        const int id = boss<obj_quolmar_2>(300)->id;
+        sim.run(1);
+        EXPECT_FALSE(g.quolmar_2_dead == true);
+        EXPECT_EQ(alive(id), !book);
+    }
+}
+
+} // namespace
+} // namespace bosstest
