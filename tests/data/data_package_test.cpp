@@ -116,6 +116,11 @@ TEST(DataPackage, EnemiesStandOnGroundClearOfArrivals) {
                                         game::waves::rules, game_tables().doors, other_arrivals()));
 }
 
+TEST(DataPackage, EveryFlyerKindAndSpawnerTypeComesSomewhere) {
+    EXPECT_NO_FAULTS(check_flyers_made(package(), game::waves::rows, game::flyer_spawners(),
+                                       game::flying_kinds()));
+}
+
 TEST(DataPackage, MapPointsLieInTheirFacesOffTheBorders) {
     EXPECT_NO_FAULTS(check_map(package(), island::map_points, island::always_open_faces));
     EXPECT_NO_FAULTS(check_game_map_points(island::map_points));
@@ -346,4 +351,38 @@ TEST(BrokenFixture, EnemiesInAWallOverNothingOrWhereTheHeroArrives) {
     EXPECT_TRUE(has_fault(f, {"fx_b.room:8:", "(300, 192)", "another"})) << joined(f);
     EXPECT_FALSE(has_fault(f, {"(250, 192)", "another"})) << joined(f);
     EXPECT_EQ(f.size(), 4u) << joined(f);
+}
+
+TEST(BrokenFixture, FlyersBornInAWallOrUnderOne) {
+    constexpr game::WaveSpawner spawners[] = {{.name = "enemy_spawn_fdolv1", .room = 21}};
+    constexpr game::WaveRow rows[] = {
+        {.spawner = "enemy_spawn_fdolv1",
+         .object = "flying_enemy_spawn_gryfel_right",
+         .x = 100,
+         .y = 100},
+        {.spawner = "enemy_spawn_fdolv1", .object = "obj_gryfel_r", .x = 100, .y = 150},
+        {.spawner = "enemy_spawn_fdolv1", .object = "obj_gryfel_r", .x = 250, .y = 60},
+    };
+    const Faults f = check_enemy_points(broken(), spawners, rows, {}, {}, {});
+    EXPECT_TRUE(has_fault(f, {"fx_b.room", "(100, 100)", "inside obj_solid"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_b.room", "(100, 150)", "obj_solid within 40 pixels above"}))
+        << joined(f);
+    EXPECT_EQ(f.size(), 2u) << joined(f);
+}
+
+TEST(BrokenFixture, FlyersAndSpawnersThatComeNowhere) {
+    constexpr game::WaveRow rows[] = {
+        {.spawner = "enemy_spawn_fdolv1", .object = "flying_enemy_spawn_gryfel_right"},
+        {.spawner = "enemy_spawn_fdolv1", .object = "obj_vimble_r"},
+    };
+    constexpr game::FlyerSpawnerDesc types[] = {
+        {"flying_enemy_spawn_gryfel_right", "obj_gryfel_r"},
+        {"flying_enemy_spawn_duskbat_right", "obj_duskbat_r"}};
+    constexpr game::FlyingKindDesc kinds[] = {
+        {.name = "obj_gryfel_r"}, {.name = "obj_duskbat_r"}, {.name = "obj_vimble_r"}};
+    const Faults f = check_flyers_made(broken(), rows, types, kinds);
+    EXPECT_TRUE(has_fault(f, {"flying_enemy_spawn_duskbat_right is placed in no room"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"obj_duskbat_r is placed, made or released nowhere"})) << joined(f);
+    EXPECT_EQ(f.size(), 2u) << joined(f);
 }

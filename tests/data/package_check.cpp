@@ -555,6 +555,9 @@ Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> s
     auto enemy = [&](int obj) {
         return ground(obj) || is_a(obj, {"object_224", "object_236", "flying_enemy_spawn_parent"});
     };
+    // the point of a flyer, as its spawner's box
+    const eng::SpriteInfo* sky_box =
+        p.sprites.find(p.sprite_of(p.registry.number_of("flying_enemy_spawn_parent")));
     // the enemy's shape at its point, after the ground test; nullptr when it has none
     auto placed = [&](const eng::Room& r, int obj, double x, double y,
                       const std::string& where) -> std::optional<Shape> {
@@ -573,6 +576,18 @@ Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> s
             if (landing(p, r, *s, x, y) < 0)
                 out.push_back(where + what + " has no ground within " + std::to_string(max_fall) +
                               " pixels below");
+        } else if (sky_box) {
+            // a flyer starts in open air, with room above it to climb (flyers pass through walls,
+            // but one born in a wall is lost to the player)
+            for (const char* kind : {"obj_solid", "obj_ramp", "obj_ramp_solid"})
+                for (int up = 0; up <= sky_clear - sky_box->height / 2; up += sky_box->height)
+                    if (p.meets(r, *sky_box, x, y - up, p.registry.number_of(kind))) {
+                        out.push_back(where + what +
+                                      (up == 0 ? std::string(" is inside ") + kind
+                                               : std::string(" has ") + kind + " within " +
+                                                     std::to_string(sky_clear) + " pixels above"));
+                        return std::nullopt;
+                    }
         }
         return probe(*s, x, y);
     };
@@ -647,6 +662,31 @@ Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> s
                          std::string(p.registry.find(s.object)->name) + " at " + point(s.x, s.y));
         }
     });
+    return out;
+}
+
+Faults check_flyers_made(const Package& p, std::span<const game::WaveRow> rows,
+                         std::span<const game::FlyerSpawnerDesc> spawners,
+                         std::span<const game::FlyingKindDesc> kinds) {
+    std::set<std::string, std::less<>> made;
+    p.rooms.each([&](const eng::Room& r) {
+        for (const Shape& s : p.shapes(r))
+            if (s.object >= 0) made.insert(std::string(p.registry.find(s.object)->name));
+    });
+    for (const game::WaveRow& w : rows)
+        made.insert(std::string(w.object));
+    Faults out;
+    for (const game::FlyerSpawnerDesc& sp : spawners) {
+        if (made.contains(sp.name))
+            made.insert(std::string(sp.enemy));
+        else
+            out.push_back(p.dir + "/rooms: " + std::string(sp.name) +
+                          " is placed in no room and made by no wave");
+    }
+    for (const game::FlyingKindDesc& k : kinds)
+        if (!made.contains(k.name))
+            out.push_back(p.dir + "/rooms: " + std::string(k.name) +
+                          " is placed, made or released nowhere");
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/world/instance.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/room.hpp"
+#include "game/enemies/kinds.hpp"
 #include "game/enemies/waves.hpp"
 #include "game/world/rafts.hpp"
 #include "tests/data/island_points.hpp"
@@ -61,7 +62,8 @@ private:
     mutable std::map<int, std::vector<Shape>> shapes_;
 };
 
-inline constexpr int max_fall = 48; // the longest drop from an arrival to the ground
+inline constexpr int max_fall = 48;  // the longest drop from an arrival to the ground
+inline constexpr int sky_clear = 40; // the open air above where a flyer starts
 
 // The game's own rows as the checks read them: the doors of its door table and the arrivals of
 // its world-map faces, with their rooms named as the package names them (a room the package
@@ -96,14 +98,20 @@ Faults check_raft_routes(const Package& p, std::span<const game::RaftRoom> rafts
 // Floor under everything the game creates at fixed points.
 Faults check_floor_points(const Package& p, std::span<const FloorPoint> points);
 // Every ground enemy that a wave makes or a room places stands on ground within a short fall
-// (a flyer anywhere). No enemy a room places stands where a hero arrives, and no wave makes one
-// there while the hero can still stand there on arriving: a wave released at once (no trigger of
-// its own in the room, or the kind an End Step waits on absent) or by a trigger lying on that
-// arrival.
+// (a flyer, or its spawner, in open air: its spawner's box free there and up to `sky_clear`
+// pixels above the point). No enemy a room
+// places stands where a hero arrives, and no wave makes one there while the hero can still stand
+// there on arriving: a wave released at once (no trigger of its own in the room, or the kind an End
+// Step waits on absent) or by a trigger lying on that arrival.
 Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> spawners,
                           std::span<const game::WaveRow> rows,
                           std::span<const game::WaveRule> rules, std::span<const DoorRow> doors,
                           std::span<const Arrival> others);
+// Every flyer spawner type placed in a room or made by a wave, and every flying kind made by a
+// wave, placed, or released by a spawner that is.
+Faults check_flyers_made(const Package& p, std::span<const game::WaveRow> rows,
+                         std::span<const game::FlyerSpawnerDesc> spawners,
+                         std::span<const game::FlyingKindDesc> kinds);
 // Map points inside their faces and off the map borders.
 Faults check_map(const Package& p, std::span<const MapPoint> points,
                  std::span<const char* const> open_faces);

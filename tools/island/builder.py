@@ -22,7 +22,7 @@ objects is drawn in play; island/decor.py dresses the finished grid in its regio
 from dataclasses import dataclass, field
 import random
 
-from .geometry import TILE
+from .geometry import TILE, ceil_to
 
 JUMP_STEP = 32      # the highest step the hero jumps up comfortably (its jump rises 45)
 HEADROOM = 96       # free space kept above every floor in rooms with a ceiling
@@ -101,7 +101,8 @@ class Room:
         return self.rows
 
     # ---- the ground --------------------------------------------------------------
-    def lay_ground(self, anchors):
+    def lay_ground(self, anchors, sky=()):
+        """sky: (x, y) points where a flyer starts, which the ground must leave open."""
         self.anchors = anchors
         for a in anchors:
             a.cols = self.col_range(a.x, a.half)
@@ -141,6 +142,10 @@ class Room:
             for c in range(l.cols[0] - 1, l.cols[1] + 2):
                 if 0 <= c < self.cols:
                     low[c] = max(low[c], l.floor + 3 * TILE)
+        for x, y in sky:
+            for c in range((x - 8) // TILE, (x + 7) // TILE + 1):
+                if 0 <= c < self.cols:
+                    low[c] = max(low[c], ceil_to(y + 8))
         base = self.style.base or self.height - 2 * TILE
         base = min(base, self.height - TILE)
         h = self._interpolate(fixed, base)

@@ -48,6 +48,53 @@ INSTANCE_CODES = {
 # spawner's replacement.
 PLAIN_PLACEMENTS = {21: [("obj_npc_yarsim", 0.5)], 7: [("obj_hurlok_throw_stat_l", 0.31)]}
 
+# The flyer spawners that no wave makes, in the open sky of rooms of their regions (the dark kinds
+# in the dark rooms): object, near a fraction of the room's width.
+SKY_PLACEMENTS = {
+    18: [("flying_enemy_spawn_gryfel_right", 0.3)],
+    24: [("flying_enemy_spawn_gryfel_left", 0.4)],
+    65: [("flying_enemy_spawn_cinderwyrm_right", 0.4), ("flying_enemy_spawn_cinderwyrm_left", 0.8)],
+    29: [("flying_enemy_spawn_duskbat_right", 0.35)],
+    50: [("flying_enemy_spawn_shadewisp_yellow_right", 0.3),
+         ("flying_enemy_spawn_shadewisp_yellow_left", 0.7)],
+    54: [("flying_enemy_spawn_shadewisp_green_right", 0.3),
+         ("flying_enemy_spawn_shadewisp_green_left", 0.7)],
+    56: [("flying_enemy_spawn_red_stingwing_right", 0.3),
+         ("flying_enemy_spawn_red_stingwing_left", 0.7)],
+    59: [("flying_enemy_spawn_purple_Stingwing_right", 0.3),
+         ("flying_enemy_spawn_purple_Stingwing_left", 0.7)],
+    34: [("flying_enemy_spawn_flying_fish_right", 0.3), ("flying_enemy_spawn_flying_fish_left", 0.8),
+         ("flying_enemy_spawn_glowmote_right", 0.55)],
+    35: [("flying_enemy_spawn_glowmote_left", 0.75), ("flying_enemy_spawn_flying_snake_right", 0.25),
+         ("flying_enemy_spawn_flying_snake_left", 0.5)],
+    36: [("flying_enemy_spawn_wingfiend_right", 0.25), ("flying_enemy_spawn_wingfiend_left", 0.75),
+         ("flying_enemy_spawn_gargoyles_right", 0.5)],
+    74: [("flying_enemy_spawn_gargoyles_left", 0.75), ("flying_enemy_spawn_cryptwisps_right", 0.25),
+         ("flying_enemy_spawn_cryptwisps_left", 0.5)],
+}
+SKY_ABOVE_GROUND = 144  # a flyer starts this high over the ground, diving at the hero's height
+SKY_CLEAR = 48          # and finds no wall this far above it, nor in its own box
+
+
+def sky_spot(room, near_x, avoid, others):
+    """A point in the open air near near_x, 64 pixels or more from every anchor (avoid) and
+    ladder, 96 from the other flyer spawners of the room."""
+    for dx in sorted(range(-room.width, room.width, TILE), key=abs):
+        x = (near_x + dx) // TILE * TILE + TILE // 2
+        c = x // TILE
+        if c < 3 or c > room.cols - 4 or any(abs(x - a) < 64 for a in avoid):
+            continue
+        if any(abs(x - o) < 96 for o in others):
+            continue
+        if any(c0 - 4 <= c < c0 + n + 4 for c0, n, _t, _b in room.ladders):
+            continue
+        ground = min(room.heights[cc] for cc in range(c - 2, c + 3))
+        y = max(40, ground - SKY_ABOVE_GROUND)
+        rows = range(max(0, (y - SKY_CLEAR) // TILE), (y + 16) // TILE + 1)
+        if all(room.cell(cc, r) == "." for r in rows for cc in range(c - 2, c + 3)):
+            return x, y
+    return None
+
 
 @dataclass
 class RoomFile:
@@ -142,6 +189,7 @@ def build_area(number):
             anchors.append(Anchor(d["x"], floor_for(d["y"], HERO_BOTTOM), 16, d["obj"], "arrival"))
     # what the waves create on the ground, and where flyers fly
     tops = []
+    flyer_points = []   # the ground leaves these open
     max_x = max([a.x for a in anchors] + [0])
     for sp, wave, obj, x, y in T.WAVES:
         if T.SPAWNERS[sp][0] != number:
@@ -149,6 +197,7 @@ def build_area(number):
         max_x = max(max_x, x)
         if obj.startswith(FLYERS):
             tops.append((x // TILE, y))
+            flyer_points.append((x, y))
         elif obj in TRIGGERS:
             anchors.append(Anchor(x, floor_for(y, HERO_BOTTOM), 16, f"{sp}:{obj}", "trigger"))
         elif obj.startswith("obj_autodoor"):
@@ -191,7 +240,7 @@ def build_area(number):
             c0, c1 = room.col_range(a.x, 16)
             room.reserved.update(range(c0, c1 + 1))
     ground, ledges = room.lay_ground(
-        [a for a in anchors if not (river and rivers.in_water(river, a))])
+        [a for a in anchors if not (river and rivers.in_water(river, a))], flyer_points)
     if river:
         rivers.lay_river(room, river, anchors)
     if number in T.PLATFORM_CROSSINGS:
@@ -200,6 +249,14 @@ def build_area(number):
     if river:
         rivers.finish_river(room, river)
     room.lay_cliff_ladders()
+    sky = []
+    for obj, frac in SKY_PLACEMENTS.get(number, []):
+        spot = sky_spot(room, int(width * frac), [a.x for a in anchors], [x for _o, x, _y in sky])
+        if spot:
+            sky.append((obj, spot[0], spot[1]))
+            tops.append((spot[0] // TILE, spot[1]))
+        else:
+            notes.append(f"{obj}: no open sky for it")
     keep = []
     for a in anchors:
         keep.append((a.x - 40, a.floor - 112, a.x + 40, a.floor))
@@ -298,6 +355,8 @@ def build_area(number):
             continue
         place_on_ground(rf, room, obj, width // 3 + len(avoid) * 37 % (width // 2), avoid,
                         (16, 16), (32, 32), notes, code=code)
+    for obj, x, y in sky:
+        rf.instances.append(Listed(obj, x, y))
     for obj, frac in PLAIN_PLACEMENTS.get(number, []):
         place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes)
     # the darkness overlay covers the view wherever it stands
