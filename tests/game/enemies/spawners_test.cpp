@@ -123,6 +123,28 @@ TEST_F(Spawners, EverySpawnerTypeReleasesItsFlyerOnItsSteps) {
     }
 }
 
+TEST_F(Spawners, AWaveMadeSpawnerCountsFromItsOwnFirstStepAndTwinsReleaseTogether) {
+    room(640, 480, "",
+         "instance enemy_spawn_quolmar_6 24 24\n"
+         "instance enemy_spawn_trigger_a 600 400\n"
+         "instance enemy_spawn_trigger_b 560 400\n");
+    const int flyer = number("obj_gryfel_small_r");
+    sim.run(100);
+    ASSERT_EQ(count("flying_enemy_spawn_gryfel_small_right"), 0);
+    sim.scripted_random({3, 3});
+    sim.world().for_each(enemy_spawn_trigger_b::number,
+                         [](eng::Instance& i) { i.instance_destroy(); });
+    std::map<int, int> made; // frame after the touch -> flyers new in it
+    for (int f = 1; f <= 1300; ++f) {
+        const int before = count(flyer);
+        sim.run(1);
+        if (count(flyer) > before) made[f] = count(flyer) - before;
+    }
+    EXPECT_EQ(count("flying_enemy_spawn_gryfel_small_right"), 2);
+    // made in the frame of the touch, each runs its first Step in the next
+    EXPECT_EQ(made, (std::map<int, int>{{181, 2}, {541, 2}, {901, 2}}));
+}
+
 TEST_F(Spawners, ACountOfNoneReleasesNothingAndTheRoomsCodeSetsTwo) {
     room(640, 480, "");
     sim.scripted_random({0});
