@@ -246,6 +246,37 @@ TEST_F(Dashvel, GoneAtCreateWithTheCrystalOwned) {
     EXPECT_EQ(count(crystal()), 0);
 }
 
+// ---- the frame's rules on its telling member -------------------------------------------------
+
+// Without a hero the markers and the weapons inside the hero-present block are not tested; the
+// snowball after it still glances off.
+TEST_F(Dashvel, WithoutAHeroItNeitherTurnsAtMarkersNorTakesHits) {
+    arena(shape("obj_turn_marker", 400, 144, 16, 16));
+    auto* b = boss<obj_dashvel_1>(380);
+    make(game::obj_firestone_hurt_straight::number, 380, boss_y);
+    auto* ball = make(game::obj_snowball::number, 380, boss_y);
+    sim.run(1);
+    EXPECT_EQ(b->boss_health, 3);
+    EXPECT_EQ(count(obj_block_fx::number), 1);
+    eng::instance_destroy(ball);
+    sim.run(30);
+    EXPECT_EQ(b->x, 411) << "walked through the marker";
+}
+
+// Standing on a marker with the latch open while it stands (hspd 0) turns it to 1: the boss
+// steps a pixel right in that frame.
+TEST_F(Dashvel, AMarkerTurnsAStoppedBossRight) {
+    arena();
+    hero(560, 60);
+    auto* b = boss<obj_dashvel_1>(300);
+    b->throwing = true;
+    b->hspd = 0;
+    make("obj_turn_marker", 300, 150);
+    sim.run(1);
+    EXPECT_EQ(b->x, 301);
+    EXPECT_TRUE(b->reversed);
+}
+
 // ---- the trap ----------------------------------------------------------------------------
 
 class Trap : public BossTest {};

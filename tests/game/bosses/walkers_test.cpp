@@ -46,6 +46,20 @@ TEST_F(Walkers, SixWeaponsHurtAndTheSnowballGlances) {
     }
 }
 
+// Held by another enemy's puff, a two-point blow at 1 leaves -1, and below 0 no blow counts.
+TEST_F(Walkers, ATwoPointBlowAtOneGoesBelowZeroAndNoFurther) {
+    arena();
+    hero(560, 20);
+    auto* b = boss<obj_quibbard_1>(300);
+    make(obj_enemy_destroyed::number, 100, 100);
+    b->boss_health = 1;
+    auto* glove = make(game::obj_player_power_glove_attack::number, b->x, b->y);
+    const Fight f = fight(*b, 90, [&] { glove->x = b->x; });
+    EXPECT_EQ(f.hits, (std::vector<int>{1}));
+    EXPECT_EQ(f.health, (std::vector<double>{-1}));
+    EXPECT_GT(f.gone, 21) << "it waited out the other puff";
+}
+
 // The health, the reward and its depth of each; the reward stays single.
 TEST_F(Walkers, EachLeavesItsRewardOnce) {
     struct Case {
