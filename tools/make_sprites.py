@@ -122,7 +122,9 @@ def hero_sprites():
         n = 2 * cap + 1
         add(number, f"spr_hearts_{cap}", n, (12 * cap, 11), (0, 0),
             lambda cap=cap, n=n: [art.hearts(cap, f) for f in range(n)])
-    add(485, "spr_lifeup", 8, (72, 11), (0, 0), lambda: [art.hearts(6, min(12, f * 2)) for f in range(8)])
+    # the animation stops at frame hearts + 1, so frame f shows f - 1 full hearts
+    add(485, "spr_lifeup", 8, (72, 11), (0, 0),
+        lambda: [art.hearts(6, min(12, max(0, f - 1) * 2)) for f in range(8)])
 
 
 def box_picture(w, h, box, col):
@@ -561,6 +563,8 @@ def world_sprites():
     add(690, "spr_bomb", 4, (16, 16), (8, 8), lambda: [art.icon(16, 16, f % 2, "bomb", 0x303040) for f in range(4)],
         bbox=(2, 2, 13, 13))
     add(691, "spr_bomb_blast", 1, (64, 64), (32, 32), lambda: [blast()], shape="ellipse")
+    add(689, "spr_bomb_piece", 4, (8, 8), (4, 4),
+        lambda: [art.orb(8, 8, f, 4, 0xFF9030, tail=False) for f in range(4)])
     add(692, "spr_lamp_oil", 2, (16, 16), (8, 8), lambda: [art.icon(16, 16, f, "canteen", 0xE0A030) for f in range(2)])
     add(693, "spr_spring", 4, (32, 32), (16, 16), lambda: [spring(f) for f in range(4)])
     add(694, "spr_trap_cage", 2, (48, 48), (24, 24), lambda: [cage(f) for f in range(2)])
@@ -762,7 +766,7 @@ def sprite_of_object(name):
         "obj_ice_crystal": 258, "obj_pomvel_berries": 257, "obj_necklace": 262,
         "obj_book_of_velmora": 267, "obj_winged_helmet": 265, "obj_collectable_bell": 250,
         "obj_shop_lamp_oil": 692, "obj_shop_rope": 237, "obj_shop_bombs": 236,
-        "obj_item_bomb": 690, "obj_bomb_radius": 691, "obj_wol": 693, "obj_dashvel_ardwyn_trap": 694,
+        "obj_item_bomb": 690, "obj_bomb_radius": 691, "obj_lifeup_cs": 485, "obj_wol": 693, "obj_dashvel_ardwyn_trap": 694,
         "obj_dovrin_chains": 695, "obj_ardwyn_gong": 696, "obj_icicle": 701,
         "obj_npc_jorla": 703, "obj_npc_iseth": 704, "obj_npc_emrit": 705, "obj_npc_dovrin": 706,
         "obj_npc_fairy_a": 707, "obj_npc_fairy_b": 708, "obj_npc_crone": 709, "obj_npc_ilvane": 710,
@@ -775,7 +779,7 @@ def sprite_of_object(name):
     if name.endswith("_spawner") or name.startswith("rolling_rock_spawner"):
         return 697
     if name.startswith("obj_bomb_hurt_"):
-        return 691
+        return 689
     for prefix, number in (("obj_rolling_rock", 699), ("obj_rock_", 698), ("obj_debris_", 700),
                            ("obj_fire_left_", 702), ("obj_fire_a_ostrel", 208)):
         if name.startswith(prefix):

@@ -403,12 +403,15 @@ void World::begin_step_pass() {
     pass([](Instance& i) { i.begin_step(); });
 }
 
+// Only the alarms that were counting when the instance's turn came are lowered: one that an
+// earlier alarm's event sets in this pass counts from the next, so it too fires N frames later.
 void World::alarm_pass() {
     pass([](Instance& i) {
+        const Alarms counting = i.alarm;
         for (int n = 0; n < 12; ++n) {
             if (!i.active()) return;
             int& a = i.alarm[n];
-            if (a < 0) continue;
+            if (counting[n] < 0 || a < 0) continue;
             --a;
             if (a == 0) i.alarm_event(n);
         }

@@ -30,6 +30,10 @@ public:
     void step() override;
     void key_press(int key) override;
 
+    // The event pause's freeze when one is asked for and none holds: this Step's duty, and what
+    // a pick-up that asks after this Step calls to freeze the world in the same frame.
+    void freeze_for_event_pause();
+
 private:
     // The Step's duties, in the order they run.
     void heart_capacity();

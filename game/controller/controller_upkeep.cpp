@@ -88,21 +88,26 @@ void obj_controller::event_pause_duty() {
     Globals& g = global();
     if (g.game_over) return;
     if (!g.paused && g.event_pause) {
-        const int app = eng::application_surface;
-        pause_sprite =
-            eng::sprite_create_from_surface(app, 0, 0, eng::surface_get_width(app),
-                                            eng::surface_get_height(app), false, false, 0, 0);
-        g.paused = true;
-        eng::instance_deactivate_all(true);
-        eng::instance_activate_object(input_controller_object::number);
-        if (g.lifeup_event) eng::instance_activate_object(obj_lifeup_cs::number);
-        eng::instance_activate_object(obj_collect_pause::number);
+        freeze_for_event_pause();
     } else if (g.paused && !g.event_pause) {
         g.paused = false;
         if (pause_sprite >= 0) eng::sprite_delete(static_cast<int>(pause_sprite));
         pause_sprite = -1;
         eng::instance_activate_all();
     }
+}
+
+void obj_controller::freeze_for_event_pause() {
+    Globals& g = global();
+    if (g.game_over || g.paused || !g.event_pause) return;
+    const int app = eng::application_surface;
+    pause_sprite = eng::sprite_create_from_surface(
+        app, 0, 0, eng::surface_get_width(app), eng::surface_get_height(app), false, false, 0, 0);
+    g.paused = true;
+    eng::world().deactivate_all(this);
+    eng::instance_activate_object(input_controller_object::number);
+    if (g.lifeup_event) eng::instance_activate_object(obj_lifeup_cs::number);
+    eng::instance_activate_object(obj_collect_pause::number);
 }
 
 // can_spawn latches at a fade's full darkness and holds until a hero is made, so a hero kept

@@ -146,4 +146,9 @@ public:
     static constexpr int number = -1; // one class for many rows
 };
 
+// The classes of the flying kinds that the snowball tests: those it glances off (224) and
+// those it hurts (236).
+class object_224 : public EventlessType<224> {};
+class object_236 : public EventlessType<236> {};
+
 } // namespace game

@@ -7,6 +7,7 @@
 namespace game {
 
 class par_npc : public UnbuiltType<300> {};
+class obj_npc_jorla : public UnbuiltType<568> {};     // answers the straight firestone himself
 class obj_dovrin_chains : public UnbuiltType<585> {}; // the blacksmith's chains
 class obj_ardwyn_gong : public UnbuiltType<586> {};   // the princess's gong
 

@@ -197,6 +197,19 @@ TEST_F(Frame, AlarmReArmedInItsEventRepeats) {
     EXPECT_EQ(a->alarms, 3);
 }
 
+TEST_F(Frame, AlarmSetByAnEarlierAlarmFiresNFramesLater) {
+    auto* a = sim.create<A>(0, 0);
+    a->alarm[0] = 1;
+    a->on_alarm0 = [](A& self) { self.alarm[1] = 3; };
+    events.clear();
+    sim.run(1);
+    EXPECT_EQ(a->alarm[1], 3) << "not lowered in the pass that set it";
+    sim.run(2);
+    EXPECT_EQ(a->alarms, 1);
+    sim.run(1);
+    EXPECT_EQ(a->alarms, 2) << "the third frame after alarm 0";
+}
+
 TEST_F(Frame, OutsideRoomOncePerExitOutsideViewEveryFrame) {
     // view 0 is 384 by 240 at (0, 0) in a 640 by 480 room
     auto* a = sim.create<A>(630, 100);

@@ -130,6 +130,7 @@ TEST_F(Boxes, ClimbingFigureShowsTheTopAndRemovesTheRopes) {
     auto* h = hero(200, 184);
     frame();
     g.character = 1;
+    stand_in<game::Unbuilt>(obj_item_rope::number); // ropes that lie still: only the figure acts
     sim.world().create(obj_item_rope::number, 200, 120, -200);
     sim.world().create(obj_item_rope::number, 100, 120, -200);
     h->climb_up = true;

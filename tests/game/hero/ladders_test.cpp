@@ -237,6 +237,8 @@ TEST_F(Crouch, NeedsVspdZeroAndEndsOnlyByUpOrARise) {
 // The rope climb: the hooked rope sets climb_up; the hero goes up 2 pixels a frame.
 class Rope : public HeroTest {
 protected:
+    // A rope that lies still, so only the hero's own rules show.
+    Rope() { stand_in<game::Unbuilt>(obj_item_rope::number); }
     game::obj_player* climber(const std::string& extra) {
         room(400, 240, "", shape(obj_solid::number, 0, 200, 400, 16) + extra);
         auto* h = hero(200, 184);

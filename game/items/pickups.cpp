@@ -1,0 +1,98 @@
+#include "game/items/pickups.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/world/world.hpp"
+#include "game/assets.hpp"
+#include "game/cutscenes/cutscene.hpp"
+#include "game/hero/boxes.hpp"
+#include "game/hero/sword.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+// In remastered mode the money looks rotate: the 1 wears the classic 5's, the 5 the 10's and the
+// 10 the 1's.
+// clang-format off
+constexpr PickupDesc pickups[] = {
+    {.number = obj_rubie_1::number, .amount = &Globals::rubie_amt, .cap = 999,
+     .sprite_classic = spr_ruby_green, .sprite_remastered = spr_ruby_blue,
+     .flash_classic = spr_ruby_green_flash, .flash_remastered = spr_ruby_blue_flash},
+    {.number = obj_rubie_5::number, .amount = &Globals::rubie_amt, .cap = 999, .value_classic = 5, .value_remastered = 5,
+     .sprite_classic = spr_ruby_blue, .sprite_remastered = spr_ruby_red,
+     .flash_classic = spr_ruby_blue_flash, .flash_remastered = spr_ruby_red_flash},
+    {.number = obj_rubie_10::number, .amount = &Globals::rubie_amt, .cap = 999, .value_classic = 10, .value_remastered = 20,
+     .sprite_classic = spr_ruby_red, .sprite_remastered = spr_ruby_green,
+     .flash_classic = spr_ruby_red_flash, .flash_remastered = spr_ruby_green_flash},
+    {.number = obj_collectable_snowball::number, .amount = &Globals::snowball_amt, .cap = 99,
+     .flash_classic = spr_snowball_pickup_flash, .flash_remastered = spr_snowball_pickup_flash},
+    {.number = obj_collectable_firestone::number, .amount = &Globals::firestone_amt, .cap = 99,
+     .flash_classic = spr_firestone_pickup_flash, .flash_remastered = spr_firestone_pickup_flash},
+};
+// clang-format on
+
+// A look for each mode; a mode value that is neither leaves the sprite as it is.
+void wear(eng::Instance& self, int classic, int remastered) {
+    const Globals& g = global();
+    if (g.remastered == false && classic >= 0) self.sprite_index = classic;
+    if (g.remastered == true && remastered >= 0) self.sprite_index = remastered;
+}
+
+} // namespace
+
+std::span<const PickupDesc> pickup_table() {
+    return pickups;
+}
+
+const PickupDesc* find_pickup(int number) {
+    const auto it = std::find_if(std::begin(pickups), std::end(pickups),
+                                 [number](const PickupDesc& p) { return p.number == number; });
+    return it != std::end(pickups) ? it : nullptr;
+}
+
+void par_collectable::step() {
+    image_speed = 0.1;
+}
+
+void obj_pickup::create() {
+    desc_ = find_pickup(object_index);
+    if (desc_) wear(*this, desc_->sprite_classic, desc_->sprite_remastered);
+    collectable = false;
+    image_speed = 0.1;
+    alarm[0] = 240;
+    alarm[3] = 20;
+}
+
+// 0: the flashing starts, 180 frames before the end; 1: gone; 3: ready to be collected.
+void obj_pickup::alarm_event(int n) {
+    if (n == 3) collectable = true;
+    if (n == 1) instance_destroy();
+    if (n != 0) return;
+    image_speed = 0.4;
+    if (desc_) wear(*this, desc_->flash_classic, desc_->flash_remastered);
+    alarm[1] = 180;
+}
+
+// The cap is tested before the value is added: a 5, 10 or 20 can carry the money past 999,
+// which the controller brings back in its next Step.
+void obj_pickup::step() {
+    Globals& g = global();
+    const bool classic = g.remastered == false;
+    const int collector = classic ? obj_player_attack::number : obj_player_mask::number;
+    if (desc_ && collectable && place_meeting(x, y, collector)) {
+        double& amount = g.*desc_->amount;
+        if (eng::lt(amount, desc_->cap)) {
+            amount += classic ? desc_->value_classic : desc_->value_remastered;
+            eng::audio_play_sound(snd_pickup, 3, false);
+            instance_destroy();
+        }
+    }
+    // Kept as it is: the 10 stays invisible for the rest of its life once a cutscene has run.
+    if (object_index == obj_rubie_10::number && eng::instance_exists<par_cutscene>())
+        image_alpha = 0;
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#include "game/items/spring.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/world/world.hpp"
+#include "game/assets.hpp"
+#include "game/globals.hpp"
+#include "game/hero/player.hpp"
+#include "game/hero/sword.hpp"
+
+namespace game {
+
+void obj_wol::create() {
+    image_speed = 0.1;
+    triggered = false;
+    alarm[0] = 0;
+}
+
+void obj_wol::alarm_event(int n) {
+    if (n == 0) triggered = false;
+}
+
+// It fills the canteen whether or not the canteen has been found; in hero mode the controller
+// empties it again in its next Step.
+void obj_wol::step() {
+    const obj_player* hero = eng::first<obj_player>();
+    if (!hero || !place_meeting<obj_player_attack>(x, y) || !hero->attack || triggered) return;
+    Globals& g = global();
+    g.health_amt = g.max_health;
+    if (g.canteen_full == false) g.canteen_full = true;
+    eng::audio_play_sound(snd_pickup, 1, false);
+    triggered = true;
+    alarm[0] = 60;
+}
+
+} // namespace game
