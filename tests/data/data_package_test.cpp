@@ -121,6 +121,21 @@ TEST(DataPackage, EveryFlyerKindAndSpawnerTypeComesSomewhere) {
                                        game::flying_kinds()));
 }
 
+TEST(DataPackage, HazardsMissEveryArrivalAndTheBellComesDownOnItsFloor) {
+    EXPECT_NO_FAULTS(check_hazard_paths(package(), game_tables().doors, other_arrivals()));
+    EXPECT_NO_FAULTS(check_falling_bells(package()));
+}
+
+TEST(DataPackage, QuestItemsAndSpringsLieClearOfArrivals) {
+    constexpr const char* struck[] = {"obj_pomvel_berries",    "obj_fire_diamond",
+                                      "obj_ice_crystal",       "obj_crystal_of_reflection",
+                                      "obj_collectable_bell",  "obj_necklace",
+                                      "obj_crystal_of_vision", "obj_book_of_velmora",
+                                      "obj_winged_helmet",     "obj_wol"};
+    EXPECT_NO_FAULTS(
+        check_clear_of_arrivals(package(), struck, game_tables().doors, other_arrivals()));
+}
+
 TEST(DataPackage, MapPointsLieInTheirFacesOffTheBorders) {
     EXPECT_NO_FAULTS(check_map(package(), island::map_points, island::always_open_faces));
     EXPECT_NO_FAULTS(check_game_map_points(island::map_points));
@@ -385,4 +400,27 @@ TEST(BrokenFixture, FlyersAndSpawnersThatComeNowhere) {
         << joined(f);
     EXPECT_TRUE(has_fault(f, {"obj_duskbat_r is placed, made or released nowhere"})) << joined(f);
     EXPECT_EQ(f.size(), 2u) << joined(f);
+}
+
+TEST(BrokenFixture, HazardsOrASpringOverAnArrivalAndABellOverTheWrongFloor) {
+    constexpr Arrival arrivals[] = {{"fx_hazard", 100, 150, "a test door"},
+                                    {"fx_hazard", 400, 150, "another"}};
+    const Faults f = check_hazard_paths(broken(), {}, arrivals);
+    EXPECT_TRUE(
+        has_fault(f, {"fx_hazard.room:8:", "rock_down_spawner", "obj_rock_a", "a test door"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(
+        f, {"fx_hazard.room:9:", "rolling_rock_spawner", "obj_rolling_rock_a", "another"}))
+        << joined(f);
+    EXPECT_FALSE(has_fault(f, {"ice_spawner"})) << joined(f);
+    EXPECT_FALSE(has_fault(f, {"rock_down_spawner", "another"})) << joined(f);
+    constexpr const char* struck[] = {"obj_wol"};
+    const Faults c = check_clear_of_arrivals(broken(), struck, {}, arrivals);
+    EXPECT_TRUE(has_fault(c, {"fx_hazard.room:15:", "obj_wol", "(400, 192)", "another"}))
+        << joined(c);
+    EXPECT_EQ(c.size(), 1u) << joined(c);
+    const Faults b = check_falling_bells(broken());
+    EXPECT_TRUE(has_fault(b, {"fx_hazard.room:12:", "(600, 100)", "no obj_ramp_solid"}))
+        << joined(b);
+    EXPECT_EQ(b.size(), 1u) << joined(b);
 }

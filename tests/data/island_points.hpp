@@ -134,7 +134,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 78> placed_once{{
+inline constexpr std::array<Placed, 96> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -213,6 +213,24 @@ inline constexpr std::array<Placed, 78> placed_once{{
     {"main_menu", "obj_face_presklin", false},
     {"main_menu", "obj_face_dashvel", false},
     {"main_menu", "obj_face_emberwick", false},
+    {"ashmere_area_2", "obj_pomvel_berries", true},
+    {"wexmoor_caves_area_1", "obj_ice_crystal", true},
+    {"caldry_lighthouse_area_3", "obj_wol", true},
+    {"fortress_dolvane_area_5", "obj_wol", true},
+    {"quolmar_area_4", "obj_wol", true},
+    {"morvaks_lair_area_5", "obj_wol", true},
+    {"emberwick_area_3", "fire_spawner", true},
+    {"ashmere_area_1", "fire_spawner", true},
+    {"ashmere_area_2", "fire_down_spawner", false},
+    {"wexmoor_caves_area_2", "ice_spawner", false},
+    {"wexmoor_caves_area_3", "ice_spawner", false},
+    {"quillmere_falls_area_4", "rock_down_spawner", false},
+    {"brassgar_area_2", "rock_down_spawner", false},
+    {"wrenscar_area_1", "rolling_rock_spawner", false},
+    {"wrenscar_area_2", "rolling_rock_spawner_left", false},
+    {"fortress_dolvane_area_4", "debris_spawner", false},
+    {"morvaks_lair_area_1", "debris_spawner", false},
+    {"ostrel_area_5", "fire_down_ostrel_spawner", false},
 }};
 } // namespace island
 

@@ -4,6 +4,8 @@
 #include "engine/gfx/png_io.hpp"
 #include "engine/world/contact.hpp"
 #include "engine/world/fields.hpp"
+#include "game/hazards/hazards.hpp"
+#include "game/hazards/spawners.hpp"
 #include "game/objects.hpp"
 #include "game/world/doors.hpp"
 #include "game/world/exits.hpp"
@@ -687,6 +689,89 @@ Faults check_flyers_made(const Package& p, std::span<const game::WaveRow> rows,
         if (!made.contains(k.name))
             out.push_back(p.dir + "/rooms: " + std::string(k.name) +
                           " is placed, made or released nowhere");
+    return out;
+}
+
+Faults check_hazard_paths(const Package& p, std::span<const DoorRow> doors,
+                          std::span<const Arrival> others) {
+    Faults out;
+    const int marker = p.registry.number_of("object_330");
+    p.rooms.each([&](const eng::Room& r) {
+        const std::vector<HeroAt> heroes = arrivals_in(p, r, doors, others);
+        for (const Shape& s : p.shapes(r)) {
+            if (s.object < 0 || s.object == marker || !s.placed ||
+                !p.registry.is_a(s.object, marker))
+                continue;
+            const game::SpawnerDesc* sp = game::find_spawner(s.object);
+            if (!sp) continue;
+            std::set<std::string> told;
+            for (const int kind : {sp->hazard_a, sp->hazard_b}) {
+                const game::HazardDesc* h = game::find_hazard(kind);
+                const eng::SpriteInfo* hs = p.sprites.find(p.sprite_of(kind));
+                if (!h || !hs) continue;
+                const bool rises =
+                    kind == game::obj_fire_a::number || kind == game::obj_fire_b::number;
+                for (const double drift :
+                     rises ? std::vector<double>{-1, 0, 1} : std::vector<double>{h->hspeed}) {
+                    double x = s.x, y = s.y;
+                    // the frame of release moves it by its Create speeds; a fire climbs in the
+                    // next four
+                    for (int t = 0; t < 10000; ++t) {
+                        x += drift;
+                        y += rises ? (t == 0 ? 0 : t <= 4 ? -3 : 3) : h->vspeed;
+                        const Shape me = probe(*hs, x, y);
+                        if (me.box.top >= r.height || me.box.right < 0 || me.box.left >= r.width)
+                            break;
+                        for (const HeroAt& hero : heroes)
+                            if (shape_meets(me, hero.box) && told.insert(hero.by).second)
+                                out.push_back(at(r, s.placed->line) +
+                                              std::string(p.registry.find(s.object)->name) +
+                                              " at " + point(s.x, s.y) + " drops " +
+                                              std::string(p.registry.find(kind)->name) + " where " +
+                                              hero.by + " puts the hero");
+                    }
+                }
+            }
+        }
+    });
+    return out;
+}
+
+Faults check_clear_of_arrivals(const Package& p, std::span<const char* const> kinds,
+                               std::span<const DoorRow> doors, std::span<const Arrival> others) {
+    Faults out;
+    std::set<int> numbers;
+    for (const char* k : kinds)
+        numbers.insert(p.registry.number_of(k));
+    p.rooms.each([&](const eng::Room& r) {
+        const std::vector<HeroAt> heroes = arrivals_in(p, r, doors, others);
+        for (const Shape& s : p.shapes(r)) {
+            if (!numbers.contains(s.object) || !s.placed || !s.sprite) continue;
+            for (const HeroAt& hero : heroes)
+                if (shape_meets(s, hero.box))
+                    out.push_back(at(r, s.placed->line) +
+                                  std::string(p.registry.find(s.object)->name) + " at " +
+                                  point(s.x, s.y) + " stands where " + hero.by + " puts the hero");
+        }
+    });
+    return out;
+}
+
+Faults check_falling_bells(const Package& p) {
+    Faults out;
+    const int bell = p.registry.number_of("obj_collectable_bell");
+    const int floor = p.registry.number_of("obj_ramp_solid");
+    p.rooms.each([&](const eng::Room& r) {
+        for (const Shape& s : p.shapes(r)) {
+            if (s.object != bell || !s.placed || !s.sprite) continue;
+            double y = s.y;
+            while (!p.meets(r, *s.sprite, s.x, y + 10, floor) && y < r.height)
+                y += 4;
+            if (y >= r.height)
+                out.push_back(at(r, s.placed->line) + "obj_collectable_bell at " + point(s.x, s.y) +
+                              " finds no obj_ramp_solid beneath it and falls out of the room");
+        }
+    });
     return out;
 }
 

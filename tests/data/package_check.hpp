@@ -112,6 +112,17 @@ Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> s
 Faults check_flyers_made(const Package& p, std::span<const game::WaveRow> rows,
                          std::span<const game::FlyerSpawnerDesc> spawners,
                          std::span<const game::FlyingKindDesc> kinds);
+// No hazard a spawner releases passes where a hero arrives, on its whole way through the room:
+// straight at its speeds, or for the rising fires up four frames and down, drifting either way
+// or not at all.
+Faults check_hazard_paths(const Package& p, std::span<const DoorRow> doors,
+                          std::span<const Arrival> others);
+// The things the hero strikes where they lie (the quest items, the springs) stand clear of every
+// point where a hero arrives.
+Faults check_clear_of_arrivals(const Package& p, std::span<const char* const> kinds,
+                               std::span<const DoorRow> doors, std::span<const Arrival> others);
+// Every bell placed comes down, 4 pixels a Step, onto obj_ramp_solid, the one floor that holds it.
+Faults check_falling_bells(const Package& p);
 // Map points inside their faces and off the map borders.
 Faults check_map(const Package& p, std::span<const MapPoint> points,
                  std::span<const char* const> open_faces);

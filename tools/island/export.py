@@ -118,10 +118,20 @@ def render():
         placed.append((T.ROOM_NAMES[room], "obj_dark_room"))
     for f in T.ALWAYS_OPEN_FACES:
         placed.append(("main_menu", f))
+    for obj, room in T.PLACED_QUEST_ITEMS.items():
+        placed.append((T.ROOM_NAMES[room], obj))
+    for room in T.SPRING_ROOMS:
+        placed.append((T.ROOM_NAMES[room], "obj_wol"))
+    # high spawners drop their hazards from above
+    aloft = set()
+    for room, spawner, _frac, where in T.HAZARD_SPAWNERS:
+        placed.append((T.ROOM_NAMES[room], spawner))
+        if where != "ground":
+            aloft.add((T.ROOM_NAMES[room], spawner))
     w(f"ISLAND_ARRAY<Placed, {len(placed)}> placed_once{{{{")
     for room, obj in placed:
         floor = not (obj.startswith("enemy_") or obj.startswith("obj_face_") or
-                     obj in ("obj_message", "obj_dark_room"))
+                     obj in ("obj_message", "obj_dark_room") or (room, obj) in aloft)
         w(f"    {{{cstr(room)}, {cstr(obj)}, {'true' if floor else 'false'}}},")
     w("}};")
     w("")

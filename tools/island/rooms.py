@@ -11,6 +11,7 @@ from .regions import style_for, background_for
 from . import worldmap
 from . import tiles as TL
 from .decor import Dresser
+from .items import place_items
 from . import rivers
 
 VIEW_BORDER = (128, 80)  # keeps the followed object in the middle third of a 384x240 view
@@ -372,6 +373,7 @@ def build_area(number):
         if spot:
             rf.instances.append(Listed("test_rope", spot[0], spot[1]))
             avoid.append(spot[0])
+    place_items(rf, room, number, anchors, avoid, notes, place_on_ground)
     look = TL.look_for(number, region)
     if river:
         for obj, x, y in rivers.spawner_points(river, anchors):
@@ -513,6 +515,9 @@ def place_boss(rf, room, number, arena):
     prize = T.ARENA_PRIZES.get(number)
     if prize:
         rf.instances.append(Listed(prize, arena.x - 48, arena.floor - 40))
+        # the one floor the falling bell lands on: obj_ramp_solid, upside down so its top is flat
+        rf.instances.append(Listed("obj_ramp_solid", arena.x - 48 - TILE, arena.floor + TILE,
+                                   {"xscale": 2, "yscale": -1}))
     room.reserved.update(range(arena.cols[0], arena.cols[1] + 1))
 
 

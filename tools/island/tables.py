@@ -352,6 +352,36 @@ BARRIER_ROOM = 55
 # The practice rope, where a player can restock ropes before the first rope climbs.
 PRACTICE_ROPE_ROOM = 6
 
+# The quest items that lie in their rooms (the bosses leave the others, the controller the
+# helmet): the berries grow in Ashmere's volcano, the ice crystal lies in Wexmoor's icy caves,
+# in their daylit mouth (drawn over the darkness overlay, it would shine through the dark rooms).
+PLACED_QUEST_ITEMS = {"obj_pomvel_berries": 21, "obj_ice_crystal": 33}
+
+# Springs of the water of life: before the fortress's, Quolmar's and Morvak's fights, and on
+# the lighthouse's long way.
+SPRING_ROOMS = [24, 41, 59, 74]
+
+# Hazard spawners: room, spawner, where across the room (a fraction of its width) and where it
+# stands: "ground" for the fires that leap out of the ground, "high" for what falls or slides
+# down from above (just under a ceiling, or high enough to be seen from the floor below).
+# Fires in Emberwick's crater and Ashmere's volcano, icicles in Wexmoor's icy caves, rocks in the
+# falls' caves and Brassgar's stronghold, rolling rocks on the Wrenscar cliffs, debris in the
+# crumbling fortress and Morvak's lair, and the fire of the ostrel fight.
+HAZARD_SPAWNERS = [
+    (14, "fire_spawner", 0.5, "ground"),
+    (20, "fire_spawner", 0.6, "ground"),
+    (21, "fire_down_spawner", 0.5, "high"),
+    (34, "ice_spawner", 0.5, "high"),
+    (35, "ice_spawner", 0.3, "high"),
+    (29, "rock_down_spawner", 0.5, "high"),
+    (50, "rock_down_spawner", 0.5, "high"),
+    (53, "rolling_rock_spawner", 0.3, "high"),
+    (54, "rolling_rock_spawner_left", 0.7, "high"),
+    (40, "debris_spawner", 0.5, "high"),
+    (70, "debris_spawner", 0.5, "high"),
+    (67, "fire_down_ostrel_spawner", 0.5, "high"),
+]
+
 # Rooms with a chasm too wide to jump, crossed on a moving platform.
 PLATFORM_CROSSINGS = [22, 57]
 

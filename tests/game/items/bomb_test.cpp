@@ -2,6 +2,7 @@
 // or removes it, and the blast with its spark and pieces.
 #include "game/assets.hpp"
 #include "game/cutscenes/cutscene.hpp"
+#include "game/enemies/enemies.hpp"
 #include "game/hero/sparks.hpp"
 #include "game/items/items.hpp"
 #include "game/world/obstacles.hpp"
@@ -229,6 +230,7 @@ TEST_F(Bomb, ACutsceneSetsItOffOnlyInTheTwoQuolmarAreas) {
         SCOPED_TRACE(testing::Message() << "room " << room_no);
         ASSERT_TRUE(sim.start_without_hero(room_no));
         eng::instance_destroy(game::par_cutscene::number);
+        eng::instance_destroy(game::par_enemy::number); // the room's boss would meet the bomb
         bomb(sim.world().views[0].x + 100, sim.world().views[0].y + 40);
         frame();
         ASSERT_TRUE(alive(id));

@@ -1,0 +1,96 @@
+"""The quest items that lie in rooms, the springs and the hazard spawners, each kept clear of
+where the hero arrives."""
+
+from . import tables as T
+from .builder import Listed, TILE
+
+ITEM_ORIGIN, ITEM_SIZE = (12, 12), (24, 20)      # the quest items' 24x24 pictures, box to row 19
+SPRING_ORIGIN, SPRING_SIZE = (16, 16), (32, 32)
+SPAWNER_ORIGIN, SPAWNER_SIZE = (8, 8), (16, 16)
+
+# How each spawner's hazards move, pixels a frame across and down; "leap": the rising fires,
+# which climb 12 pixels and fall back drifting one pixel a frame either way or not at all.
+MOTION = {
+    "fire_spawner": "leap",
+    "fire_down_spawner": (-2, 3),
+    "ice_spawner": (0, 4),
+    "rock_down_spawner": (0, 3),
+    "debris_spawner": (0, 3),
+    "rolling_rock_spawner": (2, 3),
+    "rolling_rock_spawner_left": (-2, 3),
+    "fire_down_ostrel_spawner": (0, 4),
+}
+CLEAR_X, HERO_TALL = 40, 56  # room kept around an arriving hero (the checker holds the exact rule)
+SEEN_FROM_FLOOR = 150        # a high spawner stands at most this far above the floor below it
+
+
+def path(x, y, motion, height):
+    """The points a hazard released at (x, y) passes until it leaves the room."""
+    if motion == "leap":
+        for drift in (-1, 0, 1):
+            px, py, t = x, y, 0
+            while py < height + TILE:
+                t += 1
+                px, py = px + drift, py + (-3 if t <= 4 else 3)
+                yield px, py
+        return
+    h, v = motion
+    px, py = x, y
+    while py < height + TILE:
+        px, py = px + h, py + v
+        yield px, py
+
+
+def clear_of(points, arrivals):
+    return not any(abs(px - ax) < CLEAR_X and floor - HERO_TALL < py < floor + TILE // 2
+                   for px, py in points for ax, floor in arrivals)
+
+
+def high_point(room, c):
+    """Where a falling hazard starts over column c: just under a ceiling, else high enough to be
+    in view of a hero on the floor below."""
+    floor = room.heights[c]
+    y = max(TILE, floor - SEEN_FROM_FLOOR)
+    r = y // TILE
+    while r < floor // TILE - 4 and room.cell(c, r) != ".":
+        r += 1
+    return r * TILE + TILE // 2
+
+
+def place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes):
+    arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
+    width = room.cols * TILE
+    near = int(width * frac)
+    for step in range(0, width, TILE):
+        for x in (near + step, near - step):
+            if not 48 <= x <= width - 48 or any(abs(x - a) < 24 for a in avoid):
+                continue
+            c = x // TILE
+            if where == "ground":
+                spot = room.free_spot(x, SPAWNER_SIZE[0], avoid, 24)
+                if not spot or abs(spot[0] - x) > TILE:
+                    continue
+                x, floor = spot
+                y = floor - (SPAWNER_SIZE[1] - SPAWNER_ORIGIN[1])
+            else:
+                y = high_point(room, c)
+            if clear_of(path(x, y, MOTION[spawner], room.rows * TILE), arrivals):
+                rf.instances.append(Listed(spawner, x, y))
+                avoid.append(x)
+                return
+    notes.append(f"{spawner}: no place whose hazards miss every arrival in room {number}")
+
+
+def place_items(rf, room, number, anchors, avoid, notes, place_on_ground):
+    width = room.cols * TILE
+    # off the ladders too, whose foot and top a climbing hero must find free
+    avoid.extend(li.x + TILE * int(li.fields.get("xscale", 1)) // 2
+                 for li in rf.instances if li.obj == "obj_ladder")
+    for obj, room_no in T.PLACED_QUEST_ITEMS.items():
+        if room_no == number:
+            place_on_ground(rf, room, obj, width // 3, avoid, ITEM_ORIGIN, ITEM_SIZE, notes)
+    if number in T.SPRING_ROOMS:
+        place_on_ground(rf, room, "obj_wol", width // 2, avoid, SPRING_ORIGIN, SPRING_SIZE, notes)
+    for room_no, spawner, frac, where in T.HAZARD_SPAWNERS:
+        if room_no == number:
+            place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes)
