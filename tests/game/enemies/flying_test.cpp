@@ -3,6 +3,7 @@
 // 80-frame rest, the bell's freeze, the turn outside the room.
 #include "tests/game/enemies/enemy_fixture.hpp"
 
+#include <string>
 #include <vector>
 
 namespace enemytest {
@@ -138,6 +139,57 @@ TEST_F(Flying, LeavingTheRoomTurnsItAndSwapsTheDiveForAClimb) {
     while (f->bbox_left() > 319) {
         sim.run(1);
         EXPECT_EQ(f->flipped, -1) << "no second turn while outside";
+    }
+}
+
+TEST_F(Flying, TheClimbWinsOverTheDiveAndTheRoomEdgeSwapsOnlyOne) {
+    struct Latches {
+        bool ascending, descending;
+        double vspeed;                      // in the frame after they are set, off the sight line
+        bool ascending_out, descending_out; // after leaving the room
+    };
+    const Latches cases[] = {
+        {true, true, -2, false, true},
+        {true, false, -2, false, true},
+        {false, true, 2, true, false},
+        {false, false, 0, false, false},
+    };
+    for (const Latches& c : cases) {
+        SCOPED_TRACE(testing::Message() << "climb " << c.ascending << " dive " << c.descending);
+        room(320, 480, "");
+        auto* f = flyer("obj_gryfel_r", 300, 200);
+        f->ascending = c.ascending;
+        f->descending = c.descending;
+        sim.run(1);
+        EXPECT_EQ(f->vspeed, c.vspeed);
+        for (int k = 0; k < 40 && f->flipped == 1; ++k)
+            sim.run(1);
+        ASSERT_EQ(f->flipped, -1) << "out of the room";
+        EXPECT_EQ(f->ascending, c.ascending_out);
+        EXPECT_EQ(f->descending, c.descending_out);
+        next_case();
+    }
+}
+
+TEST_F(Flying, AHeroWithoutItsBoxLeavesTheSightAsItWasYetTheSwordKills) {
+    for (const char* kind : {"obj_gryfel_r", "obj_cinderwyrm_r"}) {
+        SCOPED_TRACE(kind);
+        room(640, 480, "");
+        hero(300, 100);
+        auto* f = flyer(kind, 300, 100);
+        const int id = f->id;
+        f->line_sight = true;
+        f->can_flip = true;
+        sim.world().for_each(obj_player_mask::number,
+                             [](eng::Instance& m) { m.instance_destroy(); });
+        sim.run(1);
+        EXPECT_TRUE(f->line_sight);
+        EXPECT_TRUE(f->can_flip);
+        EXPECT_EQ(f->vspeed, 0) << "level, by the sight it had";
+        strike(*f);
+        sim.run(1);
+        EXPECT_EQ(alive(id), std::string(kind) != "obj_gryfel_r") << "the sword still meets it";
+        next_case();
     }
 }
 
