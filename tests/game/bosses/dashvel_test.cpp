@@ -181,6 +181,28 @@ TEST_F(Dashvel, WeaponTable) {
     }
 }
 
+// A sword box resting on it is turned every Step, but with one spark and one sound at a time; a
+// bomb in flight bursts on it even while that spark is shown.
+TEST_F(Dashvel, OneDeflectionSparkAndSoundAtATimeAndTheBombBurstsAllTheSame) {
+    arena();
+    hero(560, 60);
+    auto* b = boss<obj_dashvel_1>(300);
+    auto* sword = strike(*b);
+    for (int f = 1; f <= 4; ++f) { // within the deflection sound's 80 ms
+        const double x = b->x;
+        sim.run(1);
+        sword->x += b->x - x; // kept on the boss as it walks
+        EXPECT_EQ(count(obj_block_fx::number), 1) << "frame " << f;
+    }
+    EXPECT_EQ(played(game::snd_deflect), 1u);
+    g.bomb_grounded = false;
+    g.bomb_countdown = 140;
+    make(game::obj_item_bomb::number, b->x, b->y);
+    sim.run(1);
+    EXPECT_EQ(g.bomb_countdown, 0);
+    EXPECT_EQ(count(obj_block_fx::number), 1);
+}
+
 TEST_F(Dashvel, HitSparkOfTheSlashAtTheSlashDeflectionSparkAtTheSwordEdge) {
     for (double facing : {1.0, -1.0}) {
         SCOPED_TRACE(facing);
