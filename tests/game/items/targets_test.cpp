@@ -1,6 +1,7 @@
 // The item weapons against real targets of other families, each deciding its own fate: a fire
 // walker that only the snowball kills, whose drop the hero takes, and that glances the firestone
-// off; a boulder that a bomb in flight breaks and sets off.
+// off; the cinderwyrm flyer, which glances it off too and falls to the snowball; a boulder that
+// a bomb in flight breaks and sets off.
 #include "game/assets.hpp"
 #include "game/enemies/enemies.hpp"
 #include "game/hero/sparks.hpp"
@@ -59,6 +60,30 @@ TEST_F(Targets, AFireWalkerGlancesTheFirestoneOffAndLives) {
     EXPECT_EQ(plays(game::snd_deflect), 1u);
     EXPECT_EQ(count(game::obj_hurt::number), 0);
     EXPECT_EQ(count(game::obj_enemy_destroyed::number), 0);
+}
+
+// The cinderwyrm flyer glances the straight firestone off; the shot itself has no row for the
+// flyers and vanishes in the deflection spark. Only the snowball brings it down.
+TEST_F(Targets, ACinderwyrmGlancesAFirestoneOffAndFallsToASnowball) {
+    const int wyrm = target("obj_cinderwyrm_l", 200)->id;
+    find(wyrm)->y = hero_y - 40;
+    // it flies down and left, two pixels a frame each way: the shot meets it ten frames on
+    const int shot = make<game::obj_firestone_hurt_straight>(140, hero_y - 20)->id;
+    for (int f = 0; f < 60 && alive(shot); ++f)
+        frame();
+    EXPECT_FALSE(alive(shot));
+    ASSERT_TRUE(alive(wyrm));
+    EXPECT_EQ(plays(game::snd_deflect), 1u);
+    EXPECT_EQ(count(game::obj_hurt::number), 0) << "no hit row of the shot meets a flyer";
+    EXPECT_EQ(count(game::obj_enemy_destroyed::number), 0);
+    frames(30); // the spark and the other two shots go
+    ASSERT_TRUE(alive(wyrm)) << "nothing else brings it down";
+    const eng::Instance* w = find(wyrm);
+    make<game::obj_snowball>(w->x, w->y);
+    for (int f = 0; f < 60 && alive(wyrm); ++f)
+        frame();
+    EXPECT_FALSE(alive(wyrm));
+    EXPECT_EQ(count(game::obj_enemy_destroyed::number), 1);
 }
 
 TEST_F(Targets, ABombInFlightBreaksABoulderAndGoesOffInTheSameFrame) {
