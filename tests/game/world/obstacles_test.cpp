@@ -153,6 +153,30 @@ TEST_F(Obstacles, HeavyBoulderBlastCountsOnceAndTheGloveBreaksItAtAnyCount) {
     EXPECT_TRUE(g.wexmoor_boulder_destroyed == true);
 }
 
+// The real bomb tossed at a heavy boulder on the floor: it reaches the boulder before the block
+// under it turns it, counts one hit and goes off; its blast falls within the rest that hit began.
+class ThrownBomb : public WorldTest {};
+
+TEST_F(ThrownBomb, AgainstAHeavyBoulderCountsOnceWithItsOwnBlast) {
+    room();
+    g.flipped = 1;
+    // inside the view, which a bomb leaves for good
+    make(game::obj_solid::number, 0, 200)->image_xscale = 40;
+    auto* o = static_cast<obj_obstacle*>(make("obj_boulder_wexmoor", 200, 200));
+    const int bomb = make(game::obj_item_bomb::number, 150, 180, -200)->id;
+    for (int f = 1; f <= 60 && eng::eq(o->counter, 10); ++f)
+        sim.run(1);
+    ASSERT_EQ(o->counter, 9) << "never counted";
+    EXPECT_FALSE(sim.world().find(bomb)) << "set off by the hit";
+    EXPECT_EQ(eng::instance_number(game::obj_bomb_radius::number), 1);
+    EXPECT_EQ(o->hitclock, 20);
+    sim.run(30);
+    EXPECT_EQ(eng::instance_number(game::obj_bomb_radius::number), 0) << "the blast is over";
+    EXPECT_EQ(o->counter, 9) << "its own blast does not count again";
+    EXPECT_EQ(eng::instance_number(obj_enemy_destroyed::number), 0);
+    EXPECT_FALSE(g.wexmoor_boulder_destroyed == true);
+}
+
 TEST_F(Obstacles, TwoBreakingWeaponsInOneStepGiveTwoPuffs) {
     g.bomb_grounded = false;
     obj_obstacle* o = obstacle("obj_boulder_ashme");
