@@ -3,6 +3,7 @@
 // fixture under fixtures/ shows that each check catches what it is for.
 #include "tests/data/package_check.hpp"
 
+#include "game/enemies/kinds.hpp"
 #include "game/enemies/wave_table.hpp"
 #include "game/world/island_tables.hpp"
 
@@ -134,6 +135,13 @@ TEST(DataPackage, QuestItemsAndSpringsLieClearOfArrivals) {
                                       "obj_winged_helmet",     "obj_wol"};
     EXPECT_NO_FAULTS(
         check_clear_of_arrivals(package(), struck, game_tables().doors, other_arrivals()));
+}
+
+TEST(DataPackage, EveryGroundKindIsMetInSomeRoom) {
+    std::vector<std::string_view> kinds;
+    for (const game::GroundKindDesc& k : game::ground_kinds())
+        kinds.push_back(k.name);
+    EXPECT_NO_FAULTS(check_kinds_met(package(), kinds, game::waves::rows));
 }
 
 TEST(DataPackage, MapPointsLieInTheirFacesOffTheBorders) {
@@ -348,6 +356,17 @@ TEST(BrokenFixture, SoundsNamedInCodeButMissing) {
     EXPECT_TRUE(has_fault(f, {"sound 999 is named by the game but missing"})) << joined(f);
     EXPECT_TRUE(has_fault(f, {"shots.cpp:4:", "sound 555"})) << joined(f);
     EXPECT_FALSE(has_fault(f, {"sound 61 "})) << joined(f);
+}
+
+TEST(BrokenFixture, KindsThatNoRoomOrWaveHolds) {
+    constexpr std::string_view kinds[] = {"obj_hurlok_l", "obj_tuskard_r", "obj_boars_l",
+                                          "obj_nothing_at_all"};
+    constexpr game::WaveRow rows[] = {
+        {.spawner = "enemy_spawn_fdolv1", .object = "obj_tuskard_r", .x = 100, .y = 90}};
+    const Faults f = check_kinds_met(broken(), kinds, rows);
+    EXPECT_TRUE(has_fault(f, {"obj_boars_l: no room or wave holds it"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"obj_nothing_at_all is not an object"})) << joined(f);
+    EXPECT_EQ(f.size(), 2u) << joined(f);
 }
 
 TEST(BrokenFixture, EnemiesInAWallOverNothingOrWhereTheHeroArrives) {

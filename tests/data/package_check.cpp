@@ -667,9 +667,10 @@ Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> s
     return out;
 }
 
-Faults check_flyers_made(const Package& p, std::span<const game::WaveRow> rows,
-                         std::span<const game::FlyerSpawnerDesc> spawners,
-                         std::span<const game::FlyingKindDesc> kinds) {
+namespace {
+// The name of every object some room places or some wave makes.
+std::set<std::string, std::less<>> placed_or_made(const Package& p,
+                                                  std::span<const game::WaveRow> rows) {
     std::set<std::string, std::less<>> made;
     p.rooms.each([&](const eng::Room& r) {
         for (const Shape& s : p.shapes(r))
@@ -677,6 +678,14 @@ Faults check_flyers_made(const Package& p, std::span<const game::WaveRow> rows,
     });
     for (const game::WaveRow& w : rows)
         made.insert(std::string(w.object));
+    return made;
+}
+} // namespace
+
+Faults check_flyers_made(const Package& p, std::span<const game::WaveRow> rows,
+                         std::span<const game::FlyerSpawnerDesc> spawners,
+                         std::span<const game::FlyingKindDesc> kinds) {
+    std::set<std::string, std::less<>> made = placed_or_made(p, rows);
     Faults out;
     for (const game::FlyerSpawnerDesc& sp : spawners) {
         if (made.contains(sp.name))
@@ -772,6 +781,19 @@ Faults check_falling_bells(const Package& p) {
                               " finds no obj_ramp_solid beneath it and falls out of the room");
         }
     });
+    return out;
+}
+
+Faults check_kinds_met(const Package& p, std::span<const std::string_view> kinds,
+                       std::span<const game::WaveRow> rows) {
+    const std::set<std::string, std::less<>> made = placed_or_made(p, rows);
+    Faults out;
+    for (std::string_view kind : kinds) {
+        if (p.registry.number_of(kind) < 0)
+            out.push_back(std::string(kind) + " is not an object of the game");
+        else if (!made.contains(kind))
+            out.push_back(std::string(kind) + ": no room or wave holds it");
+    }
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -123,6 +124,9 @@ Faults check_clear_of_arrivals(const Package& p, std::span<const char* const> ki
                                std::span<const DoorRow> doors, std::span<const Arrival> others);
 // Every bell placed comes down, 4 pixels a Step, onto obj_ramp_solid, the one floor that holds it.
 Faults check_falling_bells(const Package& p);
+// Every enemy kind of the list stands in some room or comes with some wave.
+Faults check_kinds_met(const Package& p, std::span<const std::string_view> kinds,
+                       std::span<const game::WaveRow> rows);
 // Map points inside their faces and off the map borders.
 Faults check_map(const Package& p, std::span<const MapPoint> points,
                  std::span<const char* const> open_faces);

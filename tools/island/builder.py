@@ -478,17 +478,20 @@ class Room:
                     self.grid[r][c] = "#"
 
     # ---- placements --------------------------------------------------------------------
-    def free_spot(self, near_x, width, avoid, min_gap=40, near_floor=None):
+    def free_spot(self, near_x, width, avoid, min_gap=40, near_floor=None, far=(), far_gap=0):
+        """Flat ground for width pixels near near_x, min_gap from every x of avoid (crowded in
+        closer when nothing else is free) and always far_gap from every point (x, floor) of far
+        on about the same floor."""
         best = None
         for gap in (min_gap, min_gap // 2, 8):
-            spot = self._free_spot(near_x, width, avoid, gap, near_floor)
+            spot = self._free_spot(near_x, width, avoid, gap, near_floor, far, far_gap)
             if spot:
                 score = spot[0] + 3 * (min_gap - gap)   # crowding costs a little
                 if best is None or score < best[0]:
                     best = (score, spot[1], spot[2])
         return None if best is None else (best[1], best[2])
 
-    def _free_spot(self, near_x, width, avoid, min_gap, near_floor=None):
+    def _free_spot(self, near_x, width, avoid, min_gap, near_floor=None, far=(), far_gap=0):
         need = max(1, -(-width // TILE))
         best = None
         for r in range(3, self.rows):
@@ -504,6 +507,8 @@ class Room:
                     continue
                 x = c0 * TILE + need * TILE // 2
                 if any(abs(x - a) < min_gap for a in avoid):
+                    continue
+                if any(abs(x - ax) < far_gap and abs(r * TILE - af) < 3 * TILE for ax, af in far):
                     continue
                 d = abs(x - near_x)
                 if near_floor is not None:

@@ -3,6 +3,7 @@
 from dataclasses import dataclass, field
 
 from . import tables as T
+from . import enemies as E
 from .builder import Anchor, Listed, Room, Style, TILE
 from .geometry import (HERO_BOTTOM, WALKER_BOTTOM, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
                        KEY_SIZE, BOSS_ORIGIN, BOSS_SIZE, MAP_W, MAP_H, SCREEN_W, SCREEN_H,
@@ -360,6 +361,24 @@ def build_area(number):
         rf.instances.append(Listed(obj, x, y))
     for obj, frac in PLAIN_PLACEMENTS.get(number, []):
         place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes)
+    # the region's ground enemies, kept away from where the hero comes in; a pit's columns are
+    # kept free of ladders only, so an enemy may stand on ground below a hanging pit
+    arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
+    reserved = set(room.reserved)
+    room.reserved -= {c for n in room.notes if n[0] == "pit" for c in range(n[1], n[1] + n[2])}
+    # the fractions run over the ground where they may stand, so that they spread along it
+    ground_xs = sorted({s[0] for s in (room.free_spot(x, 32, [], 0, far=arrivals,
+                                                       far_gap=E.ARRIVAL_GAP)
+                                       for x in range(0, width, TILE)) if s})
+    for obj, frac in E.ROOM_ENEMIES.get(number, []):
+        near = ground_xs[round(frac * (len(ground_xs) - 1))] if ground_xs else width // 2
+        spot = room.free_spot(near, 32, avoid, E.ENEMY_GAP, far=arrivals, far_gap=E.ARRIVAL_GAP)
+        if not spot:
+            notes.append(f"{obj}: no free ground")
+            continue
+        rf.instances.append(Listed(obj, spot[0], spot[1] - 16))
+        avoid.append(spot[0])
+    room.reserved = reserved
     # the darkness overlay covers the view wherever it stands
     if number in T.DARK_ROOMS:
         rf.instances.append(Listed("obj_dark_room", 0, 0))
