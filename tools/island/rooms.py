@@ -361,9 +361,25 @@ def build_area(number):
         rf.instances.append(Listed(obj, x, y))
     for obj, frac in PLAIN_PLACEMENTS.get(number, []):
         place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes)
-    # the region's ground enemies, kept away from where the hero comes in; a pit's columns are
-    # kept free of ladders only, so an enemy may stand on ground below a hanging pit
+    # the darkness overlay covers the view wherever it stands
+    if number in T.DARK_ROOMS:
+        rf.instances.append(Listed("obj_dark_room", 0, 0))
+    for wall, rooms_of in T.SKULL_WALLS.items():
+        if number in rooms_of and wall not in PLACED_WALLS:
+            place_skull_wall(rf, room, wall, avoid)
+    if number == T.PRACTICE_ROPE_ROOM:
+        first = next((a for a in anchors if a.kind == "arrival"), None)
+        spot = room.free_spot(first.x + 96 if first else width // 2, 16, avoid,
+                              near_floor=first.floor if first else None)
+        if spot:
+            rf.instances.append(Listed("test_rope", spot[0], spot[1]))
+            avoid.append(spot[0])
+    place_items(rf, room, number, anchors, avoid, notes, place_on_ground)
+    # last, the region's ground enemies, kept away from where the hero comes in (and the rope
+    # it practises on); a pit's columns are kept free of ladders only, so an enemy may stand on
+    # ground below a hanging pit
     arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
+    arrivals += [(li.x, li.y) for li in rf.instances if li.obj == "test_rope"]  # the hero stops
     reserved = set(room.reserved)
     room.reserved -= {c for n in room.notes if n[0] == "pit" for c in range(n[1], n[1] + n[2])}
     # the fractions run over the ground where they may stand, so that they spread along it
@@ -379,20 +395,6 @@ def build_area(number):
         rf.instances.append(Listed(obj, spot[0], spot[1] - 16))
         avoid.append(spot[0])
     room.reserved = reserved
-    # the darkness overlay covers the view wherever it stands
-    if number in T.DARK_ROOMS:
-        rf.instances.append(Listed("obj_dark_room", 0, 0))
-    for wall, rooms_of in T.SKULL_WALLS.items():
-        if number in rooms_of and wall not in PLACED_WALLS:
-            place_skull_wall(rf, room, wall, avoid)
-    if number == T.PRACTICE_ROPE_ROOM:
-        first = next((a for a in anchors if a.kind == "arrival"), None)
-        spot = room.free_spot(first.x + 96 if first else width // 2, 16, avoid,
-                              near_floor=first.floor if first else None)
-        if spot:
-            rf.instances.append(Listed("test_rope", spot[0], spot[1]))
-            avoid.append(spot[0])
-    place_items(rf, room, number, anchors, avoid, notes, place_on_ground)
     look = TL.look_for(number, region)
     if river:
         for obj, x, y in rivers.spawner_points(river, anchors):
