@@ -386,7 +386,10 @@ def build_area(number):
     ground_xs = sorted({s[0] for s in (room.free_spot(x, 32, [], 0, far=arrivals,
                                                        far_gap=E.ARRIVAL_GAP)
                                        for x in range(0, width, TILE)) if s})
+    waved = {obj for sp, _w, obj, _x, _y in T.WAVES if T.SPAWNERS[sp][0] == number}
     for obj, frac in E.ROOM_ENEMIES.get(number, []):
+        if obj in waved:
+            raise ValueError(f"{name}: {obj} comes with a wave of the room already")
         near = ground_xs[round(frac * (len(ground_xs) - 1))] if ground_xs else width // 2
         spot = room.free_spot(near, 32, avoid, E.ENEMY_GAP, far=arrivals, far_gap=E.ARRIVAL_GAP)
         if not spot:
