@@ -38,6 +38,8 @@
 #include "game/hero/sword.hpp"
 #include "game/input/obj_controls.hpp"
 #include "game/input/verbs.hpp"
+#include "game/inventory/panels.hpp"
+#include "game/inventory/pouch.hpp"
 #include "game/items/items.hpp"
 #include "game/menus/cheats.hpp"
 #include "game/menus/lang.hpp"
@@ -193,7 +195,7 @@ constexpr ObjectRow rows[] = {
     {.number = 122, .name = "enemy_spawn_ewk_area_1", .parent = 116, .factory = make<RoomSpawner>},
     {.number = 123, .name = "enemy_spawn_quillmere_2", .parent = 116, .factory = make<RoomSpawner>},
     {.number = 124, .name = "enemy_spawn_caldry_1", .parent = 116, .factory = make<RoomSpawner>},
-    {.number = 125, .name = "obj_hint_screen", .depth = -1000},
+    {.number = 125, .name = "obj_hint_screen", .depth = -1000, .factory = make<obj_hint_screen>},
     {.number = 126, .name = "enemy_spawn_caldry_2", .parent = 116, .factory = make<RoomSpawner>},
     {.number = 127, .name = "enemy_spawn_caldry_3", .parent = 116, .factory = make<RoomSpawner>},
     {.number = 128, .name = "enemy_spawn_qfish_2", .parent = 116, .factory = make<RoomSpawner>},
@@ -539,33 +541,33 @@ constexpr ObjectRow rows[] = {
     {.number = 458, .name = "obj_door_morvak_area_7_to_area_6", .parent = 339, .factory = make<obj_door>},
 
     // Inventory panels, slots and cursor; 488 stands for no object
-    {.number = 459, .name = "obj_hearts_amt", .depth = -2000},
-    {.number = 462, .name = "obj_rubies_amt", .depth = -2000},
+    {.number = 459, .name = "obj_hearts_amt", .depth = -2000, .factory = make<obj_hearts_amt>},
+    {.number = 462, .name = "obj_rubies_amt", .depth = -2000, .factory = make<obj_rubies_amt>},
     {.number = 463, .name = "cs_credits_0", .depth = 100, .factory = make<cs_credits_0>},
-    {.number = 464, .name = "obj_lampoil_amt", .depth = -2000},
-    {.number = 465, .name = "obj_inv_sword", .depth = -2000},
-    {.number = 466, .name = "obj_inv_shield", .depth = -2000},
-    {.number = 467, .name = "obj_magic_pouch", .depth = -1000},
-    {.number = 468, .name = "par_inv_cell", .factory = eventless},
-    {.number = 469, .name = "obj_inv_snowballs", .parent = 468, .depth = -2000},
-    {.number = 470, .name = "obj_inv_firestones", .parent = 468, .depth = -2000},
-    {.number = 471, .name = "obj_inv_power_glove", .parent = 468, .depth = -2000},
-    {.number = 472, .name = "obj_inv_bell", .parent = 468, .depth = -2000},
-    {.number = 473, .name = "obj_inv_lantern", .parent = 468, .depth = -2000},
-    {.number = 474, .name = "obj_inv_winged_helmet", .parent = 468, .depth = -2000},
-    {.number = 475, .name = "obj_inv_book_of_velmora", .parent = 468, .depth = -2000},
-    {.number = 476, .name = "obj_inv_canteen", .parent = 468, .depth = -2000},
-    {.number = 477, .name = "obj_inv_fire_diamond", .depth = -2000},
-    {.number = 478, .name = "obj_inv_ice_crystal", .depth = -2000},
-    {.number = 479, .name = "obj_inv_pomvel_berries", .depth = -2000},
-    {.number = 480, .name = "obj_inv_necklace", .depth = -2000},
-    {.number = 481, .name = "obj_inv_crystal_of_reflection", .depth = -2000},
-    {.number = 482, .name = "obj_inv_crystal_of_vision", .depth = -2000},
-    {.number = 483, .name = "obj_selection_text", .depth = -2000},
-    {.number = 484, .name = "obj_inv_select", .depth = -1500},
-    {.number = 485, .name = "obj_inv_rope", .parent = 468, .depth = -2000},
-    {.number = 487, .name = "obj_inv_bombs", .parent = 468, .depth = -2000},
-    {.number = 488, .name = "obj_none", .factory = make<obj_none>},
+    {.number = 464, .name = "obj_lampoil_amt", .depth = -2000, .factory = make<obj_lampoil_amt>},
+    {.number = 465, .name = "obj_inv_sword", .depth = -2000, .factory = make<obj_inv_sword>},
+    {.number = 466, .name = "obj_inv_shield", .depth = -2000, .factory = make<obj_inv_shield>},
+    {.number = 467, .name = "obj_magic_pouch", .depth = -1000, .factory = make<obj_magic_pouch>},
+    {.number = 468, .name = "par_inv_cell", .factory = make<par_inv_cell>},
+    {.number = 469, .name = "obj_inv_snowballs", .parent = 468, .depth = -2000, .factory = make<obj_inv_snowballs>},
+    {.number = 470, .name = "obj_inv_firestones", .parent = 468, .depth = -2000, .factory = make<obj_inv_firestones>},
+    {.number = 471, .name = "obj_inv_power_glove", .parent = 468, .depth = -2000, .factory = make<obj_inv_power_glove>},
+    {.number = 472, .name = "obj_inv_bell", .parent = 468, .depth = -2000, .factory = make<obj_inv_bell>},
+    {.number = 473, .name = "obj_inv_lantern", .parent = 468, .depth = -2000, .factory = make<obj_inv_lantern>},
+    {.number = 474, .name = "obj_inv_winged_helmet", .parent = 468, .depth = -2000, .factory = make<obj_inv_winged_helmet>},
+    {.number = 475, .name = "obj_inv_book_of_velmora", .parent = 468, .depth = -2000, .factory = make<obj_inv_book_of_velmora>},
+    {.number = 476, .name = "obj_inv_canteen", .parent = 468, .depth = -2000, .factory = make<obj_inv_canteen>},
+    {.number = 477, .name = "obj_inv_fire_diamond", .depth = -2000, .factory = make<obj_inv_fire_diamond>},
+    {.number = 478, .name = "obj_inv_ice_crystal", .depth = -2000, .factory = make<obj_inv_ice_crystal>},
+    {.number = 479, .name = "obj_inv_pomvel_berries", .depth = -2000, .factory = make<obj_inv_pomvel_berries>},
+    {.number = 480, .name = "obj_inv_necklace", .depth = -2000, .factory = make<obj_inv_necklace>},
+    {.number = 481, .name = "obj_inv_crystal_of_reflection", .depth = -2000, .factory = make<obj_inv_crystal_of_reflection>},
+    {.number = 482, .name = "obj_inv_crystal_of_vision", .depth = -2000, .factory = make<obj_inv_crystal_of_vision>},
+    {.number = 483, .name = "obj_selection_text", .depth = -2000, .factory = make<obj_selection_text>},
+    {.number = 484, .name = "obj_inv_select", .depth = -1500, .factory = make<obj_inv_select>},
+    {.number = 485, .name = "obj_inv_rope", .parent = 468, .depth = -2000, .factory = make<obj_inv_rope>},
+    {.number = 487, .name = "obj_inv_bombs", .parent = 468, .depth = -2000, .factory = make<obj_inv_bombs>},
+    {.number = 488, .name = "obj_none", .visible = false, .factory = make<obj_none>},
     {.number = 489, .name = "par_collectable", .factory = make<par_collectable>},
 
     // Region exits to the world map
@@ -687,7 +689,7 @@ constexpr ObjectRow rows[] = {
     {.number = 596, .name = "obj_game_over", .depth = -1000, .factory = make<obj_game_over>},
     {.number = 597, .name = "obj_goclock", .depth = -2000, .factory = make<obj_goclock>}, // picked; after the game-over screen (596) that makes it
     {.number = 598, .name = "obj_locked_message", .depth = -1000, .factory = make<obj_locked_message>},
-    {.number = 599, .name = "obj_not_enough_money", .depth = -1000},
+    {.number = 599, .name = "obj_not_enough_money", .depth = -1000, .factory = make<obj_not_enough_money>},
     {.number = 600, .name = "obj_collect_pause", .depth = -300, .factory = make<obj_collect_pause>},
     {.number = 601, .name = "obj_lifeup_cs", .depth = -200, .factory = make<obj_lifeup_cs>},
     {.number = 602, .name = "obj_fade", .depth = -1000, .persistent = true, .factory = make<obj_fade>},

@@ -299,6 +299,44 @@ def item_sprites():
         lambda: [art.icon(16, 16, f, "firestone", 0xFF5020) for f in range(2)])
 
 
+# The pouch hangs from its origin (bottom centre), so it starts just above the view's top
+# edge; frame 0 is titled in English, frame 1 serves the other languages.
+POUCH_SIZE, POUCH_ORIGIN = (300, 200), (150, 200)
+
+
+def pouch(f):
+    w, h = POUCH_SIZE
+    im = menu_panel(w, h)
+    d = ImageDraw.Draw(im)
+    ox, oy = POUCH_ORIGIN
+    if f == 0:
+        art.text_centered(d, ox - 65, oy - 186, "Inventory", 12, art.rgb(0xF0E0A0), art.rgb(0))
+    # the ten slots' frames, under the icons 30 px left of each slot
+    for col in (0, 1):
+        for row in range(5):
+            cx, cy = ox - 130 + 70 * col, oy - 162 + 30 * row
+            d.rectangle([cx - 13, cy - 13, cx + 12, cy + 12], outline=art.rgb(PANEL_EDGE), width=1)
+    # what the three counters count
+    for dy, symbol, col in ((-132, "orb", 0xE03040), (-108, "diamond", 0x30C040), (-85, "canteen", 0xE0A030)):
+        mark = art.icon(16, 16, 0, symbol, col)
+        im.alpha_composite(mark, (ox + 28, oy + dy - 8))
+    return im
+
+
+def inv_cursor():
+    im = art.blank(24, 24)
+    d = ImageDraw.Draw(im)
+    d.rectangle([0, 0, 23, 23], outline=art.rgb(0xFFE040), width=2)
+    return im
+
+
+def inventory_sprites():
+    add(268, "spr_magic_pouch", 2, POUCH_SIZE, POUCH_ORIGIN, lambda: [pouch(f) for f in range(2)])
+    add(269, "spr_inv_select", 1, (24, 24), (12, 12), lambda: [inv_cursor()])
+    # the slots' cell mask: wide enough that the cursor beside a slot meets it, shorter than a row
+    add(270, "spr_inv_cell", 1, (40, 20), (20, 10), lambda: [art.blank(40, 20)])
+
+
 # ---- screens: logo, title, credits, menus -------------------------------------------------
 
 def screens():
@@ -725,6 +763,11 @@ for numbers, name, _c in FLYERS:
     ENEMY_SPRITE[name] = numbers[0]
 
 
+INV_CELLS = {"obj_inv_snowballs", "obj_inv_firestones", "obj_inv_rope", "obj_inv_bombs",
+             "obj_inv_power_glove", "obj_inv_bell", "obj_inv_lantern", "obj_inv_winged_helmet",
+             "obj_inv_book_of_velmora", "obj_inv_canteen"}
+
+
 def sprite_of_object(name):
     fixed = {
         "obj_solid": 600, "obj_ramp": 601, "obj_ramp_solid": 602, "obj_ladder": 603,
@@ -771,9 +814,12 @@ def sprite_of_object(name):
         "obj_npc_jorla": 703, "obj_npc_iseth": 704, "obj_npc_emrit": 705, "obj_npc_dovrin": 706,
         "obj_npc_fairy_a": 707, "obj_npc_fairy_b": 708, "obj_npc_crone": 709, "obj_npc_ilvane": 710,
         "obj_npc_ardwyn": 711, "obj_npc_ressas_crab": 712,
+        "obj_magic_pouch": 268, "obj_inv_select": 269, "obj_none": 270,
     }
     if name in fixed:
         return fixed[name]
+    if name in INV_CELLS:
+        return 270
     if re.fullmatch(r"object_\d+", name):
         return 618
     if name.endswith("_spawner") or name.startswith("rolling_rock_spawner"):
@@ -824,6 +870,7 @@ def build_all():
     enemy_sprites()
     villager_sprites()
     item_sprites()
+    inventory_sprites()
     screens()
     map_sprites()
     world_sprites()

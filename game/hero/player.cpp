@@ -81,7 +81,9 @@ void obj_player::step() {
         swing_start();
     }
     sword_box();
-    // The inventory and hint keys, the item use and the winged helmet come here with the items.
+    inventory_keys();
+    item_use();
+    helmet_flight();
     rope_hold();
     rope_climb();
     // the rope clock

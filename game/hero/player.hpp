@@ -61,6 +61,9 @@ private:
     void crouch_and_cap();
     void swing_start();
     void sword_box();
+    void inventory_keys();
+    void item_use();
+    void helmet_flight();
     void rope_hold();
     void rope_climb();
     void shield_stance();
@@ -69,6 +72,11 @@ private:
     void death();
     void sword_shot();
     void draw_hearts_in_room(); // last step of the Draw
+    // What the item use shares.
+    void use_pose();
+    void throw_rope(double rx, double ry);
+    bool lay_bomb();          // false while a bomb is out
+    bool afford(double cost); // shows the too-few-rubies box when not
 };
 #undef OWN_VARS
 

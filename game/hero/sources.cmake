@@ -6,4 +6,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/hero/sparks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hero/sword.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hero/player_sword.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hero/player_items.cpp
 )

@@ -1,0 +1,26 @@
+// The inventory suites' fixture: the items' room with the real hero, a pouch opened as the hero
+// opens it (inside a Step), and the verbs the pouch and its cursor read.
+#pragma once
+
+#include "game/inventory/panels.hpp"
+#include "game/inventory/pouch.hpp"
+#include "game/items/items.hpp"
+#include "tests/game/items/items_fixture.hpp"
+
+namespace invtest {
+
+class InventoryTest : public itemtest::ItemTest {
+protected:
+    // The pouch made in the Step of the next frame at the hero's place for it (the view's top
+    // centre), after that frame.
+    game::obj_magic_pouch* open();
+    game::obj_magic_pouch* pouch() { return eng::first<game::obj_magic_pouch>(); }
+    game::obj_inv_select* cursor() { return eng::first<game::obj_inv_select>(); }
+    // One frame in which the menu verb (or a menu direction) is pressed.
+    void menu();
+    void direction(bool game::Globals::*key);
+    // The instance of a type, nullptr when none is active.
+    eng::Instance* first(int obj) { return sim.world().first(obj); }
+};
+
+} // namespace invtest
