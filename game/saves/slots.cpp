@@ -1,6 +1,7 @@
 #include "game/saves/slots.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/numbers.hpp"
 #include "engine/io/ini.hpp"
 #include "game/assets.hpp"
 #include "game/globals.hpp"
@@ -8,6 +9,7 @@
 #include "game/saves/settings_keys.hpp"
 #include "game/world/island_tables.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -33,6 +35,8 @@ struct SlotRow {
     // Number rows that place something: a value beyond +-limit (no room is a tenth as large)
     // is no place the game ever stored, and reads as def; 0 for no limit.
     double limit = 0;
+    // Number rows that index a table: a load clamps them into [lo, hi]; hi 0 for none.
+    double lo = 0, hi = 0;
 };
 
 constexpr double far_position = 100000;
@@ -60,17 +64,17 @@ constexpr SlotRow slot_rows[] = {
     {.key = "wunlock quolmar",    .form = F::flag,   .global = &G::face_unlocked_quolmar},
     {.key = "wunlock ostrel",     .form = F::flag,   .global = &G::face_unlocked_ostrel},
     {.key = "wunlock lonmr",      .form = F::flag,   .global = &G::face_unlocked_lonmere},
-    {.key = "inv_select",         .form = F::number, .global = &G::invSelect,      .def = 0},
-    {.key = "lifeup",             .form = F::number, .global = &G::lifeup,         .def = 0},
+    {.key = "inv_select",         .form = F::number, .global = &G::invSelect,      .def = 0, .lo = 0, .hi = 10},
+    {.key = "lifeup",             .form = F::number, .global = &G::lifeup,         .def = 0, .lo = 0, .hi = 3},
     // The hearts sprite is stored but never read: the controller derives it from lifeup in
     // every frame, before anything draws it.
     {.key = "health_cap",         .form = F::digits, .global = &G::health_cap,     .def = spr_hearts_3},
     {.key = "health_amt",         .form = F::number, .global = &G::health_amt,     .def = 6},
     {.key = "max_health",         .form = F::number, .global = &G::max_health,     .def = 6},
     {.key = "rubies",             .form = F::number, .global = &G::rubie_amt,      .def = 0},
-    {.key = "swordtype",          .form = F::number, .global = &G::swordtype,      .def = 1},
-    {.key = "shieldtype",         .form = F::number, .global = &G::shieldtype,     .def = 1},
-    {.key = "lanterntype",        .form = F::number, .global = &G::lanterntype,    .def = 0},
+    {.key = "swordtype",          .form = F::number, .global = &G::swordtype,      .def = 1, .lo = 1, .hi = 3},
+    {.key = "shieldtype",         .form = F::number, .global = &G::shieldtype,     .def = 1, .lo = 1, .hi = 2},
+    {.key = "lanterntype",        .form = F::number, .global = &G::lanterntype,    .def = 0, .lo = 0, .hi = 3},
     {.key = "canteen_full",       .form = F::flag,   .global = &G::canteen_full},
     {.key = "snowball_amt",       .form = F::number, .global = &G::snowball_amt,   .def = 0},
     {.key = "firestone_amt",      .form = F::number, .global = &G::firestone_amt,  .def = 0},
@@ -171,6 +175,14 @@ void save_section(std::string_view section, int slot) {
 // A number of the slot; the store already gives def for one beyond a double.
 double read_number(std::string_view section, const SlotRow& row) {
     const double v = eng::ini_read_real(section, row.key, row.def);
+    if (row.hi != 0 && (v < row.lo || v > row.hi)) {
+        const double clamped = std::clamp(v, row.lo, row.hi);
+        eng::log_warn_once("slot-range:" + std::string(section) + "/" + std::string(row.key),
+                           "savedata.ini: [" + std::string(section) + "] \"" +
+                               std::string(row.key) + "\" is out of its range; read as " +
+                               eng::to_string(clamped));
+        return clamped;
+    }
     if (row.limit == 0 || std::fabs(v) <= row.limit) return v;
     eng::log_warn_once("slot-far:" + std::string(section) + "/" + std::string(row.key),
                        "savedata.ini: [" + std::string(section) + "] \"" + std::string(row.key) +

@@ -7,7 +7,16 @@
 #include "game/items/items.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
+#include <string>
+
 namespace invtest {
+
+// A table case's test name: its `name`, which is written as an identifier.
+struct CaseName {
+    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+        return info.param.name;
+    }
+};
 
 class InventoryTest : public itemtest::ItemTest {
 protected:

@@ -4,7 +4,6 @@
 #include "game/world/terrain.hpp"
 #include "tests/game/inventory/inventory_fixture.hpp"
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,8 +140,8 @@ struct FillCase {
 };
 
 const FillCase fill_cases[] = {
-    {"nothing owned", [](Globals&) {}, obj_none::number, {}, obj_none::number},
-    {"firestones and bombs",
+    {"nothing_owned", [](Globals&) {}, obj_none::number, {}, obj_none::number},
+    {"firestones_and_bombs",
      [](Globals& g) {
          g.firestone_amt = 4;
          g.bomb_amt = 1;
@@ -150,7 +149,7 @@ const FillCase fill_cases[] = {
      obj_none::number,
      {obj_inv_firestones::number, obj_inv_bombs::number},
      obj_inv_firestones::number},
-    {"no ammunition: the choice stays none",
+    {"no_ammunition_the_choice_stays_none",
      [](Globals& g) {
          g.item_unlocked_gloves_of_power = true;
          g.item_unlocked_bell = true;
@@ -159,7 +158,7 @@ const FillCase fill_cases[] = {
      obj_none::number,
      {obj_inv_power_glove::number, obj_inv_bell::number, obj_inv_canteen::number},
      obj_none::number},
-    {"snowballs ran out: the rope before the bombs",
+    {"snowballs_ran_out_the_rope_before_the_bombs",
      [](Globals& g) {
          g.rope_amt = 2;
          g.bomb_amt = 2;
@@ -167,12 +166,12 @@ const FillCase fill_cases[] = {
      obj_inv_snowballs::number,
      {obj_inv_rope::number, obj_inv_bombs::number},
      obj_inv_rope::number},
-    {"bombs ran out: the firestones last",
+    {"bombs_ran_out_the_firestones_last",
      [](Globals& g) { g.firestone_amt = 1; },
      obj_inv_bombs::number,
      {obj_inv_firestones::number},
      obj_inv_firestones::number},
-    {"an item chosen earlier stays",
+    {"an_item_chosen_earlier_stays",
      [](Globals& g) {
          g.snowball_amt = 1;
          g.lanterntype = 2;
@@ -180,12 +179,12 @@ const FillCase fill_cases[] = {
      obj_inv_lantern::number,
      {obj_inv_snowballs::number, obj_inv_lantern::number},
      obj_inv_lantern::number},
-    {"a choice the hero does not own starts as none",
+    {"a_choice_the_hero_does_not_own_starts_as_none",
      [](Globals& g) { g.snowball_amt = 1; },
      obj_inv_bell::number,
      {obj_inv_snowballs::number},
      obj_none::number},
-    {"all ten",
+    {"all_ten",
      [](Globals& g) {
          g.snowball_amt = g.firestone_amt = g.rope_amt = g.bomb_amt = 1;
          g.item_unlocked_gloves_of_power = g.item_unlocked_bell = true;
@@ -225,12 +224,7 @@ TEST_P(PouchFill, FillsTheOwnedItemsInOrderAndPicksTheDefaultItem) {
     EXPECT_DOUBLE_EQ(g.last_item, selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PouchFill, ::testing::ValuesIn(fill_cases), [](const auto& param) {
-    std::string n;
-    for (char ch : param.param.name)
-        n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, PouchFill, ::testing::ValuesIn(fill_cases), CaseName{});
 
 } // namespace
 } // namespace invtest

@@ -609,4 +609,34 @@ TEST(SlotLoad, AbsurdPlacesAndNumbersReadAsTheNewGamesValues) {
     }
 }
 
+// Numbers that index a table (the selection, the extra hearts, the levels) read clamped into
+// their ranges; values inside them are kept as stored.
+TEST(SlotLoad, TableIndexesReadClampedIntoTheirRanges) {
+    const struct {
+        const char* key;
+        const char* text;
+        double Globals::*global;
+        double want;
+    } cases[] = {
+        {"inv_select", "42", &Globals::invSelect, 10},
+        {"inv_select", "-3", &Globals::invSelect, 0},
+        {"inv_select", "7", &Globals::invSelect, 7},
+        {"lifeup", "9", &Globals::lifeup, 3},
+        {"lifeup", "-1", &Globals::lifeup, 0},
+        {"swordtype", "0", &Globals::swordtype, 1},
+        {"swordtype", "7", &Globals::swordtype, 3},
+        {"shieldtype", "5", &Globals::shieldtype, 2},
+        {"lanterntype", "-2", &Globals::lanterntype, 0},
+        {"lanterntype", "2", &Globals::lanterntype, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+        support::GameSim sim;
+        sim.write_save_file(file,
+                            std::string("[game one]\r\n") + c.key + "=\"" + c.text + "\"\r\n");
+        game::gameone_load();
+        EXPECT_EQ(sim.g().*c.global, c.want);
+    }
+}
+
 } // namespace
