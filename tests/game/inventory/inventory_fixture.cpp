@@ -14,10 +14,4 @@ void InventoryTest::menu() {
     g.key_menu = false;
 }
 
-void InventoryTest::direction(bool game::Globals::*key) {
-    g.*key = true;
-    frame();
-    g.*key = false;
-}
-
 } // namespace invtest

@@ -25,9 +25,8 @@ protected:
     game::obj_magic_pouch* open();
     game::obj_magic_pouch* pouch() { return eng::first<game::obj_magic_pouch>(); }
     game::obj_inv_select* cursor() { return eng::first<game::obj_inv_select>(); }
-    // One frame in which the menu verb (or a menu direction) is pressed.
+    // One frame in which the menu verb is pressed.
     void menu();
-    void direction(bool game::Globals::*key);
     // The instance of a type, nullptr when none is active.
     eng::Instance* first(int obj) { return sim.world().first(obj); }
 };
