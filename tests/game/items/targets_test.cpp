@@ -1,9 +1,10 @@
 // The item weapons against real targets of other families, each deciding its own fate: a fire
 // walker that only the snowball kills, whose drop the hero takes, and that glances the firestone
-// off; the cinderwyrm flyer, which glances it off too and falls to the snowball; a boulder that
-// a bomb in flight breaks and sets off.
+// off; the cinderwyrm flyer, which glances it off too and falls to the snowball, and a plain
+// flyer that glances the snowball off; a boulder that a bomb in flight breaks and sets off.
 #include "game/assets.hpp"
 #include "game/enemies/enemies.hpp"
+#include "game/enemies/kinds.hpp"
 #include "game/hero/sparks.hpp"
 #include "game/items/items.hpp"
 #include "game/world/obstacles.hpp"
@@ -84,6 +85,21 @@ TEST_F(Targets, ACinderwyrmGlancesAFirestoneOffAndFallsToASnowball) {
         frame();
     EXPECT_FALSE(alive(wyrm));
     EXPECT_EQ(count(game::obj_enemy_destroyed::number), 1);
+}
+
+TEST_F(Targets, APlainFlyerGlancesTheSnowballOffAndLives) {
+    auto* f = static_cast<game::FlyingKind*>(target("obj_gryfel_l", 200));
+    f->y = hero_y - 24;    // where the ball's arc meets it
+    f->descending = false; // level, flying at the ball
+    const int flyer = f->id;
+    const int ball = make<game::obj_snowball>(100, hero_y - 8)->id;
+    for (int k = 0; k < 40 && alive(ball); ++k)
+        frame();
+    EXPECT_FALSE(alive(ball)) << "spent on it";
+    EXPECT_TRUE(alive(flyer));
+    EXPECT_EQ(plays(game::snd_deflect), 1u);
+    EXPECT_EQ(count(game::obj_enemy_destroyed::number), 0);
+    EXPECT_EQ(count(game::obj_rubie_1::number), 0);
 }
 
 TEST_F(Targets, ABombInFlightBreaksABoulderAndGoesOffInTheSameFrame) {
