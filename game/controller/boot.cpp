@@ -8,6 +8,7 @@
 #include "game/cutscenes/logo_title.hpp"
 #include "game/cutscenes/music.hpp"
 #include "game/globals.hpp"
+#include "game/saves/settings_keys.hpp"
 
 #include <algorithm>
 
@@ -15,25 +16,25 @@ namespace game {
 
 eng::Value read_start_settings() {
     Globals& g = global();
-    eng::ini_open("savedata.ini");
-    g.camera_changed = eng::ini_read_string("options", "aspect", false);
-    g.widescreen = eng::ini_read_string("options", "wide", false);
+    eng::ini_open(settings::file_name);
+    g.camera_changed = settings::read(settings::aspect);
+    g.widescreen = settings::read(settings::wide);
     // A hand-edited scale outside 1 to 4 is brought back into it (text that is no number
     // reads as 0, so as 1).
-    g.window_scale = std::clamp(eng::ini_read_real("options", "window_scale", 1), 1.0, 4.0);
-    eng::Value fullscreen = eng::ini_read_string("options", "fullscreen", true);
-    g.remastered = eng::ini_read_string("options", "remastered", false);
-    g.autosave = eng::ini_read_string("options", "autosave", true);
-    g.subtitles_enabled = eng::ini_read_string("options", "subtitles", true);
-    g.skip_intro = eng::ini_read_string("options", "intro_skip", false);
-    g.extras_unlocked = eng::ini_read_string("extras", "unlocked", false);
-    g.hero_mode_unlocked = eng::ini_read_string("extras", "hmode", false);
-    g.cheats_unlocked = eng::ini_read_string("extras", "cheats_u", false);
-    g.character = eng::ini_read_real("options", "character", 0);
+    g.window_scale = std::clamp(settings::read(settings::window_scale), 1.0, 4.0);
+    eng::Value fullscreen = settings::read(settings::fullscreen);
+    g.remastered = settings::read(settings::remastered);
+    g.autosave = settings::read(settings::autosave);
+    g.subtitles_enabled = settings::read(settings::subtitles);
+    g.skip_intro = settings::read(settings::intro_skip);
+    g.extras_unlocked = settings::read(settings::unlocked);
+    g.hero_mode_unlocked = settings::read(settings::hmode);
+    g.cheats_unlocked = settings::read(settings::cheats_u);
+    g.character = settings::read(settings::character);
     // only the three characters exist: any other number plays the hero
     if (!eng::eq(g.character, 0) && !eng::eq(g.character, 1) && !eng::eq(g.character, 2))
         g.character = 0;
-    g.game_beaten = eng::ini_read_real("extras", "gbeat", 0);
+    g.game_beaten = settings::read(settings::gbeat);
     eng::ini_close();
     return fullscreen;
 }

@@ -19,7 +19,9 @@ namespace {
 struct Pose {
     int waiting, pressed, continuing;
 };
-constexpr Pose poses[] = {{346, 336, 350}, {503, 526, 511}, {488, 130, 130}};
+constexpr Pose poses[] = {{spr_char0_stand, spr_char0_continue, spr_char0_attack},
+                          {spr_char1_stand, spr_char1_continue, spr_char1_attack},
+                          {spr_char2_stand, spr_char2_continue, spr_char2_continue}};
 
 const Pose* pose_of(double character) {
     for (int c = 0; c < 3; ++c)

@@ -10,6 +10,7 @@
 #include "game/globals.hpp"
 #include "game/input/obj_controls.hpp"
 #include "game/input/verbs.hpp"
+#include "game/saves/settings_keys.hpp"
 #include "game/texts/fonts.hpp"
 
 namespace game {
@@ -101,8 +102,8 @@ constexpr Jingle jingles[] = {{0, 124}, {2, 77}, {4, 19}};
 // Raises the stage from a due message to the one seen, and stores it at once.
 void record_seen(Globals& g, int due) {
     g.game_beaten = due + 1;
-    eng::ini_open("savedata.ini");
-    eng::ini_write_real("extras", "gbeat", g.game_beaten);
+    eng::ini_open(settings::file_name);
+    settings::write(settings::gbeat, g.game_beaten);
     eng::ini_close();
 }
 

@@ -12,6 +12,7 @@
 #include "game/cutscenes/voices.hpp"
 #include "game/input/obj_controls.hpp"
 #include "game/input/verbs.hpp"
+#include "game/saves/settings_keys.hpp"
 
 namespace game {
 
@@ -125,11 +126,11 @@ void cs_ending::create() {
     play_voice(g.csa_ending, 10);
     apply_ending_unlocks();
     // stored at once: skipping the ending never loses an unlock
-    eng::ini_open("savedata.ini");
-    eng::ini_write_string("extras", "hmode", g.hero_mode_unlocked);
-    eng::ini_write_string("extras", "unlocked", g.extras_unlocked);
-    eng::ini_write_string("extras", "cheats_u", g.cheats_unlocked);
-    eng::ini_write_real("extras", "gbeat", g.game_beaten);
+    eng::ini_open(settings::file_name);
+    settings::write(settings::hmode, g.hero_mode_unlocked);
+    settings::write(settings::unlocked, g.extras_unlocked);
+    settings::write(settings::cheats_u, g.cheats_unlocked);
+    settings::write(settings::gbeat, g.game_beaten);
     eng::ini_close();
     pressed = false;
 }

@@ -17,7 +17,9 @@ namespace {
 struct ClimbLook {
     int climbing, top;
 };
-constexpr ClimbLook climb_looks[] = {{340, 338}, {444, 497}, {535, 491}};
+constexpr ClimbLook climb_looks[] = {{spr_char0_ladder_zone, spr_char0_ladder_end},
+                                     {spr_char1_ladder_zone, spr_char1_ladder_end},
+                                     {spr_char2_ladder_zone, spr_char2_ladder_end}};
 
 const ClimbLook* climb_look(double character) {
     for (int c = 0; c < 3; ++c)

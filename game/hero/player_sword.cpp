@@ -19,7 +19,7 @@ namespace {
 // The rope-throw figure of each character; while it shows, the sword stays put. A character
 // outside 0 to 2 has none, and then neither swings nor fires.
 std::optional<int> rope_throw_sprite(double character) {
-    constexpr int by_character[] = {351, 474, 477};
+    constexpr int by_character[] = {spr_char0_rope, spr_char1_rope, spr_char2_rope};
     for (int c = 0; c < 3; ++c)
         if (eng::eq(character, c)) return by_character[c];
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "engine/world/world.hpp"
 #include "game/cutscenes/voices.hpp"
 #include "game/globals.hpp"
+#include "game/saves/settings_keys.hpp"
 #include "game/texts/fonts.hpp"
 #include "game/texts/texts.hpp"
 
@@ -27,8 +28,8 @@ bool is_language(double lang) {
 
 void obj_lang::create() {
     Globals& g = global();
-    eng::ini_open("savedata.ini");
-    fullscreen = eng::ini_read_string("options", "fullscreen", true);
+    eng::ini_open(settings::file_name);
+    fullscreen = settings::read(settings::fullscreen);
     eng::ini_close();
 
     eng::ini_open("language.ini");

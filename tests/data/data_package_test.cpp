@@ -158,7 +158,7 @@ TEST(DataPackage, CreationCodesWhereTheGameExpectsThem) {
 }
 
 TEST(DataPackage, SpritesNamedByTheGameExist) {
-    EXPECT_NO_FAULTS(check_named_sprites(package(), island::named_sprites, game_dir));
+    EXPECT_NO_FAULTS(check_named_sprites(package(), game_dir));
 }
 
 // The pictures of scenes other than the cutscenes, and where they stand: the makers' logo at the
@@ -198,7 +198,7 @@ TEST(DataPackage, TilesComeFromTheirTileSets) {
 }
 
 TEST(DataPackage, SoundsNamedByTheGameExist) {
-    EXPECT_NO_FAULTS(check_named_sounds(package(), island::named_sounds, game_dir));
+    EXPECT_NO_FAULTS(check_named_sounds(package(), game_dir));
 }
 
 // ---- the broken fixture: every check finds its fault ------------------------------------
@@ -223,8 +223,6 @@ constexpr std::array<Placed, 1> placed{{{"fx_a", "obj_tt_presklin_to_map", true}
 constexpr std::array<RoomCode, 1> codes{{{"fx_a", "fx_a_create"}}};
 constexpr std::array<InstanceCodes, 1> icodes{
     {{"fx_b", {"pickup_none", nullptr, nullptr, nullptr, nullptr}}}};
-constexpr std::array<int, 2> named{600, 777};
-constexpr std::array<int, 2> sounds{61, 999};
 
 } // namespace fixture
 
@@ -317,8 +315,7 @@ TEST(BrokenFixture, CreationCodesMissingOrStray) {
 }
 
 TEST(BrokenFixture, SpritesNamedInCodeButMissing) {
-    const Faults f = check_named_sprites(broken(), fixture::named, fixture_dir + "/game");
-    EXPECT_TRUE(has_fault(f, {"sprite 777 is named by the game but missing"})) << joined(f);
+    const Faults f = check_named_sprites(broken(), fixture_dir + "/game");
     EXPECT_TRUE(has_fault(f, {"shots.cpp:3:", "sprite 4242 is not in the sprite table"}))
         << joined(f);
     EXPECT_FALSE(has_fault(f, {"sprite 600 "})) << joined(f);
@@ -352,8 +349,7 @@ TEST(BrokenFixture, TileSetsMissingTooSmallOrShortOfFrames) {
 }
 
 TEST(BrokenFixture, SoundsNamedInCodeButMissing) {
-    const Faults f = check_named_sounds(broken(), fixture::sounds, fixture_dir + "/game");
-    EXPECT_TRUE(has_fault(f, {"sound 999 is named by the game but missing"})) << joined(f);
+    const Faults f = check_named_sounds(broken(), fixture_dir + "/game");
     EXPECT_TRUE(has_fault(f, {"shots.cpp:4:", "sound 555"})) << joined(f);
     EXPECT_FALSE(has_fault(f, {"sound 61 "})) << joined(f);
 }

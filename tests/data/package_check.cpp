@@ -965,14 +965,9 @@ std::vector<std::pair<std::string, int>> numbers_in_sources(const std::string& d
     return out;
 }
 
-Faults check_named_sprites(const Package& p, std::span<const int> named,
-                           const std::string& source_dir) {
+Faults check_named_sprites(const Package& p, const std::string& source_dir) {
     Faults out;
     const std::string table = p.dir + "/sprites/sprites.txt";
-    for (int n : named)
-        if (!p.sprites.find(n))
-            out.push_back(table + ":1: sprite " + std::to_string(n) +
-                          " is named by the game but missing");
     for (int obj = 0; obj <= p.registry.max_number(); ++obj) {
         const eng::ObjectInfo* o = p.registry.find(obj);
         if (!o) continue;
@@ -1107,17 +1102,11 @@ Faults check_tiles(const Package& p) {
     return out;
 }
 
-Faults check_named_sounds(const Package& p, std::span<const int> named,
-                          const std::string& source_dir) {
+Faults check_named_sounds(const Package& p, const std::string& source_dir) {
     Faults out;
     std::set<int> have;
     for (const eng::SoundDesc& d : p.sounds.sounds)
         have.insert(d.number);
-    const std::string table = p.dir + "/sounds/sounds.txt";
-    for (int n : named)
-        if (!have.count(n))
-            out.push_back(table + ":1: sound " + std::to_string(n) +
-                          " is named by the game but missing");
     for (const auto& [where, n] : numbers_in_sources(source_dir, true))
         if (!have.count(n))
             out.push_back(where + ": sound " + std::to_string(n) + " is not in the sound table");

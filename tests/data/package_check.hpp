@@ -138,9 +138,9 @@ Faults check_placed(const Package& p, std::span<const Placed> placed);
 // Room and instance creation codes where the game expects them, and nowhere else.
 Faults check_codes(const Package& p, std::span<const RoomCode> room_codes,
                    std::span<const InstanceCodes> instance_codes);
-// Sprite numbers named by the registry, objects.txt, a list and the game's sources.
-Faults check_named_sprites(const Package& p, std::span<const int> named,
-                           const std::string& source_dir);
+// Sprite numbers named by the registry, objects.txt and the game's sources as literals (the
+// names of game/assets.hpp fail to compile once their sprite is gone).
+Faults check_named_sprites(const Package& p, const std::string& source_dir);
 // Every sprite's frames and mask fitting its picture.
 Faults check_pictures(const Package& p);
 
@@ -161,9 +161,8 @@ Faults check_scene_pictures(const Package& p, std::span<const ScenePicture> list
 // Every room's tile layer drawn from a tile set in the sprite table: frames of the room's tile
 // size, and every tile's frame one the set has.
 Faults check_tiles(const Package& p);
-// Sound numbers named by a list and the game's sources.
-Faults check_named_sounds(const Package& p, std::span<const int> named,
-                          const std::string& source_dir);
+// Sound numbers the game's sources name as literals (named ones are checked by the compiler).
+Faults check_named_sounds(const Package& p, const std::string& source_dir);
 
 // Literal numbers the game's sources pass as sprites or sounds: (file:line, number).
 std::vector<std::pair<std::string, int>> numbers_in_sources(const std::string& dir, bool sounds);

@@ -158,14 +158,6 @@ def render():
         w(f"    {{{cstr(T.ROOM_NAMES[room])}, {{{', '.join(names)}}}}},")
     w("}};")
     w("")
-    w("// Sprite and sound numbers that the game's code names.")
-    w(f"ISLAND_ARRAY<int, {len(T.NAMED_SPRITES)}> named_sprites{{")
-    for i in range(0, len(T.NAMED_SPRITES), 16):
-        w("    " + ", ".join(str(n) for n in T.NAMED_SPRITES[i:i + 16]) + ",")
-    w("};")
-    w(f"ISLAND_ARRAY<int, {len(T.NAMED_SOUNDS)}> named_sounds{{"
-      + ", ".join(map(str, T.NAMED_SOUNDS)) + "};")
-    w("")
     w("} // namespace datacheck")
     # close each table's namespace after its last line
     lines, open_ns = [], False
