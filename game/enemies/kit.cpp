@@ -19,11 +19,11 @@
 
 namespace game {
 
-namespace {
-
 void play_unless_playing(int sound) {
     if (!eng::audio_is_playing(sound)) eng::audio_play_sound(sound, 1, false);
 }
+
+namespace {
 
 // The first bomb's own landed flag, read by name: false while no bomb, or a bomb without the
 // flag, exists.
@@ -35,9 +35,15 @@ bool first_bomb_airborne() {
     return vars.has("grounded") && vars.get("grounded") == false;
 }
 
+bool hero_swings() {
+    const auto* hero = eng::first<obj_player>();
+    return hero && hero->attack;
+}
+
 bool gate_open(const Enemy& e, unsigned gate) {
     const Globals& g = global();
     if ((gate & swinging) && !g.attack) return false;
+    if ((gate & hero_swinging) && !hero_swings()) return false;
     if ((gate & bomb_flying) && g.bomb_grounded) return false;
     if ((gate & bomb_airborne) && !first_bomb_airborne()) return false;
     if (gate & clock_ready) {
@@ -72,9 +78,9 @@ void gravity_rule(par_enemy& e) {
     e.vspd = approach(e.vspd, e.S_MAX_V, e.S_GRAVITY);
 }
 
-void turn_marker_rule(par_enemy& e) {
+void turn_marker_rule(par_enemy& e, Marker turns) {
     if (e.place_meeting<obj_turn_marker>(e.x, e.y)) {
-        if (!e.reversed) {
+        if (turns == Marker::every_frame || !e.reversed) {
             e.hspd = eng::eq(e.hspd, 1) ? -1 : 1;
             e.reversed = true;
         }
@@ -108,14 +114,23 @@ void sight_rule(par_enemy& e, double reach, bool miss_ends_throw, SightEnd end) 
     }
 }
 
-void contact_rule(Enemy& e, const Contact& c) {
+bool contact_rule(Enemy& e, const Contact& c) {
     Globals& g = global();
     if (eng::instance_exists<obj_fade>() || !e.can_attack || !e.place_meeting(e.x, e.y, c.target))
-        return;
-    if (c.not_while_swinging && g.attack) return;
-    e.is_attacking = true;
+        return false;
+    bool swing = g.attack, ladder = g.on_ladder;
+    double speed = g.hspd;
+    if (c.hero_own) {
+        const auto* hero = eng::first<obj_player>();
+        if (!hero) return false;
+        swing = hero->attack;
+        ladder = hero->on_ladder;
+        speed = hero->hspd;
+    }
+    if (c.not_while_swinging && swing) return false;
+    if (c.pose) e.is_attacking = true;
     // knocked back only when it stands still off a ladder; the damage below does not ask
-    if (!g.on_ladder && eng::eq(g.hspd, 0) && eng::eq(g.hurtClock, 0)) g.hurtClock = 20;
+    if (!ladder && eng::eq(speed, 0) && eng::eq(g.hurtClock, 0)) g.hurtClock = 20;
     e.alarm[1] = static_cast<int>(contact_pose);
     e.can_attack = false;
     eng::audio_play_sound(snd_hit, 3, false);
@@ -123,6 +138,7 @@ void contact_rule(Enemy& e, const Contact& c) {
     eng::instance_create_depth(edge, e.y, spark_depth, obj_hurt::number);
     hurt_hero(c.damage);
     e.alarm[0] = static_cast<int>(c.rest);
+    return true;
 }
 
 bool hurt_hero(double damage) {
@@ -135,21 +151,21 @@ bool hurt_hero(double damage) {
 // ---- weapons --------------------------------------------------------------------------------
 
 namespace {
-double weapon_edge(const eng::Instance& w) {
-    return eng::eq(global().flipped, -1) ? w.bbox_left() : w.bbox_right();
+double weapon_edge(const eng::Instance& w, Edge edge = Edge::facing) {
+    return edge == Edge::left || eng::eq(global().flipped, -1) ? w.bbox_left() : w.bbox_right();
 }
 } // namespace
 
-void hit_spark(const eng::Instance& e, int weapon) {
+void hit_spark(const eng::Instance& e, int weapon, int spark) {
     if (const eng::Instance* w = eng::world().first(weapon))
-        eng::instance_create_depth(weapon_edge(*w), e.y, spark_depth, obj_hurt::number);
+        eng::instance_create_depth(weapon_edge(*w), e.y, spark_depth, spark);
 }
 
-void deflect(const eng::Instance& e, int weapon, double depth) {
+void deflect(const eng::Instance& e, int weapon, double depth, Edge edge) {
     play_unless_playing(snd_deflect);
     const eng::Instance* w = eng::world().first(weapon);
     if (w && !eng::instance_exists<obj_block_fx>())
-        eng::instance_create_depth(weapon_edge(*w), e.y, depth, obj_block_fx::number);
+        eng::instance_create_depth(weapon_edge(*w, edge), e.y, depth, obj_block_fx::number);
 }
 
 void kill(Enemy& e, double depth) {
@@ -186,7 +202,7 @@ bool weapon_rows(Enemy& e, std::span<const WeaponRow> rows) {
             kill(e, r.depth);
             break;
         case Hit::deflect:
-            deflect(e, r.weapon, r.deflect_at);
+            deflect(e, r.weapon, r.deflect_at, r.deflect_edge);
             break;
         case Hit::count:
         case Hit::finish:
@@ -195,6 +211,15 @@ bool weapon_rows(Enemy& e, std::span<const WeaponRow> rows) {
         }
         if (r.fuse) global().bomb_countdown = 0;
         if (was_alive && !e.alive()) return true;
+    }
+    return false;
+}
+
+bool hit_clock_rule(par_enemy& e) {
+    if (!eng::eq(e.hit_clock, 0)) e.hit_clock -= 1;
+    if (eng::le(e.enemy_health, 0)) {
+        kill(e);
+        return true;
     }
     return false;
 }

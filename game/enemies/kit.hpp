@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/enemies/enemies.hpp"
+#include "game/hero/sparks.hpp"
 
 #include <span>
 
@@ -16,8 +17,11 @@ namespace game {
 void walk_rule(par_enemy& e, bool suspended);
 // vspd toward S_MAX_V by S_GRAVITY.
 void gravity_rule(par_enemy& e);
-// One turn on the frame the enemy first touches a turn marker.
-void turn_marker_rule(par_enemy& e);
+enum class Marker {
+    once,        // one turn on the frame the enemy first touches a marker
+    every_frame, // a turn on every frame it touches one: it rocks to and fro inside it
+};
+void turn_marker_rule(par_enemy& e, Marker turns = Marker::once);
 // Touching the hero stops it sideways.
 void hero_block_rule(par_enemy& e);
 
@@ -40,26 +44,36 @@ struct Contact {
     double rest;             // frames until can_attack again (alarm 0)
     bool not_while_swinging; // no contact while the sword swing is on
     double damage = 1;       // half hearts a hit takes, twice in hero mode
+    bool hero_own = false;   // swing, ladder and speed read from the hero instance, not the globals
+    bool pose = true;        // the hit starts the attack pose (is_attacking)
 };
 inline constexpr double contact_pose = 15; // alarm 1: frames of the attack pose
 // One blow's damage (twice it in hero mode); none at 0 health or in a game over. True when it
 // took health.
 bool hurt_hero(double damage = 1);
 // The contact hit: the pose, the knock-back when the hero stands still, the sound, the spark
-// on the enemy's front edge and the damage (none at 0 health or in a game over).
-void contact_rule(Enemy& e, const Contact& c);
+// on the enemy's front edge and the damage (none at 0 health or in a game over). True when it
+// hit.
+bool contact_rule(Enemy& e, const Contact& c);
 
 // ---- weapons --------------------------------------------------------------------------------
 
 inline constexpr double spark_depth = -205;
 inline constexpr double puff_depth = -200;
 
-// The spark at a weapon: the edge of its first instance on the side the hero faces, at the
-// enemy's height.
-void hit_spark(const eng::Instance& e, int weapon);
+enum class Edge {
+    facing, // the weapon's edge on the side the hero faces
+    left,   // the weapon's left edge, whichever way the hero faces
+};
+// A spark (the hit spark unless another is named) at a weapon: the edge of its first instance
+// on the side the hero faces, at the enemy's height.
+void hit_spark(const eng::Instance& e, int weapon, int spark = obj_hurt::number);
 // The blow glances off: sound 61 unless it plays, one deflection spark at the weapon unless one
 // is shown.
-void deflect(const eng::Instance& e, int weapon, double depth = spark_depth);
+void deflect(const eng::Instance& e, int weapon, double depth = spark_depth,
+             Edge edge = Edge::facing);
+// A sound at priority 1 unless it plays already.
+void play_unless_playing(int sound);
 // The puff, the drop and the end of the enemy.
 void kill(Enemy& e, double depth = puff_depth);
 
@@ -78,10 +92,11 @@ enum class Hit {
 // Conditions besides the test, as bits.
 enum Gate : unsigned {
     always = 0,
-    swinging = 1,      // the global attack is true
-    bomb_flying = 2,   // the global bomb_grounded is false
-    bomb_airborne = 4, // the first bomb's own grounded is false
-    clock_ready = 8,   // hit_clock is 0
+    swinging = 1,       // the global attack is true
+    bomb_flying = 2,    // the global bomb_grounded is false
+    bomb_airborne = 4,  // the first bomb's own grounded is false
+    clock_ready = 8,    // hit_clock is 0
+    hero_swinging = 16, // the hero instance's own attack flag is true
 };
 
 // One row of a weapon table: a weapon, its test (touch, or near within `reach`), the gate, and
@@ -99,11 +114,16 @@ struct WeaponRow {
     unsigned show = always;          // the spark and the sound only while this gate is open too
     double depth = puff_depth;       // the puff of a kill
     double deflect_at = spark_depth; // the spark of a deflection
+    Edge deflect_edge = Edge::facing;
 };
 
 // The rows in order; true once a row has killed the enemy (the rest are not tried). An enemy
 // already gone when its rows run (a boss that left in this Step) still tries every row.
 bool weapon_rows(Enemy& e, std::span<const WeaponRow> rows);
+
+// The kinds that count blows: the hit clock runs down, and a spent health ends the enemy at the
+// start of its Step (true: it died).
+bool hit_clock_rule(par_enemy& e);
 
 // ---- throwing -------------------------------------------------------------------------------
 

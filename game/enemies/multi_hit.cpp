@@ -1,5 +1,4 @@
 // The walkers that take several blows, and the squidlet that also stops to throw two rocks.
-#include "engine/core/numbers.hpp"
 #include "game/enemies/kinds.hpp"
 #include "game/enemies/kit.hpp"
 #include "game/enemies/weapons.hpp"
@@ -7,16 +6,6 @@
 namespace game {
 
 namespace {
-
-// The clock runs down; a spent health ends the enemy at the start of its Step.
-bool clock_and_death(par_enemy& e) {
-    if (!eng::eq(e.hit_clock, 0)) e.hit_clock -= 1;
-    if (eng::le(e.enemy_health, 0)) {
-        kill(e);
-        return true;
-    }
-    return false;
-}
 
 void weapons(par_enemy& e) {
     if (weapon_rows(e, multi_hit_near)) return;
@@ -29,7 +18,7 @@ void weapons(par_enemy& e) {
 void ai_multi_hit_ground_enemy(par_enemy& e) {
     walk_rule(e, e.is_attacking);
     gravity_rule(e);
-    if (clock_and_death(e)) return;
+    if (hit_clock_rule(e)) return;
     turn_marker_rule(e);
     if (weapon_rows(e, sword_counts)) return;
     if (hero_exists()) {
@@ -44,7 +33,7 @@ void ai_multi_hit_ground_enemy(par_enemy& e) {
 void ai_multi_hit_ground_enemy_throw(par_enemy& e) {
     walk_rule(e, e.throwing);
     gravity_rule(e);
-    if (clock_and_death(e)) return;
+    if (hit_clock_rule(e)) return;
     if (hero_exists()) sight_rule(e, 192, true);
     if (e.throwing) e.hspd = 0;
     if (e.alarm[2] <= 0) {
