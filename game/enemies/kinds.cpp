@@ -25,7 +25,8 @@ std::span<const GroundKindDesc> ground_kinds() {
     static const std::vector<GroundKindDesc> all = [] {
         std::vector<GroundKindDesc> v;
         for (std::span<const GroundKindDesc> family :
-             {walking_kinds(), throwing_kinds(), fire_ice_kinds(), multi_hit_kinds()})
+             {walking_kinds(), throwing_kinds(), fire_ice_kinds(), multi_hit_kinds(),
+              heavy_kinds()})
             v.insert(v.end(), family.begin(), family.end());
         return v;
     }();

@@ -22,6 +22,14 @@ void ai_stationary_ground_enemy_ice(par_enemy& e);
 void ai_multi_hit_ground_enemy(par_enemy& e);
 void ai_multi_hit_ground_enemy_throw(par_enemy& e);
 
+// The heavy kinds carry their whole behaviour in their own Step.
+void ai_fire_bonewight(par_enemy& e);
+void ai_squidlet_stationary(par_enemy& e);
+void ai_fire_bonewight_stat_l(par_enemy& e);
+void ai_fire_bonewight_stat_r(par_enemy& e);
+void ai_gripshade(par_enemy& e);
+void ai_cragsaurs(par_enemy& e);
+
 // How a kind behaves besides its numbers.
 struct GroundBehaviour {
     void (*step)(par_enemy&) = nullptr;
@@ -40,6 +48,14 @@ inline constexpr GroundBehaviour ice_stationary{.step = ai_stationary_ground_ene
                                                 .stands = true};
 inline constexpr GroundBehaviour multi_hit{.step = ai_multi_hit_ground_enemy};
 inline constexpr GroundBehaviour multi_hit_thrower{.step = ai_multi_hit_ground_enemy_throw};
+inline constexpr GroundBehaviour fire_bonewight{.step = ai_fire_bonewight};
+inline constexpr GroundBehaviour squidlet_stationary{.step = ai_squidlet_stationary};
+inline constexpr GroundBehaviour fire_bonewight_stat_l{.step = ai_fire_bonewight_stat_l,
+                                                       .stands = true};
+inline constexpr GroundBehaviour fire_bonewight_stat_r{.step = ai_fire_bonewight_stat_r,
+                                                       .stands = true};
+inline constexpr GroundBehaviour gripshade{.step = ai_gripshade};
+inline constexpr GroundBehaviour cragsaurs{.step = ai_cragsaurs};
 
 // The drop of a kind that leaves obj_rubie_5 on a roll of 5 out of 0 to 5, else obj_rubie_1.
 inline constexpr std::string_view by_chance{};
@@ -79,6 +95,7 @@ std::span<const GroundKindDesc> walking_kinds();   // walking_kinds.cpp
 std::span<const GroundKindDesc> throwing_kinds();  // throwing_kinds.cpp
 std::span<const GroundKindDesc> fire_ice_kinds();  // fire_ice_kinds.cpp
 std::span<const GroundKindDesc> multi_hit_kinds(); // multi_hit_kinds.cpp
+std::span<const GroundKindDesc> heavy_kinds();     // heavy.cpp
 
 // Every ground kind object: its parent's events, then its row. Family is the parent class
 // (par_enemy, par_fire_enemy or par_ice_enemy), which the row in the object table matches.

@@ -12,4 +12,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/enemies/multi_hit.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/enemies/flying.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/enemies/spawners.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/enemies/heavy.cpp
 )
