@@ -45,10 +45,25 @@ INSTANCE_CODES = {
     63: [("gone_if_crystal_of_vision", "obj_npc_yarsim")],
     69: [("gone_if_lantern_of_vision", "obj_npc_yarsim")],
 }
-# Placed without a code, near a fraction of the room's width: the wizard in this room, and the
-# left-facing stationary thrower of presklin_area_2, facing the house door, whose death brings its
-# spawner's replacement.
-PLAIN_PLACEMENTS = {21: [("obj_npc_yarsim", 0.5)], 7: [("obj_hurlok_throw_stat_l", 0.31)]}
+# Placed without a code, near a fraction of the room's width (and near a floor's height where one
+# is given): the wizard in this room, and the left-facing stationary thrower of presklin_area_2,
+# facing the house door, whose death brings its spawner's replacement; the heavy kinds in their
+# regions: fire bonewights in Emberwick and the lair, standing squidlets by the falls' and the
+# lair's water, cragsaurs and gripshades in Quolmar, Ostrel and the lair, none in a boss's room. The
+# standing kinds that face left stand in the right part of their room, watching the way the hero
+# comes.
+PLAIN_PLACEMENTS = {
+    21: [("obj_npc_yarsim", 0.5)], 7: [("obj_hurlok_throw_stat_l", 0.31)],
+    13: [("obj_fire_bonewight_l", 0.55), ("obj_fire_bonewight_stat_l", 0.85)],
+    14: [("obj_fire_bonewight_r", 0.45)],
+    73: [("obj_fire_bonewight_stat_r", 0.3), ("obj_fire_bonewight_l", 0.65)],
+    27: [("obj_squidlet_stationary", 0.8)],
+    70: [("obj_squidlet_stationary", 0.78, 176)],
+    59: [("obj_cragsaurs_l", 0.7)],
+    65: [("obj_cragsaurs_r", 0.4)],
+    64: [("obj_gripshade", 0.5)],
+    74: [("obj_gripshade", 0.45), ("obj_cragsaurs_l", 0.75)],
+}
 
 # The flyer spawners that no wave makes, in the open sky of rooms of their regions (the dark kinds
 # in the dark rooms): object, near a fraction of the room's width.
@@ -359,8 +374,9 @@ def build_area(number):
                         (16, 16), (32, 32), notes, code=code)
     for obj, x, y in sky:
         rf.instances.append(Listed(obj, x, y))
-    for obj, frac in PLAIN_PLACEMENTS.get(number, []):
-        place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes)
+    for obj, frac, *floor in PLAIN_PLACEMENTS.get(number, []):
+        place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes,
+                        near_floor=floor[0] if floor else None)
     # the darkness overlay covers the view wherever it stands
     if number in T.DARK_ROOMS:
         rf.instances.append(Listed("obj_dark_room", 0, 0))
