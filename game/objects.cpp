@@ -46,6 +46,7 @@
 #include "game/menus/menu_items.hpp"
 #include "game/menus/menus.hpp"
 #include "game/menus/selector.hpp"
+#include "game/villagers/hint_screen.hpp"
 #include "game/villagers/villagers.hpp"
 #include "game/world/autodoors.hpp"
 #include "game/world/barrier_rope.hpp"

@@ -1,5 +1,6 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/texts/fonts.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/texts/hints.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/texts/texts.cpp
 )
 # The texts load from the data package of the build until the program names another one.

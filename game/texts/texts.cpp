@@ -5,6 +5,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/io/files.hpp"
 #include "game/cutscenes/worldnames.hpp"
+#include "game/texts/hints.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -202,6 +203,11 @@ TextTables read_texts(const std::string& dir, std::vector<std::string>& errors) 
         names.push_back(g.name);
     check_keys(t.worldname_sub, "worldname_sub.txt", names, true, errors);
     check_keys(t.lang_screen, "lang_screen.txt", lang_screen_keys, false, errors);
+    t.hints = read_table(root / "hints.txt", errors);
+    std::vector<std::string> rows;
+    for (int row = 1; row <= hint_rows; ++row)
+        rows.push_back(hint_key(row));
+    check_keys(t.hints, "hints.txt", rows, true, errors);
     return t;
 }
 

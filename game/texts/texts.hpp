@@ -42,6 +42,7 @@ struct TextTables {
     TextTable game_text;     // game_text.txt: the 52 short texts (scr_game_text)
     TextTable worldname_sub; // worldname_sub.txt: the 15 region names (scr_worldname_sub)
     TextTable lang_screen;   // lang_screen.txt: the language screen's lines and language names
+    TextTable hints;         // hints.txt: the hint screen's rows (scr_hints)
 };
 
 // A text global and the key it is stored under.
@@ -53,7 +54,7 @@ struct TextGlobal {
 // The 52 short texts, in the order scr_game_text assigns them.
 std::span<const TextGlobal> game_text_globals();
 
-// Reads the three files of dir (normally the data package's "texts" folder) and checks that every
+// Reads the four files of dir (normally the data package's "texts" folder) and checks that every
 // language holds each key of its table: faults go to errors.
 TextTables read_texts(const std::string& dir, std::vector<std::string>& errors);
 

@@ -30,6 +30,7 @@ TEST(TextData, FilesLoadWithEveryKeyInEveryLanguage) {
     for (int lang = 0; lang < game::language_count; ++lang) {
         EXPECT_EQ(t.game_text.keys(lang).size(), 52u) << lang;
         EXPECT_EQ(t.worldname_sub.keys(lang).size(), 15u) << lang;
+        EXPECT_EQ(t.hints.keys(lang).size(), 34u) << lang;
     }
     EXPECT_EQ(t.lang_screen.keys(game::TextTable::every_language).size(), 9u);
 }
@@ -160,6 +161,7 @@ TEST(TextTable, MissingAndUnknownKeysAreReported) {
     copy("game_text.txt", "txt_zzz \"stray\"", false); // lands in the last block, [6]
     copy("worldname_sub.txt", "txt_qbzr ", true);      // gone from every language
     copy("lang_screen.txt", "name_6 ", true);
+    copy("hints.txt", "hint_34 ", true);
     std::vector<std::string> errors;
     game::read_texts(dir.string(), errors);
     std::filesystem::remove_all(dir);
@@ -168,7 +170,8 @@ TEST(TextTable, MissingAndUnknownKeysAreReported) {
     EXPECT_TRUE(got.count("worldname_sub.txt: language 0: no text 'txt_qbzr'"));
     EXPECT_TRUE(got.count("worldname_sub.txt: language 6: no text 'txt_qbzr'"));
     EXPECT_TRUE(got.count("lang_screen.txt: [-]: no text 'name_6'"));
-    EXPECT_EQ(errors.size(), 9u) << "one per fault";
+    EXPECT_TRUE(got.count("hints.txt: language 5: no text 'hint_34'"));
+    EXPECT_EQ(errors.size(), 16u) << "one per fault";
 }
 
 TEST(TextTable, MissingFolderGivesEmptyTextsAndFaults) {
@@ -209,6 +212,12 @@ TEST(Glyphs, EveryCharacterOfEveryTextHasOne) {
                 check(static_cast<int>(g.font), g.*t.member, where + " " + std::string(t.name));
             for (const game::TextGlobal& t : game::worldname_globals())
                 check(static_cast<int>(g.txt_font), g.*t.member, where + " " + std::string(t.name));
+            // the hint screen: txt_font in English and Russian, the hint font in the others
+            const int hint_font =
+                lang == 0 || lang == 6 ? static_cast<int>(g.txt_font) : game::fnt_hint;
+            const game::TextTable& hints = game::text_tables().hints;
+            for (const std::string& key : hints.keys(lang))
+                check(hint_font, *hints.find(lang, key), where + " " + key);
         }
     }
     const game::TextTable& screen = game::text_tables().lang_screen;

@@ -1,0 +1,3 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/villagers/hint_screen.cpp
+)
