@@ -25,54 +25,7 @@ void par_enemy::begin_step() {
 // one-pixel rise of solid or ramp, stepping down ramps, stopping at a wall), then up or down.
 // on_ground is this frame's Begin Step's; nothing here measures it again.
 void par_enemy::end_step() {
-    const double hs = eng::round(hspd);
-    const double vs = eng::round(vspd);
-    const double s = eng::sign(hs);
-    bool wall = false;
-    bool climbed = false;
-    for (int i = 0, n = static_cast<int>(std::fabs(hs)); i < n; ++i) {
-        if (!place_meeting<obj_solid>(x + s, y)) {
-            if (place_meeting<obj_ramp>(x + s, y)) {
-                // a ramp more than a pixel high holds it where it is, without a turn
-                if (!place_meeting<obj_ramp>(x + s, y - 1)) {
-                    y -= 1;
-                    x += s;
-                    climbed = true;
-                }
-            } else {
-                // down a ramp only: off solid ground it walks straight out and falls
-                if (on_ground && !place_meeting<obj_ramp>(x + s, y + 1) &&
-                    place_meeting<obj_ramp>(x + s, y + 2))
-                    y += 1;
-                x += s;
-            }
-        } else if (!place_meeting<obj_solid>(x + s, y - 1)) {
-            y -= 1;
-            x += s;
-            climbed = true;
-        } else {
-            wall = true;
-            break;
-        }
-    }
-    if (wall) event_user(0);
-    if (climbed) hspd = approach(hspd, 0, S_SLOPE_SLOW);
-
-    bool hit = false;
-    const double d = eng::sign(vs);
-    for (int i = 0, n = static_cast<int>(std::fabs(vs)); i < n; ++i) {
-        // only solids stop a rise; every ground kind stops a fall
-        if (eng::le(vspd, 0) && place_meeting<obj_solid>(x, y + d)) {
-            hit = true;
-            break;
-        }
-        if (eng::gt(vspd, 0) && checkBelow(*this)) {
-            hit = true;
-            break;
-        }
-        y += d;
-    }
-    if (hit) event_user(1);
+    walk_pixels(*this, hspd, vspd, on_ground, S_SLOPE_SLOW);
 }
 
 void obj_enemy_destroyed::create() {

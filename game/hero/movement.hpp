@@ -18,6 +18,14 @@ bool checkMovPlatform(const eng::Instance& self);
 // Touches a platform rail one pixel below (no upward test).
 bool checkPlatGuide(const eng::Instance& self);
 
+// The ground walkers' End Step (enemies and villagers): whole pixels sideways, climbing one-pixel
+// rises of solid blocks and ramps and following ramps down from ground, then vertically, a rise
+// stopped by solid blocks, a fall by ground. A solid wall performs User Event 0, a ramp more than
+// a pixel high just holds; a stopped vertical move performs User Event 1. A frame that climbed
+// takes slope_slow off hspd.
+void walk_pixels(eng::Instance& self, double& hspd, const double& vspd, bool on_ground,
+                 double slope_slow);
+
 // The pixel-step mover: a child sets hspd and vspd in its Step; the End Step moves it by whole
 // pixels, climbing one-pixel rises and ramps, stepping down ramps and stopping at walls, ceilings
 // and ground. User Event 0: a wall stopped it sideways; User Event 1: ground or a ceiling stopped

@@ -1,3 +1,4 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/villagers/hint_screen.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/villagers/npc.cpp
 )

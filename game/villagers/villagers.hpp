@@ -1,16 +1,37 @@
-// The villager types that other subsystems already name (weapons, the controller): their types
-// and numbers. Their classes come with the villagers; until then they are Unbuilt.
+// The villagers: their parent's body, and the types that other subsystems already name (weapons,
+// the controller), Unbuilt until their classes come.
 #pragma once
 
+#include "engine/world/instance.hpp"
 #include "game/objects.hpp"
+#include "game/vars.hpp"
+#include "game/villagers/hint_screen.hpp" // made by the hero, beside the villagers
 
 namespace game {
 
-class par_npc : public UnbuiltType<300> {};
+// The villagers' parent: the ground test before the Step, the pixel mover after it. Walkers run
+// its Create first; standing villagers keep both speeds at 0, so it never moves them.
+#define OWN_VARS(X)                                                                                \
+    X(double, S_SLOPE_SLOW, 0) /* taken off hspd in a frame that climbed */                        \
+    X(double, hspd, 0)         /* pixels per frame, moved by its rounded value */                  \
+    X(double, vspd, 0)         /* the same, positive downwards */                                  \
+    X(double, h_counter, 0)                                                                        \
+    X(double, v_counter, 0)                                                                        \
+    X(bool, on_ground, false) /* checkBelow as of this frame's Begin Step */                       \
+    X(bool, reversed, false)  /* has turned on the marker it overlaps */
+class par_npc : public eng::Instance {
+public:
+    static constexpr int number = 300;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
+
+    void create() override;
+    void begin_step() override;
+    void end_step() override;
+};
+#undef OWN_VARS
 class obj_npc_jorla : public UnbuiltType<568> {};        // answers the straight firestone himself
 class obj_dovrin_chains : public UnbuiltType<585> {};    // the blacksmith's chains
 class obj_ardwyn_gong : public UnbuiltType<586> {};      // the princess's gong
-class obj_hint_screen : public UnbuiltType<125> {};      // the hint verb's screen, made by the hero
 class obj_not_enough_money : public UnbuiltType<599> {}; // the box of a price not met
 
 } // namespace game
