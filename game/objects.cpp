@@ -26,6 +26,8 @@
 #include "game/cutscenes/cutscene.hpp"
 #include "game/cutscenes/intro_ending.hpp"
 #include "game/cutscenes/logo_title.hpp"
+#include "game/cutscenes/story_scenes.hpp"
+#include "game/cutscenes/viewer_trigger.hpp"
 #include "game/enemies/enemies.hpp"
 #include "game/enemies/kinds.hpp"
 #include "game/enemies/projectiles.hpp"
@@ -46,6 +48,8 @@
 #include "game/menus/menu_items.hpp"
 #include "game/menus/menus.hpp"
 #include "game/menus/selector.hpp"
+#include "game/menus/viewer.hpp"
+#include "game/subtitles/subtitles.hpp"
 #include "game/villagers/hint_screen.hpp"
 #include "game/villagers/villagers.hpp"
 #include "game/world/autodoors.hpp"
@@ -124,59 +128,59 @@ constexpr ObjectRow rows[] = {
     {.number = 54, .name = "cs_credits_2", .depth = 100, .factory = make<cs_credits_2>},
     {.number = 55, .name = "cs_credits_3", .depth = 100, .factory = make<cs_credits_3>},
     {.number = 56, .name = "cs_credits_4", .depth = -1000, .factory = make<cs_credits_4>},
-    {.number = 57, .name = "cs_presklin_area2_1", .parent = 45, .depth = -10},
-    {.number = 58, .name = "cs_presklin_area2_2", .parent = 45, .depth = -10},
-    {.number = 59, .name = "cs_presklin_area6_1", .parent = 45, .depth = -10},
-    {.number = 60, .name = "cs_presklin_area6_2", .parent = 45, .depth = -10},
-    {.number = 61, .name = "cs_dashvel_area2_1", .parent = 45, .depth = -10},
-    {.number = 62, .name = "cs_dashvel_area2_2", .parent = 45, .depth = -10},
-    {.number = 63, .name = "cs_dashvel_area3_1", .parent = 45, .depth = -10},
-    {.number = 64, .name = "cs_dashvel_area4_1", .parent = 45, .depth = -500},
-    {.number = 65, .name = "cs_dashvel_area4_2", .parent = 45, .depth = -500},
-    {.number = 66, .name = "cs_ashmere_area2_1", .parent = 45, .depth = -10},
-    {.number = 67, .name = "cs_fortress_dolvane6_1", .parent = 45, .depth = -10},
-    {.number = 68, .name = "cs_emberwick_area3_1", .parent = 45, .depth = -10},
-    {.number = 69, .name = "cs_emberwick_area3_2", .parent = 45, .depth = -10},
-    {.number = 70, .name = "cs_emberwick_area2_1", .parent = 45, .depth = -10},
-    {.number = 71, .name = "cs_caldry_lighthouse_area2_1", .parent = 45, .depth = -10},
-    {.number = 72, .name = "cs_caldry_lighthouse_area2_2", .parent = 45, .depth = -10},
-    {.number = 73, .name = "cs_caldry_lighthouse_area2_3", .parent = 45, .depth = -10},
-    {.number = 74, .name = "cs_caldry_lighthouse_area4_1", .parent = 45, .depth = -10},
-    {.number = 75, .name = "cs_caldry_lighthouse_area4_2", .parent = 45, .depth = -10},
-    {.number = 76, .name = "cs_quillmere_falls_area4_1", .parent = 45, .depth = -10},
-    {.number = 77, .name = "cs_quillmere_falls_area4_2", .parent = 45, .depth = -10},
-    {.number = 78, .name = "cs_quillmere_falls_area7_1", .parent = 45, .depth = -10},
-    {.number = 79, .name = "cs_quillmere_falls_area7_2", .parent = 45, .depth = -10},
-    {.number = 80, .name = "cs_quillmere_falls_area7_3", .parent = 45, .depth = -10},
-    {.number = 81, .name = "cs_wexmoor_caves_area4_1", .parent = 45, .depth = -300},
-    {.number = 82, .name = "cs_wexmoor_caves_area4_2", .parent = 45, .depth = -300},
-    {.number = 83, .name = "cs_quibbard_bazaar_area1_1", .parent = 45, .depth = -10},
-    {.number = 84, .name = "cs_quibbard_bazaar_area4_1", .parent = 45, .depth = -500},
-    {.number = 85, .name = "cs_quibbard_bazaar_area4_2", .parent = 45, .depth = -500},
-    {.number = 86, .name = "cs_quibbard_bazaar_area5_1", .parent = 45, .depth = -10},
-    {.number = 87, .name = "cs_quibbard_bazaar_area5_2", .parent = 45, .depth = -10},
-    {.number = 88, .name = "cs_brassgar_area1_1", .parent = 45, .depth = -10},
-    {.number = 89, .name = "cs_brassgar_area4_1", .parent = 45, .depth = -500},
+    {.number = 57, .name = "cs_presklin_area2_1", .parent = 45, .depth = -10, .factory = make<cs_presklin_area2_1>},
+    {.number = 58, .name = "cs_presklin_area2_2", .parent = 45, .depth = -10, .factory = make<cs_presklin_area2_2>},
+    {.number = 59, .name = "cs_presklin_area6_1", .parent = 45, .depth = -10, .factory = make<cs_presklin_area6_1>},
+    {.number = 60, .name = "cs_presklin_area6_2", .parent = 45, .depth = -10, .factory = make<cs_presklin_area6_2>},
+    {.number = 61, .name = "cs_dashvel_area2_1", .parent = 45, .depth = -10, .factory = make<cs_dashvel_area2_1>},
+    {.number = 62, .name = "cs_dashvel_area2_2", .parent = 45, .depth = -10, .factory = make<cs_dashvel_area2_2>},
+    {.number = 63, .name = "cs_dashvel_area3_1", .parent = 45, .depth = -10, .factory = make<cs_dashvel_area3_1>},
+    {.number = 64, .name = "cs_dashvel_area4_1", .parent = 45, .depth = -500, .factory = make<cs_dashvel_area4_1>},
+    {.number = 65, .name = "cs_dashvel_area4_2", .parent = 45, .depth = -500, .factory = make<cs_dashvel_area4_2>},
+    {.number = 66, .name = "cs_ashmere_area2_1", .parent = 45, .depth = -10, .factory = make<cs_ashmere_area2_1>},
+    {.number = 67, .name = "cs_fortress_dolvane6_1", .parent = 45, .depth = -10, .factory = make<cs_fortress_dolvane6_1>},
+    {.number = 68, .name = "cs_emberwick_area3_1", .parent = 45, .depth = -10, .factory = make<cs_emberwick_area3_1>},
+    {.number = 69, .name = "cs_emberwick_area3_2", .parent = 45, .depth = -10, .factory = make<cs_emberwick_area3_2>},
+    {.number = 70, .name = "cs_emberwick_area2_1", .parent = 45, .depth = -10, .factory = make<cs_emberwick_area2_1>},
+    {.number = 71, .name = "cs_caldry_lighthouse_area2_1", .parent = 45, .depth = -10, .factory = make<cs_caldry_lighthouse_area2_1>},
+    {.number = 72, .name = "cs_caldry_lighthouse_area2_2", .parent = 45, .depth = -10, .factory = make<cs_caldry_lighthouse_area2_2>},
+    {.number = 73, .name = "cs_caldry_lighthouse_area2_3", .parent = 45, .depth = -10, .factory = make<cs_caldry_lighthouse_area2_3>},
+    {.number = 74, .name = "cs_caldry_lighthouse_area4_1", .parent = 45, .depth = -10, .factory = make<cs_caldry_lighthouse_area4_1>},
+    {.number = 75, .name = "cs_caldry_lighthouse_area4_2", .parent = 45, .depth = -10, .factory = make<cs_caldry_lighthouse_area4_2>},
+    {.number = 76, .name = "cs_quillmere_falls_area4_1", .parent = 45, .depth = -10, .factory = make<cs_quillmere_falls_area4_1>},
+    {.number = 77, .name = "cs_quillmere_falls_area4_2", .parent = 45, .depth = -10, .factory = make<cs_quillmere_falls_area4_2>},
+    {.number = 78, .name = "cs_quillmere_falls_area7_1", .parent = 45, .depth = -10, .factory = make<cs_quillmere_falls_area7_1>},
+    {.number = 79, .name = "cs_quillmere_falls_area7_2", .parent = 45, .depth = -10, .factory = make<cs_quillmere_falls_area7_2>},
+    {.number = 80, .name = "cs_quillmere_falls_area7_3", .parent = 45, .depth = -10, .factory = make<cs_quillmere_falls_area7_3>},
+    {.number = 81, .name = "cs_wexmoor_caves_area4_1", .parent = 45, .depth = -300, .factory = make<cs_wexmoor_caves_area4_1>},
+    {.number = 82, .name = "cs_wexmoor_caves_area4_2", .parent = 45, .depth = -300, .factory = make<cs_wexmoor_caves_area4_2>},
+    {.number = 83, .name = "cs_quibbard_bazaar_area1_1", .parent = 45, .depth = -10, .factory = make<cs_quibbard_bazaar_area1_1>},
+    {.number = 84, .name = "cs_quibbard_bazaar_area4_1", .parent = 45, .depth = -500, .factory = make<cs_quibbard_bazaar_area4_1>},
+    {.number = 85, .name = "cs_quibbard_bazaar_area4_2", .parent = 45, .depth = -500, .factory = make<cs_quibbard_bazaar_area4_2>},
+    {.number = 86, .name = "cs_quibbard_bazaar_area5_1", .parent = 45, .depth = -10, .factory = make<cs_quibbard_bazaar_area5_1>},
+    {.number = 87, .name = "cs_quibbard_bazaar_area5_2", .parent = 45, .depth = -10, .factory = make<cs_quibbard_bazaar_area5_2>},
+    {.number = 88, .name = "cs_brassgar_area1_1", .parent = 45, .depth = -10, .factory = make<cs_brassgar_area1_1>},
+    {.number = 89, .name = "cs_brassgar_area4_1", .parent = 45, .depth = -500, .factory = make<cs_brassgar_area4_1>},
     {.number = 90, .name = "obj_map_blank", .visible = false, .terrain = true, .factory = make<obj_map_blank>},
-    {.number = 91, .name = "cs_brassgar_area4_2", .parent = 45, .depth = -500},
-    {.number = 92, .name = "cs_wrenscar_area2_1", .parent = 45, .depth = -10},
-    {.number = 93, .name = "cs_wrenscar_area2_2", .parent = 45, .depth = -10},
-    {.number = 94, .name = "cs_wrenscar_area3_1", .parent = 45, .depth = -10},
-    {.number = 95, .name = "cs_wrenscar_area3_2", .parent = 45, .depth = -10},
-    {.number = 96, .name = "cs_quolmar_area1_1", .parent = 45, .depth = -10},
-    {.number = 97, .name = "cs_quolmar_area3_1", .parent = 45, .depth = -10},
-    {.number = 98, .name = "cs_quolmar_area5_1", .parent = 45, .depth = -500},
-    {.number = 99, .name = "cs_quolmar_area5_2", .parent = 45, .depth = -500},
-    {.number = 100, .name = "cs_ostrel_area1_1", .parent = 45, .depth = -10},
-    {.number = 101, .name = "cs_ostrel_area4_1", .parent = 45, .depth = -500},
-    {.number = 102, .name = "cs_ostrel_area5_1", .parent = 45, .depth = -500},
-    {.number = 103, .name = "cs_ostrel_area5_2", .parent = 45, .depth = -500},
-    {.number = 104, .name = "cs_lonmere_area2_1", .parent = 45, .depth = -10},
+    {.number = 91, .name = "cs_brassgar_area4_2", .parent = 45, .depth = -500, .factory = make<cs_brassgar_area4_2>},
+    {.number = 92, .name = "cs_wrenscar_area2_1", .parent = 45, .depth = -10, .factory = make<cs_wrenscar_area2_1>},
+    {.number = 93, .name = "cs_wrenscar_area2_2", .parent = 45, .depth = -10, .factory = make<cs_wrenscar_area2_2>},
+    {.number = 94, .name = "cs_wrenscar_area3_1", .parent = 45, .depth = -10, .factory = make<cs_wrenscar_area3_1>},
+    {.number = 95, .name = "cs_wrenscar_area3_2", .parent = 45, .depth = -10, .factory = make<cs_wrenscar_area3_2>},
+    {.number = 96, .name = "cs_quolmar_area1_1", .parent = 45, .depth = -10, .factory = make<cs_quolmar_area1_1>},
+    {.number = 97, .name = "cs_quolmar_area3_1", .parent = 45, .depth = -10, .factory = make<cs_quolmar_area3_1>},
+    {.number = 98, .name = "cs_quolmar_area5_1", .parent = 45, .depth = -500, .factory = make<cs_quolmar_area5_1>},
+    {.number = 99, .name = "cs_quolmar_area5_2", .parent = 45, .depth = -500, .factory = make<cs_quolmar_area5_2>},
+    {.number = 100, .name = "cs_ostrel_area1_1", .parent = 45, .depth = -10, .factory = make<cs_ostrel_area1_1>},
+    {.number = 101, .name = "cs_ostrel_area4_1", .parent = 45, .depth = -500, .factory = make<cs_ostrel_area4_1>},
+    {.number = 102, .name = "cs_ostrel_area5_1", .parent = 45, .depth = -500, .factory = make<cs_ostrel_area5_1>},
+    {.number = 103, .name = "cs_ostrel_area5_2", .parent = 45, .depth = -500, .factory = make<cs_ostrel_area5_2>},
+    {.number = 104, .name = "cs_lonmere_area2_1", .parent = 45, .depth = -10, .factory = make<cs_lonmere_area2_1>},
     {.number = 105, .name = "obj_mm_default", .parent = 589, .depth = -50},
-    {.number = 106, .name = "cs_morvaks_lair_area7_1", .parent = 45, .depth = -500},
-    {.number = 107, .name = "cs_morvaks_lair_area7_2", .parent = 45, .depth = -500},
+    {.number = 106, .name = "cs_morvaks_lair_area7_1", .parent = 45, .depth = -500, .factory = make<cs_morvaks_lair_area7_1>},
+    {.number = 107, .name = "cs_morvaks_lair_area7_2", .parent = 45, .depth = -500, .factory = make<cs_morvaks_lair_area7_2>},
     {.number = 108, .name = "obj_message", .depth = -1000, .factory = make<obj_message>},
-    {.number = 109, .name = "cs_morvaks_lair_area3_1", .parent = 45, .depth = -500},
+    {.number = 109, .name = "cs_morvaks_lair_area3_1", .parent = 45, .depth = -500, .factory = make<cs_morvaks_lair_area3_1>},
     {.number = 110, .name = "autodoor_trigger", .visible = false, .factory = make<autodoor_trigger>}, // picked; beside the wave triggers it watches
 
     // Spawner parents, wave triggers and the turn marker
@@ -684,7 +688,7 @@ constexpr ObjectRow rows[] = {
     {.number = 589, .name = "par_menu_item"},
     {.number = 591, .name = "obj_controller", .persistent = true, .factory = make<obj_controller>},
     {.number = 592, .name = "obj_block_fx", .depth = -205, .factory = make<obj_block_fx>},
-    {.number = 593, .name = "obj_subtitles", .depth = -1000},
+    {.number = 593, .name = "obj_subtitles", .depth = -1000, .factory = make<obj_subtitles>},
     {.number = 594, .name = "obj_flash", .depth = -215, .factory = make<obj_flash>}, // picked; beside the darkness overlay (595) it switches off
     {.number = 595, .name = "obj_dark_room", .depth = -490, .factory = make<obj_dark_room>}, // picked depth: over the hero (-400) and the helmet reward (-450), under cutscenes and screens
     {.number = 596, .name = "obj_game_over", .depth = -1000, .factory = make<obj_game_over>},
@@ -782,10 +786,12 @@ constexpr ObjectRow rows[] = {
 
     // World-map cursor, cutscene viewer, joke mode
     {.number = 684, .name = "obj_glimstar_cursor", .parent = 588, .depth = -10, .factory = make<obj_glimstar_cursor>},
-    {.number = 685, .name = "cutscene_man"},
-    {.number = 686, .name = "cs_viewer", .depth = -200},
-    {.number = 687, .name = "cs_select", .depth = -300},
+    {.number = 685, .name = "cutscene_man", .factory = make<cutscene_man>},
+    {.number = 686, .name = "cs_viewer", .depth = -200, .factory = make<cs_viewer>},
+    {.number = 687, .name = "cs_select", .depth = -300, .factory = make<cs_select>},
     {.number = 688, .name = "obj_vurazezodedi", .depth = -4000, .factory = make<obj_vurazezodedi>},
+    // the cutscene viewer's own selector
+    {.number = 689, .name = "cs_viewer_select", .parent = 681, .depth = -300, .factory = make<cs_viewer_select>},
 };
 // clang-format on
 

@@ -15,7 +15,7 @@ sys.path.insert(0, HERE)
 
 from PIL import Image, ImageDraw  # noqa: E402
 
-from island import art, story, tables as T, title, worldmap  # noqa: E402
+from island import art, scenes, story, tables as T, title, worldmap  # noqa: E402
 from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER_BOX,  # noqa: E402
                              DOOR_SIZE, DOOR_ORIGIN, EXIT_SIZE, EXIT_ORIGIN, BOULDER_SIZE,
                              BOULDER_ORIGIN, KEY_SIZE, KEY_ORIGIN, TRIGGER_SIZE, TRIGGER_ORIGIN,
@@ -31,9 +31,10 @@ PNG_DIR = os.path.join(DATA, "sprites", "png")
 
 class Sprite:
     def __init__(self, number, name, frames, size, origin, paint, bbox=None, shape="rect",
-                 precise=False, speed=1):
+                 precise=False, speed=1, palette=False):
         self.number, self.name, self.frames = number, name, frames
         self.speed = speed
+        self.palette = palette  # opaque pictures of few colours, stored with a palette
         self.size, self.origin, self.paint = size, origin, paint
         self.bbox = bbox or (0, 0, size[0] - 1, size[1] - 1)
         self.shape, self.precise = shape, precise or shape != "rect"
@@ -251,6 +252,13 @@ VILLAGERS = [
 ]
 
 
+# the villagers drawn from 703 on
+MORE_VILLAGERS = (("jorla", 0xA05030), ("iseth", 0x5070A0), ("emrit", 0x70A070), ("dovrin", 0x806050),
+                  ("fairy_a", 0xF0A0F0), ("fairy_b", 0xA0F0F0), ("crone", 0x605070),
+                  ("ilvane", 0xC0C060), ("ardwyn", 0xF070B0), ("ressas_crab", 0xE06040))
+VILLAGERS_ALL = [(name, col) for _n, name, col in VILLAGERS] + list(MORE_VILLAGERS)
+
+
 def villager_sprites():
     for numbers, name, col in VILLAGERS:
         for i, number in enumerate(numbers):
@@ -364,6 +372,7 @@ def screens():
     add(55, "spr_trap_scene", 4, S, (0, 0),
         lambda: [art.screen(384, 240, f, 4, "The Captive", "", bg=0x301010) for f in range(4)])
     story_sprites()
+    scene_sprites()
     # The title's text starts at the plate's x (16 pixels further left in Dutch), a heading's
     # 0 to 15 pixels right of it; the longest heading of any language is 135 pixels with its
     # offset. The plates stand 10 pixels below the text's top.
@@ -407,6 +416,56 @@ def story_sprites():
     # placed at the credits room's corner by the room
     add(744, "spr_ending_bg", ENDING_FRAMES, SCENE, (0, 0), story.ending_bg_frames,
         speed=ENDING_FRAMES / ENDING_LENGTH)
+
+
+# The story cutscenes' pictures, from 745 on in the scene table's order. Each lasts its scene's
+# last frame: the table's count at which the scene's subtitle timelines stop
+# (game/cutscenes/scene_table.cpp, read here so the two never part).
+SCENE_PICTURES = 745
+
+
+def scene_last_frames():
+    src = open(os.path.join(ROOT, "game", "cutscenes", "scene_table.cpp"), encoding="utf-8").read()
+    return {int(n): int(last) for n, last in re.findall(r'\{(\d+), "cs_\w+", "\w+", (\d+),', src)}
+
+
+def scene_speaker(kind, name, frame):
+    """A speaker of a scene picture, facing right, its feet on its bottom row."""
+    if kind == "hero":
+        body, hair, hat, weapon = CHARACTERS[0]
+        return art.figure(32, 32, frame, 4, "stand", body, hair=hair, hat=hat, weapon=weapon)
+    if kind == "boss":
+        col = next(c for _n, b, c in BOSSES if b == name)
+        return art.boss(48, 48, frame % 2, 2, col)
+    if kind == "item":
+        symbol, col = next((s, c) for _n, i, s, c in ICONS if i == name)
+        return art.icon(24, 24, frame % 2, symbol, col)
+    col = dict(VILLAGERS_ALL)[name]
+    fig = art.figure(32, 32, frame, 4, "stand", col, hat=0x302080 if name == "yarsim" else None)
+    if kind == "fairy":
+        fig = fig.resize((24, 24), Image.NEAREST)
+        d = ImageDraw.Draw(fig)
+        d.ellipse([2, 6, 10, 14], fill=art.rgb(0xFFFFFF, 150))
+        d.ellipse([14, 6, 22, 14], fill=art.rgb(0xFFFFFF, 150))
+    if kind == "caged":
+        d = ImageDraw.Draw(fig)
+        for x in range(3, 32, 6):
+            d.line([(x, 2), (x, 31)], fill=art.rgb(0x505058), width=2)
+        d.line([(0, 2), (31, 2)], fill=art.rgb(0x505058), width=2)
+    return fig
+
+
+def scene_sprites():
+    last = scene_last_frames()
+    tiles = {}
+    for i, entry in enumerate(scenes.SCENES):
+        number, name, _room, look = entry[:4]
+        if look not in tiles:
+            tiles[look] = dict(zip(make_tiles.TL.LOOKS[look].frames(), make_tiles.look_frames(look)))
+        add(SCENE_PICTURES + i, "spr_" + name[3:], scenes.FRAMES, SCENE, CUTSCENE_ORIGIN,
+            lambda entry=entry, look=look: scenes.frames(entry, tiles[look], make_tiles.bg_of(look),
+                                                          scene_speaker),
+            speed=scenes.FRAMES / last[number], palette=True)
 
 
 def logo():
@@ -614,10 +673,7 @@ def world_sprites():
                               (702, "falling_fire", 0xFF6020)):
         add(number, f"spr_{name}", 4, (16, 16), (8, 8),
             lambda col=col: [art.orb(16, 16, f, 4, col, tail=False) for f in range(4)], shape="ellipse")
-    for i, (name, col) in enumerate((("jorla", 0xA05030), ("iseth", 0x5070A0), ("emrit", 0x70A070),
-                                     ("dovrin", 0x806050), ("fairy_a", 0xF0A0F0), ("fairy_b", 0xA0F0F0),
-                                     ("crone", 0x605070), ("ilvane", 0xC0C060), ("ardwyn", 0xF070B0),
-                                     ("ressas_crab", 0xE06040))):
+    for i, (name, col) in enumerate(MORE_VILLAGERS):
         kind = "bug" if name == "ressas_crab" else None
         add(703 + i, f"spr_npc_{name}", 4, (32, 32), (16, 16),
             (lambda col=col: [art.creature(32, 32, f, 4, col, "bug") for f in range(4)]) if kind else
@@ -820,6 +876,9 @@ def sprite_of_object(name):
         return fixed[name]
     if name in INV_CELLS:
         return 270
+    for i, entry in enumerate(scenes.SCENES):
+        if entry[1] == name:
+            return SCENE_PICTURES + i
     if re.fullmatch(r"object_\d+", name):
         return 618
     if name.endswith("_spawner") or name.startswith("rolling_rock_spawner"):
@@ -898,6 +957,8 @@ def main(argv):
         path = os.path.join(DATA, s.file())
         keep.add(os.path.basename(path))
         im = art.strip(frames)
+        if s.palette:
+            im = im.convert("RGB").quantize(colors=255, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
         im.save(path, optimize=True)
         lines.append(s.line())
     for old in os.listdir(PNG_DIR):

@@ -6,6 +6,7 @@
 #include "game/controller/dark_room.hpp"
 #include "game/cutscenes/voices.hpp"
 #include "game/input/verbs.hpp"
+#include "game/subtitles/subtitles.hpp"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void story_cutscene::create() {
     eng::audio_stop_all();
     eng::instance_deactivate_all(true);
     eng::instance_activate_object(input_controller_object::number);
-    // The subtitle object is made here once it exists; until then scenes show no lines.
+    eng::instance_create_depth<obj_subtitles>(x, y, -1000);
     if (keeps_darkness()) eng::instance_activate_object(obj_dark_room::number);
     // neither the handle nor the sound started is checked: a silent scene still ends
     play_voice(global().*voice_, 1);

@@ -13,6 +13,7 @@
 #include "game/input/obj_controls.hpp"
 #include "game/input/verbs.hpp"
 #include "game/saves/settings_keys.hpp"
+#include "game/subtitles/subtitles.hpp"
 
 namespace game {
 
@@ -38,9 +39,9 @@ void cs_intro::create() {
     eng::instance_activate_object(obj_controller::number);
     // the intro fade is still running the Draw that made this intro
     eng::instance_activate_object(obj_fade_intro::number);
-    // The subtitle object is made here, 22 pixels right in the wide view, once it exists.
-    eng::audio_stop_all();
     Globals& g = global();
+    eng::instance_create_depth<obj_subtitles>(g.widescreen == true ? x + 22 : x, y, -1000);
+    eng::audio_stop_all();
     play_voice(g.csa_intro, 10);
     pressed = false;
     g.play_intro = false;
@@ -122,6 +123,9 @@ void cs_ending::create() {
     eng::instance_deactivate_all(true);
     eng::instance_activate_object(obj_controls::number);
     eng::instance_activate_object(input_controller_object::number);
+    // The ending makes no subtitle object of its own; this one, made after the freeze, is kept
+    // through the change to the credits room and goes by the usual rules.
+    eng::instance_create_depth<obj_subtitles>(x, y, -1000)->persistent = true;
     eng::audio_stop_all();
     play_voice(g.csa_ending, 10);
     apply_ending_unlocks();

@@ -1,8 +1,8 @@
-// The scenes that show subtitles: the intro, the ending and the fifty story cutscenes, one row
-// each, in the order the subtitle object tests for them (which is also the cutscene viewer's).
-// A row names the scene's object, its subtitle key (the last part of its timelines' names), the
-// frame at which its timelines stop counting, and the cue frames that every language but French
-// shares.
+// The scenes that speak: the intro, the ending and the fifty story cutscenes, one row each, in
+// the order the subtitle object tests for them (which is also the cutscene viewer's). A row holds
+// the scene's object, its subtitle key (the last part of its timelines' names), the frame at
+// which its timelines stop counting, the cue frames that every language but French shares, its
+// voice, its title in the viewer and, for a story cutscene, what it adds to the template.
 #pragma once
 
 #include <array>
@@ -11,8 +11,21 @@
 
 namespace game {
 
+struct Globals;
+
 inline constexpr int scene_count = 52;
 inline constexpr int max_cues = 16;
+
+using SceneAction = void (*)(Globals&);
+
+// What a story cutscene adds to the template.
+struct SceneStory {
+    bool dark = false;            // the darkness overlay stays awake and drawn, in any room
+    int room = -1;                // the story room: the effect applies only there
+    SceneAction effect = nullptr; // the Create's story effect
+    SceneAction end = nullptr;    // end actions: both ways out, in any room
+    SceneAction skip = nullptr;   // first on the skip path alone, in any room
+};
 
 struct Scene {
     int number = -1;       // the cutscene object
@@ -20,6 +33,9 @@ struct Scene {
     std::string_view key;  // subtitle key: cs_sub_<language code>_<key>
     int last_frame = 0;    // the count at which every timeline of the scene stops
     std::array<short, max_cues> cue_frames{}; // the shared cue timing, ascending, 0 after the last
+    double Globals::*voice = nullptr;         // its csa_ voice handle
+    std::string_view title;                   // in the cutscene viewer, in every language
+    SceneStory story;
 
     // The shared cue frames.
     std::span<const short> cues() const;

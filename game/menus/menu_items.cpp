@@ -62,10 +62,11 @@ void MenuItem::step() {
     }
 }
 
-// While the first run lasts or a menu is open, lines out of view wait there.
+// While the first run lasts or a menu is open, lines out of view wait there; so does a line that
+// still slides in from above the view (the cutscene viewer's, opened in a playing room).
 void MenuItem::outside_view(int view) {
     const Globals& g = global();
-    if (view == 0 && !g.first_run && !g.main_menu_open) instance_destroy();
+    if (view == 0 && !g.first_run && !g.main_menu_open && !eng::gt(vspeed, 0)) instance_destroy();
 }
 
 void MenuEntry::draw() {

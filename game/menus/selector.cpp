@@ -21,9 +21,8 @@ void obj_mm_select::alarm_event(int n) {
     if (n == 0) vspeed = 0;
 }
 
-void obj_mm_select::step() {
-    Globals& g = global();
-    // 1. No repeat: the next move waits until the input that made the last one is let go.
+void obj_mm_select::let_go() {
+    const Globals& g = global();
     if (g.gamepad) {
         const int p = static_cast<int>(g.pad);
         eng::gamepad_set_axis_deadzone(p, 0.5);
@@ -31,13 +30,24 @@ void obj_mm_select::step() {
     } else if (eng::keyboard_check_released(eng::vk_anykey)) {
         pressed = false;
     }
+}
+
+// The start entry is looked for 30 pixels to the right.
+void obj_mm_select::report_row() {
+    Globals& g = global();
+    for (const EntryRow& r : entry_rows) {
+        const double px = r.object == obj_mm_start_game::number ? x + 30 : x;
+        if (menu_meeting(*this, px, y, r.object)) g.menuSelect = static_cast<int>(r.row);
+    }
+}
+
+void obj_mm_select::step() {
+    Globals& g = global();
+    // 1. No repeat.
+    let_go();
     const bool resting = eng::eq(vspeed, 0);
-    // 2. The row under it; the start entry is looked for 30 pixels to the right.
-    if (resting)
-        for (const EntryRow& r : entry_rows) {
-            const double px = r.object == obj_mm_start_game::number ? x + 30 : x;
-            if (menu_meeting(*this, px, y, r.object)) g.menuSelect = static_cast<int>(r.row);
-        }
+    // 2. The row under it.
+    if (resting) report_row();
     // 3. A step only onto a row where a line lies: it stops at the first and the last.
     bool moved = false;
     if (resting && g.menu_control) {

@@ -21,6 +21,10 @@ public:
     void alarm_event(int n) override;
     void step() override;
     void outside_view(int view) override;
+
+protected:
+    void let_go();     // the next move waits until the input that made the last one is let go
+    void report_row(); // menuSelect: the row of the entry under it
 };
 #undef OWN_VARS
 

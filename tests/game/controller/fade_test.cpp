@@ -151,8 +151,8 @@ TEST(Fade, HeroHeldBackArrivesInTheFirstFrameNothingHoldsIt) {
         ControlSim sim;
         game::obj_controller* c = sim.play_room();
         auto& g = sim.g();
-        sim.add_room(control_test::room_text(8) +
-                     (cutscene ? "instance cs_presklin_area2_1 10 10\n" : ""));
+        sim.add_room(control_test::room_text(8) + (cutscene ? "instance par_cutscene 10 10\n"
+                                                            : "")); // a scene that freezes nothing
         g.room_destination = 8;
         g.player_spawn_x = 200;
         g.player_spawn_y = 100;
@@ -165,7 +165,7 @@ TEST(Fade, HeroHeldBackArrivesInTheFirstFrameNothingHoldsIt) {
         EXPECT_FALSE(eng::instance_exists(Hero::number));
         EXPECT_TRUE(c->can_spawn);
         if (cutscene)
-            eng::instance_destroy(57);
+            eng::instance_destroy(45);
         else
             g.game_over = false;
         sim.run(1);

@@ -6,6 +6,8 @@
 #include "game/cutscenes/cutscene.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
+#include <functional>
+
 namespace {
 
 using cutscene_test::Rig;
@@ -38,11 +40,26 @@ public:
     DarkScene() { darkness = true; }
 };
 
+// A scene that notes the world, through probe, as its skip path reaches its own steps.
+class OrderScene : public story_cutscene {
+public:
+    static constexpr int number = 912;
+    OrderScene() : story_cutscene(&Globals::csa_presklin_area2_1) {}
+    std::function<std::string()> probe;
+    std::vector<std::string> notes;
+
+protected:
+    void on_skip() override { notes.push_back("skip:" + probe()); }
+    void end_actions() override { notes.push_back("end:" + probe()); }
+};
+
 struct Playback : Rig {
     Playback() {
         sim.object<Scene>("test_scene", {.parent = par_cutscene::number, .sprite = spr_scene});
         sim.object<DarkScene>("test_dark_scene",
                               {.parent = par_cutscene::number, .sprite = spr_scene});
+        sim.object<OrderScene>("test_order_scene",
+                               {.parent = par_cutscene::number, .sprite = spr_scene});
         sim.sprite(spr_scene, 16, 16, 4);
         add_sound(snd_voice);
         add_sound(snd_music);
@@ -104,6 +121,30 @@ TEST(Playback, JumpSkipsEvenWithoutFocus) {
     EXPECT_TRUE(s.exists(game::obj_win_arrow::number));
     EXPECT_EQ(s.sim.g().swordtype, 2);
     EXPECT_EQ(s.sim.g().lanterntype, 1);
+}
+
+// The skip: the voice stopped, every instance awake, the sound resumed, then the end actions,
+// and the scene destroyed last.
+TEST(Playback, TheSkipsStepsInOrder) {
+    Playback s;
+    auto* scene = s.sim.create<OrderScene>(0, 0, -10);
+    const int other = eng::audio_play_sound(snd_music, 1, false); // a sound of the scene's time
+    scene->probe = [&] {
+        std::string n = s.playing(snd_voice) ? "voice" : "silent";
+        n += s.exists(game::obj_win_arrow::number) ? ",awake" : ",frozen";
+        n += s.paused(snd_music) ? ",paused" : ",running";
+        n += scene->alive() ? ",here" : ",gone";
+        return n;
+    };
+    s.sim.run(1);
+    s.focus(false);
+    s.sim.run(2);
+    ASSERT_TRUE(s.paused(snd_music));
+    s.jump();
+    EXPECT_EQ(scene->notes, (std::vector<std::string>{"skip:voice,frozen,paused,here",
+                                                      "end:silent,awake,running,here"}));
+    EXPECT_FALSE(s.exists(OrderScene::number));
+    EXPECT_TRUE(eng::audio_is_playing(other));
 }
 
 TEST(Playback, FocusReturnsWhereItLeft) {
