@@ -6,6 +6,7 @@ Every picture is generated placeholder art: replace a PNG by a better one of the
 and frame count and nothing else changes. Run: /usr/bin/python3 tools/make_sprites.py
 """
 
+import math
 import os
 import re
 import sys
@@ -388,6 +389,15 @@ def screens():
     add(464, "spr_menu_panel", 2, (260, 206), (100, 180), lambda: [menu_panel(260, 206) for f in range(2)],
         bbox=(100, 180, 100, 180))
     add(363, "spr_font_glyphs", len(GLYPH_CODES), GLYPH_FRAME, (0, 0), glyph_frames)
+    # The cutscene viewer: its panel behind the list (90 pixels above the container) and the
+    # back entry (40 above), which the container slides in with; its mask the container's point.
+    # The list's mask is a line's box at its corner; it draws only its title.
+    add(714, "spr_viewer_panel", 1, (184, 112), (56, 108), lambda: [viewer_panel(184, 112)],
+        bbox=(56, 108, 56, 108))
+    add(715, "spr_viewer_list", 1, (110, 16), (0, 0), lambda: [art.blank(110, 16)])
+    # the viewer figure, whose reel turns at a tenth of a frame a step
+    add(713, "spr_cutscene_man", 4, (32, 32), (16, 16), lambda: [storyteller(f) for f in range(4)],
+        bbox=WALKER_BOX)
 
 
 # Playback lengths in game frames. The logo outlasts its 577-frame countdown so it never wraps;
@@ -489,6 +499,29 @@ def menu_plate(w, h):
     d = ImageDraw.Draw(im)
     d.rounded_rectangle([0, 0, w - 1, h - 1], radius=5, fill=art.rgb(PLATE), outline=art.rgb(PLATE_EDGE),
                         width=2)
+    return im
+
+
+def viewer_panel(w, h):
+    im = menu_panel(w, h)
+    d = ImageDraw.Draw(im)
+    # the list's row, 90 pixels above the container, with the marks of its two steps
+    y = 108 - 90 + 7
+    for x, k in ((9, -1), (w - 9, 1)):
+        d.polygon([(x - 3 * k, y - 5), (x - 3 * k, y + 5), (x + 3 * k, y)], fill=art.rgb(PLATE))
+    return im
+
+
+def storyteller(f):
+    """A teller of the island's tales with a film reel that turns."""
+    im = art.figure(32, 32, f, 4, "stand", 0x7040A0, hair=0xD0D0D0, hat=0xC0A030)
+    d = ImageDraw.Draw(im)
+    cx, cy = 24, 17
+    d.ellipse([cx - 5, cy - 5, cx + 5, cy + 5], fill=art.rgb(0x303038), outline=art.rgb(0xE0E0E8))
+    for k in range(4):
+        a = math.pi / 2 * k + f * math.pi / 8
+        d.ellipse([cx + 3 * math.cos(a) - 1, cy + 3 * math.sin(a) - 1, cx + 3 * math.cos(a) + 1,
+                   cy + 3 * math.sin(a) + 1], fill=art.rgb(0xE0E0E8))
     return im
 
 
@@ -832,7 +865,8 @@ def sprite_of_object(name):
         "obj_ladder_block": 610, "obj_climb_sprite_zone": 611, "obj_turn_marker": 612,
         "obj_raft_dock_a": 613, "obj_raft_dock_b": 614, "obj_raft_slope_right": 615,
         "obj_raft_slope_left": 616, "obj_map_border": 617, "obj_map_blank": 651,
-        "obj_glimstar_cursor": 650, "obj_main_menu": 464, "obj_save_menu": 464,
+        "obj_glimstar_cursor": 650, "obj_main_menu": 464, "cutscene_man": 713, "cs_viewer": 714,
+        "cs_select": 715, "obj_save_menu": 464,
         "obj_options_menu": 464, "obj_load_menu": 464, "obj_endgame_menu": 464,
         "obj_newgame_menu": 464, "obj_extras_menu": 464, "ewick_key_trigger": 631, "obj_raft": 645,
         "obj_lava_raft": 646, "obj_moving_platform": 647, "wrensk_wh_barrier": 648,

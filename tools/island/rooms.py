@@ -46,13 +46,14 @@ INSTANCE_CODES = {
     69: [("gone_if_lantern_of_vision", "obj_npc_yarsim")],
 }
 # Placed without a code, near a fraction of the room's width (and near a floor's height where one
-# is given): the wizard in this room, and the left-facing stationary thrower of presklin_area_2,
-# facing the house door, whose death brings its spawner's replacement; the heavy kinds in their
-# regions: fire bonewights in Emberwick and the lair, standing squidlets by the falls' and the
-# lair's water, cragsaurs and gripshades in Quolmar, Ostrel and the lair, none in a boss's room. The
-# standing kinds that face left stand in the right part of their room, watching the way the hero
-# comes.
+# is given): the viewer figure, the wizard in this room, and the left-facing stationary thrower of
+# presklin_area_2, facing the house door, whose death brings its spawner's replacement; the heavy
+# kinds in their regions: fire bonewights in Emberwick and the lair, standing squidlets by the
+# falls' and the lair's water, cragsaurs and gripshades in Quolmar, Ostrel and the lair, none in a
+# boss's room. The standing kinds that face left stand in the right part of their room, watching
+# the way the hero comes.
 PLAIN_PLACEMENTS = {
+    6: [("cutscene_man", 0.5)],
     21: [("obj_npc_yarsim", 0.5)], 7: [("obj_hurlok_throw_stat_l", 0.31)],
     13: [("obj_fire_bonewight_l", 0.55), ("obj_fire_bonewight_stat_l", 0.85)],
     14: [("obj_fire_bonewight_r", 0.45)],
