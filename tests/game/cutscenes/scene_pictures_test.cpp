@@ -22,7 +22,8 @@ constexpr eng::Rgba night{16, 16, 16, 255}; // the title's rectangles' colour
 constexpr eng::Rgba black{0, 0, 0, 255};
 
 struct Scenes : Rig {
-    Scenes() : Rig(support::GameSim::Data::Package) {}
+    // The pictures alone: the subtitle line stands where the view mode puts it.
+    Scenes() : Rig(support::GameSim::Data::Package) { sim.g().subtitles_enabled = false; }
 
     // A black room of the map's size without anything in it, the view where asked.
     void empty_room(int w, int h, double vx, double vy, int view_w) {
