@@ -46,11 +46,11 @@ public:
     static constexpr int number = 912;
     OrderScene() : story_cutscene(&Globals::csa_presklin_area2_1) {}
     std::function<std::string()> probe;
-    std::vector<std::string> notes;
+    std::vector<std::string>* notes = nullptr; // kept by the test: the scene is freed at its end
 
 protected:
-    void on_skip() override { notes.push_back("skip:" + probe()); }
-    void end_actions() override { notes.push_back("end:" + probe()); }
+    void on_skip() override { notes->push_back("skip:" + probe()); }
+    void end_actions() override { notes->push_back("end:" + probe()); }
 };
 
 struct Playback : Rig {
@@ -128,6 +128,8 @@ TEST(Playback, JumpSkipsEvenWithoutFocus) {
 TEST(Playback, TheSkipsStepsInOrder) {
     Playback s;
     auto* scene = s.sim.create<OrderScene>(0, 0, -10);
+    std::vector<std::string> notes;
+    scene->notes = &notes;
     const int other = eng::audio_play_sound(snd_music, 1, false); // a sound of the scene's time
     scene->probe = [&] {
         std::string n = s.playing(snd_voice) ? "voice" : "silent";
@@ -141,8 +143,8 @@ TEST(Playback, TheSkipsStepsInOrder) {
     s.sim.run(2);
     ASSERT_TRUE(s.paused(snd_music));
     s.jump();
-    EXPECT_EQ(scene->notes, (std::vector<std::string>{"skip:voice,frozen,paused,here",
-                                                      "end:silent,awake,running,here"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"skip:voice,frozen,paused,here",
+                                               "end:silent,awake,running,here"}));
     EXPECT_FALSE(s.exists(OrderScene::number));
     EXPECT_TRUE(eng::audio_is_playing(other));
 }

@@ -139,7 +139,7 @@ TEST(SubtitleLines, TheDataPackagesFilesFollowTheSceneTable) {
     const SubtitleLines lines =
         game::read_subtitles(std::string(GLIMSTAR_DATA_DIR) + "/subtitles", errors);
     for (int lang = 0; lang < 7; ++lang)
-        game::check_subtitles(lines, lang, false, errors);
+        game::check_subtitles(lines, lang, true, errors);
     EXPECT_TRUE(errors.empty()) << joined(errors);
 }
 

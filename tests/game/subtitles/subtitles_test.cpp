@@ -171,25 +171,45 @@ TEST(SubtitleDisplay, OptionOffDrawsNothingButTheClockRuns) {
     EXPECT_EQ(s.calls_of(s.subtitles()->id).back().text, "Hello there.") << "due at once";
 }
 
+// Notes, in the End Step of the frame that destroys it (the world frees it when the frame ends),
+// whether the subtitle object still lives and its count.
+class Watch : public eng::Instance {
+public:
+    static constexpr int number = 941;
+    obj_subtitles* sub = nullptr;
+    bool alive = true;
+    double duration = -1;
+    void end_step() override {
+        if (!sub) return;
+        alive = sub->alive();
+        duration = sub->duration;
+        if (!alive) sub = nullptr;
+    }
+};
+
 // The object goes in the first Step that finds a room fade or no scene, after one more timeline
 // run, and gives the general font back.
 TEST(SubtitleObject, GoesWithARoomFadeOrWithTheLastScene) {
     for (const bool fade : {true, false}) {
         SCOPED_TRACE(fade ? "a fade" : "no scene");
         Subtitles s;
+        s.sim.object<Watch>("test_watch");
         s.sim.g().font = 5;
         s.sim.g().txt_font = 3;
         auto* scene = s.sim.create<cs_presklin_area2_1>(0, 0, -10);
+        auto* watch = s.sim.create<Watch>(0, 0);
+        watch->sub = s.subtitles();
         s.sim.run(10);
-        obj_subtitles* sub = s.subtitles();
+        ASSERT_TRUE(watch->alive);
         ASSERT_EQ(eng::draw_get_font(), 3);
         if (fade)
             eng::instance_create_depth<obj_fade>(0, 0, -1000);
         else
             eng::instance_destroy(scene);
         s.sim.run(1);
-        EXPECT_FALSE(sub->alive());
-        EXPECT_EQ(sub->duration, fade ? 11 : 10) << "the timeline's last run";
+        EXPECT_FALSE(watch->alive);
+        EXPECT_FALSE(s.exists(obj_subtitles::number));
+        EXPECT_EQ(watch->duration, fade ? 11 : 10) << "the timeline's last run";
         EXPECT_EQ(eng::draw_get_font(), 5);
     }
 }
@@ -213,7 +233,7 @@ TEST(SubtitleObject, TheEndingShowsItsLinesInTheCreditsRoom) {
     ASSERT_TRUE(s.sim.start_without_hero(6));
     s.use_test_lines();
     s.sim.run(1);
-    auto* ending = eng::instance_create_depth<cs_ending>(0, 0, -10);
+    eng::instance_create_depth<cs_ending>(0, 0, -10);
     ASSERT_EQ(s.count(obj_subtitles::number), 1);
     EXPECT_TRUE(s.subtitles()->active()) << "made after the freeze";
     EXPECT_EQ(s.subtitles()->depth, -1000);
@@ -227,10 +247,10 @@ TEST(SubtitleObject, TheEndingShowsItsLinesInTheCreditsRoom) {
     s.sim.run(1);
     EXPECT_EQ(s.subtitles()->sub_text, "") << "the blank cue at 1920";
     s.sim.run(100);
-    EXPECT_TRUE(ending->alive()) << "its picture outlasts its timeline";
+    EXPECT_TRUE(s.exists(cs_ending::number)) << "its picture outlasts its timeline";
     EXPECT_EQ(s.subtitles()->duration, 1972) << "stopped at the last frame";
     s.jump();
-    EXPECT_FALSE(ending->alive());
+    EXPECT_FALSE(s.exists(cs_ending::number));
     s.sim.run(1);
     EXPECT_FALSE(s.exists(obj_subtitles::number));
 }
