@@ -328,8 +328,8 @@ TEST(StoryEndActions, TheTrapStartsTheFirstDashvelFightInAnyRoomEitherWay) {
         finish(s, cs_fortress_dolvane6_1::number, c.skip);
         ASSERT_EQ(s.count(obj_dashvel_1::number), 1);
         const eng::Instance* boss = s.first(obj_dashvel_1::number);
-        EXPECT_EQ(boss->x, 97);
-        EXPECT_EQ(boss->y, 178);
+        EXPECT_EQ(boss->xstart, 97) << "where it was made; the fight moves it at once";
+        EXPECT_EQ(boss->ystart, 178);
         EXPECT_EQ(boss->depth, -10);
     }
 }
