@@ -72,7 +72,7 @@ class Scene:
 
 def scene_table(path=SCENE_TABLE):
     """-> {object name: Scene}."""
-    rows = table_rows(path, r'\{\d+, "(cs_\w+)", "(\w+)", (\d+), \{([\d, ]*)\}\}')
+    rows = table_rows(path, r'\{\d+, "(cs_\w+)", "(\w+)", (\d+), \{([\d, ]*)\}[,}]')
     return {obj: Scene(obj, key, int(last), tuple(int(c) for c in cues.split(",") if c.strip()))
             for obj, key, last, cues in rows}
 
