@@ -64,6 +64,7 @@ TEST(SubtitlePackage, EachLanguagesLinesShowFromTheirCueFramesUntilTheScenesEnd)
         ASSERT_EQ(scene.last_frame, c.last_frame);
         const std::vector<Cue>& cues = lines.cues(c.lang, row);
         std::vector<int> frames;
+        frames.reserve(cues.size());
         for (const Cue& cue : cues)
             frames.push_back(cue.frame);
         ASSERT_EQ(frames, c.frames);
