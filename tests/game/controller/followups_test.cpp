@@ -2,6 +2,7 @@
 // scenes, the helmet and defeat flags no boss sets, and the travel object once the prize is owned.
 #include "game/bosses/bosses.hpp"
 #include "game/controller/fade.hpp"
+#include "game/cutscenes/cutscene.hpp"
 #include "game/enemies/enemies.hpp"
 #include "game/objects.hpp"
 #include "tests/game/controller/control_fixture.hpp"
@@ -22,6 +23,7 @@ protected:
     // Enters room `number` with the controller in it, the view's corner at (64, 32), the latch
     // clear; the controller's Create has set the running game's globals.
     Globals& enter(int number) {
+        end_scene();
         sim.room_text(control_test::room_text(number, 640, 640, 64, 32));
         sim.create<game::obj_controller>(16, 16);
         Globals& g = sim.g();
@@ -44,6 +46,11 @@ protected:
         return out;
     }
     eng::Instance* boss(int number) { return sim.world().create(number, 300, 100); }
+    // Ends a running scene as its skip does: the world it froze awake again, the scene gone.
+    void end_scene() {
+        eng::instance_activate_all();
+        eng::instance_destroy(game::par_cutscene::number);
+    }
     ControlSim sim;
 };
 
@@ -83,6 +90,7 @@ TEST_F(FollowUps, EachBossRoomOpensOnceAndClosesWhenBossAndPuffAreGone) {
         EXPECT_EQ(scene->y, 32);
         EXPECT_EQ(scene->depth, -500);
         EXPECT_TRUE(g.scripted_cs_trigger);
+        end_scene();
 
         auto* puff = sim.world().create(game::obj_enemy_destroyed::number, 300, 100);
         sim.world().find(b)->instance_destroy();
@@ -127,9 +135,9 @@ TEST_F(FollowUps, TheSecondQuibbardAndBrassgarRoomsSetTheirFlagWithTheClosing) {
         EXPECT_FALSE(g.scripted_cs_trigger);
         const char* closing = room == 66 ? "cs_quibbard_bazaar_area4_2" : "cs_brassgar_area4_2";
         EXPECT_EQ(count(closing), 1);
+        end_scene();
         g.scripted_cs_trigger = true;
-        sim.run(10);
-        EXPECT_EQ(count(closing), 1) << "the room is done";
+        EXPECT_TRUE(frames_made(10, closing).empty()) << "the room is done";
     }
 }
 
@@ -140,18 +148,19 @@ TEST_F(FollowUps, TheFirstBrassgarLeavesTheHelmetWhereItLastStoodOnlyOnce) {
     g.brassgar_x = 210;
     g.brassgar_y = 180;
     sim.run(1);
+    EXPECT_EQ(count("cs_brassgar_area4_2"), 1) << "in the helmet's frame";
+    end_scene(); // the scene froze the helmet made just before it
     ASSERT_EQ(count("obj_winged_helmet"), 1);
     const auto* helmet = first("obj_winged_helmet");
     EXPECT_EQ(helmet->x, 210);
     EXPECT_EQ(helmet->y, 180);
     EXPECT_EQ(helmet->depth, -450);
-    EXPECT_EQ(count("cs_brassgar_area4_2"), 1) << "in the helmet's frame";
 
     // a helmet already there is not doubled
     g.scripted_cs_trigger = true;
-    sim.run(1);
+    EXPECT_EQ(frames_made(1, "cs_brassgar_area4_2"), (std::vector<int>{1}));
+    end_scene();
     EXPECT_EQ(count("obj_winged_helmet"), 1);
-    EXPECT_EQ(count("cs_brassgar_area4_2"), 2);
 }
 
 struct TravelRoom {

@@ -4,6 +4,7 @@
 
 #include "game/controller/controller.hpp"
 #include "game/controller/fade.hpp"
+#include "game/cutscenes/cutscene.hpp"
 #include "game/hero/player.hpp"
 #include "game/input/obj_controls.hpp"
 #include "game/input/verbs.hpp"
@@ -55,6 +56,18 @@ TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
         ASSERT_TRUE(door->place_meeting(door->x, door->y, game::obj_player::number));
         g.fade_flipped = -d.facing;
         sim.tap('C').run(1); // the menu verb: the door verb in classic mode
+        if (eng::instance_exists(game::par_cutscene::number)) {
+            // nor is the scene that opens or closes the room's fight: it is skipped, and the
+            // hero, back in the door and still, presses again once the key is up
+            eng::instance_activate_all();
+            eng::instance_destroy(game::par_cutscene::number);
+            sim.run(1);
+            auto* p = static_cast<game::obj_player*>(hero);
+            p->x = (b.left + b.right) / 2.0;
+            p->y = (b.top + b.bottom) / 2.0;
+            p->vspd = 0;
+            sim.tap('C').run(1);
+        }
         ASSERT_TRUE(eng::instance_exists(obj_fade::number));
         EXPECT_EQ(g.room_destination, d.to);
         EXPECT_FALSE(static_cast<game::obj_player*>(hero)->can_move);
