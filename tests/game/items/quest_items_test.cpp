@@ -300,7 +300,10 @@ TEST_F(Bell, GivesTheExtraHeartOnceTheSceneAfterItsFightIsOver) {
     const int scene = place(game::object_number("cs_dashvel_area4_2"), 0, 0, -500);
     frames(5);
     EXPECT_FALSE(g.event_pause) << "not while the scene runs";
-    find(scene)->instance_destroy();
+    // the scene's end: the world it froze awake again, the scene gone
+    eng::Instance* running = find(scene);
+    eng::instance_activate_all();
+    running->instance_destroy();
     frame();
     EXPECT_TRUE(bell->hevent);
     EXPECT_TRUE(g.lifeup_event);
