@@ -8,6 +8,7 @@
 #include "game/cutscenes/credits.hpp"
 #include "game/cutscenes/story_scenes.hpp"
 #include "game/cutscenes/viewer_trigger.hpp"
+#include "game/enemies/enemies.hpp"
 #include "game/hero/player.hpp"
 #include "game/menus/menu_items.hpp"
 #include "game/menus/viewer.hpp"
@@ -25,6 +26,8 @@ struct Viewer : Rig {
         for (const eng::PlacedInstance& p : sim.world().rooms.find(6)->instances)
             if (p.object == "cutscene_man") fx = p.x, fy = p.y;
         EXPECT_TRUE(sim.start_in_room(6, std::pair{fx - 24, fy}));
+        // the room's enemies would knock the hero away from the figure: not under test here
+        eng::instance_destroy(par_enemy::number);
         sim.g().first_run = false; // a game in play: the intro has run
         sim.run(2);
         figure = eng::first<cutscene_man>();
