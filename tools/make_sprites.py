@@ -693,7 +693,7 @@ def world_sprites():
     add(690, "spr_bomb", 4, (16, 16), (8, 8), lambda: [art.icon(16, 16, f % 2, "bomb", 0x303040) for f in range(4)],
         bbox=(2, 2, 13, 13))
     add(691, "spr_bomb_blast", 1, (64, 64), (32, 32), lambda: [blast()], shape="ellipse")
-    add(689, "spr_bomb_piece", 4, (8, 8), (4, 4),
+    add(689, "spr_bomb_shard", 4, (8, 8), (4, 4),
         lambda: [art.orb(8, 8, f, 4, 0xFF9030, tail=False) for f in range(4)])
     add(692, "spr_lamp_oil", 2, (16, 16), (8, 8), lambda: [art.icon(16, 16, f, "canteen", 0xE0A030) for f in range(2)])
     add(693, "spr_spring", 4, (32, 32), (16, 16), lambda: [spring(f) for f in range(4)])

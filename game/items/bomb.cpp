@@ -127,7 +127,7 @@ void obj_bomb_radius::alarm_event(int n) {
     if (n == 0) instance_destroy();
 }
 
-void obj_bomb_piece::create() {
+void obj_bomb_shard::create() {
     image_speed = 0.3;
     for (const PieceSpeed& p : pieces) {
         if (p.number != object_index) continue;
@@ -136,7 +136,7 @@ void obj_bomb_piece::create() {
     }
 }
 
-void obj_bomb_piece::outside_view(int view) {
+void obj_bomb_shard::outside_view(int view) {
     if (view == 0) instance_destroy();
 }
 

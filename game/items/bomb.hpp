@@ -42,29 +42,29 @@ public:
 };
 
 // The five flying pieces, each at its own constant speed until it leaves the view.
-class obj_bomb_piece : public eng::Instance {
+class obj_bomb_shard : public eng::Instance {
 public:
     void create() override;
     void outside_view(int view) override;
 };
 
-class obj_bomb_hurt_1 : public obj_bomb_piece {
+class obj_bomb_hurt_1 : public obj_bomb_shard {
 public:
     static constexpr int number = 559;
 };
-class obj_bomb_hurt_2 : public obj_bomb_piece {
+class obj_bomb_hurt_2 : public obj_bomb_shard {
 public:
     static constexpr int number = 560;
 };
-class obj_bomb_hurt_3 : public obj_bomb_piece {
+class obj_bomb_hurt_3 : public obj_bomb_shard {
 public:
     static constexpr int number = 561;
 };
-class obj_bomb_hurt_4 : public obj_bomb_piece {
+class obj_bomb_hurt_4 : public obj_bomb_shard {
 public:
     static constexpr int number = 562;
 };
-class obj_bomb_hurt_5 : public obj_bomb_piece {
+class obj_bomb_hurt_5 : public obj_bomb_shard {
 public:
     static constexpr int number = 563;
 };
