@@ -10,7 +10,7 @@ namespace game {
 
 // Won meanwhile, the helmet leaves a standing barrier until the room is entered again.
 void wrensk_wh_barrier::create() {
-    if (global().item_unlocked_winged_helmet == true) instance_destroy();
+    if (global().*gone_once == true) instance_destroy();
 }
 
 // The hero's own attack, not the global copy.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/globals.hpp"
 
 namespace game {
 
@@ -11,6 +12,7 @@ namespace game {
 class wrensk_wh_barrier : public eng::Instance {
 public:
     static constexpr int number = 37;
+    static constexpr Value Globals::*gone_once = &Globals::item_unlocked_winged_helmet;
     void create() override;
 };
 

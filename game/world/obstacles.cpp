@@ -31,7 +31,6 @@ constexpr ObstacleDesc obstacles[] = {
 };
 // clang-format on
 
-constexpr double heavy_hits = 10;
 constexpr double hit_rest = 20; // frames between two counted bomb hits
 
 } // namespace
@@ -48,7 +47,7 @@ void obj_obstacle::create() {
     desc = it != std::end(obstacles) ? it : nullptr;
     if (!desc) return; // a bare parent: no rules of its own
     if (desc->heavy) {
-        counter = heavy_hits;
+        counter = heavy_bomb_hits;
         hitclock = 0;
     }
     if (global().*desc->flag == true) {

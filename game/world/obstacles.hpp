@@ -16,8 +16,9 @@ namespace game {
 struct ObstacleDesc {
     std::string_view name; // the obstacle object
     Value Globals::*flag = nullptr;
-    bool heavy = false; // ten bomb hits instead of one
+    bool heavy = false; // heavy_bomb_hits bomb hits instead of one
 };
+inline constexpr double heavy_bomb_hits = 10;
 
 std::span<const ObstacleDesc> obstacle_table();
 

@@ -1,0 +1,559 @@
+#include "tests/data/progression.hpp"
+
+#include "engine/core/numbers.hpp"
+#include "game/bosses/boss.hpp"
+#include "game/villagers/villagers.hpp"
+#include "game/world/barrier_rope.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+// The model. The state is the game's own Globals, made as a new game makes them; each step sets
+// what the game's code sets (a key's flag, a boss's win flag, a face's flag, a conversation's
+// effect, run on the state). A room is reached once a face or a door leads into it; what stands
+// in a reached room can be used unless a blocker (the barrier, a skull wall, a loose boulder)
+// stands between it and every arrival point of the room. The per-room walk is the reachability
+// check's business: here a room is one place.
+//
+// Money is counted once: each pick-up a room places, each boss's money reward, and each enemy's
+// sure drop (its room code's, else its kind's, else the least of the drop by chance, a rubie of
+// 1), at the value of the mode that pays least. A player can collect more by coming back (rooms
+// make their enemies again); the search does not count on it, so a road it finds is one a first
+// visit pays for. Purchases are made only when nothing else can be done, and only what the next
+// step needs: the oil of one lighting for each dark room entered (the lantern of vision burns
+// none), one bomb for a light obstacle and heavy_bomb_hits for a heavy one, unless the power
+// glove is owned.
+
+namespace datacheck {
+
+namespace {
+
+using game::Globals;
+using game::Value;
+
+bool on(const Value& v) {
+    return v == true;
+}
+
+template <class T> std::string global_name(T Globals::*member) {
+    static Globals probe;
+    std::string out = "?";
+    probe.each([&](const char* name, auto& m) {
+        if (static_cast<const void*>(&m) == static_cast<const void*>(&(probe.*member))) out = name;
+    });
+    return out;
+}
+
+std::string number_text(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::string value_text(const Value& v) {
+    if (v.is_bool()) return on(v) ? "true" : "false";
+    if (v.is_number()) return number_text(v.number());
+    return v.string();
+}
+
+// The globals that say how far a game has got: what the steps print and the conversations are
+// judged by.
+bool progress_global(std::string_view n) {
+    auto ends = [&](std::string_view e) { return n.size() > e.size() && n.ends_with(e); };
+    return n.starts_with("item_unlocked_") || n.starts_with("face_unlocked_") || ends("_key") ||
+           ends("_dead") || ends("_destroyed") || ends("_skullwall_destroyed") ||
+           n == "swordtype" || n == "shieldtype" || n == "lanterntype";
+}
+
+std::map<std::string, std::string> progress_of(Globals& g) {
+    std::map<std::string, std::string> out;
+    g.each([&](const char* name, auto& m) {
+        using M = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<M, Value>) {
+            if (progress_global(name)) out[name] = value_text(m);
+        } else if constexpr (std::is_same_v<M, double>) {
+            if (progress_global(name)) out[name] = number_text(m);
+        }
+    });
+    return out;
+}
+
+// One thing standing in a room: placed there, created there by the game, or left by an enemy or
+// a boss there.
+struct Thing {
+    int room = -1;
+    double x = 0;
+    int object = -1;
+    std::string via;                     // how it comes: "" placed
+    Value Globals::*while_set = nullptr; // kept there only once this is set
+    bool done = false;
+};
+
+class Search {
+public:
+    Search(const Package& p, const Rules& r) : p_(p), r_(r) {}
+
+    Progress run();
+
+private:
+    const Package& p_;
+    const Rules& r_;
+    Globals g_;
+    std::set<int> reached_;
+    std::vector<Thing> things_;
+    std::set<int> villager_rooms_;
+    std::vector<std::pair<int, int>> shop_goods_; // (room, good object) on sale
+    std::set<int> dark_;
+    std::set<int> bosses_beaten_;
+    std::set<int> doors_done_, faces_done_;
+    bool ending_ = false;
+    std::vector<std::string> order_;
+    std::map<std::string, std::string> blocked_; // step -> why it cannot be made, last seen
+    std::map<int, std::unique_ptr<eng::Instance>> made_;
+
+    std::string room_name(int room) const {
+        const eng::Room* rm = p_.rooms.find(room);
+        return rm ? rm->name : "room " + std::to_string(room);
+    }
+    std::string object_name(int object) const {
+        const eng::ObjectInfo* o = p_.registry.find(object);
+        return o ? o->name : std::to_string(object);
+    }
+    const eng::Instance* made(int object) {
+        auto it = made_.find(object);
+        if (it != made_.end()) return it->second.get();
+        const eng::ObjectInfo* o = p_.registry.find(object);
+        std::unique_ptr<eng::Instance> i = o && o->factory ? o->factory() : nullptr;
+        return (made_[object] = std::move(i)).get();
+    }
+    const game::BossDesc* boss_row(int object) {
+        const auto* b = dynamic_cast<const game::Boss*>(made(object));
+        return b ? &b->row() : nullptr;
+    }
+
+    // Whether the road needs it: a key, a quest item, an unlocking exit, an obstacle, a good, a
+    // boss or the gong.
+    bool matters(int object) {
+        const std::string name = object_name(object);
+        auto named = [&](const auto& rows) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [&](const auto& r) { return r.name == name; });
+        };
+        return named(r_.keys) || named(r_.obstacles) || name == "obj_ardwyn_gong" ||
+               std::any_of(r_.exits.begin(), r_.exits.end(),
+                           [&](const auto& e) { return e.name == name && e.opens; }) ||
+               std::any_of(r_.quest_items.begin(), r_.quest_items.end(),
+                           [&](const auto& q) { return q.number == object; }) ||
+               std::any_of(r_.goods.begin(), r_.goods.end(),
+                           [&](const auto& g) { return g.object == object; }) ||
+               boss_row(object) != nullptr;
+    }
+
+    void step(std::string text) { order_.push_back(std::move(text)); }
+    void block(const std::string& what, std::string why) { blocked_[what] = std::move(why); }
+
+    void gather();
+    void add_drop(int room, double x, int enemy, const std::string& code);
+    std::vector<double> arrivals(int room) const;
+    std::string blocker(int room, double x);
+    std::string light(int room, bool buy);
+    std::string obtain(double Globals::*amount, double need, bool buy);
+    bool take(Thing& t, bool buy);
+    bool pass_doors(bool buy);
+    bool enter_faces();
+    bool talk();
+    void collect(int room);
+    Faults goals();
+};
+
+void Search::gather() {
+    const int npc = game::par_npc::number;
+    const int dark_room = p_.registry.number_of("obj_dark_room");
+    p_.rooms.each([&](const eng::Room& room) {
+        for (const eng::PlacedInstance& pi : room.instances) {
+            const int obj = p_.object_of(pi.object);
+            if (obj < 0 || p_.registry.is_terrain(obj)) continue;
+            if (obj == dark_room) dark_.insert(room.number);
+            if (p_.registry.is_a(obj, npc)) villager_rooms_.insert(room.number);
+            things_.push_back({.room = room.number, .x = pi.x, .object = obj});
+            add_drop(room.number, pi.x, obj, pi.code);
+        }
+    });
+    for (const FloorPoint& f : r_.created) {
+        const int room = p_.rooms.number_of(f.room), obj = p_.object_of(f.object);
+        if (room >= 0 && obj >= 0)
+            things_.push_back({.room = room, .x = double(f.x), .object = obj, .via = "created"});
+    }
+    for (const game::KeptTravel& t : r_.travels)
+        things_.push_back({.room = t.room,
+                           .x = t.x,
+                           .object = p_.object_of(std::string(t.travel)),
+                           .via = "kept once " + global_name(t.flag) + " is set",
+                           .while_set = t.flag});
+    for (const game::WaveRow& w : r_.waves) {
+        const auto sp = std::find_if(r_.wave_spawners.begin(), r_.wave_spawners.end(),
+                                     [&](const auto& s) { return s.name == w.spawner; });
+        const int obj = p_.object_of(std::string(w.object));
+        if (sp != r_.wave_spawners.end() && obj >= 0) add_drop(sp->room, w.x, obj, "");
+    }
+}
+
+// What an enemy leaves where it falls: its room code's drop, else its kind's.
+void Search::add_drop(int room, double x, int enemy, const std::string& code) {
+    const std::string name = object_name(enemy);
+    std::string_view drop;
+    bool kind = false;
+    for (const game::GroundKindDesc& k : r_.ground_kinds)
+        if (k.name == name) kind = true, drop = k.pickup;
+    for (const game::FlyingKindDesc& k : r_.flying_kinds)
+        if (k.name == name) kind = true, drop = k.pickup;
+    if (!kind) return;
+    std::string left = drop.empty() ? "obj_rubie_1" : std::string(drop); // the least by chance
+    if (code.starts_with("pickup_")) left = code == "pickup_none" ? "" : "obj_" + code.substr(7);
+    const int obj = p_.object_of(left);
+    if (obj >= 0)
+        things_.push_back({.room = room, .x = x, .object = obj, .via = "left by " + name});
+}
+
+std::vector<double> Search::arrivals(int room) const {
+    std::vector<double> out;
+    for (const game::DoorDesc& d : r_.doors)
+        if (d.to == room) out.push_back(d.spawn_x);
+    for (const game::AutodoorDesc& d : r_.autodoors)
+        if (d.to == room) out.push_back(d.spawn_x);
+    for (const game::FaceDesc& f : r_.faces)
+        if (f.room == room) out.push_back(f.spawn_x);
+    return out;
+}
+
+// The blocker that still stands between x and every arrival of the room; "" none. The obstacles
+// that close a door are the door's own lock, not a blocker of the room.
+std::string Search::blocker(int room, double x) {
+    const eng::Room* rm = p_.rooms.find(room);
+    if (!rm) return "";
+    const std::vector<double> in = arrivals(room);
+    if (in.empty()) return "";
+    for (const Shape& s : p_.shapes(*rm)) {
+        std::string why;
+        if (s.object == game::wrensk_wh_barrier::number &&
+            !on(g_.*game::wrensk_wh_barrier::gone_once))
+            why = "until " + global_name(game::wrensk_wh_barrier::gone_once) + " is set";
+        for (const game::ObstacleDesc& o : r_.obstacles) {
+            if (object_name(s.object) != o.name || on(g_.*o.flag)) continue;
+            const bool on_door = std::any_of(r_.doors.begin(), r_.doors.end(),
+                                             [&](const auto& d) { return d.obstacle == o.name; });
+            if (!on_door) why = "until it is broken";
+        }
+        if (why.empty() || !s.sprite) continue;
+        const bool cut = std::all_of(in.begin(), in.end(), [&](double a) {
+            return (a < s.box.left && x > s.box.right) || (a > s.box.right && x < s.box.left);
+        });
+        if (cut) return "behind " + object_name(s.object) + " in " + room_name(room) + ", " + why;
+    }
+    return "";
+}
+
+// Raises an amount to `need`, buying in a reached shop when `buy` allows; "" done.
+std::string Search::obtain(double Globals::*amount, double need, bool buy) {
+    const std::string name = global_name(amount);
+    while (g_.*amount < need) {
+        const SaleGood* good = nullptr;
+        int where = -1;
+        for (const SaleGood& s : r_.goods)
+            for (const auto& [room, obj] : shop_goods_)
+                if (s.amount == amount && obj == s.object) good = &s, where = room;
+        if (!good) return name + " " + number_text(need) + " needed, no reached shop sells it";
+        if (g_.rubie_amt < good->price)
+            return name + " " + number_text(need) + " needed: " + object_name(good->object) +
+                   " costs " + number_text(good->price) + ", the rubies collected so far leave " +
+                   number_text(g_.rubie_amt);
+        if (!buy) return name + " " + number_text(need) + " needed: to be bought";
+        const double before = g_.rubie_amt;
+        g_.rubie_amt -= good->price;
+        g_.*amount += r_.batch;
+        step("buy " + object_name(good->object) + " in " + room_name(where) + " for " +
+             number_text(good->price) + " (rubie_amt " + number_text(before) + " -> " +
+             number_text(g_.rubie_amt) + ", " + name + " " + number_text(g_.*amount) + ")");
+    }
+    return "";
+}
+
+// A dark room is entered with the lantern lit: some lantern, and the oil of one lighting.
+std::string Search::light(int room, bool buy) {
+    if (!dark_.contains(room)) return "";
+    if (g_.lanterntype < 1) return room_name(room) + " is dark and lanterntype is 0";
+    const std::string oil = obtain(&Globals::lampoil_amt, 1, buy);
+    if (!oil.empty()) return room_name(room) + " is dark: " + oil;
+    if (!eng::eq(g_.lanterntype, 3)) g_.lampoil_amt -= 1;
+    return "";
+}
+
+void Search::collect(int room) {
+    std::map<std::string, double> got;
+    for (Thing& t : things_) {
+        if (t.done || t.room != room || !reached_.contains(room)) continue;
+        const game::PickupDesc* pk = nullptr;
+        for (const game::PickupDesc& d : r_.pickups)
+            if (d.number == t.object) pk = &d;
+        if (!pk || !blocker(room, t.x).empty()) continue;
+        const double v = std::min(pk->value_classic, pk->value_remastered);
+        g_.*pk->amount += v;
+        got[global_name(pk->amount)] += v;
+        t.done = true;
+    }
+    std::string text;
+    for (const auto& [name, v] : got)
+        text += (text.empty() ? "" : ", ") + name + " +" + number_text(v);
+    if (!text.empty())
+        step("collect in " + room_name(room) + ": " + text + " (rubie_amt " +
+             number_text(g_.rubie_amt) + ")");
+}
+
+// Uses one thing of a reached room; whether it did.
+bool Search::take(Thing& t, bool buy) {
+    if (std::any_of(r_.pickups.begin(), r_.pickups.end(),
+                    [&](const auto& d) { return d.number == t.object; }))
+        return false; // collected with its room
+    const std::string name = object_name(t.object), where = room_name(t.room);
+    const std::string what = name + " in " + where + (t.via.empty() ? "" : " (" + t.via + ")");
+    if (!matters(t.object)) {
+        t.done = true;
+        return false;
+    }
+    if (t.while_set && !on(g_.*t.while_set)) return false;
+    if (const std::string b = blocker(t.room, t.x); !b.empty()) {
+        block("use " + what, b);
+        return false;
+    }
+    blocked_.erase("use " + what);
+    blocked_.erase("break " + what);
+    for (const game::KeyDesc& k : r_.keys)
+        if (k.name == name) {
+            g_.*k.flag = true;
+            step("take " + what + ": " + global_name(k.flag));
+            return t.done = true;
+        }
+    for (const game::QuestItemDesc& q : r_.quest_items)
+        if (q.number == t.object) {
+            g_.*q.flag = true;
+            step("take " + what + ": " + global_name(q.flag));
+            return t.done = true;
+        }
+    for (const game::ExitDesc& e : r_.exits)
+        if (e.name == name && e.opens) {
+            if (!on(g_.*e.opens)) step("strike " + what + ": " + global_name(e.opens));
+            g_.*e.opens = true;
+            return t.done = true;
+        }
+    for (const game::ObstacleDesc& o : r_.obstacles)
+        if (o.name == name) {
+            if (on(g_.*o.flag)) return t.done = true;
+            if (on(g_.item_unlocked_gloves_of_power)) {
+                step("break " + what + " with the power glove");
+            } else {
+                const double bombs = o.heavy ? game::heavy_bomb_hits : 1;
+                if (const std::string why = obtain(&Globals::bomb_amt, bombs, buy); !why.empty()) {
+                    block("break " + what, why + " (or item_unlocked_gloves_of_power)");
+                    return false;
+                }
+                g_.bomb_amt -= bombs;
+                step("break " + what + " with " + number_text(bombs) + " bomb(s)");
+            }
+            g_.*o.flag = true;
+            return t.done = true;
+        }
+    for (const SaleGood& s : r_.goods)
+        if (s.object == t.object) {
+            shop_goods_.emplace_back(t.room, t.object);
+            return t.done = true;
+        }
+    if (const game::BossDesc* b = boss_row(t.object)) {
+        if (b->win_flag) g_.*b->win_flag = true;
+        bosses_beaten_.insert(t.object);
+        std::string text = "beat " + what;
+        if (b->win_flag) text += ": " + global_name(b->win_flag);
+        if (!b->reward.empty()) {
+            const int reward = p_.object_of(std::string(b->reward));
+            if (reward >= 0)
+                things_.push_back(
+                    {.room = t.room, .x = t.x, .object = reward, .via = "left by " + name});
+            text += ", leaves " + std::string(b->reward);
+        }
+        step(text);
+        return t.done = true;
+    }
+    if (name == "obj_ardwyn_gong") {
+        ending_ = true;
+        step("strike " + what + ": the ending");
+        return t.done = true;
+    }
+    return false;
+}
+
+bool Search::enter_faces() {
+    bool moved = false;
+    for (std::size_t i = 0; i < r_.faces.size(); ++i) {
+        const game::FaceDesc& f = r_.faces[i];
+        if (faces_done_.contains(int(i))) continue;
+        if (f.flag && !on(g_.*f.flag)) {
+            block("enter " + room_name(f.room) + " from the map by " + std::string(f.name),
+                  global_name(f.flag) + " is never set");
+            continue;
+        }
+        faces_done_.insert(int(i));
+        blocked_.erase("enter " + room_name(f.room) + " from the map by " + std::string(f.name));
+        if (reached_.insert(f.room).second) {
+            step("enter " + room_name(f.room) + " from the map by " + std::string(f.name));
+            collect(f.room);
+        }
+        moved = true;
+    }
+    return moved;
+}
+
+bool Search::pass_doors(bool buy) {
+    bool moved = false;
+    auto go = [&](int index, std::string_view name, int in, int to, const std::string& lock) {
+        if (doors_done_.contains(index) || !reached_.contains(in)) return;
+        const std::string what =
+            "go through " + std::string(name) + " from " + room_name(in) + " to " + room_name(to);
+        const auto placed = std::find_if(things_.begin(), things_.end(), [&](const Thing& t) {
+            return t.room == in && object_name(t.object) == name && t.via.empty();
+        });
+        const bool raft_door = index >= int(r_.doors.size()); // made by the raft spawners
+        if (!raft_door && placed == things_.end())
+            return block(what, std::string(name) + " is not placed in " + room_name(in));
+        if (!lock.empty()) return block(what, lock);
+        if (!raft_door)
+            if (const std::string b = blocker(in, placed->x); !b.empty()) return block(what, b);
+        if (reached_.contains(to)) {
+            doors_done_.insert(index);
+            blocked_.erase(what);
+            return;
+        }
+        if (const std::string l = light(to, buy); !l.empty()) return block(what, l);
+        doors_done_.insert(index);
+        blocked_.erase(what);
+        reached_.insert(to);
+        step(what);
+        collect(to);
+        moved = true;
+    };
+    for (std::size_t i = 0; i < r_.doors.size(); ++i) {
+        const game::DoorDesc& d = r_.doors[i];
+        std::string lock;
+        if (d.key && !on(g_.*d.key)) lock = "locked until " + global_name(d.key) + " is set";
+        for (const game::ObstacleDesc& o : r_.obstacles)
+            if (!d.obstacle.empty() && o.name == d.obstacle && !on(g_.*o.flag))
+                lock = "closed by " + std::string(o.name) + " until " + global_name(o.flag) +
+                       " is set";
+        if (!d.boss.empty()) {
+            const game::BossDesc* b = boss_row(p_.object_of(std::string(d.boss)));
+            if (!b || !b->win_flag)
+                lock = "locked while " + std::string(d.boss) + " stands, and it never leaves";
+            else if (!on(g_.*b->win_flag))
+                lock = "locked while " + std::string(d.boss) + " stands (until " +
+                       global_name(b->win_flag) + " is set)";
+        }
+        go(int(i), d.name, d.in, d.to, lock);
+    }
+    // the raft doors: made by the room's raft spawners, with no lock
+    for (std::size_t i = 0; i < r_.autodoors.size(); ++i) {
+        const game::AutodoorDesc& d = r_.autodoors[i];
+        go(int(r_.doors.size() + i), d.name, d.in, d.to, "");
+    }
+    return moved;
+}
+
+// Each conversation of a reached room with a villager: its effect, run on the state, where it
+// changes how far the game has got.
+bool Search::talk() {
+    bool moved = false;
+    for (const game::Scene& s : r_.scenes) {
+        if (s.story.room < 0 || !s.story.effect) continue;
+        if (!reached_.contains(s.story.room) || !villager_rooms_.contains(s.story.room)) {
+            if (reached_.contains(s.story.room))
+                block("talk to the villager of " + room_name(s.story.room) + " (" +
+                          std::string(s.name) + ")",
+                      "no villager stands in " + room_name(s.story.room));
+            continue;
+        }
+        Globals after = g_;
+        s.story.effect(after);
+        const auto was = progress_of(g_), now = progress_of(after);
+        if (was == now) continue;
+        std::string text;
+        for (const auto& [name, v] : now)
+            if (was.at(name) != v)
+                text += (text.empty() ? "" : ", ") + name + " " + was.at(name) + " -> " + v;
+        g_ = after;
+        step("talk in " + room_name(s.story.room) + " (" + std::string(s.name) + "): " + text);
+        moved = true;
+    }
+    return moved;
+}
+
+Faults Search::goals() {
+    Faults out;
+    std::set<int> rooms;
+    for (const game::DoorDesc& d : r_.doors)
+        rooms.insert(d.in), rooms.insert(d.to);
+    for (const game::FaceDesc& f : r_.faces)
+        rooms.insert(f.room);
+    for (int room : rooms)
+        if (!reached_.contains(room))
+            out.push_back("progression: " + room_name(room) + " is never reached");
+    for (const Thing& t : things_)
+        if (boss_row(t.object) && !bosses_beaten_.contains(t.object))
+            out.push_back("progression: " + object_name(t.object) + " in " + room_name(t.room) +
+                          " is never beaten");
+    g_.each([&](const char* name, auto& m) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(m)>, Value>)
+            if (std::string_view(name).starts_with("item_unlocked_") && !on(m))
+                out.push_back(std::string("progression: ") + name + " is never set");
+    });
+    if (!ending_)
+        out.push_back(
+            "progression: the ending is never reached: no reached room holds obj_ardwyn_gong");
+    for (const auto& [what, why] : blocked_)
+        out.push_back("progression: cannot " + what + ": " + why);
+    return out;
+}
+
+Progress Search::run() {
+    gather();
+    step("start a new game on the world map (rubie_amt " + number_text(g_.rubie_amt) + ")");
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (bool buy : {false, true}) {
+            moved = enter_faces() || moved;
+            moved = pass_doors(buy) || moved;
+            for (std::size_t i = 0; i < things_.size(); ++i) {
+                if (things_[i].done || !reached_.contains(things_[i].room)) continue;
+                Thing t = things_[i]; // things_ grows while a boss leaves its reward
+                const bool did = take(t, buy);
+                things_[i].done = t.done;
+                moved = did || moved;
+                if (did) collect(t.room);
+            }
+            moved = talk() || moved;
+            if (moved) break; // purchases wait until nothing free is left
+        }
+    }
+    Progress out;
+    out.faults = goals();
+    out.order = std::move(order_);
+    return out;
+}
+
+} // namespace
+
+Progress check_progression(const Package& p, const Rules& r) {
+    return Search(p, r).run();
+}
+
+} // namespace datacheck
