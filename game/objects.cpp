@@ -50,6 +50,7 @@
 #include "game/menus/selector.hpp"
 #include "game/menus/viewer.hpp"
 #include "game/subtitles/subtitles.hpp"
+#include "game/villagers/givers.hpp"
 #include "game/villagers/hint_screen.hpp"
 #include "game/villagers/villagers.hpp"
 #include "game/world/autodoors.hpp"
@@ -675,13 +676,13 @@ constexpr ObjectRow rows[] = {
     {.number = 578, .name = "obj_npc_ressa", .parent = 300},
     {.number = 579, .name = "obj_npc_yarsim", .parent = 300},
     {.number = 580, .name = "obj_npc_ressas_crab"},
-    {.number = 581, .name = "obj_npc_fairy_a", .parent = 300},
-    {.number = 582, .name = "obj_npc_fairy_b", .parent = 300},
+    {.number = 581, .name = "obj_npc_fairy_a", .parent = 300, .factory = make<obj_npc_fairy_a>},
+    {.number = 582, .name = "obj_npc_fairy_b", .parent = 300, .factory = make<obj_npc_fairy_b>},
     {.number = 583, .name = "obj_npc_crone", .parent = 300},
     {.number = 584, .name = "obj_npc_ilvane", .parent = 300},
     {.number = 585, .name = "obj_dovrin_chains", .factory = make<obj_dovrin_chains>},
     {.number = 586, .name = "obj_ardwyn_gong", .factory = make<obj_ardwyn_gong>},
-    {.number = 587, .name = "obj_npc_ardwyn", .parent = 300},
+    {.number = 587, .name = "obj_npc_ardwyn", .parent = 300, .factory = make<obj_npc_ardwyn>},
 
     // Parents of the hero and of the menu rows, the controller, shared screens and fades
     {.number = 588, .name = "par_moveable", .factory = make<par_moveable>},

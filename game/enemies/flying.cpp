@@ -4,6 +4,7 @@
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/controller/fade.hpp"
+#include "game/enemies/flight.hpp"
 #include "game/enemies/kinds.hpp"
 #include "game/enemies/kit.hpp"
 #include "game/enemies/weapons.hpp"
@@ -87,17 +88,9 @@ double facing_of(std::string_view name) {
     return name.ends_with("_l") ? -1 : 1;
 }
 
-void turn(FlyingKind& e) {
-    if (eng::eq(e.flipped, 1))
-        e.flipped = -1;
-    else if (eng::eq(e.flipped, -1))
-        e.flipped = 1;
-}
-
 // The level sight line, 384 pixels to each side.
 void sight(FlyingKind& e) {
-    constexpr int box = obj_player_mask::number;
-    e.line_sight = eng::collision_line(e.x - 384, e.y, e.x + 384, e.y, box, false, true) != nullptr;
+    e.line_sight = level_with_hero(e);
     follow_hero(e);
 }
 
@@ -113,21 +106,12 @@ bool hero_rules(FlyingKind& e, std::span<const WeaponRow> sword) {
 } // namespace
 
 void follow_hero(FlyingKind& e) {
-    constexpr int box = obj_player_mask::number;
-    if (!e.ascending &&
-        eng::collision_rectangle(e.x - 192, e.y - 120, e.x + 192, e.y, box, false, true))
-        e.ascending = true;
-    if (!e.descending &&
-        eng::collision_rectangle(e.x - 192, e.y, e.x + 192, e.y + 120, box, false, true))
-        e.descending = true;
+    latch_toward_hero(e);
     if (!e.line_sight) return;
-    e.ascending = false;
-    e.descending = false;
-    e.vspeed = 0;
     // the new facing moves it from the next frame
     const double gap = e.distance_to_object<obj_player_mask>();
     if (eng::gt(gap, 80) && e.can_flip) {
-        turn(e);
+        turn_round(e);
         e.can_flip = false;
     }
     if (eng::le(gap, 80)) e.can_flip = true;
@@ -179,27 +163,12 @@ void FlyingKind::step() {
     dark_alpha(*this);
 }
 
-// Leaving the room turns it and swaps a dive for a climb (a level flight stays level).
 void FlyingKind::outside_room() {
-    turn(*this);
-    if (ascending) {
-        ascending = false;
-        descending = true;
-    } else if (descending) {
-        descending = false;
-        ascending = true;
-    }
+    turn_back_into_room(*this);
 }
 
 void fly_rule(FlyingKind& e) {
-    e.image_xscale = e.flipped;
-    if (eng::eq(e.flipped, 1)) e.hspeed = 2;
-    if (eng::eq(e.flipped, -1)) e.hspeed = -2;
-    // the latches move it from the frame after they were set; level flight keeps vspeed
-    if (!e.line_sight) {
-        if (e.descending) e.vspeed = 2;
-        if (e.ascending) e.vspeed = -2;
-    }
+    fly_by_latches(e, 2);
 }
 
 void ai_flying_enemy(FlyingKind& e) {

@@ -134,7 +134,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 96> placed_once{{
+inline constexpr std::array<Placed, 97> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -205,6 +205,7 @@ inline constexpr std::array<Placed, 96> placed_once{{
     {"morvaks_lair_area_6", "obj_morvak", true},
     {"dashvel_area_4", "obj_collectable_bell", true},
     {"unlock_message", "obj_message", false},
+    {"main_menu", "obj_cheat", false},
     {"wexmoor_caves_area_2", "obj_dark_room", false},
     {"wexmoor_caves_area_3", "obj_dark_room", false},
     {"wexmoor_caves_area_4", "obj_dark_room", false},

@@ -114,6 +114,7 @@ def render():
     for room, obj in T.ARENA_PRIZES.items():
         placed.append((T.ROOM_NAMES[room], obj))
     placed.append(("unlock_message", "obj_message"))
+    placed.append(("main_menu", "obj_cheat"))
     for room in T.DARK_ROOMS:
         placed.append((T.ROOM_NAMES[room], "obj_dark_room"))
     for f in T.ALWAYS_OPEN_FACES:
@@ -131,7 +132,7 @@ def render():
     w(f"ISLAND_ARRAY<Placed, {len(placed)}> placed_once{{{{")
     for room, obj in placed:
         floor = not (obj.startswith("enemy_") or obj.startswith("obj_face_") or
-                     obj in ("obj_message", "obj_dark_room") or (room, obj) in aloft)
+                     obj in ("obj_message", "obj_dark_room", "obj_cheat") or (room, obj) in aloft)
         w(f"    {{{cstr(room)}, {cstr(obj)}, {'true' if floor else 'false'}}},")
     w("}};")
     w("")

@@ -596,6 +596,9 @@ def build_map():
     # faces and the room's code read it.
     rf.instances.append(Listed("obj_controller", 0, 0))
     rf.instances.append(Listed("obj_map_blank", 0, 0))
+    # The cheat watcher and its window's count, shown over the map; its refusal box gives the
+    # title menu its cursor back.
+    rf.instances.append(Listed("obj_cheat", 0, 0))
     for obj, region, *_rest in T.FACES:
         if obj in T.ALWAYS_OPEN_FACES:
             x, y = T.MAP_POINTS[region][0]

@@ -1,0 +1,44 @@
+// The villagers who give: the two fairies of the falls, the crone and Ilvane; and the ending's
+// room, the princess and her gong.
+#pragma once
+
+#include "game/villagers/villagers.hpp"
+
+namespace game {
+
+// The fairies fly by the engine's own speeds, through walls, and turn back outside the room.
+// Struck, one hides the other and talks: the extra heart first, the canteen after; the hearts
+// show after either.
+#define OWN_VARS(X)                                                                                \
+    X(bool, triggered)  /* talk lock, released by alarm 0 */                                       \
+    X(double, flipped)  /* its own facing and sideways direction */                                \
+    X(bool, descending) /* sinking toward the hero */                                              \
+    X(bool, ascending)  /* rising toward the hero; wins over sinking */                            \
+    X(bool, line_sight) /* the hero is level with it */
+class npc_fairy : public par_npc {
+public:
+    GLIMSTAR_VARS(par_npc, OWN_VARS);
+
+    void create() override;
+    void alarm_event(int n) override;
+    void step() override;
+    void outside_room() override;
+};
+#undef OWN_VARS
+template <int N> class fairy : public npc_fairy {
+public:
+    static constexpr int number = N;
+};
+using obj_npc_fairy_a = fairy<581>; // sets off to the right
+using obj_npc_fairy_b = fairy<582>; // sets off to the left
+
+// The princess cannot be talked to: the sword glances off her.
+class obj_npc_ardwyn : public par_npc {
+public:
+    static constexpr int number = 587;
+
+    void create() override;
+    void step() override;
+};
+
+} // namespace game
