@@ -1,4 +1,5 @@
 // glimstar-sim: the game without a window, for tests, benchmarks and screenshots.
+#include "app/input_script.hpp"
 #include "app/sim_options.hpp"
 #include "app/sim_report.hpp"
 #include "engine/backend/headless/video_headless.hpp"
@@ -29,44 +30,14 @@ std::filesystem::path new_temp_dir() {
     return pattern;
 }
 
-void apply_input(eng::Runner& r, eng::HeadlessVideo& video, const app::InputEvent& e) {
-    using K = app::InputEvent::Kind;
-    switch (e.kind) {
-    case K::KeyDown:
-        r.input.key_down(e.code);
-        break;
-    case K::KeyUp:
-        r.input.key_up(e.code);
-        break;
-    case K::ButtonDown:
-        r.input.pad_button(e.pad, e.code, true);
-        break;
-    case K::ButtonUp:
-        r.input.pad_button(e.pad, e.code, false);
-        break;
-    case K::Focus:
-        video.set_focus(e.value != 0);
-        break;
-    case K::PadConnect:
-        r.input.pad_connect(e.pad);
-        break;
-    case K::PadDisconnect:
-        r.input.pad_disconnect(e.pad);
-        break;
-    case K::Axis:
-        r.input.pad_axis(e.pad, e.code, e.value);
-        break;
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     eng::set_program_name(game::program_name);
     std::string error;
-    const auto parsed = app::parse_sim_args(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto parsed = app::parse_sim_args(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) return usage_error(error);
-    const app::SimOptions& o = *parsed;
+    app::SimOptions o = std::move(*parsed);
     if (o.help) {
         std::cout << app::sim_usage();
         return 0;
@@ -110,8 +81,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!app::bind_input_script(runner, o.input, error)) return usage_error("--input: " + error);
     // Globals are set before the start, so start-up code sees them (lang), and again after the
-    // start-up objects' Create events, which set many globals themselves.
+    // start-up objects' Create events, which set many globals themselves. A script's leading
+    // set lines are set with them; its player sets them again after the start.
+    for (const auto& [name, value] : o.input.leading_sets())
+        if (!eng::write_named(runner.world, runner.vars, name, value, error))
+            return usage_error("--input: " + error);
     for (const auto& [name, text] : o.sets)
         if (!eng::write_named(runner.world, runner.vars, name, eng::parse_value_arg(text), error))
             return usage_error("--set: " + error);
@@ -137,15 +113,18 @@ int main(int argc, char** argv) {
         runner.vars.set(name, eng::parse_value_arg(text));
 
     if (!o.trace.empty()) std::cout << app::trace_header(o.trace) << "\n";
-    std::size_t next_event = 0;
-    std::vector<app::InputEvent> events = o.input;
-    std::stable_sort(
-        events.begin(), events.end(),
-        [](const app::InputEvent& a, const app::InputEvent& b) { return a.frame < b.frame; });
+    app::ScriptPlayer player(o.input, runner, video);
     std::size_t written = 0;
-    for (long f = 0; f < o.frames && runner.running(); ++f) {
-        while (next_event < events.size() && events[next_event].frame <= f)
-            apply_input(runner, video, events[next_event++]);
+    const bool scripted_length = !o.input_file.empty() && !o.frames_given;
+    for (long f = 0; (scripted_length || f < o.frames) && runner.running(); ++f) {
+        if (!player.before_frame()) {
+            if (player.failed()) {
+                std::cout.flush();
+                std::cerr << "glimstar-sim: " << player.error() << "\n";
+                return 1;
+            }
+            if (scripted_length) break;
+        }
         for (const app::SetAt& s : o.set_at)
             if (s.frame == f)
                 eng::write_named(runner.world, runner.vars, s.name, eng::parse_value_arg(s.value),
@@ -191,6 +170,8 @@ int main(int argc, char** argv) {
     if (written < o.dumps.size() + o.pngs.size() + o.draw_logs.size()) {
         if (!runner.running())
             eng::log_error("the game ended before every --dump, --png and --draw-log frame ran");
+        else if (scripted_length)
+            eng::log_error("the script ended before every --dump, --png and --draw-log frame ran");
         return 1;
     }
     return 0;

@@ -82,7 +82,10 @@ std::string sim_usage() {
            "  --no-hero             with --room: the room starts as after a room change, but\n"
            "                        the hero is not made\n"
            "  --frames N            frames to run (default 1)\n"
-           "  --input FILE          an input script: one event a line, FRAME down|up KEY, ...\n"
+           "  --input FILE          an input script: FRAME down|up KEY lines at their frames,\n"
+           "                        steps (tap, hold KEY... until COND within N, expect COND,\n"
+           "                        ...) one after another; without --frames the run lasts\n"
+           "                        as long as the script, which fails it with status 1\n"
            "  --set NAME=VALUE      a global, before start-up and after it (repeatable)\n"
            "  --set-at FRAME:NAME=VALUE\n"
            "                        at the start of that frame, a global or OBJ.field (every\n"
@@ -114,7 +117,7 @@ bool room_number(std::string_view s, int& out) {
 
 std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
-    bool frames_given = false;
+    bool& frames_given = o.frames_given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -244,6 +247,14 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
             return std::nullopt;
         }
     }
+    if (!o.input.start_room.empty()) {
+        if (!o.room.empty()) {
+            error = "--room and the start line of '" + o.input_file + "' both name a room";
+            return std::nullopt;
+        }
+        o.room = o.input.start_room;
+        if (!o.at) o.at = o.input.start_at;
+    }
     if ((o.at || o.no_hero) && o.room.empty()) {
         error = std::string(o.at ? "--at" : "--no-hero") + " needs --room";
         return std::nullopt;
@@ -252,6 +263,8 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
         error = "--at places the hero that --no-hero leaves out";
         return std::nullopt;
     }
+    // a script's length shows only as it runs
+    if (!o.input_file.empty() && !frames_given) return o;
     for (const SetAt& s : o.set_at)
         if (s.frame >= o.frames) {
             error = "--set-at frame " + std::to_string(s.frame) + " is never run (" +
@@ -280,67 +293,6 @@ bool parse_number_list(std::string_view text, std::vector<double>& out, std::str
                 out.push_back(d);
             else
                 break;
-    if (errors.empty()) return true;
-    error = errors.front();
-    return false;
-}
-
-bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error,
-                        const std::string& origin) {
-    std::vector<std::string> errors;
-    eng::LineReader in(text, origin, errors);
-    while (errors.empty() && in.next()) {
-        InputEvent e;
-        if (in.size() < 2) {
-            in.fail("expected 'FRAME EVENT ...'");
-            break;
-        }
-        if (!in.whole("frame", in[0], 0, max_script_frame, e.frame)) break;
-        const std::string_view kind = in[1];
-        if ((kind == "down" || kind == "up") && in.size() == 3) {
-            std::string_view name = in[2];
-            const auto at = name.find('@');
-            if (at != std::string_view::npos) {
-                if (!in.whole("pad number", name.substr(at + 1), 0, eng::gamepad_slot_count - 1,
-                              e.pad))
-                    break;
-                name = name.substr(0, at);
-            }
-            const int button = eng::pad_button_from_name(name);
-            if (button >= 0) {
-                e.kind = kind == "down" ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
-                e.code = button;
-            } else {
-                const int key = eng::key_code_from_name(name);
-                if (key < 0 || at != std::string_view::npos) {
-                    in.fail("unknown key '" + std::string(in[2]) + "'");
-                    break;
-                }
-                e.kind = kind == "down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-                e.code = key;
-            }
-        } else if (kind == "focus" && in.size() == 3 && (in[2] == "on" || in[2] == "off")) {
-            e.kind = InputEvent::Kind::Focus;
-            e.value = in[2] == "on" ? 1 : 0;
-        } else if ((kind == "pad-connect" || kind == "pad-disconnect") && in.size() == 3) {
-            if (!in.whole("pad number", in[2], 0, eng::gamepad_slot_count - 1, e.pad)) break;
-            e.kind = kind == "pad-connect" ? InputEvent::Kind::PadConnect
-                                           : InputEvent::Kind::PadDisconnect;
-        } else if (kind == "axis" && in.size() == 5) {
-            if (!in.whole("pad number", in[2], 0, eng::gamepad_slot_count - 1, e.pad)) break;
-            e.kind = InputEvent::Kind::Axis;
-            e.code = eng::pad_axis_from_name(in[3]);
-            if (e.code < 0) {
-                in.fail("unknown axis '" + std::string(in[3]) + "'");
-                break;
-            }
-            if (!in.real("axis value", in[4], -1, 1, e.value)) break;
-        } else {
-            in.fail("unknown event '" + std::string(in.text()) + "'");
-            break;
-        }
-        out.push_back(e);
-    }
     if (errors.empty()) return true;
     error = errors.front();
     return false;

@@ -38,6 +38,15 @@ refused "$sim" 2 "--at needs --room" --at 10,10
 refused "$sim" 2 "--set pad" --set pad=1e308
 refused "$sim" 2 "not a regular file" --input /dev/zero
 refused "$sim" 2 "not a regular file" --input "$tmp/fifo"
+printf 'start presklin_area_3\nwait 2\nhold vk_left until obj_player.x > 5000 within 5\n' >"$tmp/stuck.play"
+printf 'wait 3\ntap z\n' >"$tmp/short.play"
+"$sim" --input "$tmp/short.play" --trace in_world >"$tmp/out" 2>"$tmp/err" || fail "script run failed: $(cat "$tmp/err")"
+[ "$(wc -l <"$tmp/out")" -eq 5 ] || fail "a run with --input lasts as long as its script: $(cat "$tmp/out")"
+refused "$sim" 1 "stuck.play:3: obj_player.x > 5000 not reached within 5 frames" --input "$tmp/stuck.play"
+printf 'wait 1\nexpect nosuch == 1\n' >"$tmp/unknown.play"
+refused "$sim" 2 "unknown.play:2: unknown global 'nosuch'" --input "$tmp/unknown.play"
+printf 'start 6\n' >"$tmp/start.play"
+refused "$sim" 2 "both name a room" --room 6 --input "$tmp/start.play"
 refused "$sim" 2 "no folder" --png "0:$tmp/nowhere/f.png"
 refused "$sim" 1 "cannot write" --dump "0:$tmp/dir.json"
 refused "$sim" 1 "cannot write" --png "0:$tmp/dir.png"

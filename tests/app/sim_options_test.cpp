@@ -199,7 +199,7 @@ TEST(GameOptions, CommandLines) {
 }
 
 TEST(SimInput, ScriptLines) {
-    std::vector<InputEvent> ev;
+    app::InputScript script;
     std::string err;
     ASSERT_TRUE(app::parse_input_script("# comment\n"
                                         "0 down vk_left\r\n"
@@ -210,8 +210,9 @@ TEST(SimInput, ScriptLines) {
                                         "6 pad-connect 1\n"
                                         "7 axis 1 gp_axislh -0.75\n"
                                         "8 pad-disconnect 1\n",
-                                        ev, err))
+                                        script, err))
         << err;
+    const std::vector<InputEvent>& ev = script.timed;
     ASSERT_EQ(ev.size(), 7u);
     EXPECT_EQ(ev[0].kind, InputEvent::Kind::KeyDown);
     EXPECT_EQ(ev[0].code, eng::vk_left);
@@ -226,19 +227,68 @@ TEST(SimInput, ScriptLines) {
     EXPECT_EQ(ev[6].kind, InputEvent::Kind::PadDisconnect);
 }
 
+TEST(SimInput, StepsReadInOrderBesideTheTimedLines) {
+    app::InputScript script;
+    std::string err;
+    ASSERT_TRUE(app::parse_input_script("start presklin_area_3 289,167\n"
+                                        "set swordtype=2\n"
+                                        "9 down vk_left\n"
+                                        "hold vk_right z/30 until obj_player.x >= 500 within 600\n"
+                                        "2 up vk_left\n"
+                                        "tap x c\n"
+                                        "expect room != presklin_area_1\n",
+                                        script, err, "s.play"))
+        << err;
+    EXPECT_EQ(script.start_room, "presklin_area_3");
+    EXPECT_EQ(script.start_at, (std::pair<double, double>{289, 167}));
+    ASSERT_EQ(script.timed.size(), 2u);
+    EXPECT_EQ(script.timed[0].frame, 2) << "timed lines in frame order";
+    ASSERT_EQ(script.steps.size(), 4u);
+    const app::ScriptStep& hold = script.steps[1];
+    EXPECT_EQ(hold.line, 4);
+    ASSERT_EQ(hold.keys.size(), 2u);
+    EXPECT_EQ(hold.keys[0].every, 0);
+    EXPECT_EQ(hold.keys[1].every, 30);
+    EXPECT_EQ(hold.keys[1].down.code, 'Z');
+    ASSERT_TRUE(hold.until);
+    EXPECT_EQ(hold.until->op, app::Condition::Op::ge);
+    EXPECT_EQ(hold.frames, 600);
+    EXPECT_EQ(script.steps[2].frames, 1) << "a tap holds for one frame";
+    EXPECT_EQ(script.steps[2].keys.size(), 2u);
+    EXPECT_EQ(script.steps[3].check.text, "room != presklin_area_1");
+    EXPECT_EQ(script.leading_sets().size(), 1u);
+}
+
 TEST(SimInput, FaultsNameTheLine) {
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"0 down nosuchkey\n", "line 1:"},       {"x down vk_left\n", "line 1:"},
-        {"\n1 focus maybe\n", "line 2:"},        {"1 axis 0 gp_face1 1\n", "line 1:"},
-        {"1 down vk_left@2\n", "line 1:"},       {"1 jump\n", "line 1:"},
-        {"1 axis 0 gp_axislh nan\n", "line 1:"}, {"1 axis 0 gp_axislh 1.5\n", "line 1:"},
-        {"1 axis 12 gp_axislh 1\n", "line 1:"},  {"1 pad-connect 99999999999\n", "line 1:"},
+        {"0 down nosuchkey\n", "line 1:"},
+        {"x down vk_left\n", "line 1:"},
+        {"\n1 focus maybe\n", "line 2:"},
+        {"1 axis 0 gp_face1 1\n", "line 1:"},
+        {"1 down vk_left@2\n", "line 1:"},
+        {"1 jump\n", "line 1:"},
+        {"1 axis 0 gp_axislh nan\n", "line 1:"},
+        {"1 axis 0 gp_axislh 1.5\n", "line 1:"},
+        {"1 axis 12 gp_axislh 1\n", "line 1:"},
+        {"1 pad-connect 99999999999\n", "line 1:"},
         {"1 down gp_face1@12\n", "line 1:"},
+        {"wait 0\n", "line 1: frame count"},
+        {"tap\n", "line 1: unknown step"},
+        {"hold z/1 for 3\n", "line 1: tap interval"},
+        {"until x > 3\n", "line 1: expected '[hold"},
+        {"hold until x > 3 within 5\n", "line 1: expected '[hold"},
+        {"until x >> 3 within 5\n", "line 1: unknown comparison"},
+        {"hold vk_left until x > within 5\n", "line 1: expected a condition"},
+        {"expect x == 1 2\n", "line 1: expected a condition"},
+        {"set x\n", "line 1: expected 'set"},
+        {"set x=1e309\n", "line 1:"},
+        {"wait 1\nstart presklin_area_1\n", "line 2: 'start' comes first"},
+        {"start a 1\n", "line 1: arrival"},
     };
     for (const auto& [text, where] : bad) {
-        std::vector<InputEvent> ev;
+        app::InputScript script;
         std::string err;
-        EXPECT_FALSE(app::parse_input_script(text, ev, err)) << text;
+        EXPECT_FALSE(app::parse_input_script(text, script, err)) << text;
         EXPECT_EQ(err.rfind(where, 0), 0u) << err;
     }
 }

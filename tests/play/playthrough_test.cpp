@@ -1,0 +1,31 @@
+// The island's main road, played: each script starts where a player would stand with what a
+// player would own by then, plays through its region's rooms to its prize and back to the map,
+// and checks the flags, items and room it ends with.
+#include "tests/play/play_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Playthrough {
+    const char* name;
+    const char* file;
+};
+
+// In the order of the main road.
+const Playthrough playthroughs[] = {
+    {"NewGameToPresklinsExit", "new_game.play"},
+};
+
+class Road : public testing::TestWithParam<Playthrough> {};
+
+TEST_P(Road, PlaysToItsEnd) {
+    support::GameSim sim(support::GameSim::Data::Package);
+    const auto r = support::play_file(sim, GetParam().file);
+    EXPECT_TRUE(r.ok) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace
