@@ -10,6 +10,7 @@
 #include "game/controller/fade.hpp"
 #include "game/globals.hpp"
 #include "game/input/verbs.hpp"
+#include "game/texts/fonts.hpp"
 
 namespace game {
 
@@ -95,13 +96,7 @@ void obj_game_over::draw() {
     }
 
     const double vx = g.view_center_x, vy = g.view_center_y;
-    // the grey outline is drawn first and then covered by the black box, as the screen always was
-    eng::draw_set_colour(eng::c_grey);
-    eng::draw_rectangle(vx + 100, vy + 80, vx + 270, vy + 150, true);
-    eng::draw_set_colour(eng::c_black);
-    eng::draw_rectangle(vx + 100, vy + 80, vx + 270, vy + 150, false);
-
-    eng::draw_set_colour(eng::c_white);
+    draw_message_box(vx + 100, vy + 80, vx + 270, vy + 150);
     eng::draw_set_font(static_cast<int>(g.font));
     eng::draw_set_halign(eng::fa_left);
     const bool russian = eng::eq(g.lang, 6);

@@ -12,6 +12,7 @@
 #include "game/globals.hpp"
 #include "game/input/verbs.hpp"
 #include "game/menus/menus.hpp"
+#include "game/texts/fonts.hpp"
 
 namespace game {
 
@@ -60,13 +61,8 @@ void obj_demo_message::create() {
 
 void obj_demo_message::draw() {
     const Globals& g = global();
-    const double x1 = g.view_center_x + 100, y1 = g.view_center_y + 80;
-    const double x2 = g.view_center_x + 270, y2 = g.view_center_y + 150;
-    eng::draw_rectangle_colour(x1, y1, x2, y2, eng::c_gray, eng::c_gray, eng::c_gray, eng::c_gray,
-                               true);
-    eng::draw_rectangle_colour(x1, y1, x2, y2, eng::c_black, eng::c_black, eng::c_black,
-                               eng::c_black, false);
-    eng::draw_set_colour(eng::c_white);
+    draw_message_box(g.view_center_x + 100, g.view_center_y + 80, g.view_center_x + 270,
+                     g.view_center_y + 150);
     // the same words in every language
     eng::draw_text(g.view_center_x + 112, g.view_center_y + 115, "Thanks for playing!");
     if (eng::keyboard_check_pressed(88) || eng::gamepad_button_check_pressed(0, eng::gp_face3))

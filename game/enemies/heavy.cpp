@@ -34,25 +34,21 @@ constexpr Edge left = Edge::left;
 // the hero faces.
 constexpr WeaponRow bonewight_sword[] = {
     {.weapon = weapon::sword, .reach = near60, .gate = hero_swinging, .hit = Hit::kill, .spark = true}};
-constexpr WeaponRow bonewight_weapons[] = {
+// The walker tests these first, then the touching ones below.
+constexpr WeaponRow bonewight_near_weapons[] = {
     {.weapon = weapon::bomb, .reach = near30, .gate = bomb_airborne, .hit = Hit::kill, .fuse = true},
     {.weapon = weapon::blast, .hit = Hit::kill},
     {.weapon = weapon::shot, .reach = near30, .hit = Hit::kill},
     {.weapon = weapon::firestone, .reach = near30, .hit = Hit::kill},
     {.weapon = weapon::glove, .reach = near30, .hit = Hit::kill, .spark = true},
     {.weapon = weapon::snowball, .reach = near30, .hit = Hit::deflect, .deflect_edge = left},
-    {.weapon = weapon::bomb, .gate = bomb_airborne, .hit = Hit::kill, .fuse = true},
-    {.weapon = weapon::blast, .hit = Hit::kill, .depth = blast_puff},
-    {.weapon = weapon::shot, .hit = Hit::kill},
-    {.weapon = weapon::firestone, .hit = Hit::kill},
-    {.weapon = weapon::glove, .hit = Hit::kill, .spark = true},
-    {.weapon = weapon::snowball, .hit = Hit::deflect, .deflect_edge = left},
 };
 
 // The standing bonewight tests by touch alone.
 constexpr WeaponRow bonewight_stat_sword[] = {
     {.weapon = weapon::sword, .gate = hero_swinging, .hit = Hit::kill, .spark = true}};
-constexpr WeaponRow bonewight_stat_weapons[] = {
+// Every bonewight's touching weapons.
+constexpr WeaponRow bonewight_touch_weapons[] = {
     {.weapon = weapon::bomb, .gate = bomb_airborne, .hit = Hit::kill, .fuse = true},
     {.weapon = weapon::blast, .hit = Hit::kill, .depth = blast_puff},
     {.weapon = weapon::shot, .hit = Hit::kill},
@@ -170,7 +166,7 @@ void stationary_bonewight(par_enemy& e, const ThrowCycle& cycle) {
         if (weapon_rows(e, bonewight_stat_sword)) return;
         throw_cycle(e, cycle);
     }
-    weapon_rows(e, bonewight_stat_weapons);
+    weapon_rows(e, bonewight_touch_weapons);
 }
 
 } // namespace
@@ -188,7 +184,8 @@ void ai_fire_bonewight(par_enemy& e) {
     if (weapon_rows(e, bonewight_sword)) return;
     contact_rule(e, heavy_contact);
     hero_block_rule(e);
-    weapon_rows(e, bonewight_weapons);
+    // the touching rows run unless a near one ended it
+    if (!weapon_rows(e, bonewight_near_weapons)) weapon_rows(e, bonewight_touch_weapons);
 }
 
 // Stands unless a marker moves it; its line is level with it.

@@ -16,13 +16,6 @@ public:
     void step() override;
 };
 
-// A panel type that only names its row; its base draws it.
-#define GLIMSTAR_PANEL(name, base, n)                                                              \
-    class name : public base {                                                                     \
-    public:                                                                                        \
-        static constexpr int number = n;                                                           \
-    }
-
 // ---- counters -------------------------------------------------------------------------------
 
 // The heart containers, counted once when the pouch opens.
@@ -42,8 +35,6 @@ class AmountPanel : public PouchPanel {
 public:
     void draw() override;
 };
-GLIMSTAR_PANEL(obj_rubies_amt, AmountPanel, 462);
-GLIMSTAR_PANEL(obj_lampoil_amt, AmountPanel, 464);
 
 // ---- equipment ------------------------------------------------------------------------------
 
@@ -80,16 +71,6 @@ class ItemSlot : public PouchPanel {
 public:
     void draw() override;
 };
-GLIMSTAR_PANEL(obj_inv_snowballs, ItemSlot, 469);
-GLIMSTAR_PANEL(obj_inv_firestones, ItemSlot, 470);
-GLIMSTAR_PANEL(obj_inv_power_glove, ItemSlot, 471);
-GLIMSTAR_PANEL(obj_inv_bell, ItemSlot, 472);
-GLIMSTAR_PANEL(obj_inv_lantern, ItemSlot, 473);
-GLIMSTAR_PANEL(obj_inv_winged_helmet, ItemSlot, 474);
-GLIMSTAR_PANEL(obj_inv_book_of_velmora, ItemSlot, 475);
-GLIMSTAR_PANEL(obj_inv_canteen, ItemSlot, 476);
-GLIMSTAR_PANEL(obj_inv_rope, ItemSlot, 485);
-GLIMSTAR_PANEL(obj_inv_bombs, ItemSlot, 487);
 
 // ---- quest icons ----------------------------------------------------------------------------
 
@@ -99,12 +80,33 @@ class QuestIcon : public PouchPanel {
 public:
     void draw() override;
 };
+
+// ---- the types that only name their row ---------------------------------------------------
+
+// A panel type that only names its row; its base draws it.
+#define GLIMSTAR_PANEL(name, base, n)                                                              \
+    class name : public base {                                                                     \
+    public:                                                                                        \
+        static constexpr int number = n;                                                           \
+    }
+GLIMSTAR_PANEL(obj_rubies_amt, AmountPanel, 462);
+GLIMSTAR_PANEL(obj_lampoil_amt, AmountPanel, 464);
+GLIMSTAR_PANEL(obj_inv_snowballs, ItemSlot, 469);
+GLIMSTAR_PANEL(obj_inv_firestones, ItemSlot, 470);
+GLIMSTAR_PANEL(obj_inv_power_glove, ItemSlot, 471);
+GLIMSTAR_PANEL(obj_inv_bell, ItemSlot, 472);
+GLIMSTAR_PANEL(obj_inv_lantern, ItemSlot, 473);
+GLIMSTAR_PANEL(obj_inv_winged_helmet, ItemSlot, 474);
+GLIMSTAR_PANEL(obj_inv_book_of_velmora, ItemSlot, 475);
+GLIMSTAR_PANEL(obj_inv_canteen, ItemSlot, 476);
 GLIMSTAR_PANEL(obj_inv_fire_diamond, QuestIcon, 477);
 GLIMSTAR_PANEL(obj_inv_ice_crystal, QuestIcon, 478);
 GLIMSTAR_PANEL(obj_inv_pomvel_berries, QuestIcon, 479);
 GLIMSTAR_PANEL(obj_inv_necklace, QuestIcon, 480);
 GLIMSTAR_PANEL(obj_inv_crystal_of_reflection, QuestIcon, 481);
 GLIMSTAR_PANEL(obj_inv_crystal_of_vision, QuestIcon, 482);
+GLIMSTAR_PANEL(obj_inv_rope, ItemSlot, 485);
+GLIMSTAR_PANEL(obj_inv_bombs, ItemSlot, 487);
 
 #undef GLIMSTAR_PANEL
 

@@ -15,6 +15,7 @@
 #include "game/hero/sword.hpp"
 #include "game/items/lifeup.hpp"
 #include "game/objects.hpp"
+#include "game/texts/fonts.hpp"
 #include "game/world/terrain.hpp"
 
 #include <algorithm>
@@ -63,8 +64,6 @@ const QuestItemDesc items[] = {
      .name = &Globals::txt_wingedhelm, .text_x = {137, 137, 146, 127, 127, 142, 117}},
 };
 // clang-format on
-
-constexpr int name_box_outline = 8421504; // grey, 128 in each channel
 
 // The language's entry; any other value takes the German one.
 int lang_index() {
@@ -151,12 +150,7 @@ void obj_quest_item::draw_name_box() const {
     const bool russian_text = lang == russian;
     const double vx = g.view_center_x, vy = g.view_center_y;
     const NameBox& b = d.wide_langs & lang_bit(lang) ? d.wide_box : d.box;
-    eng::draw_rectangle_color(vx + b.left, vy + b.top, vx + b.right, vy + b.bottom,
-                              name_box_outline, name_box_outline, name_box_outline,
-                              name_box_outline, true);
-    eng::draw_rectangle_color(vx + b.left, vy + b.top, vx + b.right, vy + b.bottom, eng::c_black,
-                              eng::c_black, eng::c_black, eng::c_black, false);
-    eng::draw_set_color(eng::c_white);
+    draw_message_box(vx + b.left, vy + b.top, vx + b.right, vy + b.bottom);
     eng::draw_set_halign(eng::fa_left);
     // Kept as it is: two items draw their Russian name with whatever alignment was left.
     if (russian_text && !d.valign_after_text) eng::draw_set_valign(eng::fa_middle);

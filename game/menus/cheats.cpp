@@ -8,6 +8,7 @@
 #include "game/controller/short_screens.hpp"
 #include "game/globals.hpp"
 #include "game/input/verbs.hpp"
+#include "game/texts/fonts.hpp"
 #include "game/world/faces.hpp"
 #include "game/world/map_cursor.hpp"
 
@@ -140,10 +141,7 @@ void obj_no_cheat::create() {
 void obj_no_cheat::draw() {
     const Globals& g = global();
     const double vx = g.view_center_x, vy = g.view_center_y;
-    constexpr int grey = 8421504;
-    eng::draw_rectangle_colour(vx + 100, vy + 80, vx + 270, vy + 150, grey, grey, grey, grey, true);
-    eng::draw_rectangle_colour(vx + 100, vy + 80, vx + 270, vy + 150, 0, 0, 0, 0, false);
-    eng::draw_set_colour(16777215);
+    draw_message_box(vx + 100, vy + 80, vx + 270, vy + 150);
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_font(static_cast<int>(g.font));
     eng::draw_text(vx + 140, vy + 110, "No  cheating  in");

@@ -1,6 +1,7 @@
 #include "game/texts/fonts.hpp"
 
 #include "engine/core/numbers.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "game/globals.hpp"
 
@@ -35,6 +36,14 @@ void draw_text_outlined(double x, double y, int outline_colour, int text_colour,
         eng::draw_text_ext(x + o[0], y + o[1], text, sep, width);
     eng::draw_set_colour(text_colour);
     eng::draw_text_ext(x, y, text, sep, width);
+}
+
+void draw_message_box(double x1, double y1, double x2, double y2) {
+    eng::draw_rectangle_colour(x1, y1, x2, y2, eng::c_grey, eng::c_grey, eng::c_grey, eng::c_grey,
+                               true);
+    eng::draw_rectangle_colour(x1, y1, x2, y2, eng::c_black, eng::c_black, eng::c_black,
+                               eng::c_black, false);
+    eng::draw_set_colour(eng::c_white);
 }
 
 } // namespace game

@@ -25,4 +25,9 @@ void scr_font();
 void draw_text_outlined(double x, double y, int outline_colour, int text_colour,
                         std::string_view text, double sep, double width);
 
+// The message boxes' frame (a one-off notice, an item's name): a grey outline that the black box
+// then covers, so only the black box shows. The drawing colour is white afterwards; font and
+// alignment stay the caller's.
+void draw_message_box(double x1, double y1, double x2, double y2);
+
 } // namespace game

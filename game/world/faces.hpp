@@ -40,6 +40,27 @@ public:
 };
 #undef OWN_VARS
 
+// Each face under its own row's number (the map cursor's labels name them); all run obj_face.
+template <int N> class FaceType : public obj_face {
+public:
+    static constexpr int number = N;
+};
+class obj_face_presklin : public FaceType<632> {};
+class obj_face_dashvel : public FaceType<633> {};
+class obj_face_emberwick : public FaceType<634> {};
+class obj_face_ashmere : public FaceType<635> {};
+class obj_face_fortress_dolvane : public FaceType<636> {};
+class obj_face_morvaks_lair : public FaceType<637> {};
+class obj_face_quolmar : public FaceType<638> {};
+class obj_face_quibbard_bazaar : public FaceType<639> {};
+class obj_face_lonmere : public FaceType<640> {};
+class obj_face_ostrel : public FaceType<641> {};
+class obj_face_brassgar : public FaceType<642> {};
+class obj_face_wexmoor_caves : public FaceType<643> {};
+class obj_face_wrenscar : public FaceType<644> {};
+class obj_face_quillmere_falls : public FaceType<645> {};
+class obj_face_caldry_lighthouse : public FaceType<646> {};
+
 class obj_map_border : public eng::Instance {
 public:
     static constexpr int number = 655;

@@ -4,6 +4,7 @@
 // test fails while this file and the tables differ).
 #pragma once
 
+#include "game/assets.hpp"
 #include "game/world/autodoors.hpp"
 #include "game/world/creation_codes.hpp"
 #include "game/world/doors.hpp"
@@ -135,21 +136,21 @@ inline constexpr DoorDesc doors[] = {
 };
 
 inline constexpr FaceDesc faces[] = {
-    {.name = "obj_face_presklin", .room = 6, .spawn_x = 998, .spawn_y = 171, .facing = -1, .texture_group = "txg_presklin", .sprites = {441, 490, 525, 132}},
-    {.name = "obj_face_dashvel", .room = 16, .spawn_x = 132, .spawn_y = 116, .facing = 1, .texture_group = "txg_dashvel", .sprites = {442, 507, 513, 266}},
-    {.name = "obj_face_emberwick", .room = 12, .spawn_x = 1022, .spawn_y = 131, .facing = 1, .texture_group = "txg_emberwick", .sprites = {443, 481, 173, 358}},
-    {.name = "obj_face_ashmere", .flag = &Globals::face_unlocked_ashmere, .room = 20, .spawn_x = 90, .spawn_y = 63, .facing = 1, .texture_group = "txg_ashme_lake", .sprites = {445, 386, 100, 482}},
-    {.name = "obj_face_fortress_dolvane", .flag = &Globals::face_unlocked_fortress_dolvane, .room = 37, .spawn_x = 105, .spawn_y = 50, .facing = 1, .texture_group = "txg_fdolv", .sprites = {446, 536, 484, 499}},
-    {.name = "obj_face_morvaks_lair", .flag = &Globals::face_unlocked_morvaks_lair, .room = 70, .spawn_x = 63, .spawn_y = 131, .facing = 1, .texture_group = "txg_morvak", .sprites = {447, 515, 475, 512}},
-    {.name = "obj_face_quolmar", .flag = &Globals::face_unlocked_quolmar, .room = 56, .spawn_x = 268, .spawn_y = 81, .facing = 1, .texture_group = "txg_quolmar", .sprites = {448, 479, 492, 110}},
-    {.name = "obj_face_quibbard_bazaar", .flag = &Globals::face_unlocked_quibbard_bazaar, .room = 43, .spawn_x = 112, .spawn_y = 80, .facing = 1, .texture_group = "txg_quibbard", .sprites = {449, 517, 506, 373}},
-    {.name = "obj_face_lonmere", .flag = &Globals::face_unlocked_lonmere, .room = 68, .spawn_x = 668, .spawn_y = 81, .facing = 1, .texture_group = "txg_lonmr", .sprites = {450, 478, 534, 498}},
-    {.name = "obj_face_ostrel", .flag = &Globals::face_unlocked_ostrel, .room = 63, .spawn_x = 126, .spawn_y = 626, .facing = 1, .texture_group = "txg_ostrel", .sprites = {451, 528, 521, 504}},
-    {.name = "obj_face_brassgar", .flag = &Globals::face_unlocked_brassgar, .room = 49, .spawn_x = 107, .spawn_y = 618, .facing = 1, .texture_group = "txg_brassgar", .sprites = {453, 410, 256, 510}},
-    {.name = "obj_face_wexmoor_caves", .flag = &Globals::face_unlocked_wexmoor_caves, .room = 33, .spawn_x = 973, .spawn_y = 66, .facing = 1, .texture_group = "txg_wexmoor", .sprites = {454, 527, 531, 483}},
-    {.name = "obj_face_wrenscar", .flag = &Globals::face_unlocked_wrenscar, .room = 53, .spawn_x = 186, .spawn_y = 181, .facing = 1, .texture_group = "txg_wrensk", .sprites = {455, 530, 532, 537}},
-    {.name = "obj_face_quillmere_falls", .flag = &Globals::face_unlocked_quillmere_falls, .room = 26, .spawn_x = 137, .spawn_y = 67, .facing = 1, .texture_group = "txg_quillmere", .sprites = {456, 487, 523, 508}},
-    {.name = "obj_face_caldry_lighthouse", .flag = &Globals::face_unlocked_caldry_lighthouse, .room = 22, .spawn_x = 201, .spawn_y = 175, .facing = 1, .texture_group = "txg_caldry", .sprites = {457, 83, 370, 520}},
+    {.name = "obj_face_presklin", .room = 6, .spawn_x = 998, .spawn_y = 171, .facing = -1, .texture_group = "txg_presklin", .sprites = {spr_face_presklin, spr_face_presklin_fr, spr_face_presklin_de, spr_face_presklin_nl}},
+    {.name = "obj_face_dashvel", .room = 16, .spawn_x = 132, .spawn_y = 116, .facing = 1, .texture_group = "txg_dashvel", .sprites = {spr_face_dashvel, spr_face_dashvel_fr, spr_face_dashvel_de, spr_face_dashvel_nl}},
+    {.name = "obj_face_emberwick", .room = 12, .spawn_x = 1022, .spawn_y = 131, .facing = 1, .texture_group = "txg_emberwick", .sprites = {spr_face_emberwick, spr_face_emberwick_fr, spr_face_emberwick_de, spr_face_emberwick_nl}},
+    {.name = "obj_face_ashmere", .flag = &Globals::face_unlocked_ashmere, .room = 20, .spawn_x = 90, .spawn_y = 63, .facing = 1, .texture_group = "txg_ashme_lake", .sprites = {spr_face_ashmere, spr_face_ashmere_fr, spr_face_ashmere_de, spr_face_ashmere_nl}},
+    {.name = "obj_face_fortress_dolvane", .flag = &Globals::face_unlocked_fortress_dolvane, .room = 37, .spawn_x = 105, .spawn_y = 50, .facing = 1, .texture_group = "txg_fdolv", .sprites = {spr_face_fdolv, spr_face_fdolv_fr, spr_face_fdolv_de, spr_face_fdolv_nl}},
+    {.name = "obj_face_morvaks_lair", .flag = &Globals::face_unlocked_morvaks_lair, .room = 70, .spawn_x = 63, .spawn_y = 131, .facing = 1, .texture_group = "txg_morvak", .sprites = {spr_face_morvak, spr_face_morvak_fr, spr_face_morvak_de, spr_face_morvak_nl}},
+    {.name = "obj_face_quolmar", .flag = &Globals::face_unlocked_quolmar, .room = 56, .spawn_x = 268, .spawn_y = 81, .facing = 1, .texture_group = "txg_quolmar", .sprites = {spr_face_quolmar, spr_face_quolmar_fr, spr_face_quolmar_de, spr_face_quolmar_nl}},
+    {.name = "obj_face_quibbard_bazaar", .flag = &Globals::face_unlocked_quibbard_bazaar, .room = 43, .spawn_x = 112, .spawn_y = 80, .facing = 1, .texture_group = "txg_quibbard", .sprites = {spr_face_quibbard, spr_face_quibbard_fr, spr_face_quibbard_de, spr_face_quibbard_nl}},
+    {.name = "obj_face_lonmere", .flag = &Globals::face_unlocked_lonmere, .room = 68, .spawn_x = 668, .spawn_y = 81, .facing = 1, .texture_group = "txg_lonmr", .sprites = {spr_face_lonmere, spr_face_lonmere_fr, spr_face_lonmere_de, spr_face_lonmere_nl}},
+    {.name = "obj_face_ostrel", .flag = &Globals::face_unlocked_ostrel, .room = 63, .spawn_x = 126, .spawn_y = 626, .facing = 1, .texture_group = "txg_ostrel", .sprites = {spr_face_ostrel, spr_face_ostrel_fr, spr_face_ostrel_de, spr_face_ostrel_nl}},
+    {.name = "obj_face_brassgar", .flag = &Globals::face_unlocked_brassgar, .room = 49, .spawn_x = 107, .spawn_y = 618, .facing = 1, .texture_group = "txg_brassgar", .sprites = {spr_face_brassgar, spr_face_brassgar_fr, spr_face_brassgar_de, spr_face_brassgar_nl}},
+    {.name = "obj_face_wexmoor_caves", .flag = &Globals::face_unlocked_wexmoor_caves, .room = 33, .spawn_x = 973, .spawn_y = 66, .facing = 1, .texture_group = "txg_wexmoor", .sprites = {spr_face_wexmoor, spr_face_wexmoor_fr, spr_face_wexmoor_de, spr_face_wexmoor_nl}},
+    {.name = "obj_face_wrenscar", .flag = &Globals::face_unlocked_wrenscar, .room = 53, .spawn_x = 186, .spawn_y = 181, .facing = 1, .texture_group = "txg_wrensk", .sprites = {spr_face_wrenscar, spr_face_wrenscar_fr, spr_face_wrenscar_de, spr_face_wrenscar_nl}},
+    {.name = "obj_face_quillmere_falls", .flag = &Globals::face_unlocked_quillmere_falls, .room = 26, .spawn_x = 137, .spawn_y = 67, .facing = 1, .texture_group = "txg_quillmere", .sprites = {spr_face_quillmere, spr_face_quillmere_fr, spr_face_quillmere_de, spr_face_quillmere_nl}},
+    {.name = "obj_face_caldry_lighthouse", .flag = &Globals::face_unlocked_caldry_lighthouse, .room = 22, .spawn_x = 201, .spawn_y = 175, .facing = 1, .texture_group = "txg_caldry", .sprites = {spr_face_caldry, spr_face_caldry_fr, spr_face_caldry_de, spr_face_caldry_nl}},
 };
 
 // The plain exits, then the unlocking exits chain by chain.

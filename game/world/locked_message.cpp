@@ -6,6 +6,7 @@
 #include "game/controller/dark_room.hpp"
 #include "game/globals.hpp"
 #include "game/input/verbs.hpp"
+#include "game/texts/fonts.hpp"
 
 namespace game {
 
@@ -20,10 +21,7 @@ void obj_locked_message::create() {
 void obj_locked_message::draw() {
     const Globals& g = global();
     const double vx = g.view_center_x, vy = g.view_center_y;
-    constexpr int grey = 8421504;
-    eng::draw_rectangle_color(vx + 100, vy + 80, vx + 270, vy + 150, grey, grey, grey, grey, true);
-    eng::draw_rectangle_color(vx + 100, vy + 80, vx + 270, vy + 150, 0, 0, 0, 0, false);
-    eng::draw_set_color(16777215);
+    draw_message_box(vx + 100, vy + 80, vx + 270, vy + 150);
     eng::draw_set_halign(eng::fa_left);
     if (eng::eq(g.lang, 6)) eng::draw_set_valign(eng::fa_middle);
     eng::draw_set_font(static_cast<int>(g.font));

@@ -29,14 +29,22 @@ struct Label {
     std::string Globals::*text; // nullptr: no label
 };
 constexpr Label labels[] = {
-    {634, &Globals::txt_emberwick},     {635, &Globals::txt_ashmere},
-    {636, &Globals::txt_fdolv},         {637, &Globals::txt_morvaks_lair},
-    {638, &Globals::txt_quolmar},       {633, &Globals::txt_dashvel},
-    {639, &Globals::txt_qbzr},          {640, &Globals::txt_lmere},
-    {641, &Globals::txt_ostrel},        {642, &Globals::txt_brassgar},
-    {632, &Globals::txt_presklin},      {643, &Globals::txt_wexmoor_caves},
-    {644, &Globals::txt_wscar},         {645, &Globals::txt_qfish_falls},
-    {646, &Globals::txt_caldry_lhouse}, {obj_map_blank::number, nullptr},
+    {obj_face_emberwick::number, &Globals::txt_emberwick},
+    {obj_face_ashmere::number, &Globals::txt_ashmere},
+    {obj_face_fortress_dolvane::number, &Globals::txt_fdolv},
+    {obj_face_morvaks_lair::number, &Globals::txt_morvaks_lair},
+    {obj_face_quolmar::number, &Globals::txt_quolmar},
+    {obj_face_dashvel::number, &Globals::txt_dashvel},
+    {obj_face_quibbard_bazaar::number, &Globals::txt_qbzr},
+    {obj_face_lonmere::number, &Globals::txt_lmere},
+    {obj_face_ostrel::number, &Globals::txt_ostrel},
+    {obj_face_brassgar::number, &Globals::txt_brassgar},
+    {obj_face_presklin::number, &Globals::txt_presklin},
+    {obj_face_wexmoor_caves::number, &Globals::txt_wexmoor_caves},
+    {obj_face_wrenscar::number, &Globals::txt_wscar},
+    {obj_face_quillmere_falls::number, &Globals::txt_qfish_falls},
+    {obj_face_caldry_lighthouse::number, &Globals::txt_caldry_lhouse},
+    {obj_map_blank::number, nullptr},
 };
 
 // The free whole pixels, up to `want`, before the cursor's box would touch a border.

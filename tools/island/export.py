@@ -1,6 +1,8 @@
 """Writes the fixed points of the island as a C++ header for the data checker, so that the
 checker tests the rooms against the points the game's code uses, not against the builder."""
 
+import os
+
 from . import tables as T
 from .rooms import INSTANCE_CODES
 
@@ -177,6 +179,21 @@ def render():
 GAME_HEADER = "game/world/island_tables.hpp"
 
 
+SPRITE_TABLE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "data", "sprites", "sprites.txt")
+
+
+def sprite_names():
+    """The package's sprite names by number, as game/assets.hpp names them."""
+    names = {}
+    with open(SPRITE_TABLE, encoding="utf-8") as f:
+        for line in f:
+            words = line.split()
+            if len(words) >= 2 and words[0].isdigit():
+                names[int(words[0])] = words[1]
+    return names
+
+
 def face_flag(face):
     """The flag that opens a face, None for the faces always open."""
     return None if face in T.ALWAYS_OPEN_FACES else "face_unlocked_" + face[len("obj_face_"):]
@@ -204,6 +221,7 @@ def render_game():
     w("// this file and the tables differ).")
     w("#pragma once")
     w("")
+    w('#include "game/assets.hpp"')
     w('#include "game/world/autodoors.hpp"')
     w('#include "game/world/creation_codes.hpp"')
     w('#include "game/world/doors.hpp"')
@@ -234,13 +252,16 @@ def render_game():
     w("};")
     w("")
     w("inline constexpr FaceDesc faces[] = {")
+    sprite_name = sprite_names()
     for obj, _region, room, x, y, facing, sprites in T.FACES:
+        for number in sprites:
+            assert number in sprite_name, f"{obj}: sprite {number} is not in {SPRITE_TABLE}"
         f = [f'.name = "{obj}"']
         if face_flag(obj):
             f.append(f".flag = &Globals::{face_flag(obj)}")
         f += [f".room = {room}", f".spawn_x = {x}", f".spawn_y = {y}", f".facing = {facing}",
               f'.texture_group = "{T.FACE_TEXTURE_GROUPS[obj]}"',
-              ".sprites = {" + ", ".join(map(str, sprites)) + "}"]
+              ".sprites = {" + ", ".join(sprite_name[n] for n in sprites) + "}"]
         w("    {" + ", ".join(f) + "},")
     w("};")
     w("")

@@ -15,6 +15,29 @@ using namespace enemytest;
 // A boss standing on the floor has its origin here; the hero standing on it, 8 pixels lower.
 inline constexpr double floor_y = 160, boss_y = 136, hero_y = 144;
 
+// A hero weapon as a row of a table: the swing flag and the bomb's landed flag with it.
+struct Weapon {
+    const char* what;
+    int object;
+    bool swing = false;
+    bool grounded = true;
+};
+
+// The hero's weapons as the suites lay them on a boss.
+namespace weapons {
+inline constexpr Weapon sword{"sword box", game::obj_player_attack::number, true};
+inline constexpr Weapon resting_sword{"sword box, no swing", game::obj_player_attack::number};
+inline constexpr Weapon bomb_in_flight{"bomb in flight", game::obj_item_bomb::number, false, false};
+inline constexpr Weapon grounded_bomb{"grounded bomb", game::obj_item_bomb::number};
+inline constexpr Weapon blast{"blast", game::obj_bomb_radius::number};
+inline constexpr Weapon magic_sword{"magic sword, no swing", game::obj_magic_sword_hurt::number};
+inline constexpr Weapon magic_slash{"magic sword slash", game::obj_magic_sword_hurt::number, true};
+inline constexpr Weapon firestone{"straight firestone", game::obj_firestone_hurt_straight::number};
+inline constexpr Weapon glove{"glove", game::obj_player_power_glove_attack::number};
+inline constexpr Weapon snowball{"snowball", game::obj_snowball::number};
+inline constexpr Weapon book{"book", game::obj_book_of_velmora_throwable::number};
+} // namespace weapons
+
 class BossTest : public EnemyTest {
 protected:
     BossTest();
@@ -30,13 +53,6 @@ protected:
     std::vector<int> frames_made(int frames, const std::function<void()>& before, int object);
     eng::Instance* shield_for(StillHero& h);
 
-    // A hero weapon as a row of a table: the swing flag and the bomb's landed flag with it.
-    struct Weapon {
-        const char* what;
-        int object;
-        bool swing = false;
-        bool grounded = true;
-    };
     // A new arena with the hero far off, a new boss at x and the weapon on it, after one frame;
     // the bomb's fuse stood at 140. The boss's id: it may be gone.
     int touched(int boss, const Weapon& w, double x = 300);

@@ -154,17 +154,17 @@ TEST_F(Dashvel, WeaponTable) {
     };
     using namespace game;
     const Case cases[] = {
-        {{"sword box", obj_player_attack::number, true}, 3, 0, 1},
-        {{"sword box, no swing", obj_player_attack::number}, 3, 0, 0},
-        {{"magic sword slash", obj_magic_sword_hurt::number, true}, 2, 1, 0},
-        {{"slash after the swing", obj_magic_sword_hurt::number}, 2, 0, 0},
-        {{"straight firestone", obj_firestone_hurt_straight::number}, 2, 0, 0},
-        {{"blast", obj_bomb_radius::number}, 3, 0, 1},
-        {{"bomb in flight", obj_item_bomb::number, false, false}, 3, 0, 1, 0},
-        {{"grounded bomb", obj_item_bomb::number}, 3, 0, 0},
-        {{"snowball", obj_snowball::number}, 3, 0, 1},
-        {{"glove", obj_player_power_glove_attack::number}, 3, 0, 0},
-        {{"book", obj_book_of_velmora_throwable::number}, 3, 0, 0},
+        {weapons::sword, 3, 0, 1},
+        {weapons::resting_sword, 3, 0, 0},
+        {weapons::magic_slash, 2, 1, 0},
+        {weapons::magic_sword, 2, 0, 0},
+        {weapons::firestone, 2, 0, 0},
+        {weapons::blast, 3, 0, 1},
+        {weapons::bomb_in_flight, 3, 0, 1, 0},
+        {weapons::grounded_bomb, 3, 0, 0},
+        {weapons::snowball, 3, 0, 1},
+        {weapons::glove, 3, 0, 0},
+        {weapons::book, 3, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w.what);

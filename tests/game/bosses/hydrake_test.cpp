@@ -82,16 +82,16 @@ TEST_F(Hydrake, WeaponTable) {
     };
     using namespace game;
     const Case cases[] = {
-        {{"sword box", obj_player_attack::number, true}, 15, 1, 0},
-        {{"sword box, no swing", obj_player_attack::number}, 16, 0, 0},
-        {{"bomb in flight", obj_item_bomb::number, false, false}, 11, 0, 0, 0},
-        {{"grounded bomb", obj_item_bomb::number}, 16, 0, 0},
-        {{"blast", obj_bomb_radius::number}, 15, 0, 0},
-        {{"magic sword, no swing", obj_magic_sword_hurt::number}, 15, 0, 0},
-        {{"straight firestone", obj_firestone_hurt_straight::number}, 15, 0, 0},
-        {{"glove", obj_player_power_glove_attack::number}, 6, 1, 0},
-        {{"snowball", obj_snowball::number}, 16, 0, 1},
-        {{"book", obj_book_of_velmora_throwable::number}, 16, 0, 0},
+        {weapons::sword, 15, 1, 0},
+        {weapons::resting_sword, 16, 0, 0},
+        {weapons::bomb_in_flight, 11, 0, 0, 0},
+        {weapons::grounded_bomb, 16, 0, 0},
+        {weapons::blast, 15, 0, 0},
+        {weapons::magic_sword, 15, 0, 0},
+        {weapons::firestone, 15, 0, 0},
+        {weapons::glove, 6, 1, 0},
+        {weapons::snowball, 16, 0, 1},
+        {weapons::book, 16, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w.what);
@@ -146,34 +146,28 @@ TEST_F(HydrakeHead, ANewHeadClimbsLeftTwoPixelsAFrame) {
 
 TEST_F(HydrakeHead, WeaponTable) {
     struct Case {
-        const char* what;
-        int weapon;
-        bool swing, grounded;
+        Weapon w;
         bool dies;
         int blocks;
     };
     using namespace game;
     const Case cases[] = {
-        {"sword box", obj_player_attack::number, true, true, true, 0},
-        {"sword box, no swing", obj_player_attack::number, false, true, false, 0},
-        {"bomb in flight", obj_item_bomb::number, false, false, true, 0},
-        {"grounded bomb", obj_item_bomb::number, false, true, false, 0},
-        {"blast", obj_bomb_radius::number, false, true, true, 0},
-        {"magic sword", obj_magic_sword_hurt::number, false, true, true, 0},
-        {"glove", obj_player_power_glove_attack::number, false, true, true, 0},
-        {"straight firestone", obj_firestone_hurt_straight::number, false, true, false, 0},
-        {"snowball", obj_snowball::number, false, true, false, 1},
+        {weapons::sword, true, 0},          {weapons::resting_sword, false, 0},
+        {weapons::bomb_in_flight, true, 0}, {weapons::grounded_bomb, false, 0},
+        {weapons::blast, true, 0},          {weapons::magic_sword, true, 0},
+        {weapons::glove, true, 0},          {weapons::firestone, false, 0},
+        {weapons::snowball, false, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.w.what);
         next_case();
         arena("", 1200);
         hero(1100, 40);
         auto* h = make(obj_hydrake_head_l::number, 600, 100);
         const int id = h->id;
-        g.attack = c.swing;
-        g.bomb_grounded = c.grounded;
-        make(c.weapon, 600, 100);
+        g.attack = c.w.swing;
+        g.bomb_grounded = c.w.grounded;
+        make(c.w.object, 600, 100);
         sim.run(1);
         EXPECT_EQ(!alive(id), c.dies);
         EXPECT_EQ(count(obj_enemy_destroyed::number), c.dies ? 1 : 0);

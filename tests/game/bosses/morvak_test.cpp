@@ -44,15 +44,15 @@ TEST_F(Morvak, OnlyTheBookHurtsIt) {
     };
     using namespace game;
     const Case cases[] = {
-        {{"book", obj_book_of_velmora_throwable::number}, true, 0},
-        {{"sword box", obj_player_attack::number, true}, false, 1},
-        {{"magic sword", obj_magic_sword_hurt::number}, false, 1},
-        {{"blast", obj_bomb_radius::number}, false, 1},
-        {{"bomb in flight", obj_item_bomb::number, false, false}, false, 1, 0},
-        {{"grounded bomb", obj_item_bomb::number}, false, 0},
-        {{"snowball", obj_snowball::number}, false, 1},
-        {{"straight firestone", obj_firestone_hurt_straight::number}, false, 0},
-        {{"glove", obj_player_power_glove_attack::number}, false, 0},
+        {weapons::book, true, 0},
+        {weapons::sword, false, 1},
+        {weapons::magic_sword, false, 1},
+        {weapons::blast, false, 1},
+        {weapons::bomb_in_flight, false, 1, 0},
+        {weapons::grounded_bomb, false, 0},
+        {weapons::snowball, false, 1},
+        {weapons::firestone, false, 0},
+        {weapons::glove, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w.what);

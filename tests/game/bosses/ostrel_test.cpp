@@ -128,14 +128,14 @@ TEST_F(Ostrel, ThreeSentBackFiresAtLeastTwentyStepsApartEndIt) {
 TEST_F(Ostrel, NoHeroWeaponHurtsIt) {
     using namespace game;
     const std::pair<Weapon, int> cases[] = {
-        {{"sword box", obj_player_attack::number, true}, 1},
-        {{"magic sword", obj_magic_sword_hurt::number}, 1},
-        {{"straight firestone", obj_firestone_hurt_straight::number}, 1},
-        {{"blast", obj_bomb_radius::number}, 1},
-        {{"bomb in flight", obj_item_bomb::number, false, false}, 1},
-        {{"snowball", obj_snowball::number}, 1},
-        {{"glove", obj_player_power_glove_attack::number}, 0},
-        {{"book", obj_book_of_velmora_throwable::number}, 0},
+        {weapons::sword, 1},
+        {weapons::magic_sword, 1},
+        {weapons::firestone, 1},
+        {weapons::blast, 1},
+        {weapons::bomb_in_flight, 1},
+        {weapons::snowball, 1},
+        {weapons::glove, 0},
+        {weapons::book, 0},
         {{"a fire not sent back", obj_ostrel_fire::number}, 0},
     };
     for (const auto& [w, blocks] : cases) {

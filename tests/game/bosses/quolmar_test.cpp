@@ -35,15 +35,11 @@ TEST_F(Quolmar, OnlyABombInFlightEndsIt) {
     };
     using namespace game;
     const Case cases[] = {
-        {{"bomb in flight", obj_item_bomb::number, false, false}, true, 0},
-        {{"grounded bomb", obj_item_bomb::number}, false, 0},
-        {{"blast", obj_bomb_radius::number}, false, 1},
-        {{"sword box", obj_player_attack::number, true}, false, 1},
-        {{"magic sword", obj_magic_sword_hurt::number}, false, 1},
-        {{"straight firestone", obj_firestone_hurt_straight::number}, false, 1},
-        {{"snowball", obj_snowball::number}, false, 1},
-        {{"glove", obj_player_power_glove_attack::number}, false, 0},
-        {{"book", obj_book_of_velmora_throwable::number}, false, 0},
+        {weapons::bomb_in_flight, true, 0}, {weapons::grounded_bomb, false, 0},
+        {weapons::blast, false, 1},         {weapons::sword, false, 1},
+        {weapons::magic_sword, false, 1},   {weapons::firestone, false, 1},
+        {weapons::snowball, false, 1},      {weapons::glove, false, 0},
+        {weapons::book, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w.what);

@@ -20,16 +20,16 @@ TEST_F(Walkers, SixWeaponsHurtAndTheSnowballGlances) {
     };
     using namespace game;
     const Case cases[] = {
-        {{"sword box", obj_player_attack::number, true}, 1, 1, 0},
-        {{"sword box, no swing", obj_player_attack::number}, 0, 0, 0},
-        {{"bomb in flight", obj_item_bomb::number, false, false}, 2, 0, 0, 0},
-        {{"grounded bomb", obj_item_bomb::number}, 0, 0, 0},
-        {{"blast", obj_bomb_radius::number}, 1, 0, 0},
-        {{"magic sword, no swing", obj_magic_sword_hurt::number}, 1, 0, 0},
-        {{"straight firestone", obj_firestone_hurt_straight::number}, 1, 0, 0},
-        {{"glove", obj_player_power_glove_attack::number}, 2, 1, 0},
-        {{"snowball", obj_snowball::number}, 0, 0, 1},
-        {{"book", obj_book_of_velmora_throwable::number}, 0, 0, 0},
+        {weapons::sword, 1, 1, 0},
+        {weapons::resting_sword, 0, 0, 0},
+        {weapons::bomb_in_flight, 2, 0, 0, 0},
+        {weapons::grounded_bomb, 0, 0, 0},
+        {weapons::blast, 1, 0, 0},
+        {weapons::magic_sword, 1, 0, 0},
+        {weapons::firestone, 1, 0, 0},
+        {weapons::glove, 2, 1, 0},
+        {weapons::snowball, 0, 0, 1},
+        {weapons::book, 0, 0, 0},
     };
     for (int boss : {obj_quibbard_1::number, obj_quibbard_2::number, obj_brassgar_1::number,
                      obj_brassgar_2::number}) {
@@ -159,13 +159,9 @@ TEST_F(FireDiamondWyrm, ThreeSnowballHitsTwentyStepsApartEndIt) {
 TEST_F(FireDiamondWyrm, WeaponsThatGlanceAndWeaponsThatPass) {
     using namespace game;
     const std::pair<Weapon, int> cases[] = {
-        {{"magic sword", obj_magic_sword_hurt::number}, 1},
-        {{"blast", obj_bomb_radius::number}, 1},
-        {{"bomb in flight", obj_item_bomb::number, false, false}, 1},
-        {{"grounded bomb", obj_item_bomb::number}, 0},
-        {{"sword box", obj_player_attack::number, true}, 0},
-        {{"straight firestone", obj_firestone_hurt_straight::number}, 0},
-        {{"glove", obj_player_power_glove_attack::number}, 0},
+        {weapons::magic_sword, 1},   {weapons::blast, 1}, {weapons::bomb_in_flight, 1},
+        {weapons::grounded_bomb, 0}, {weapons::sword, 0}, {weapons::firestone, 0},
+        {weapons::glove, 0},
     };
     for (const auto& [w, blocks] : cases) {
         SCOPED_TRACE(w.what);

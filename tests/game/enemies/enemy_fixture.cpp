@@ -7,15 +7,7 @@
 
 namespace enemytest {
 
-namespace {
-double mid(int a, int b) {
-    return (a + b) / 2.0;
-}
-} // namespace
-
-EnemyTest::EnemyTest() {
-    eng::log_set_quiet(true);
-    EXPECT_TRUE(sim.data_faults().empty());
+EnemyTest::EnemyTest() : PackageTest(-200) {
     stand_in<StillHero>(obj_player::number);
     stand_in<StillBomb>(game::obj_item_bomb::number);
     for (int w : {game::obj_snowball::number, game::obj_firestone_hurt_straight::number,
@@ -41,43 +33,10 @@ std::string EnemyTest::shape(std::string_view kind, int x, int y, int w, int h) 
     return line.str();
 }
 
-int EnemyTest::number(std::string_view name) const {
-    const int n = game::object_number(name);
-    EXPECT_GE(n, 0) << name;
-    return n;
-}
-
-eng::Instance* EnemyTest::make(std::string_view name, double x, double y, double depth) {
-    return make(number(name), x, y, depth);
-}
-
-eng::Instance* EnemyTest::make(int object, double x, double y, double depth) {
-    return sim.world().create(object, x, y, depth);
-}
-
 StillHero* EnemyTest::hero(double x, double y) {
     auto* h = static_cast<StillHero*>(make(obj_player::number, x, y, -400));
     put(*h, x, y);
     return h;
-}
-
-void EnemyTest::put(StillHero& h, double x, double y) {
-    h.x = x;
-    h.y = y;
-    sim.world().for_each(obj_player_mask::number, [&](eng::Instance& m) {
-        m.x = x;
-        m.y = y;
-    });
-}
-
-eng::Instance* EnemyTest::strike(const eng::Instance& at) {
-    g.attack = true;
-    const eng::BBox b = at.bbox();
-    eng::Instance* s = make(obj_player_attack::number, 0, 0, -200);
-    const eng::BBox sb = s->bbox();
-    s->x = mid(b.left, b.right) - (mid(sb.left, sb.right) - s->x);
-    s->y = mid(b.top, b.bottom) - (mid(sb.top, sb.bottom) - s->y);
-    return s;
 }
 
 void EnemyTest::next_case() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/audio/audio.hpp"
-#include "engine/core/log.hpp"
 #include "engine/gfx/draw_log.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
@@ -17,7 +16,7 @@
 #include "game/hero/sword.hpp"
 #include "game/items/items.hpp"
 #include "game/world/terrain.hpp"
-#include "tests/support/game_fixture.hpp"
+#include "tests/support/package_test.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +30,7 @@ namespace enemytest {
 using game::obj_block_fx, game::obj_enemy_destroyed, game::obj_hurt, game::obj_player,
     game::obj_player_attack, game::obj_player_mask, game::par_enemy;
 
-// The hero with its Create and contact box but no Step: it stays where a test puts it, and the
-// globals it would mirror are the test's to set.
-class StillHero : public obj_player {
-public:
-    void begin_step() override {}
-    void step() override {}
-    void end_step() override {}
-};
+using support::StillHero;
 
 // A thrown weapon that only stands where it is put; the bomb carries its own landed flag.
 class StillWeapon : public eng::Instance {};
@@ -49,16 +41,9 @@ public:
 };
 #undef OWN_VARS
 
-class EnemyTest : public ::testing::Test {
+class EnemyTest : public support::PackageTest {
 protected:
     EnemyTest();
-    ~EnemyTest() override { eng::log_set_quiet(false); }
-
-    template <class T> void stand_in(int object) {
-        eng::ObjectInfo info = *sim.world().registry.find(object);
-        info.factory = [] { return std::unique_ptr<eng::Instance>(new T()); };
-        sim.world().registry.add(std::move(info));
-    }
 
     // A room of 16-pixel cells: '#' solid, '/' a ramp rising to the right, '=' ladder floor,
     // then room-file lines of its own.
@@ -66,16 +51,11 @@ protected:
     // A shape of a kind covering [x, x + w) by [y, y + h).
     std::string shape(std::string_view kind, int x, int y, int w, int h) const;
 
-    int number(std::string_view name) const;
-    eng::Instance* make(std::string_view name, double x, double y, double depth = -200);
-    eng::Instance* make(int object, double x, double y, double depth = -200);
     par_enemy* enemy(std::string_view name, double x, double y) {
         return dynamic_cast<par_enemy*>(make(name, x, y));
     }
     // The hero at (x, y) with its contact box there too.
     StillHero* hero(double x, double y);
-    // A sword box whose box is centred on the instance's, the swing on.
-    eng::Instance* strike(const eng::Instance& at);
 
     // Between the cases of a table: the globals of a new run, no sound playing, counts from 0.
     void next_case();
@@ -84,8 +64,6 @@ protected:
     // Whether the instance of this id is still there: a destroyed instance's memory goes at the
     // end of its frame, so tests keep ids, not pointers, across a death.
     bool alive(int id) { return sim.world().find(id) != nullptr; }
-    // The hero and its contact box moved to (x, y).
-    void put(StillHero& h, double x, double y);
 
     // A thrower followed over its frames with the hero kept 150 pixels ahead of it, in its
     // sight: its x after each frame (x[0] before the first) and the frames that made a projectile.
@@ -104,8 +82,6 @@ protected:
     std::size_t plays(int sound) { return sim.runner().audio.play_count(sound); }
     double priority_of(int sound);
 
-    support::GameSim sim{support::GameSim::Data::Package};
-    game::Globals& g = sim.g();
     std::map<int, std::size_t> plays_before;
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 class Fonts : public ::testing::Test {
@@ -114,6 +116,31 @@ TEST_F(Outlined, HashIsNoLineBreakHere) {
     game::draw_text_outlined(0, 0, eng::c_black, eng::c_white, "a#b", -1, -1);
     ASSERT_EQ(calls().size(), 9u);
     EXPECT_EQ(calls()[8].text, "a#b");
+}
+
+// The notices' and item names' frame: the grey outline first, covered by the black box; text
+// drawn after it is white in the caller's font and alignment.
+TEST_F(Outlined, MessageBoxIsAGreyOutlineUnderABlackBoxThenWhite) {
+    eng::draw_set_font(game::fnt_text);
+    eng::draw_set_halign(eng::fa_right);
+    eng::draw_set_colour(0x00FF00);
+    game::draw_message_box(100, 80, 270, 150);
+    ASSERT_EQ(calls().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const eng::DrawCall& c = calls()[i];
+        EXPECT_EQ(c.kind, eng::DrawKind::Rectangle);
+        EXPECT_EQ(c.outline, i == 0);
+        const int want = i == 0 ? eng::c_grey : eng::c_black;
+        EXPECT_EQ(c.colours, (std::array<int, 4>{want, want, want, want}));
+        EXPECT_EQ(c.x, 100);
+        EXPECT_EQ(c.y, 80);
+        EXPECT_EQ(c.x2, 270);
+        EXPECT_EQ(c.y2, 150);
+    }
+    EXPECT_EQ(eng::draw_get_colour(), eng::c_white);
+    EXPECT_EQ(eng::draw_get_font(), game::fnt_text);
+    EXPECT_EQ(eng::draw_get_halign(), eng::fa_right);
 }
 
 // Drawn for real: every pixel of the white text has only white or black neighbours, and every
