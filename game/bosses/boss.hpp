@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -65,6 +66,10 @@ public:
     double& blows_left() override { return boss_health; }
     // The boss's parameters.
     virtual const BossDesc& row() const = 0;
+    // The weapon rows its Step runs: its row's, unless it runs tables of its own.
+    virtual std::vector<std::span<const WeaponRow>> weapon_tables() const {
+        return {row().inside, row().after};
+    }
 
 protected:
     // The parent's Create, then gone when the win flag is set (the rest of the Create still runs).

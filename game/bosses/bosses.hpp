@@ -171,6 +171,7 @@ public:
     void user_event(int) override {}
     void draw() override;
     const BossDesc& row() const override;
+    std::vector<std::span<const WeaponRow>> weapon_tables() const override;
 };
 
 // A head the hydrake lets go: a flyer of its own, climbing at first.
@@ -190,6 +191,7 @@ public:
     void step() override;
     void draw() override;
     const BossDesc& row() const override;
+    std::vector<std::span<const WeaponRow>> weapon_tables() const override;
 };
 
 // ---- the bosses' shots: aimed once at the hero, straight on through walls ------------------

@@ -31,6 +31,10 @@ const BossDesc& obj_fd_cinderwyrm::row() const {
     return fd_cinderwyrm;
 }
 
+std::vector<std::span<const WeaponRow>> obj_fd_cinderwyrm::weapon_tables() const {
+    return {fd_cinderwyrm_weapons};
+}
+
 // hspd and vspd stay 0 (a wall's user event turns 0 into 0), so no mover moves it.
 void obj_fd_cinderwyrm::create() {
     enter();

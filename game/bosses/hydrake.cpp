@@ -52,6 +52,10 @@ const BossDesc& obj_hydrake::row() const {
     return hydrake;
 }
 
+std::vector<std::span<const WeaponRow>> obj_hydrake::weapon_tables() const {
+    return {hydrake_sword, hydrake_weapons};
+}
+
 // No phspd, no throw and no alarm: the cycle starts at the first Step.
 void obj_hydrake::create() {
     enter();

@@ -2,6 +2,8 @@
 
 #include "engine/core/numbers.hpp"
 #include "game/bosses/boss.hpp"
+#include "game/bosses/bosses.hpp"
+#include "game/enemies/weapons.hpp"
 #include "game/villagers/villagers.hpp"
 #include "game/world/barrier_rope.hpp"
 
@@ -130,8 +132,9 @@ private:
         std::unique_ptr<eng::Instance> i = o && o->factory ? o->factory() : nullptr;
         return (made_[object] = std::move(i)).get();
     }
+    const game::Boss* boss(int object) { return dynamic_cast<const game::Boss*>(made(object)); }
     const game::BossDesc* boss_row(int object) {
-        const auto* b = dynamic_cast<const game::Boss*>(made(object));
+        const game::Boss* b = boss(object);
         return b ? &b->row() : nullptr;
     }
 
@@ -163,6 +166,7 @@ private:
     std::string light(int room, bool buy);
     std::string obtain(double Globals::*amount, double need, bool buy);
     bool take(Thing& t, bool buy);
+    std::string armed(const game::Boss& b, bool buy);
     bool pass_doors(bool buy);
     bool enter_faces();
     bool talk();
@@ -185,7 +189,9 @@ void Search::gather() {
     });
     for (const FloorPoint& f : r_.created) {
         const int room = p_.rooms.number_of(f.room), obj = p_.object_of(f.object);
-        if (room >= 0 && obj >= 0)
+        const bool kept = std::any_of(r_.travels.begin(), r_.travels.end(),
+                                      [&](const auto& t) { return t.travel == f.object; });
+        if (room >= 0 && obj >= 0 && !kept) // the kept ones come with their condition below
             things_.push_back({.room = room, .x = double(f.x), .object = obj, .via = "created"});
     }
     for (const game::KeptTravel& t : r_.travels)
@@ -313,6 +319,58 @@ void Search::collect(int room) {
              number_text(g_.rubie_amt) + ")");
 }
 
+// What the hero needs to wield each weapon a boss can be hurt by (the hero's item rules).
+struct Wielded {
+    int weapon;
+    double Globals::*amount = nullptr; // some of it carried
+    double level = 0;                  // or this sword level at least
+    Value Globals::*owned = nullptr;   // or this item owned
+};
+constexpr Wielded wielded[] = {
+    {.weapon = game::weapon::sword},
+    {.weapon = game::weapon::shot, .level = 2},
+    {.weapon = game::weapon::firestone, .amount = &Globals::firestone_amt},
+    {.weapon = game::weapon::firestone_up, .amount = &Globals::firestone_amt},
+    {.weapon = game::weapon::firestone_down, .amount = &Globals::firestone_amt},
+    {.weapon = game::weapon::snowball, .amount = &Globals::snowball_amt},
+    {.weapon = game::weapon::bomb, .amount = &Globals::bomb_amt},
+    {.weapon = game::weapon::blast, .amount = &Globals::bomb_amt},
+    {.weapon = game::weapon::glove, .owned = &Globals::item_unlocked_gloves_of_power},
+    {.weapon = game::obj_book_of_velmora_throwable::number,
+     .owned = &Globals::item_unlocked_book_of_velmora},
+};
+
+// "" when the hero can hurt the boss with some weapon of its rows (a boss hurt only by rules of
+// its own, with no counting row, is taken as beatable); bombs are bought when `buy` allows.
+std::string Search::armed(const game::Boss& b, bool buy) {
+    std::vector<int> hurting;
+    for (std::span<const game::WeaponRow> rows : b.weapon_tables())
+        for (const game::WeaponRow& w : rows)
+            if (w.hit != game::Hit::deflect) hurting.push_back(w.weapon);
+    if (hurting.empty()) return "";
+    std::string lacking;
+    for (int weapon : hurting) {
+        const auto it = std::find_if(std::begin(wielded), std::end(wielded),
+                                     [&](const Wielded& w) { return w.weapon == weapon; });
+        if (it == std::end(wielded)) {
+            lacking += " " + object_name(weapon) + " (no rule)";
+            continue;
+        }
+        if (!it->amount && !it->owned && g_.swordtype >= it->level) return "";
+        if (it->owned && on(g_.*it->owned)) return "";
+        if (it->amount && g_.*it->amount >= 1) return "";
+        lacking += " " + object_name(weapon) + " (" +
+                   (it->owned    ? global_name(it->owned)
+                    : it->amount ? global_name(it->amount)
+                                 : "swordtype " + number_text(it->level)) +
+                   ")";
+    }
+    for (int weapon : hurting)
+        if (weapon == game::weapon::bomb || weapon == game::weapon::blast)
+            if (obtain(&Globals::bomb_amt, 1, buy).empty()) return "";
+    return "hurt only by" + lacking;
+}
+
 // Uses one thing of a reached room; whether it did.
 bool Search::take(Thing& t, bool buy) {
     if (std::any_of(r_.pickups.begin(), r_.pickups.end(),
@@ -372,6 +430,11 @@ bool Search::take(Thing& t, bool buy) {
             return t.done = true;
         }
     if (const game::BossDesc* b = boss_row(t.object)) {
+        if (const std::string why = armed(*boss(t.object), buy); !why.empty()) {
+            block("beat " + what, why);
+            return false;
+        }
+        blocked_.erase("beat " + what);
         if (b->win_flag) g_.*b->win_flag = true;
         bosses_beaten_.insert(t.object);
         std::string text = "beat " + what;

@@ -154,21 +154,34 @@ TEST(ProgressionFixture, ABrokenChainFailsWithTheStepThatCannotBeMade) {
     }
 }
 
-TEST(ProgressionFixture, MoneyEnoughBuysTheBombThatOpensTheWay) {
-    const game::PickupDesc worth_10 = {.number = game::obj_rubie_10::number,
-                                       .amount = &Globals::rubie_amt,
-                                       .cap = 999,
-                                       .value_classic = 10,
-                                       .value_remastered = 20};
+const game::PickupDesc worth_10 = {.number = game::obj_rubie_10::number,
+                                   .amount = &Globals::rubie_amt,
+                                   .cap = 999,
+                                   .value_classic = 10,
+                                   .value_remastered = 20};
+const game::PickupDesc snowballs = {
+    .number = game::obj_collectable_snowball::number, .amount = &Globals::snowball_amt, .cap = 99};
+
+TEST(ProgressionFixture, ABossThatNoCarriedWeaponHurtsIsNeverBeaten) {
     const Progress got = check_progression(fixture(), fixture_rules({&worth_10, 1}, true));
+    EXPECT_TRUE(has(got.faults, "progression: cannot beat obj_fd_cinderwyrm in fx_vault: hurt "
+                                "only by obj_snowball (snowball_amt)"))
+        << joined(got.faults);
+    EXPECT_TRUE(has(got.faults, "progression: obj_fd_cinderwyrm in fx_vault is never beaten"));
+}
+
+TEST(ProgressionFixture, MoneyEnoughBuysTheBombThatOpensTheWay) {
+    const game::PickupDesc money_and_snow[] = {worth_10, snowballs};
+    const Progress got = check_progression(fixture(), fixture_rules(money_and_snow, true));
     const std::vector<std::string> road = {
         "enter fx_start from the map by obj_face_presklin",
-        "collect in fx_start: rubie_amt +20 (rubie_amt 20)",
+        "collect in fx_start: rubie_amt +20, snowball_amt +1 (rubie_amt 20)",
         "go through obj_door_to_area_3_from_presklin from fx_start to fx_hall",
         "buy obj_shop_bombs in fx_start for 20 (rubie_amt 20 -> 0, bomb_amt 3)",
         "break obj_skullwall_fdolv in fx_hall with 1 bomb(s)",
         "take obj_key_presklin_area_5 in fx_hall: presklin_area_5_key",
         "go through obj_door_to_area_5_from_area_2 from fx_hall to fx_vault",
+        "beat obj_fd_cinderwyrm in fx_vault: item_unlocked_fire_diamond, leaves obj_fire_diamond",
     };
     auto at = got.order.begin();
     for (const std::string& s : road) {
