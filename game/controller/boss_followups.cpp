@@ -17,25 +17,6 @@ namespace game {
 
 namespace {
 
-// What a room adds to the standard watch.
-enum class Extra {
-    none,
-    helmet,        // the winged helmet where the first brassgar last stood, before the closing
-    quibbard_dead, // the closing sets quibbard_2_dead
-    brassgar_dead, // the closing sets brassgar_2_dead
-    morvak_entry,  // the latch is cleared once per visit
-};
-
-// The rooms watched by the standard rule; fortress 42, quolmar 62 and ashmere 21 have rules of
-// their own below.
-struct FollowUp {
-    int room;
-    Value Globals::*flag; // the block acts while it is false
-    int boss;
-    std::string_view opening, closing;
-    Extra extra = Extra::none;
-};
-
 // clang-format off
 constexpr FollowUp standard[] = {
     {rooms::dashvel_area_4, &Globals::item_unlocked_bell, obj_dashvel_2::number, "cs_dashvel_area4_1",
@@ -43,17 +24,17 @@ constexpr FollowUp standard[] = {
     {rooms::quibbard_bazaar_area_4, &Globals::quibbard_bazaar_area_5_key, obj_quibbard_1::number,
      "cs_quibbard_bazaar_area4_1", "cs_quibbard_bazaar_area4_2"},
     {rooms::brassgar_area_4, &Globals::item_unlocked_winged_helmet, obj_brassgar_1::number,
-     "cs_brassgar_area4_1", "cs_brassgar_area4_2", Extra::helmet},
+     "cs_brassgar_area4_1", "cs_brassgar_area4_2", FollowUpExtra::helmet},
     {rooms::quolmar_area_5, &Globals::quolmar_1_dead, obj_quolmar_1::number, "cs_quolmar_area5_1",
      "cs_quolmar_area5_2"},
     {rooms::ostrel_area_4, &Globals::quibbard_2_dead, obj_quibbard_2::number, "cs_ostrel_area4_1",
-     "cs_quibbard_bazaar_area4_2", Extra::quibbard_dead},
+     "cs_quibbard_bazaar_area4_2", FollowUpExtra::quibbard_dead},
     {rooms::ostrel_area_5, &Globals::item_unlocked_crystal_of_vision, obj_ostrel_1::number,
      "cs_ostrel_area5_1", "cs_ostrel_area5_2"},
     {rooms::morvaks_lair_area_3, &Globals::brassgar_2_dead, obj_brassgar_2::number,
-     "cs_morvaks_lair_area3_1", "cs_brassgar_area4_2", Extra::brassgar_dead},
+     "cs_morvaks_lair_area3_1", "cs_brassgar_area4_2", FollowUpExtra::brassgar_dead},
     {rooms::morvaks_lair_area_6, &Globals::morvaks_lair_area_7_key, obj_morvak::number,
-     "cs_morvaks_lair_area7_1", "cs_morvaks_lair_area7_2", Extra::morvak_entry},
+     "cs_morvaks_lair_area7_1", "cs_morvaks_lair_area7_2", FollowUpExtra::morvak_entry},
 };
 constexpr KeptTravel travels[] = {
     {rooms::dashvel_area_4, &Globals::item_unlocked_bell, "obj_tt_dashvel_wunlock_to_map", 320, 156},
@@ -88,7 +69,7 @@ bool kept_travel(int room) {
 
 void standard_watch(const FollowUp& r) {
     Globals& g = global();
-    if (r.extra == Extra::morvak_entry && !g.morvak_sp_fix) {
+    if (r.extra == FollowUpExtra::morvak_entry && !g.morvak_sp_fix) {
         g.scripted_cs_trigger = false;
         g.morvak_sp_fix = true;
     }
@@ -100,12 +81,12 @@ void standard_watch(const FollowUp& r) {
         }
         if (!boss && !eng::instance_exists<obj_enemy_destroyed>() && g.scripted_cs_trigger) {
             const int helmet = object_number("obj_winged_helmet");
-            if (r.extra == Extra::helmet && !eng::instance_exists(helmet))
+            if (r.extra == FollowUpExtra::helmet && !eng::instance_exists(helmet))
                 eng::instance_create_depth(g.brassgar_x, g.brassgar_y, -450, helmet);
             start_scene(r.closing, -500);
             g.scripted_cs_trigger = false;
-            if (r.extra == Extra::quibbard_dead) g.quibbard_2_dead = true;
-            if (r.extra == Extra::brassgar_dead) g.brassgar_2_dead = true;
+            if (r.extra == FollowUpExtra::quibbard_dead) g.quibbard_2_dead = true;
+            if (r.extra == FollowUpExtra::brassgar_dead) g.brassgar_2_dead = true;
         }
     }
     kept_travel(r.room);
@@ -135,6 +116,10 @@ void quolmar_lair_watch() {
 }
 
 } // namespace
+
+std::span<const FollowUp> followup_table() {
+    return standard;
+}
 
 std::span<const KeptTravel> kept_travels() {
     return travels;

@@ -536,15 +536,9 @@ bool Search::pass_doors(bool buy) {
 // changes how far the game has got.
 bool Search::talk() {
     bool moved = false;
+    std::erase_if(blocked_, [](const auto& b) { return b.first.starts_with("talk in "); });
     for (const game::Scene& s : r_.scenes) {
-        if (s.story.room < 0 || !s.story.effect) continue;
-        if (!reached_.contains(s.story.room) || !villager_rooms_.contains(s.story.room)) {
-            if (reached_.contains(s.story.room))
-                block("talk to the villager of " + room_name(s.story.room) + " (" +
-                          std::string(s.name) + ")",
-                      "no villager stands in " + room_name(s.story.room));
-            continue;
-        }
+        if (s.story.room < 0 || !s.story.effect || !reached_.contains(s.story.room)) continue;
         Globals after = g_;
         s.story.effect(after);
         const auto was = progress_of(g_), now = progress_of(after);
@@ -553,8 +547,20 @@ bool Search::talk() {
         for (const auto& [name, v] : now)
             if (was.at(name) != v)
                 text += (text.empty() ? "" : ", ") + name + " " + was.at(name) + " -> " + v;
+        const std::string what =
+            "talk in " + room_name(s.story.room) + " (" + std::string(s.name) + "): " + text;
+        // a fight's closing scene comes with the fight; the others are a villager's conversation
+        const bool closing =
+            std::any_of(r_.followups.begin(), r_.followups.end(), [&](const game::FollowUp& f) {
+                return f.room == s.story.room && f.closing == s.name &&
+                       bosses_beaten_.contains(f.boss);
+            });
+        if (!closing && !villager_rooms_.contains(s.story.room)) {
+            block(what, "no villager stands in " + room_name(s.story.room));
+            continue;
+        }
         g_ = after;
-        step("talk in " + room_name(s.story.room) + " (" + std::string(s.name) + "): " + text);
+        step(what);
         moved = true;
     }
     return moved;

@@ -46,6 +46,7 @@ struct Rules {
     std::span<const game::WaveSpawner> wave_spawners;
     std::span<const game::WaveRow> waves;
     std::span<const game::Scene> scenes;
+    std::span<const game::FollowUp> followups; // the scenes the controller starts after a fight
     std::span<const game::KeptTravel> travels; // exits the controller keeps once a prize is owned
     std::span<const FloorPoint> created;       // what the game creates at fixed points
     std::span<const SaleGood> goods;

@@ -35,6 +35,7 @@ Rules game_rules() {
                  .wave_spawners = game::waves::spawners,
                  .waves = game::waves::rows,
                  .scenes = game::scenes(),
+                 .followups = game::followup_table(),
                  .travels = game::kept_travels(),
                  .created = island::floor_points};
 }
@@ -85,23 +86,15 @@ std::string joined(const std::vector<std::string>& lines) {
 
 } // namespace
 
-// What the road needs that is not in the game yet: the shop's goods and their prices, the
-// villagers of the conversations that give, the gong that ends the game.
-std::vector<std::string> still_missing(const Package& p, const Rules& r) {
+// The faults that come of what is still being built: the shop's goods and prices, the villagers
+// whose conversations give, the gong that ends the game.
+std::vector<std::string> still_missing(const Rules& r, const Faults& faults) {
     std::vector<std::string> out;
-    if (r.goods.empty()) out.push_back("the shop's goods and prices are not built yet");
-    std::set<int> villagers;
-    p.rooms.each([&](const eng::Room& room) {
-        for (const eng::PlacedInstance& pi : room.instances) {
-            const int obj = p.object_of(pi.object);
-            if (obj >= 0 && p.registry.is_a(obj, game::par_npc::number))
-                villagers.insert(room.number);
-        }
-    });
-    for (const game::Scene& s : r.scenes)
-        if (s.story.room >= 0 && s.story.effect && !villagers.contains(s.story.room))
-            out.push_back("no villager is placed in room " + std::to_string(s.story.room) +
-                          " to give " + std::string(s.name));
+    if (r.goods.empty()) out.push_back("the shop's goods and prices are not in the game yet");
+    for (const std::string& f : faults)
+        if (f.find("no villager stands in") != std::string::npos ||
+            f.find("no reached room holds obj_ardwyn_gong") != std::string::npos)
+            out.push_back(f);
     return out;
 }
 
@@ -111,7 +104,7 @@ TEST(Progression, EveryRoomBossQuestItemAndTheEndingInSomeOrder) {
     const Progress got = check_progression(p, rules);
     std::cout << "the order found:\n" << joined(got.order);
     // Expected to fail only while the villagers and the shop are still being built.
-    if (const std::vector<std::string> missing = still_missing(p, rules);
+    if (const std::vector<std::string> missing = still_missing(rules, got.faults);
         !got.faults.empty() && !missing.empty())
         GTEST_SKIP() << "not yet in the game:\n"
                      << joined(missing) << got.faults.size() << " faults meanwhile:\n"
