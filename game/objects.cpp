@@ -52,6 +52,7 @@
 #include "game/subtitles/subtitles.hpp"
 #include "game/villagers/givers.hpp"
 #include "game/villagers/hint_screen.hpp"
+#include "game/villagers/people.hpp"
 #include "game/villagers/villagers.hpp"
 #include "game/world/autodoors.hpp"
 #include "game/world/barrier_rope.hpp"
@@ -664,18 +665,18 @@ constexpr ObjectRow rows[] = {
     {.number = 566, .name = "raft_spawn_left", .visible = false, .factory = make<raft_spawn_left>},
     {.number = 567, .name = "raft_spawn_right", .visible = false, .factory = make<raft_spawn_right>},
     {.number = 568, .name = "obj_npc_jorla", .parent = 300, .factory = make<obj_npc_jorla>},
-    {.number = 569, .name = "obj_npc_iseth", .parent = 300},
-    {.number = 570, .name = "obj_npc_emrit", .parent = 300},
+    {.number = 569, .name = "obj_npc_iseth", .parent = 300, .factory = make<obj_npc_iseth>},
+    {.number = 570, .name = "obj_npc_emrit", .parent = 300, .factory = make<obj_npc_emrit>},
     {.number = 571, .name = "obj_npc_pelgan", .parent = 300},
-    {.number = 572, .name = "obj_npc_dovrins_daughter", .parent = 300},
-    {.number = 573, .name = "obj_npc_sorvik", .parent = 300},
-    {.number = 574, .name = "obj_npc_dovrin", .parent = 300},
-    {.number = 575, .name = "obj_npc_fentiro", .parent = 300},
-    {.number = 576, .name = "obj_npc_tessik", .parent = 300},
-    {.number = 577, .name = "obj_npc_fish_lady", .parent = 300},
-    {.number = 578, .name = "obj_npc_ressa", .parent = 300},
+    {.number = 572, .name = "obj_npc_dovrins_daughter", .parent = 300, .factory = make<obj_npc_dovrins_daughter>},
+    {.number = 573, .name = "obj_npc_sorvik", .parent = 300, .factory = make<obj_npc_sorvik>},
+    {.number = 574, .name = "obj_npc_dovrin", .parent = 300, .factory = make<obj_npc_dovrin>},
+    {.number = 575, .name = "obj_npc_fentiro", .parent = 300, .factory = make<obj_npc_fentiro>},
+    {.number = 576, .name = "obj_npc_tessik", .parent = 300, .factory = make<obj_npc_tessik>},
+    {.number = 577, .name = "obj_npc_fish_lady", .parent = 300, .factory = make<obj_npc_fish_lady>},
+    {.number = 578, .name = "obj_npc_ressa", .parent = 300, .factory = make<obj_npc_ressa>},
     {.number = 579, .name = "obj_npc_yarsim", .parent = 300},
-    {.number = 580, .name = "obj_npc_ressas_crab"},
+    {.number = 580, .name = "obj_npc_ressas_crab", .factory = make<obj_npc_ressas_crab>},
     {.number = 581, .name = "obj_npc_fairy_a", .parent = 300, .factory = make<obj_npc_fairy_a>},
     {.number = 582, .name = "obj_npc_fairy_b", .parent = 300, .factory = make<obj_npc_fairy_b>},
     {.number = 583, .name = "obj_npc_crone", .parent = 300},

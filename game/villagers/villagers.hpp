@@ -29,8 +29,6 @@ public:
     void end_step() override;
 };
 #undef OWN_VARS
-class obj_npc_jorla : public UnbuiltType<568> {};        // answers the straight firestone himself
-class obj_dovrin_chains : public UnbuiltType<585> {};    // the blacksmith's chains
 class obj_ardwyn_gong : public UnbuiltType<586> {};      // the princess's gong
 class obj_not_enough_money : public UnbuiltType<599> {}; // the box of a price not met
 

@@ -137,6 +137,13 @@ TEST(DataPackage, QuestItemsAndSpringsLieClearOfArrivals) {
         check_clear_of_arrivals(package(), struck, game_tables().doors, other_arrivals()));
 }
 
+constexpr const char* villager_kinds[] = {"par_npc", "obj_dovrin_chains", "obj_npc_ressas_crab"};
+
+TEST(DataPackage, VillagersStandOnGroundClearOfDoorsLaddersAndArrivals) {
+    EXPECT_NO_FAULTS(
+        check_villagers(package(), villager_kinds, game_tables().doors, other_arrivals()));
+}
+
 TEST(DataPackage, EveryGroundKindIsMetInSomeRoom) {
     std::vector<std::string_view> kinds;
     for (const game::GroundKindDesc& k : game::ground_kinds())
@@ -438,4 +445,19 @@ TEST(BrokenFixture, HazardsOrASpringOverAnArrivalAndABellOverTheWrongFloor) {
     EXPECT_TRUE(has_fault(b, {"fx_hazard.room:12:", "(600, 100)", "no obj_ramp_solid"}))
         << joined(b);
     EXPECT_EQ(b.size(), 1u) << joined(b);
+}
+
+TEST(BrokenFixture, VillagersOffTheGroundOrOnADoorALadderOrAnArrival) {
+    constexpr Arrival arrivals[] = {{"fx_people", 520, 150, "a test arrival"}};
+    const Faults f = check_villagers(broken(), villager_kinds, {}, arrivals);
+    EXPECT_TRUE(has_fault(f, {"fx_people.room:9:", "obj_npc_emrit", "(200, 150)", "no ground"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_people.room:10:", "obj_npc_tessik", "meets par_door"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_people.room:12:", "obj_npc_fish_lady", "meets obj_ladder_top"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_people.room:14:", "obj_npc_ressa", "a test arrival"}))
+        << joined(f);
+    EXPECT_FALSE(has_fault(f, {"obj_npc_jorla"})) << joined(f);
+    EXPECT_EQ(f.size(), 4u) << joined(f);
 }

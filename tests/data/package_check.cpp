@@ -766,6 +766,47 @@ Faults check_clear_of_arrivals(const Package& p, std::span<const char* const> ki
     return out;
 }
 
+Faults check_villagers(const Package& p, std::span<const char* const> kinds,
+                       std::span<const DoorRow> doors, std::span<const Arrival> others) {
+    Faults out;
+    auto of = [&](int obj, std::initializer_list<const char*> names) {
+        for (const char* k : names)
+            if (p.registry.is_a(obj, p.registry.number_of(k))) return k;
+        return static_cast<const char*>(nullptr);
+    };
+    auto villager = [&](int obj) {
+        for (const char* k : kinds)
+            if (p.registry.is_a(obj, p.registry.number_of(k))) return true;
+        return false;
+    };
+    p.rooms.each([&](const eng::Room& r) {
+        const std::vector<HeroAt> heroes = arrivals_in(p, r, doors, others);
+        for (const Shape& s : p.shapes(r)) {
+            if (s.object < 0 || !s.placed || !villager(s.object)) continue;
+            const std::string what = at(r, s.placed->line) +
+                                     std::string(p.registry.find(s.object)->name) + " at " +
+                                     point(s.x, s.y);
+            if (!s.sprite) {
+                out.push_back(what + " has no sprite to stand with");
+                continue;
+            }
+            if (!p.stands(r, *s.sprite, s.x, s.y)) out.push_back(what + " stands on no ground");
+            for (const Shape& o : p.shapes(r))
+                if (const char* k = o.sprite && o.object >= 0
+                                        ? of(o.object, {"par_door", "obj_ladder", "obj_ladder_top"})
+                                        : nullptr;
+                    k && shape_meets(s, o))
+                    out.push_back(what + " meets " + k + " " +
+                                  std::string(p.registry.find(o.object)->name) + " at " +
+                                  point(o.x, o.y));
+            for (const HeroAt& hero : heroes)
+                if (shape_meets(s, hero.box))
+                    out.push_back(what + " stands where " + hero.by + " puts the hero");
+        }
+    });
+    return out;
+}
+
 Faults check_falling_bells(const Package& p) {
     Faults out;
     const int bell = p.registry.number_of("obj_collectable_bell");

@@ -122,6 +122,10 @@ Faults check_hazard_paths(const Package& p, std::span<const DoorRow> doors,
 // point where a hero arrives.
 Faults check_clear_of_arrivals(const Package& p, std::span<const char* const> kinds,
                                std::span<const DoorRow> doors, std::span<const Arrival> others);
+// Every villager placed (the kinds given and their children) stands on ground, and meets no door,
+// no ladder and no point where a hero arrives.
+Faults check_villagers(const Package& p, std::span<const char* const> kinds,
+                       std::span<const DoorRow> doors, std::span<const Arrival> others);
 // Every bell placed comes down, 4 pixels a Step, onto obj_ramp_solid, the one floor that holds it.
 Faults check_falling_bells(const Package& p);
 // Every enemy kind of the list stands in some room or comes with some wave.

@@ -13,6 +13,7 @@ from . import worldmap
 from . import tiles as TL
 from .decor import Dresser
 from .items import place_items
+from .villagers import place_villagers
 from . import rivers
 
 VIEW_BORDER = (128, 80)  # keeps the followed object in the middle third of a 384x240 view
@@ -391,6 +392,7 @@ def build_area(number):
         if spot:
             rf.instances.append(Listed("test_rope", spot[0], spot[1]))
             avoid.append(spot[0])
+    place_villagers(rf, room, number, anchors, avoid, notes)
     place_items(rf, room, number, anchors, avoid, notes, place_on_ground)
     # last, the region's ground enemies, kept away from where the hero comes in (and the rope
     # it practises on); a pit's columns are kept free of ladders only, so an enemy may stand on

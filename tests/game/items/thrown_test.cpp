@@ -4,7 +4,7 @@
 #include "game/enemies/enemies.hpp"
 #include "game/hero/sparks.hpp"
 #include "game/items/items.hpp"
-#include "game/villagers/villagers.hpp"
+#include "game/villagers/people.hpp"
 #include "game/world/obstacles.hpp"
 #include "game/world/terrain.hpp"
 #include "tests/game/items/items_fixture.hpp"
