@@ -15,6 +15,8 @@ struct Playthrough {
 // In the order of the main road.
 const Playthrough playthroughs[] = {
     {"NewGameToPresklinsExit", "new_game.play"},
+    {"Emberwick", "emberwick.play"},
+    {"CaldryLighthouse", "caldry.play"},
 };
 
 class Road : public testing::TestWithParam<Playthrough> {};
