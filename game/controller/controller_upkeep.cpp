@@ -19,6 +19,7 @@
 #include "game/hero/sword.hpp"
 #include "game/input/verbs.hpp"
 #include "game/items/items.hpp"
+#include "game/villagers/givers.hpp"
 #include "game/villagers/people.hpp"
 #include "game/world/autodoors.hpp"
 #include "game/world/doors.hpp"

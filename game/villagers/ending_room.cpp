@@ -1,11 +1,14 @@
-// The room the game ends in: the princess, whom the sword glances off.
+// The room the game ends in: the princess, whom the sword glances off, and her gong, which ends
+// the game.
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
+#include "game/cutscenes/intro_ending.hpp"
 #include "game/enemies/kit.hpp"
 #include "game/globals.hpp"
 #include "game/hero/sparks.hpp"
 #include "game/hero/sword.hpp"
 #include "game/villagers/givers.hpp"
+#include "game/villagers/talk.hpp"
 
 namespace game {
 
@@ -20,6 +23,18 @@ void obj_npc_ardwyn::step() {
     if (!place_meeting<obj_player_attack>(x, y) || !global().attack) return;
     play_unless_playing(snd_deflect);
     if (!eng::instance_exists<obj_block_fx>()) eng::instance_create_depth<obj_block_fx>(x, y, -205);
+}
+
+void obj_ardwyn_gong::create() {
+    triggered = false;
+}
+
+// Nothing releases the lock: one ending a stay.
+void obj_ardwyn_gong::step() {
+    if (!talk::hero_here() || !talk::struck(*this, triggered)) return;
+    const Globals& g = global();
+    triggered = true;
+    eng::instance_create_depth<cs_ending>(g.view_center_x, g.view_center_y, talk::scene_depth);
 }
 
 } // namespace game

@@ -2,11 +2,13 @@
 // outside the room, stillness while the bell rings.
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
+#include "game/cutscenes/story_scenes.hpp"
 #include "game/enemies/flight.hpp"
 #include "game/globals.hpp"
 #include "game/hero/player.hpp"
 #include "game/hero/sword.hpp"
 #include "game/villagers/givers.hpp"
+#include "game/villagers/talk.hpp"
 
 namespace game {
 
@@ -41,16 +43,29 @@ void npc_fairy::step() {
     if (eng::instance_exists<obj_player>()) {
         line_sight = level_with_hero(*this);
         latch_toward_hero(*this);
-        // a strike hides the other fairy, locked or not
-        if (place_meeting<obj_player_attack>(x, y))
-            eng::instance_deactivate_object(other_fairy(object_index));
+        if (place_meeting<obj_player_attack>(x, y)) talk_when_struck();
     }
+    talk::heart_reward(*this);
     if (!eng::eq(g.bell_timer, 0)) {
         vspeed = 0;
         hspeed = 0;
         image_speed = 0;
     } else {
         image_speed = flight_speed;
+    }
+}
+
+// A strike hides the other fairy, locked or not; it opens no second copy of a conversation.
+void npc_fairy::talk_when_struck() {
+    eng::instance_deactivate_object(other_fairy(object_index));
+    const int scene = global().fairy_life == false ? cs_quillmere_falls_area4_1::number
+                                                   : cs_quillmere_falls_area4_2::number;
+    if (!global().attack || triggered) return;
+    if (eng::instance_exists(scene)) {
+        triggered = true;
+        alarm[0] = talk::lock;
+    } else {
+        talk::start(*this, triggered, scene);
     }
 }
 

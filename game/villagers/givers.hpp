@@ -1,5 +1,5 @@
-// The villagers who give: the two fairies of the falls, the crone and Ilvane; and the ending's
-// room, the princess and her gong.
+// The fairies of the falls, who give a heart and then fill the canteen; and the ending's room,
+// the princess and her gong.
 #pragma once
 
 #include "game/villagers/villagers.hpp"
@@ -23,6 +23,9 @@ public:
     void alarm_event(int n) override;
     void step() override;
     void outside_room() override;
+
+private:
+    void talk_when_struck();
 };
 #undef OWN_VARS
 template <int N> class fairy : public npc_fairy {
@@ -40,5 +43,17 @@ public:
     void create() override;
     void step() override;
 };
+
+// The gong, never seen: struck once while the hero is there, it starts the ending.
+#define OWN_VARS(X) X(bool, triggered) /* spent for the rest of the stay */
+class obj_ardwyn_gong : public eng::Instance {
+public:
+    static constexpr int number = 586;
+    GLIMSTAR_VARS(eng::Instance, OWN_VARS);
+
+    void create() override;
+    void step() override;
+};
+#undef OWN_VARS
 
 } // namespace game

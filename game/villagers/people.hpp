@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Standers who only talk (Jorla, Iseth, Emrit): no body Create, both speeds 0; they answer only
-// while the hero exists. Rows in talkers.cpp.
+// Standers who only talk (Jorla, Iseth, Emrit, the crone, Ilvane): no body Create, both speeds 0;
+// they answer only while the hero exists. Rows in talkers.cpp.
 #define OWN_VARS(X)                                                                                \
     X(bool, triggered)        /* talk lock, released by alarm 0 */                                 \
     X(bool, cs_played, false) /* Iseth's first conversation shown during this stay */
@@ -27,6 +27,8 @@ public:
 using obj_npc_jorla = talking_villager<568>; // also answers the straight firestone
 using obj_npc_iseth = talking_villager<569>;
 using obj_npc_emrit = talking_villager<570>;
+using obj_npc_crone = talking_villager<583>;
+using obj_npc_ilvane = talking_villager<584>; // leaves money and goes once the shield is raised
 
 // The smith's daughter and Sorvik: two poses in a 180-frame rhythm, the heart reward after the
 // trigger. Rows in smiths.cpp.

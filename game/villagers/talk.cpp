@@ -17,11 +17,11 @@ bool struck(const eng::Instance& self, bool triggered) {
     return self.place_meeting<obj_player_attack>(self.x, self.y) && global().attack && !triggered;
 }
 
-void start(eng::Instance& self, bool& triggered, int scene) {
+void start(eng::Instance& self, bool& triggered, int scene, double depth) {
     const Globals& g = global();
     triggered = true;
     self.alarm[0] = lock;
-    eng::instance_create_depth(g.view_center_x, g.view_center_y, scene_depth, scene);
+    eng::instance_create_depth(g.view_center_x, g.view_center_y, depth, scene);
 }
 
 // obj_lifeup_cs clears health_event as it is made, so one conversation gives one display.

@@ -23,7 +23,7 @@ bool hero_here(); // an obj_player exists
 // The sword box overlaps the villager, the swing is on and the villager is not locked.
 bool struck(const eng::Instance& self, bool triggered);
 // Locks the villager and opens conversation `scene` (an object number) at the view's corner.
-void start(eng::Instance& self, bool& triggered, int scene);
+void start(eng::Instance& self, bool& triggered, int scene, double depth = scene_depth);
 // At lock 30 after a conversation that set health_event: the heart display over a frozen world.
 void heart_reward(const eng::Instance& self);
 

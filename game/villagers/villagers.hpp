@@ -29,7 +29,6 @@ public:
     void end_step() override;
 };
 #undef OWN_VARS
-class obj_ardwyn_gong : public UnbuiltType<586> {};      // the princess's gong
 class obj_not_enough_money : public UnbuiltType<599> {}; // the box of a price not met
 
 } // namespace game

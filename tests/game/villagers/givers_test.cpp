@@ -10,9 +10,9 @@ namespace {
 using enemytest::obj_block_fx, enemytest::obj_player_attack;
 using game::npc_fairy, game::obj_npc_fairy_a, game::obj_npc_fairy_b;
 
-class Givers : public enemytest::EnemyTest {
+class Flight : public enemytest::EnemyTest {
 protected:
-    Givers() {
+    Flight() {
         stand_in<enemytest::StillWeapon>(
             obj_player_attack::number); // a swing held as long as asked
         room(640, 240, "");
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(Givers, FairiesSetOffSinkingEachItsOwnWay) {
+TEST_F(Flight, FairiesSetOffSinkingEachItsOwnWay) {
     for (const auto& [type, dx] :
          {std::pair{obj_npc_fairy_a::number, 1}, std::pair{obj_npc_fairy_b::number, -1}}) {
         SCOPED_TRACE(type);
@@ -50,7 +50,7 @@ TEST_F(Givers, FairiesSetOffSinkingEachItsOwnWay) {
 
 // Level with the hero in the very frame the sight line meets its box; a hero above starts the
 // rise only from the next frame, and rising wins while the sinking from the Create is still set.
-TEST_F(Givers, RisesAndSinksTowardTheHeroUntilLevel) {
+TEST_F(Flight, RisesAndSinksTowardTheHeroUntilLevel) {
     auto* h = hero(400, 100);
     auto* f = fairy(obj_npc_fairy_a::number, 300, 100);
     EXPECT_EQ(path(*f, 2), (std::vector<Pos>{{301, 100}, {302, 100}})) << "level at once";
@@ -67,13 +67,13 @@ TEST_F(Givers, RisesAndSinksTowardTheHeroUntilLevel) {
     EXPECT_TRUE(f->ascending);
 }
 
-TEST_F(Givers, AHeroAboveAtTheStartMakesItRise) {
+TEST_F(Flight, AHeroAboveAtTheStartMakesItRise) {
     hero(300, 30);
     auto* f = fairy(obj_npc_fairy_b::number, 300, 100);
     EXPECT_EQ(path(*f, 3), (std::vector<Pos>{{299, 101}, {298, 100}, {297, 99}}));
 }
 
-TEST_F(Givers, WithoutAHeroItKeepsItsFlags) {
+TEST_F(Flight, WithoutAHeroItKeepsItsFlags) {
     auto* f = fairy(obj_npc_fairy_a::number, 300, 100);
     f->descending = false;
     f->ascending = true;
@@ -84,7 +84,7 @@ TEST_F(Givers, WithoutAHeroItKeepsItsFlags) {
 }
 
 // Out through the bottom: back rising and the other way; out at a side while level: one turn.
-TEST_F(Givers, LeavingTheRoomTurnsItBackOnce) {
+TEST_F(Flight, LeavingTheRoomTurnsItBackOnce) {
     auto* f = fairy(obj_npc_fairy_a::number, 300, 230);
     int frames = 0;
     while (f->flipped == 1 && frames++ < 60)
@@ -111,7 +111,7 @@ TEST_F(Givers, LeavingTheRoomTurnsItBackOnce) {
     EXPECT_EQ(level->flipped, -1);
 }
 
-TEST_F(Givers, TheBellHoldsItStillWithAFrozenFrame) {
+TEST_F(Flight, TheBellHoldsItStillWithAFrozenFrame) {
     auto* f = fairy(obj_npc_fairy_a::number, 300, 100);
     sim.run(1);
     g.bell_timer = 5;
@@ -126,7 +126,7 @@ TEST_F(Givers, TheBellHoldsItStillWithAFrozenFrame) {
 }
 
 // A held swing: one sound while it plays, one spark while it shows; no hero needed.
-TEST_F(Givers, TheSwordGlancesOffThePrincess) {
+TEST_F(Flight, TheSwordGlancesOffThePrincess) {
     auto* p = make(game::obj_npc_ardwyn::number, 300, 136);
     EXPECT_EQ(p->image_speed, 0.01);
     strike(*p);

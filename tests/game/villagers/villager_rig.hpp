@@ -19,9 +19,11 @@ inline constexpr double at_x = 200, at_y = 144;
 struct Rig : cutscene_test::Rig {
     Rig() : cutscene_test::Rig(support::GameSim::Data::Package) {}
 
-    // The villager at (at_x, at_y), the hero beside it unless `hero` is false, more lines given.
-    eng::Instance* start(const std::string& obj, bool hero = true, const std::string& more = "") {
-        enter(900,
+    // The villager at (at_x, at_y), the hero beside it unless `hero` is false, more lines given,
+    // in a test room of the number given (a story room for the conversations' effects).
+    eng::Instance* start(const std::string& obj, bool hero = true, const std::string& more = "",
+                         int room = 900) {
+        enter(room,
               "instance obj_solid 0 160 xscale=60 yscale=1\n" +
                   std::string(hero ? "instance obj_player 184 144\n" : "") + "instance " + obj +
                   " " + std::to_string(int(at_x)) + " " + std::to_string(int(at_y)) + "\n" + more,
