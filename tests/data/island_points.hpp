@@ -134,7 +134,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 97> placed_once{{
+inline constexpr std::array<Placed, 115> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -206,6 +206,24 @@ inline constexpr std::array<Placed, 97> placed_once{{
     {"dashvel_area_4", "obj_collectable_bell", true},
     {"unlock_message", "obj_message", false},
     {"main_menu", "obj_cheat", false},
+    {"presklin_area_2", "obj_npc_jorla", true},
+    {"presklin_area_6", "obj_npc_emrit", true},
+    {"emberwick_area_2", "obj_npc_fish_lady", true},
+    {"emberwick_area_3", "obj_npc_ressa", true},
+    {"emberwick_area_3", "obj_npc_ressas_crab", true},
+    {"caldry_lighthouse_area_2", "obj_npc_iseth", true},
+    {"caldry_lighthouse_area_4", "obj_npc_tessik", true},
+    {"quibbard_bazaar_area_5", "obj_npc_fentiro", true},
+    {"wrenscar_area_2", "obj_npc_dovrins_daughter", true},
+    {"wrenscar_area_3", "obj_npc_dovrin", true},
+    {"wrenscar_area_3", "obj_dovrin_chains", true},
+    {"quolmar_area_3", "obj_npc_sorvik", true},
+    {"quillmere_falls_area_4", "obj_npc_fairy_a", true},
+    {"quillmere_falls_area_4", "obj_npc_fairy_b", true},
+    {"quillmere_falls_area_7", "obj_npc_crone", true},
+    {"wexmoor_caves_area_4", "obj_npc_ilvane", true},
+    {"morvaks_lair_area_7", "obj_npc_ardwyn", true},
+    {"morvaks_lair_area_7", "obj_ardwyn_gong", true},
     {"wexmoor_caves_area_2", "obj_dark_room", false},
     {"wexmoor_caves_area_3", "obj_dark_room", false},
     {"wexmoor_caves_area_4", "obj_dark_room", false},

@@ -5,6 +5,7 @@ import os
 
 from . import tables as T
 from .rooms import INSTANCE_CODES
+from . import villagers as V
 
 HEADER = "tests/data/island_points.hpp"
 
@@ -117,6 +118,9 @@ def render():
         placed.append((T.ROOM_NAMES[room], obj))
     placed.append(("unlock_message", "obj_message"))
     placed.append(("main_menu", "obj_cheat"))
+    for room, rows in V.ROOM_VILLAGERS.items():
+        for obj, *_rest in rows:
+            placed.append((T.ROOM_NAMES[room], obj))
     for room in T.DARK_ROOMS:
         placed.append((T.ROOM_NAMES[room], "obj_dark_room"))
     for f in T.ALWAYS_OPEN_FACES:
