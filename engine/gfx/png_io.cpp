@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 namespace eng {
@@ -57,7 +59,66 @@ png_image write_header(const Image& img) {
     return png;
 }
 
+// libpng reports faults by jumping back to the setjmp of the reading function; the plain-row
+// reader below keeps no C++ object alive across those jumps.
+[[noreturn]] void jump_on_error(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+void ignore_warning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+struct PlainHeader {
+    png_uint_32 width = 0, height = 0;
+    bool plain = false;
+};
+
+bool read_plain_header(png_structp png, png_infop info, std::FILE* file, PlainHeader& out) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    int depth = 0, colour = 0, interlace = 0;
+    png_get_IHDR(png, info, &out.width, &out.height, &depth, &colour, &interlace, nullptr, nullptr);
+    // read_png converts from a gamma other than sRGB's and knows nothing of the others
+    constexpr png_fixed_point srgb_gamma = 45455; // 1/2.2, as an sRGB chunk implies
+    png_fixed_point gamma = srgb_gamma;
+    if (png_get_valid(png, info, PNG_INFO_gAMA)) png_get_gAMA_fixed(png, info, &gamma);
+    out.plain = depth == 8 && colour == PNG_COLOR_TYPE_RGBA && interlace == PNG_INTERLACE_NONE &&
+                gamma == srgb_gamma &&
+                png_get_valid(png, info, PNG_INFO_iCCP | PNG_INFO_sBIT) == 0 && out.width > 0 &&
+                out.height > 0 && out.width <= max_side && out.height <= max_side;
+    return true;
+}
+
+bool read_plain_body(png_structp png, png_uint_32 height, Rgba* line,
+                     const std::function<void(int, const Rgba*)>& row) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, reinterpret_cast<png_bytep>(line), nullptr);
+        row(static_cast<int>(y), line);
+    }
+    png_read_end(png, nullptr);
+    return true;
+}
+
 } // namespace
+
+bool read_plain_png_rows(const std::string& path, const std::function<bool(int, int)>& begin,
+                         const std::function<void(int, const Rgba*)>& row) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jump_on_error, ignore_warning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool read = false;
+    PlainHeader head;
+    if (info && read_plain_header(png, info, file, head) && head.plain &&
+        begin(static_cast<int>(head.width), static_cast<int>(head.height))) {
+        std::vector<Rgba> line(head.width);
+        read = read_plain_body(png, head.height, line.data(), row);
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    std::fclose(file);
+    return read;
+}
 
 bool read_png(const std::string& path, Image& out, std::string& error) {
     png_image img = fresh_image();

@@ -42,6 +42,25 @@ bool cut_strip(const Image& strip, const SpriteInfo& s, std::vector<Image>& fram
 
 bool load_strip(const std::string& path, const SpriteInfo& s, std::vector<Image>& frames,
                 std::string& error) {
+    // A plain file is cut row by row: the whole strip never stands beside its frames.
+    std::vector<Image> cut;
+    const auto begin = [&](int width, int height) {
+        std::string unused; // a strip that does not fit is told by the whole decode below
+        if (!strip_fits(width, height, s, unused)) return false;
+        cut.assign(static_cast<std::size_t>(s.frames), Image(s.width, s.height));
+        return true;
+    };
+    const auto row = [&](int y, const Rgba* pixels) {
+        for (std::size_t f = 0; f < cut.size(); ++f) {
+            const Rgba* src = pixels + f * std::size_t(s.width);
+            std::copy(src, src + s.width, &cut[f].pixels[std::size_t(y) * s.width]);
+        }
+    };
+    if (read_plain_png_rows(path, begin, row)) {
+        frames = std::move(cut);
+        return true;
+    }
+    cut = {};
     Image strip;
     if (!read_png(path, strip, error)) return false;
     return cut_strip(strip, s, frames, error);

@@ -244,6 +244,9 @@ void World::clear_room(bool keep_persistent) {
 
 void World::collect() {
     if (!garbage_) return;
+    drawn_kept_ = false; // it may point at the instances freed here
+    drawn_.clear();
+    gathered_.clear();
     for (auto& list : by_object_)
         list.erase(
             std::remove_if(list.begin(), list.end(), [](Instance* i) { return i->destroyed_; }),
@@ -487,31 +490,54 @@ void World::outside_tests() {
     });
 }
 
-// Instances to draw, greater depth first; equal depth, older first. Terrain types are drawn
-// only when the type is visible: their instances have no events to change it.
-std::vector<Instance*> World::draw_order() const {
-    std::vector<Instance*> order;
+// Instances to draw: active and visible; terrain types only when the type is visible, since
+// their instances have no events to change it.
+void World::gather_drawn(std::vector<Instance*>& out) const {
+    out.clear();
     for (std::size_t n = 0; n < by_object_.size(); ++n) {
         if (by_object_[n].empty()) continue;
         const ObjectInfo* info = registry.find(static_cast<int>(n));
         if (info && info->terrain && !info->visible) continue;
         for (Instance* i : by_object_[n])
-            if (i->active() && i->visible) order.push_back(i);
+            if (i->active() && i->visible) out.push_back(i);
     }
-    std::sort(order.begin(), order.end(), [](Instance* a, Instance* b) {
-        return a->depth > b->depth || (a->depth == b->depth && a->serial_ < b->serial_);
+}
+
+// Greater depth first; equal depth, older first.
+void World::sort_drawn() {
+    gather_drawn(gathered_);
+    drawn_.clear();
+    for (Instance* i : gathered_)
+        drawn_.emplace_back(i, i->depth);
+    std::sort(drawn_.begin(), drawn_.end(), [](const auto& a, const auto& b) {
+        return a.second > b.second || (a.second == b.second && a.first->serial_ < b.first->serial_);
     });
-    return order;
+    drawn_kept_ = true;
+}
+
+// The same instances in the same gathering and each at its depth of the sort give the same
+// order: the sort's keys are the depth and the creation order.
+bool World::drawn_still_holds() {
+    if (!drawn_kept_) return false;
+    gather_drawn(regathered_);
+    if (regathered_ != gathered_) return false;
+    return std::all_of(drawn_.begin(), drawn_.end(),
+                       [](const auto& d) { return d.first->depth == d.second; });
 }
 
 void World::run_draw() {
-    for (Instance* i : draw_order())
-        if (i->active()) dispatch(*i, [](Instance& s) { s.draw(); });
+    sort_drawn();
+    // by index: an event must not leave a dangling iterator behind
+    for (std::size_t k = 0; k < drawn_.size(); ++k)
+        if (Instance* i = drawn_[k].first; i->active()) dispatch(*i, [](Instance& s) { s.draw(); });
 }
 
+// Draw events may have made, shown, hidden or moved instances in depth: then sorted anew.
 void World::run_draw_gui() {
-    for (Instance* i : draw_order())
-        if (i->active()) dispatch(*i, [](Instance& s) { s.draw_gui(); });
+    if (!drawn_still_holds()) sort_drawn();
+    for (std::size_t k = 0; k < drawn_.size(); ++k)
+        if (Instance* i = drawn_[k].first; i->active())
+            dispatch(*i, [](Instance& s) { s.draw_gui(); });
 }
 
 void World::finish_frame() {

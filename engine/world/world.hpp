@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -138,7 +139,11 @@ private:
     void sync_grid(Instance& inst);
     void sync_terrain(Instance& inst);
     void sync_mover(Instance& inst);
-    std::vector<Instance*> draw_order() const;
+    // The instances to draw, by type and then age; `drawn_` the same sorted for drawing, with
+    // each one's depth at the sort. Draw GUI reuses the Draw pass's order while it still holds.
+    void gather_drawn(std::vector<Instance*>& out) const;
+    void sort_drawn();
+    bool drawn_still_holds();
 
     // Instances by object number, in creation order (destroyed ones removed after the frame).
     std::vector<std::vector<Instance*>> by_object_;
@@ -148,6 +153,9 @@ private:
     std::vector<std::unique_ptr<Instance>> owned_; // creation order
     std::unique_ptr<InstanceGrid> grid_;
     std::unique_ptr<InstanceGrid> movers_;
+    std::vector<Instance*> gathered_, regathered_;
+    std::vector<std::pair<Instance*, double>> drawn_;
+    bool drawn_kept_ = false;            // drawn_ is this frame's; freeing instances drops it
     std::vector<Instance*> box_changes_; // instances whose box may differ from the grid's
     std::uint64_t mover_sprites_ = 0;    // sprites.changes() when the mover grid was filled
     Instance* self_ = nullptr;

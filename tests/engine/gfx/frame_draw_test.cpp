@@ -63,6 +63,9 @@ protected:
         return ids;
     }
 
+    // a Draw GUI that shows in the log
+    static void mark(Instance&) { draw_rectangle(0, 0, 0, 0, false); }
+
     ContextScope scope;
     Runner runner;
     World& world = runner.world;
@@ -88,6 +91,68 @@ TEST_F(FrameDraw, GreaterDepthFirstThenOlderFirstThenGui) {
     // the default Draw is the instance's sprite with its image_ settings
     EXPECT_EQ(gfx.draw_log.calls[0].sprite, 0);
     EXPECT_EQ(gfx.draw_log.calls[0].x, 1);
+}
+
+// Draw GUI follows what the Draw events left: depths, visibility, activity, new and destroyed
+// instances, and a frame that changes nothing keeps its order.
+TEST_F(FrameDraw, DrawGuiOrderFollowsWhatTheDrawEventsChanged) {
+    struct Case {
+        const char* what;
+        std::function<void(Low& a, Low& b, Low& c)> in_draw; // run in a's Draw
+        std::function<std::vector<int>(Low& a, Low& b, Low& c)> gui;
+    };
+    const auto ids = [](std::initializer_list<const Instance*> l) {
+        std::vector<int> out;
+        for (const Instance* i : l)
+            out.push_back(i->id);
+        return out;
+    };
+    const Case cases[] = {
+        {"nothing", [](Low&, Low&, Low&) {},
+         [&](Low& a, Low& b, Low& c) {
+             return ids({&a, &b, &c});
+         }},
+        {"c goes deepest", [](Low&, Low&, Low& c) { c.depth = 100; },
+         [&](Low& a, Low& b, Low& c) {
+             return ids({&c, &a, &b});
+         }},
+        {"a rises above all", [](Low& a, Low&, Low&) { a.depth = -100; },
+         [&](Low& a, Low& b, Low& c) {
+             return ids({&b, &c, &a});
+         }},
+        {"b hidden", [](Low&, Low& b, Low&) { b.visible = false; },
+         [&](Low& a, Low&, Low& c) {
+             return ids({&a, &c});
+         }},
+        {"c deactivated", [this](Low&, Low&, Low& c) { world.deactivate(c); },
+         [&](Low& a, Low& b, Low&) {
+             return ids({&a, &b});
+         }},
+        {"b destroyed", [](Low&, Low& b, Low&) { instance_destroy(&b); },
+         [&](Low& a, Low&, Low& c) {
+             return ids({&a, &c});
+         }},
+        {"one made beneath", [this](Low&, Low&, Low&) { make<High>(0, 0, 50)->on_gui = mark; },
+         [&](Low& a, Low& b, Low& c) {
+             std::vector<int> want{world.instances_by_object(High::number).front()->id};
+             for (int id : ids({&a, &b, &c}))
+                 want.push_back(id);
+             return want;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.start_empty_room(1000, 1000);
+        Low* a = make<Low>(1, 1, 10);
+        Low* b = make<Low>(2, 2, 5);
+        Low* d = make<Low>(3, 3, 0);
+        for (Low* i : {a, b, d})
+            i->on_gui = mark;
+        a->on_draw = [&](Low&) { c.in_draw(*a, *b, *d); };
+        frame();
+        const std::vector<int> want = c.gui(*a, *b, *d);
+        EXPECT_EQ(drawn_by(true), want);
+    }
 }
 
 TEST_F(FrameDraw, DrawStateCarriesAcrossInstancesAndFrames) {

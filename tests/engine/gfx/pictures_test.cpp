@@ -6,6 +6,10 @@
 #include "engine/gfx/sprite_art.hpp"
 #include "engine/world/world.hpp"
 
+#include <png.h>
+
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -61,6 +65,110 @@ TEST(Png, BadFilesAreRefusedWithAReason) {
     EXPECT_EQ(out.width, 1) << "a failed read leaves the image alone";
     EXPECT_FALSE(write_png(dir.path() + "/empty.png", Image{}, err));
     EXPECT_FALSE(write_png(dir.path() + "/no/such/dir.png", varied(2, 2), err));
+}
+
+// Writes img as a PNG of another layout: 8-bit grey (from the red channel) or 16-bit linear
+// RGBA, which carries a gamma chunk.
+void write_other_png(const std::string& path, const Image& img, png_uint_32 format) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(img.width);
+    png.height = static_cast<png_uint_32>(img.height);
+    png.format = format;
+    std::vector<std::uint16_t> wide;
+    std::vector<std::uint8_t> grey;
+    const void* data = nullptr;
+    if (format == PNG_FORMAT_LINEAR_RGB_ALPHA) {
+        for (const Rgba& p : img.pixels)
+            for (std::uint8_t c : {p.r, p.g, p.b, p.a})
+                wide.push_back(static_cast<std::uint16_t>(c * 257));
+        data = wide.data();
+    } else {
+        for (const Rgba& p : img.pixels)
+            grey.push_back(p.r);
+        data = grey.data();
+    }
+    ASSERT_NE(png_image_write_to_file(&png, path.c_str(), 0, data, 0, nullptr), 0) << png.message;
+}
+
+// Plain 8-bit RGBA strips are cut row by row; every other layout is decoded whole. Either way
+// the frames are those cut from the whole picture.
+TEST(Png, StripsAreCutAsFromTheWholePicture) {
+    gfx_test::TempDir dir;
+    const Image strip = varied(9, 4); // three frames of 3x4
+    SpriteInfo s;
+    s.frames = 3;
+    s.width = 3;
+    s.height = 4;
+    struct Case {
+        const char* what;
+        bool own; // written by write_png, else in `format`
+        png_uint_32 format;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"8-bit RGBA", true, 0, true},
+        {"8-bit grey", false, PNG_FORMAT_GRAY, false},
+        {"16-bit linear RGBA", false, PNG_FORMAT_LINEAR_RGB_ALPHA, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.path() + "/strip.png";
+        std::string err;
+        if (c.own)
+            ASSERT_TRUE(write_png(path, strip, err)) << err;
+        else
+            write_other_png(path, strip, c.format);
+        int rows = 0;
+        const bool plain = read_plain_png_rows(
+            path, [](int w, int h) { return w == 9 && h == 4; },
+            [&](int y, const Rgba*) { EXPECT_EQ(y, rows++); });
+        EXPECT_EQ(plain, c.plain);
+        EXPECT_EQ(rows, c.plain ? 4 : 0);
+
+        Image whole;
+        std::vector<Image> want, got;
+        ASSERT_TRUE(read_png(path, whole, err)) << err;
+        ASSERT_TRUE(cut_strip(whole, s, want, err)) << err;
+        ASSERT_TRUE(load_strip(path, s, got, err)) << err;
+        ASSERT_EQ(got.size(), 3u);
+        for (std::size_t f = 0; f < 3; ++f)
+            EXPECT_TRUE(got[f].pixels == want[f].pixels) << "frame " << f;
+    }
+}
+
+// A plain file cut short, or one that does not fit the sprite, fails as the whole decode does,
+// with its reason.
+TEST(Png, BrokenPlainStripsFailAsTheWholeDecode) {
+    gfx_test::TempDir dir;
+    std::string err;
+    const std::string good = dir.path() + "/good.png";
+    ASSERT_TRUE(write_png(good, varied(40, 30), err)) << err;
+    const auto size = std::filesystem::file_size(good);
+    const std::string cut_short = dir.path() + "/short.png";
+    std::filesystem::copy_file(good, cut_short);
+    std::filesystem::resize_file(cut_short, size / 2);
+    SpriteInfo s;
+    s.frames = 2;
+    s.width = 20;
+    s.height = 30;
+    SpriteInfo wrong = s;
+    wrong.frames = 3;
+    for (const auto& [path, info] : {std::pair{cut_short, s}, std::pair{good, wrong}}) {
+        SCOPED_TRACE(path + " with " + std::to_string(info.frames) + " frames");
+        std::string whole_err;
+        Image whole;
+        std::vector<Image> unused;
+        const bool whole_ok =
+            read_png(path, whole, whole_err) && cut_strip(whole, info, unused, whole_err);
+        ASSERT_FALSE(whole_ok);
+        std::vector<Image> frames;
+        err.clear();
+        EXPECT_FALSE(load_strip(path, info, frames, err));
+        EXPECT_EQ(err, whole_err);
+        EXPECT_TRUE(frames.empty());
+    }
 }
 
 using Pictures = gfx_test::GfxTest;
