@@ -88,7 +88,7 @@ std::map<std::string, std::string> progress_of(Globals& g) {
 // a boss there.
 struct Thing {
     int room = -1;
-    double x = 0;
+    double x = 0, y = 0;
     int object = -1;
     std::string via;                     // how it comes: "" placed
     Value Globals::*while_set = nullptr; // kept there only once this is set
@@ -160,9 +160,9 @@ private:
     void block(const std::string& what, std::string why) { blocked_[what] = std::move(why); }
 
     void gather();
-    void add_drop(int room, double x, int enemy, const std::string& code);
+    void add_drop(int room, double x, double y, int enemy, const std::string& code);
     std::vector<double> arrivals(int room) const;
-    std::string blocker(int room, double x);
+    std::string blocker(int room, double x, double y);
     std::string light(int room, bool buy);
     std::string obtain(double Globals::*amount, double need, bool buy);
     bool take(Thing& t, bool buy);
@@ -183,8 +183,8 @@ void Search::gather() {
             if (obj < 0 || p_.registry.is_terrain(obj)) continue;
             if (obj == dark_room) dark_.insert(room.number);
             if (p_.registry.is_a(obj, npc)) villager_rooms_.insert(room.number);
-            things_.push_back({.room = room.number, .x = pi.x, .object = obj});
-            add_drop(room.number, pi.x, obj, pi.code);
+            things_.push_back({.room = room.number, .x = pi.x, .y = pi.y, .object = obj});
+            add_drop(room.number, pi.x, pi.y, obj, pi.code);
         }
     });
     for (const FloorPoint& f : r_.created) {
@@ -192,11 +192,16 @@ void Search::gather() {
         const bool kept = std::any_of(r_.travels.begin(), r_.travels.end(),
                                       [&](const auto& t) { return t.travel == f.object; });
         if (room >= 0 && obj >= 0 && !kept) // the kept ones come with their condition below
-            things_.push_back({.room = room, .x = double(f.x), .object = obj, .via = "created"});
+            things_.push_back({.room = room,
+                               .x = double(f.x),
+                               .y = double(f.y),
+                               .object = obj,
+                               .via = "created"});
     }
     for (const game::KeptTravel& t : r_.travels)
         things_.push_back({.room = t.room,
                            .x = t.x,
+                           .y = t.y,
                            .object = p_.object_of(std::string(t.travel)),
                            .via = "kept once " + global_name(t.flag) + " is set",
                            .while_set = t.flag});
@@ -204,12 +209,12 @@ void Search::gather() {
         const auto sp = std::find_if(r_.wave_spawners.begin(), r_.wave_spawners.end(),
                                      [&](const auto& s) { return s.name == w.spawner; });
         const int obj = p_.object_of(std::string(w.object));
-        if (sp != r_.wave_spawners.end() && obj >= 0) add_drop(sp->room, w.x, obj, "");
+        if (sp != r_.wave_spawners.end() && obj >= 0) add_drop(sp->room, w.x, w.y, obj, "");
     }
 }
 
 // What an enemy leaves where it falls: its room code's drop, else its kind's.
-void Search::add_drop(int room, double x, int enemy, const std::string& code) {
+void Search::add_drop(int room, double x, double y, int enemy, const std::string& code) {
     const std::string name = object_name(enemy);
     std::string_view drop;
     bool kind = false;
@@ -222,7 +227,7 @@ void Search::add_drop(int room, double x, int enemy, const std::string& code) {
     if (code.starts_with("pickup_")) left = code == "pickup_none" ? "" : "obj_" + code.substr(7);
     const int obj = p_.object_of(left);
     if (obj >= 0)
-        things_.push_back({.room = room, .x = x, .object = obj, .via = "left by " + name});
+        things_.push_back({.room = room, .x = x, .y = y, .object = obj, .via = "left by " + name});
 }
 
 std::vector<double> Search::arrivals(int room) const {
@@ -236,9 +241,11 @@ std::vector<double> Search::arrivals(int room) const {
     return out;
 }
 
-// The blocker that still stands between x and every arrival of the room; "" none. The obstacles
-// that close a door are the door's own lock, not a blocker of the room.
-std::string Search::blocker(int room, double x) {
+constexpr double wall_reach = 96;
+
+// The blocker that still stands between (x, y) and every arrival of the room; "" none. The
+// obstacles that close a door are the door's own lock, not a blocker of the room.
+std::string Search::blocker(int room, double x, double y) {
     const eng::Room* rm = p_.rooms.find(room);
     if (!rm) return "";
     const std::vector<double> in = arrivals(room);
@@ -254,7 +261,9 @@ std::string Search::blocker(int room, double x) {
                                              [&](const auto& d) { return d.obstacle == o.name; });
             if (!on_door) why = "until it is broken";
         }
-        if (why.empty() || !s.sprite) continue;
+        // a wall bars its own floor and what is near it, not the whole height of a tall room
+        if (why.empty() || !s.sprite || y < s.box.top - wall_reach || y > s.box.bottom + wall_reach)
+            continue;
         const bool cut = std::all_of(in.begin(), in.end(), [&](double a) {
             return (a < s.box.left && x > s.box.right) || (a > s.box.right && x < s.box.left);
         });
@@ -305,7 +314,7 @@ void Search::collect(int room) {
         const game::PickupDesc* pk = nullptr;
         for (const game::PickupDesc& d : r_.pickups)
             if (d.number == t.object) pk = &d;
-        if (!pk || !blocker(room, t.x).empty()) continue;
+        if (!pk || !blocker(room, t.x, t.y).empty()) continue;
         const double v = std::min(pk->value_classic, pk->value_remastered);
         g_.*pk->amount += v;
         got[global_name(pk->amount)] += v;
@@ -383,7 +392,7 @@ bool Search::take(Thing& t, bool buy) {
         return false;
     }
     if (t.while_set && !on(g_.*t.while_set)) return false;
-    if (const std::string b = blocker(t.room, t.x); !b.empty()) {
+    if (const std::string b = blocker(t.room, t.x, t.y); !b.empty()) {
         block("use " + what, b);
         return false;
     }
@@ -442,8 +451,11 @@ bool Search::take(Thing& t, bool buy) {
         if (!b->reward.empty()) {
             const int reward = p_.object_of(std::string(b->reward));
             if (reward >= 0)
-                things_.push_back(
-                    {.room = t.room, .x = t.x, .object = reward, .via = "left by " + name});
+                things_.push_back({.room = t.room,
+                                   .x = t.x,
+                                   .y = t.y,
+                                   .object = reward,
+                                   .via = "left by " + name});
             text += ", leaves " + std::string(b->reward);
         }
         step(text);
@@ -492,7 +504,8 @@ bool Search::pass_doors(bool buy) {
             return block(what, std::string(name) + " is not placed in " + room_name(in));
         if (!lock.empty()) return block(what, lock);
         if (!raft_door)
-            if (const std::string b = blocker(in, placed->x); !b.empty()) return block(what, b);
+            if (const std::string b = blocker(in, placed->x, placed->y); !b.empty())
+                return block(what, b);
         if (reached_.contains(to)) {
             doors_done_.insert(index);
             blocked_.erase(what);
