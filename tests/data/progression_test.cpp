@@ -51,20 +51,30 @@ constexpr game::DoorDesc fx_doors[] = {
      .to = 3,
      .spawn_x = 40,
      .key = &Globals::presklin_area_5_key},
+    {.name = "obj_door_to_area_4_from_presklin", .in = 1, .to = 4, .spawn_x = 40},
+    {.name = "obj_door_to_house_from_presklin", .in = 1, .to = 5, .spawn_x = 40},
+};
+// The lodge's conversation gives the lantern.
+constexpr game::Scene fx_scenes[] = {
+    {.number = 68,
+     .name = "cs_emberwick_area3_1",
+     .story = {.room = 5, .effect = [](Globals& g) { g.lanterntype = 1; }}},
 };
 constexpr game::KeyDesc fx_keys[] = {
     {.name = "obj_key_presklin_area_5", .flag = &Globals::presklin_area_5_key}};
 constexpr game::ObstacleDesc fx_walls[] = {
     {.name = "obj_skullwall_fdolv", .flag = &Globals::fdolv_skullwall_destroyed}};
-constexpr SaleGood fx_bombs[] = {{.object = 549, .price = 20, .amount = &Globals::bomb_amt}};
+constexpr SaleGood fx_goods[] = {{.object = 546, .price = 5, .amount = &Globals::lampoil_amt},
+                                 {.object = 549, .price = 20, .amount = &Globals::bomb_amt}};
 
-Rules fixture_rules(std::span<const game::PickupDesc> money, bool shop) {
+Rules fixture_rules(std::span<const game::PickupDesc> money, bool shop, bool lodge = true) {
     Rules r{.faces = fx_faces,
             .doors = fx_doors,
             .keys = fx_keys,
             .obstacles = fx_walls,
             .pickups = money};
-    if (shop) r.goods = fx_bombs;
+    if (shop) r.goods = fx_goods;
+    if (lodge) r.scenes = fx_scenes;
     return r;
 }
 
@@ -163,14 +173,38 @@ TEST(ProgressionFixture, ABossThatNoCarriedWeaponHurtsIsNeverBeaten) {
     EXPECT_TRUE(has(got.faults, "progression: obj_fd_cinderwyrm in fx_vault is never beaten"));
 }
 
+// The cellar is entered with a lantern, from the lodge's conversation, and oil from the shop.
+TEST(ProgressionFixture, ADarkRoomWantsTheLanternAndItsOil) {
+    const struct {
+        bool shop, lodge;
+        const char* why;
+    } cases[] = {
+        {true, false, "fx_cellar is dark and lanterntype is 0"},
+        {false, true, "fx_cellar is dark: lampoil_amt 1 needed, no reached shop sells it"},
+    };
+    for (const auto& c : cases) {
+        const Progress got =
+            check_progression(fixture(), fixture_rules({&worth_10, 1}, c.shop, c.lodge));
+        EXPECT_TRUE(has(got.faults, std::string("progression: cannot go through "
+                                                "obj_door_to_area_4_from_presklin from fx_start "
+                                                "to fx_cellar: ") +
+                                        c.why))
+            << joined(got.faults);
+        EXPECT_TRUE(has(got.faults, "progression: fx_cellar is never reached"));
+    }
+}
+
 TEST(ProgressionFixture, MoneyEnoughBuysTheBombThatOpensTheWay) {
     const game::PickupDesc money_and_snow[] = {worth_10, snowballs};
     const Progress got = check_progression(fixture(), fixture_rules(money_and_snow, true));
     const std::vector<std::string> road = {
         "enter fx_start from the map by obj_face_presklin",
-        "collect in fx_start: rubie_amt +20, snowball_amt +1 (rubie_amt 20)",
+        "collect in fx_start: rubie_amt +30, snowball_amt +1 (rubie_amt 30)",
         "go through obj_door_to_area_3_from_presklin from fx_start to fx_hall",
-        "buy obj_shop_bombs in fx_start for 20 (rubie_amt 20 -> 0, bomb_amt 3)",
+        "talk in fx_lodge (cs_emberwick_area3_1): lanterntype 0 -> 1",
+        "buy obj_shop_lamp_oil in fx_start for 5 (rubie_amt 30 -> 25, lampoil_amt 3)",
+        "go through obj_door_to_area_4_from_presklin from fx_start to fx_cellar",
+        "buy obj_shop_bombs in fx_start for 20 (rubie_amt 25 -> 5, bomb_amt 3)",
         "break obj_skullwall_fdolv in fx_hall with 1 bomb(s)",
         "take obj_key_presklin_area_5 in fx_hall: presklin_area_5_key",
         "go through obj_door_to_area_5_from_area_2 from fx_hall to fx_vault",
