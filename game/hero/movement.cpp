@@ -56,62 +56,14 @@ void par_moveable::begin_step() {
 }
 
 void par_moveable::end_step() {
-    // Whole pixels, taken once; no fraction is carried to the next frame.
-    const double sx = eng::round(hspd);
-    const double sy = eng::round(vspd);
-    bool blocked = false;
-    bool climbed = false;
-
-    const double d = eng::sign(sx);
-    const int xsteps = static_cast<int>(std::fabs(sx));
-    for (int i = 0; i < xsteps; ++i) {
-        if (place_meeting<obj_solid>(x + d, y)) {
-            if (place_meeting<obj_solid>(x + d, y - 1)) {
-                blocked = true;
-                break;
-            }
-            y -= 1;
-            x += d;
-            climbed = true;
-        } else if (place_meeting<obj_ramp>(x + d, y) || place_meeting<obj_ramp_solid>(x + d, y)) {
-            // Only both ramp kinds together above refuse the climb.
-            if (place_meeting<obj_ramp>(x + d, y - 1) &&
-                place_meeting<obj_ramp_solid>(x + d, y - 1)) {
-                blocked = true;
-                break;
-            }
-            y -= 1;
-            x += d;
-            climbed = true;
-        } else {
-            if (on_ground && ((!place_meeting<obj_ramp>(x + d, y + 1) &&
-                               place_meeting<obj_ramp>(x + d, y + 2)) ||
-                              (!place_meeting<obj_ramp_solid>(x + d, y + 1) &&
-                               place_meeting<obj_ramp_solid>(x + d, y + 2))))
-                y += 1;
-            x += d;
-        }
-    }
-    if (blocked) event_user(0);
-    if (climbed) hspd = approach(hspd, 0, S_SLOPE_SLOW);
-
-    blocked = false;
-    const double e = eng::sign(sy);
-    const int ysteps = static_cast<int>(std::fabs(sy));
-    for (int i = 0; i < ysteps; ++i) {
-        if (eng::le(vspd, 0)) {
-            // Rising: only solid blocks stop it, so everything else is a one-way floor.
-            if (place_meeting<obj_solid>(x, y + e)) {
-                blocked = true;
-                break;
-            }
-        } else if (checkBelow(*this)) {
-            blocked = true;
-            break;
-        }
-        y += e;
-    }
-    if (blocked) event_user(1);
+    constexpr StepKinds kinds{obj_solid::number, obj_ramp::number, obj_ramp_solid::number};
+    const auto at = [this](int kind, double px, double py) { return place_meeting(px, py, kind); };
+    const Sideways moved = step_sideways(x, y, hspd, on_ground, kinds, at);
+    if (moved.wall) event_user(0);
+    if (moved.climbed) hspd = approach(hspd, 0, S_SLOPE_SLOW);
+    // x and y are this instance's own, so checkBelow sees the point being tried
+    if (step_vertical(x, y, vspd, kinds, at, [this](double, double) { return checkBelow(*this); }))
+        event_user(1);
 }
 
 void walk_pixels(eng::Instance& self, double& hspd, const double& vspd, bool on_ground,

@@ -2,8 +2,11 @@
 // pixel-step mover that the hero inherits.
 #pragma once
 
+#include "engine/core/numbers.hpp"
 #include "engine/world/instance.hpp"
 #include "game/vars.hpp"
+
+#include <cmath>
 
 namespace game {
 
@@ -25,6 +28,68 @@ bool checkPlatGuide(const eng::Instance& self);
 // takes slope_slow off hspd.
 void walk_pixels(eng::Instance& self, double& hspd, const double& vspd, bool on_ground,
                  double slope_slow);
+
+// The pixel steps of par_moveable's End Step on any collision, so the data checker walks the
+// rooms by the hero's own rule: at(kind, x, y) tells whether the mover's box at (x, y) meets
+// that kind (obj_solid, obj_ramp or obj_ramp_solid), below(x, y) is checkBelow there. Num is
+// the mover's coordinate type.
+struct StepKinds {
+    int solid, ramp, ramp_solid;
+};
+struct Sideways {
+    bool wall = false;    // a solid wall stopped it
+    bool climbed = false; // it climbed a pixel
+};
+
+// Sideways by whole pixels: climbing one-pixel rises and ramps, stepping down ramps from ground.
+template <class Num, class At>
+Sideways step_sideways(Num& x, Num& y, double hspd, bool on_ground, StepKinds k, const At& at) {
+    Sideways out;
+    // Whole pixels, taken once; no fraction is carried to the next frame.
+    const double sx = eng::round(hspd);
+    const double d = eng::sign(sx);
+    const int steps = static_cast<int>(std::fabs(sx));
+    for (int i = 0; i < steps; ++i) {
+        if (at(k.solid, x + d, y)) {
+            if (at(k.solid, x + d, y - 1)) {
+                out.wall = true;
+                break;
+            }
+            y -= 1;
+            x += d;
+            out.climbed = true;
+        } else if (at(k.ramp, x + d, y) || at(k.ramp_solid, x + d, y)) {
+            // Only both ramp kinds together above refuse the climb.
+            if (at(k.ramp, x + d, y - 1) && at(k.ramp_solid, x + d, y - 1)) {
+                out.wall = true;
+                break;
+            }
+            y -= 1;
+            x += d;
+            out.climbed = true;
+        } else {
+            if (on_ground && ((!at(k.ramp, x + d, y + 1) && at(k.ramp, x + d, y + 2)) ||
+                              (!at(k.ramp_solid, x + d, y + 1) && at(k.ramp_solid, x + d, y + 2))))
+                y += 1;
+            x += d;
+        }
+    }
+    return out;
+}
+
+// Vertically by whole pixels; true when ground or a ceiling stopped it.
+template <class Num, class At, class Below>
+bool step_vertical(Num& x, Num& y, double vspd, StepKinds k, const At& at, const Below& below) {
+    const double sy = eng::round(vspd);
+    const double e = eng::sign(sy);
+    const int steps = static_cast<int>(std::fabs(sy));
+    for (int i = 0; i < steps; ++i) {
+        // Rising: only solid blocks stop it, so everything else is a one-way floor.
+        if (eng::le(vspd, 0) ? at(k.solid, x, y + e) : below(x, y)) return true;
+        y += e;
+    }
+    return false;
+}
 
 // The pixel-step mover: a child sets hspd and vspd in its Step; the End Step moves it by whole
 // pixels, climbing one-pixel rises and ramps, stepping down ramps and stopping at walls, ceilings

@@ -2,6 +2,7 @@
 // object registry. Each test prints every fault it finds, with file and line. The broken
 // fixture under fixtures/ shows that each check catches what it is for.
 #include "tests/data/package_check.hpp"
+#include "tests/data/reach.hpp"
 
 #include "game/enemies/kinds.hpp"
 #include "game/enemies/wave_table.hpp"
@@ -202,6 +203,17 @@ TEST(DataPackage, TilesComeFromTheirTileSets) {
         EXPECT_FALSE(r->tileset.empty()) << r->file;
         EXPECT_FALSE(r->tiles.empty()) << r->file;
     }
+}
+
+// The hero's speeds in the air, taken once from the real hero.
+const HeroMoves& hero_moves() {
+    static const HeroMoves m = measure_hero_moves();
+    return m;
+}
+
+TEST(DataPackage, EveryPointOfEveryRoomIsReachedFromEachArrivalAndBack) {
+    EXPECT_NO_FAULTS(check_reach(package(), hero_moves(), game_tables().doors, other_arrivals(),
+                                 game::island::raft_rooms));
 }
 
 TEST(DataPackage, SoundsNamedByTheGameExist) {
@@ -460,4 +472,22 @@ TEST(BrokenFixture, VillagersOffTheGroundOrOnADoorALadderOrAnArrival) {
         << joined(f);
     EXPECT_FALSE(has_fault(f, {"obj_npc_jorla"})) << joined(f);
     EXPECT_EQ(f.size(), 4u) << joined(f);
+}
+
+// A room of ledges, a shaft, a ladder and a deadly chasm, entered by one door: what the hero's
+// jump, its one-pixel climb and the ladder reach, and what they do not.
+TEST(ReachFixture, PointsBeyondTheJumpOrWithoutAWayBack) {
+    const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/reach");
+    constexpr DoorRow doors[] = {
+        {"obj_door_to_area_3_from_presklin", "fx_other", "fx_reach", 64, 192, nullptr}};
+    const Faults f = check_reach(p, hero_moves(), doors, {}, {});
+    constexpr const char* from = "fx_reach.room:1: from obj_door_to_area_3_from_presklin (64, 192)";
+    EXPECT_TRUE(
+        has_fault(f, {from, "obj_door_to_shop_from_dashvel at (400, 161)", "cannot be reached"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {from, "obj_tt_presklin_to_map at (704, 176)", "cannot be reached"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {from, "no way back from obj_key_presklin_area_5 at (304, 264)"}))
+        << joined(f);
+    EXPECT_EQ(f.size(), 3u) << joined(f); // the 46-pixel ledge's door, the villager up the ladder
 }

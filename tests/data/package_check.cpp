@@ -411,38 +411,30 @@ Faults check_boulders(const Package& p, std::span<const DoorRow> doors) {
     return out;
 }
 
-namespace {
-
-// The carrier mover of the rafts on the room's rails and ramps, a pixel at a time.
-struct RaftCourse {
-    const Package& p;
-    const eng::Room& r;
-    const eng::SpriteInfo& s;
-    int guide, slope;
-    bool meets(double x, double y, int kind) const { return p.meets(r, s, x, y, kind); }
-    // Falls onto the rail below; false when none is there.
-    bool settle(double x, double& y) const {
-        for (int i = 0; i < r.height; ++i) {
-            if (meets(x, y + 1, guide)) return true;
-            y += 1;
-        }
-        return false;
+bool RaftCourse::settle(double x, double& y) const {
+    for (int i = 0; i < r.height; ++i) {
+        if (meets(x, y + 1, guide)) return true;
+        y += 1;
     }
-    // One pixel ahead; "" or what stopped the raft.
-    std::string step(double& x, double& y, double d) const {
-        if (meets(x + d, y, guide) || meets(x + d, y, slope)) {
-            const int ahead = meets(x + d, y, guide) ? guide : slope;
-            if (meets(x + d, y - 1, ahead)) return "a wall";
-            y -= 1;
-        }
-        x += d;
-        if (!meets(x, y + 1, guide) && !meets(x, y + 1, slope) && !settle(x, y))
-            return "the end of its rail";
-        return "";
-    }
-};
+    return false;
+}
 
-} // namespace
+std::string RaftCourse::step(double& x, double& y, double d) const {
+    if (meets(x + d, y, guide) || meets(x + d, y, slope)) {
+        const int ahead = meets(x + d, y, guide) ? guide : slope;
+        if (meets(x + d, y - 1, ahead)) return "a wall";
+        y -= 1;
+    }
+    x += d;
+    if (!meets(x, y + 1, guide) && !meets(x, y + 1, slope) && !settle(x, y))
+        return "the end of its rail";
+    return "";
+}
+
+bool covers(const Shape& s, int px, int py) {
+    return s.sprite &&
+           solid_at(*s.sprite, mask_of(*s.sprite), s.x, s.y, s.xscale, s.yscale, px, py);
+}
 
 Faults check_raft_routes(const Package& p, std::span<const game::RaftRoom> rafts) {
     Faults out;

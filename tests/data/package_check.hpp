@@ -63,6 +63,23 @@ private:
     mutable std::map<int, std::vector<Shape>> shapes_;
 };
 
+// Whether pixel (px, py) is inside a placed shape, by its mask as the runner tests it.
+bool covers(const Shape& s, int px, int py);
+
+// The carrier mover of the rafts and moving platforms on the room's rails and ramps, a pixel at
+// a time.
+struct RaftCourse {
+    const Package& p;
+    const eng::Room& r;
+    const eng::SpriteInfo& s;
+    int guide, slope;
+    bool meets(double x, double y, int kind) const { return p.meets(r, s, x, y, kind); }
+    // Falls onto the rail below; false when none is there.
+    bool settle(double x, double& y) const;
+    // One pixel ahead; "" or what stopped the raft.
+    std::string step(double& x, double& y, double d) const;
+};
+
 inline constexpr int max_fall = 48;  // the longest drop from an arrival to the ground
 inline constexpr int sky_clear = 40; // the open air above where a flyer starts
 

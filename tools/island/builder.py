@@ -435,7 +435,14 @@ class Room:
             if any(self.cell(x, top_row) not in ".=#T" for x in side):
                 continue
             if any(x in self.reserved for x in side):
-                continue
+                # beside a door: the column at the cliff's foot alone still carries the hero
+                doors = {x for a in self.anchors if a.kind == "door"
+                         for x in range(a.cols[0], a.cols[1] + 1)}
+                foot = c + 1 if b > a else c
+                if not all(x in doors for x in side if x in self.reserved) or \
+                        foot not in side or foot in self.reserved:
+                    continue
+                side = [foot]
             self.add_ladder(tuple(side), top_row, low // TILE)
 
     # ---- walls and ceilings ----------------------------------------------------------

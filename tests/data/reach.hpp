@@ -1,0 +1,60 @@
+// Reachability of every room's points from each of its arrivals, walked with the hero's own
+// movement on the room's collision: the End Step's pixel rule (game/hero/movement.hpp) and the
+// speeds the real hero has in the air, measured once by running it in the headless runner.
+#pragma once
+
+#include "game/world/rafts.hpp"
+#include "tests/data/package_check.hpp"
+
+#include <span>
+#include <vector>
+
+namespace datacheck {
+
+// One way of steering through the air: held direction d1 for the first k frames, then d2.
+struct AirPlan {
+    bool jump; // leaves the ground with a jump; else starts falling at rest vertically
+    double h0; // hspd as the flight starts
+    int d1, k, d2;
+};
+
+// The hero's speeds in each frame of a flight, as its End Step gets them.
+struct AirFrame {
+    double hspd, vspd;
+    bool on_ground; // Begin Step's ground test
+};
+
+struct Flight {
+    AirPlan plan;
+    std::vector<AirFrame> frames; // the last one repeats once the table ends
+};
+
+// What the checker knows of the hero's movement, every number taken from the real hero.
+struct HeroMoves {
+    std::vector<Flight> jumps; // from standing ground
+    std::vector<Flight> drops; // from a ledge, a ladder's top or a rope's end
+    // After a ceiling vspd is 0 and gravity starts again: vspd frame by frame from rest.
+    std::vector<double> fall_from_rest;
+    // After a wall hspd is 0 and the held direction builds it again, per direction -1, 0, 1.
+    std::vector<double> run_from_rest[3];
+};
+
+// Runs the real hero in an open room of the headless runner, once per plan.
+HeroMoves measure_hero_moves();
+
+// A point of a room the hero must reach.
+struct ReachPoint {
+    const eng::PlacedInstance* placed;
+    std::string what;
+    enum class By { standing, touch, strike } by; // doors are entered standing in them
+};
+
+// The points of a room: doors and raft doors, exits, keys, quest items, villagers and bosses.
+std::vector<ReachPoint> reach_points(const Package& p, const eng::Room& r);
+
+// From every arrival of every room (the doors' and the others'), every point of the room can be
+// reached and the arrival reached again from it.
+Faults check_reach(const Package& p, const HeroMoves& moves, std::span<const DoorRow> doors,
+                   std::span<const Arrival> others, std::span<const game::RaftRoom> rafts);
+
+} // namespace datacheck
