@@ -15,8 +15,11 @@ struct Playthrough {
 // In the order of the main road.
 const Playthrough playthroughs[] = {
     {"NewGameToPresklinsExit", "new_game.play"},
-    {"Emberwick", "emberwick.play"},
     {"CaldryLighthouse", "caldry.play"},
+    {"Emberwick", "emberwick.play"},
+    {"Dashvel", "dashvel.play"},
+    {"Ashmere", "ashmere.play"},
+    {"QuillmereFalls", "quillmere.play"},
 };
 
 class Road : public testing::TestWithParam<Playthrough> {};
