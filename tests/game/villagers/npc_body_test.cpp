@@ -104,6 +104,43 @@ TEST_F(NpcBody, OnePixelStepIsClimbedAndSlowsTheWalk) {
     EXPECT_EQ(v->events, (std::array<int, 2>{0, 0}));
 }
 
+// Walking off a floor's edge: down a ramp it follows a pixel a frame from the ground; off a solid
+// ledge, or over the ramp from the air, it does not follow (without pull it does not fall either).
+// The ramp ends a pixel above the lower solid floor: that last pixel is not followed.
+TEST_F(NpcBody, StepsDownFollowOnlyRampsAndOnlyFromTheGround) {
+    struct Case {
+        const char* what;
+        std::string lower; // beyond the floor's end at x 96
+        double start_y;
+        double end_y;
+    };
+    const std::string ramp_down = "instance obj_ramp 112 160 xscale=-1\n"
+                                  "instance obj_solid 112 176 xscale=12 yscale=1\n";
+    const Case cases[] = {
+        {"ramp, from the ground", ramp_down, 144, 159}, // the last pixel, onto a solid, not
+        {"solid ledge", "instance obj_solid 96 176 xscale=14 yscale=1\n", 144, 144},
+        {"ramp, from the air", ramp_down, 140, 140},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        sim.sprite(test_sprite, 16, 16);
+        sim.object<TestVillager>("test_villager", {.parent = game::par_npc::number});
+        sim.room_text(
+            "room 900 npc_test\nsize 480 240\ninstance obj_solid 0 160 xscale=6 yscale=1\n" +
+            k.lower);
+        auto* v = sim.create<TestVillager>(70, k.start_y);
+        v->hspd = 1;
+        for (int f = 0; f < 60; ++f) {
+            const double y = v->y;
+            sim.run(1);
+            EXPECT_GE(v->y - y, 0) << "frame " << f;
+            EXPECT_LE(v->y - y, 1) << "a pixel at a time, frame " << f;
+        }
+        EXPECT_EQ(v->x, 130);
+        EXPECT_EQ(v->y, k.end_y);
+    }
+}
+
 // The pull is never reset: vspd grows, and each frame's fall stops at its first pixel.
 TEST_F(NpcBody, PullOnLevelGroundKeepsTheHeight) {
     auto* v = villager(100, 0);

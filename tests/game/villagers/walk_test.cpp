@@ -61,6 +61,31 @@ TEST(Walk, AFrameOnATurnMarkerLengthensTheWalk) {
     EXPECT_FALSE(v->reversed) << "off the marker again";
 }
 
+// The walk ends just as the box enters a marker: Tessik stands there at once, the fish lady turns
+// and walks on until she is off it.
+TEST(Walk, TessikStopsOnAMarkerTheFishLadyOnlyOffIt) {
+    struct Case {
+        const char* villager;
+        int walk;
+        double stands_at;
+    };
+    const Case cases[] = {
+        {"obj_npc_tessik", 180, 380},
+        {"obj_npc_fish_lady", 250, 449},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.villager);
+        Rig s;
+        const double edge = villager_test::at_x + k.walk + 7; // its box's right edge then
+        const eng::Instance* v = s.start(
+            k.villager, false, "instance obj_turn_marker " + std::to_string(int(edge)) + " 128\n");
+        s.sim.run(k.walk);
+        EXPECT_EQ(v->x, villager_test::at_x + k.walk);
+        s.sim.run(10);
+        EXPECT_EQ(v->x, k.stands_at);
+    }
+}
+
 // A walker keeps its heading through a stand: the stand in the first cycle ends walking the same
 // way, and a turn in the second makes it face the other.
 TEST(Walk, FacingFollowsTheWalkAndTheSpritesFollowTheClock) {
