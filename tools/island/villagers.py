@@ -30,8 +30,9 @@ ROOM_VILLAGERS = {
     29: [("obj_npc_fairy_a", 0.35, False), ("obj_npc_fairy_b", 0.65, False)],
     32: [("obj_npc_crone", 0.5, False)],
     36: [("obj_npc_ilvane", 0.5, False)],
-    # the ending's room, beyond the last boss's key door: the princess and the gong beside her
-    76: [("obj_npc_ardwyn", 0.6, False), ("obj_ardwyn_gong", 0.45, False)],
+    # the ending's room, beyond the last boss's key door: the princess, and the gong just before
+    # her on the way in, where a swing at her finds it
+    76: [("obj_npc_ardwyn", 0.6, False), ("obj_ardwyn_gong", 0.53, False)],
 }
 WALK_HALF = 144   # a walker's way reaches at most this far either side of where it stands
 WALK_MIN = 48     # ... and at least this far, or it stands still between its markers
