@@ -1,4 +1,6 @@
-// Logic frame of a busy room: 200 movers stepping pixel by pixel against 5,000 terrain tiles.
+// Logic frame of a busy room: 200 movers stepping pixel by pixel against 5,000 terrain tiles;
+// the Draw and Draw GUI passes' ordering.
+#include "budget.hpp"
 #include "engine/runner.hpp"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +91,31 @@ void BM_PlaceMeetingIn5000Tiles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlaceMeetingIn5000Tiles);
+
+// Shown, at a depth of its own, with a Draw GUI that draws nothing.
+struct Shown : eng::Instance {
+    static constexpr int number = 101;
+    void draw_gui() override {}
+};
+
+// The Draw and Draw GUI passes over 500 instances at scattered depths, none drawing a pixel: the
+// cost of ordering and visiting them.
+void BM_DrawPasses500Instances(benchmark::State& state) {
+    eng::ContextScope scope;
+    eng::Runner runner;
+    eng::World& w = runner.world;
+    w.registry.add<Shown>("obj_shown");
+    w.start_empty_room(400, 400);
+    for (int i = 0; i < 500; ++i)
+        w.create(Shown::number, i % 400, i / 2.0, (i * 37) % 101);
+    const bench::FrameShare share;
+    for (auto _ : state) {
+        w.run_draw();
+        w.run_draw_gui();
+    }
+    share.report(state);
+}
+BENCHMARK(BM_DrawPasses500Instances)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

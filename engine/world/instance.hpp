@@ -3,18 +3,15 @@
 #pragma once
 
 #include "engine/collision/bbox.hpp"
-#include "engine/core/named_vars.hpp"
-#include "engine/core/value.hpp"
-#include "engine/world/events.hpp"
 
 #include <array>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace eng {
 
 class World;
+class NamedVars;
+struct AsyncEvent;
 
 // Alarm counters: set to n >= 1, the alarm's event runs n frames later; set to 0 it never runs.
 struct Alarms {

@@ -60,84 +60,80 @@ TEST(SubtitleLanguages, ALineThatBreaksItsLanguageIsCaught) {
     struct Case {
         int lang;
         std::string head; // the cue replaced: "KEY FRAME"
-        std::string line; // its new file line
+        std::string said; // its new line's text
         std::string fault;
+        std::string new_head = {}; // the new line's "KEY FRAME", where it differs
     };
     const Case cases[] = {
         // frames and blank cues
-        {2, "dashvel_1 88", "dashvel_1 60 \"Huile de lampe ! Corde !\"",
-         "fr.txt: dashvel_1: cue frames 1, 60, 135, 198, 342, not 1, 88, 135, 198, 342"},
-        {0, "ending 1920", "ending 1920 \"The end.\"",
-         "en.txt: ending 1920: should be a blank cue"},
-        {2, "ending 1", "ending 1 \"Le gong !\"", "fr.txt: ending 1: should be a blank cue"},
-        {3, "intro 606", "intro 606 \"\"", "ger.txt: intro 606: a blank cue where a line belongs"},
+        {2, "dashvel_1 88", "Huile de lampe ! Corde !",
+         "fr.txt: dashvel_1: cue frames 1, 60, 135, 198, 342, not 1, 88, 135, 198, 342",
+         "dashvel_1 60"},
+        {0, "ending 1920", "The end.", "en.txt: ending 1920: should be a blank cue"},
+        {2, "ending 1", "Le gong !", "fr.txt: ending 1: should be a blank cue"},
+        {3, "intro 606", "", "ger.txt: intro 606: a blank cue where a line belongs"},
         // characters
-        {6, "ending 1274", "ending 1274 \"Ура, Tarro!\"", "'T' is not a character"},
-        {6, "ending 1274", "ending 1274 \"Ёлки!\"", "'Ё' is not a character"},
-        {2, "ending 1244", "ending 1244 \"Hourra, Ardwyn !\"", "'w' is not a character"},
-        {3, "presklin_3 1", "presklin_3 1 \"Über den Gipfel.\"", "'Ü' is not a character"},
-        {3, "intro 1986", "intro 1986 \"Sein Name war Tarro 1.\"",
+        {6, "ending 1274", "Ура, Tarro!", "'T' is not a character"},
+        {6, "ending 1274", "Ёлки!", "'Ё' is not a character"},
+        {2, "ending 1244", "Hourra, Ardwyn !", "'w' is not a character"},
+        {3, "presklin_3 1", "Über den Gipfel.", "'Ü' is not a character"},
+        {3, "intro 1986", "Sein Name war Tarro 1.",
          "ger.txt: intro 1986: the characters '01' stand at their own cues only"},
-        {4, "intro 1986", "intro 1986 \"Zijn naam was Tarrö.\"",
+        {4, "intro 1986", "Zijn naam was Tarrö.",
          "nl.txt: intro 1986: the characters 'ö' stand at their own cues only, once each"},
-        {1, "intro 1986", "intro 1986 \"Se llamaba TARRÓ.\"", "'Ó' is not a character"},
+        {1, "intro 1986", "Se llamaba TARRÓ.", "'Ó' is not a character"},
         // spaces
-        {0, "presklin_3 1", "presklin_3 1 \"Welcome to the summit.\"",
+        {0, "presklin_3 1", "Welcome to the summit.",
          "en.txt: presklin_3 1: should end in two spaces"},
-        {5, "presklin_3 1", "presklin_3 1 \"Benvenuto in vetta.  \"",
-         "it.txt: presklin_3 1: 21 characters, not 24"},
-        {3, "intro 1986", "intro 1986 \"Sein Name  war Tarro.\"", "two spaces in a row"},
-        {2, "intro 1992", "intro 1992 \"Il s'appelait Tarro!\"", "no space before '!'"},
+        {5, "presklin_3 1", "Benvenuto in vetta.  ", "it.txt: presklin_3 1: 21 characters, not 24"},
+        {3, "intro 1986", "Sein Name  war Tarro.", "two spaces in a row"},
+        {2, "intro 1992", "Il s'appelait Tarro!", "no space before '!'"},
         // captions
-        {0, "intro 606", "intro 606 \"(thunder rolls) Boom!\"", "the parts CS, not C"},
-        {0, "intro 606", "intro 606 \"( thunder rolls)\"", "a space just inside"},
-        {0, "dashvel_4 336", "dashvel_4 336 \"Come closer, little hero? (cackles)\"",
+        {0, "intro 606", "(thunder rolls) Boom!", "the parts CS, not C"},
+        {0, "intro 606", "( thunder rolls)", "a space just inside"},
+        {0, "dashvel_4 336", "Come closer, little hero? (cackles)",
          "speech before a caption ends in '!' or '.'"},
-        {0, "dashvel_4 336", "dashvel_4 336 \"Come closer, little hero!(cackles)\"",
+        {0, "dashvel_4 336", "Come closer, little hero!(cackles)",
          "set off by other than one space"},
-        {3, "quolmar_1 280", "quolmar_1 280 \"Ein Auge. (Magenknurren) Verzeihung.\"",
-         "the parts SCS, not S"},
-        {4, "intro 606", "intro 606 \"(donder)\"", "'(' is not a character"},
-        {4, "intro 606", "intro 606 \"[boem!]\"", "a caption holds only letters and spaces"},
-        {4, "ostrel_1 702", "ostrel_1 702 \"[hatsjoe]\"", "a caption alone where speech belongs"},
-        {6, "intro 606", "intro 606 \"(раскат грома, потом еще один раскат)\"",
-         "a caption of 35 characters"},
-        {2, "intro 1992", "intro 1992 \"Il s'appelait Tarro (souffle).\"",
-         "'(' is not a character"},
+        {3, "quolmar_1 280", "Ein Auge. (Magenknurren) Verzeihung.", "the parts SCS, not S"},
+        {4, "intro 606", "(donder)", "'(' is not a character"},
+        {4, "intro 606", "[boem!]", "a caption holds only letters and spaces"},
+        {4, "ostrel_1 702", "[hatsjoe]", "a caption alone where speech belongs"},
+        {6, "intro 606", "(раскат грома, потом еще один раскат)", "a caption of 35 characters"},
+        {2, "intro 1992", "Il s'appelait Tarro (souffle).", "'(' is not a character"},
         // speakers
-        {5, "ending 1650", "ending 1650 \"Grazie, Tarro. Non è stato niente.\"",
+        {5, "ending 1650", "Grazie, Tarro. Non è stato niente.",
          "the two speakers' turns should each open"},
-        {3, "ending 1650", "ending 1650 \"- Danke, Tarro. - Ach, nichts.\"",
+        {3, "ending 1650", "- Danke, Tarro. - Ach, nichts.",
          "only the line of two speakers opens with a dash"},
         // lengths and named lines
-        {0, "wscar_1 144", "wscar_1 144 \"Morvak's men took my father.\"",
+        {0, "wscar_1 144", "Morvak's men took my father.",
          "en.txt: wscar_1 144: 28 characters and 28 bytes, not 75"},
         {6, "ostrel_3 1",
-         "ostrel_3 1 \"Маленький герой забрался на мою гору? Гори вместе со всеми остальными! "
-         "(рык)\"",
+         "Маленький герой забрался на мою гору? Гори вместе со всеми остальными! "
+         "(рык)",
          "ru.txt: ostrel_3 1: 76 characters and 137 bytes, not 78 and 141"},
         {6, "intro 1986",
-         "intro 1986 \"Его звали Тарро, и он был самым упрямым юношей во всем славном "
-         "Скарнвейле.\"",
+         "Его звали Тарро, и он был самым упрямым юношей во всем славном "
+         "Скарнвейле.",
          "ru.txt: 3 lines longer than 70 characters, not 2"},
-        {0, "wscar_4 273", "wscar_4 273 \"Yes\"", "3 characters, outside 4 to 75"},
-        {2, "dashvel_1 88", "dashvel_1 88 \"Corde !\"", "should repeat the line of dashvel_1 1"},
-        {0, "dashvel_1 1", "dashvel_1 1 \"Lamp oil.\"", "should read \"Lamp Oil.\""},
-        {2, "qbazaar_1 219", "qbazaar_1 219 \"Reste avec moi !\"",
-         "should be in capitals throughout"},
-        {3, "intro 1986", "intro 1986 \"Sein Name war Tarrooooooooooooooo.\"",
+        {0, "wscar_4 273", "Yes", "3 characters, outside 4 to 75"},
+        {2, "dashvel_1 88", "Corde !", "should repeat the line of dashvel_1 1"},
+        {0, "dashvel_1 1", "Lamp oil.", "should read \"Lamp Oil.\""},
+        {2, "qbazaar_1 219", "Reste avec moi !", "should be in capitals throughout"},
+        {3, "intro 1986", "Sein Name war Tarrooooooooooooooo.",
          "a run of 20 characters without a space"},
         // repeats
-        {0, "intro 1986", "intro 1986 \"Off you go!\"", "repeats the line of"},
-        {3, "caldry_lhouse_2 1", "caldry_lhouse_2 1 \"Oh, ich Arme!\"",
-         "should repeat the line of caldry_lhouse_1 1"},
-        {1, "intro 1986", "intro 1986 \"His name was Tarro.\"", "the same as the English line"},
+        {0, "intro 1986", "Off you go!", "repeats the line of"},
+        {3, "caldry_lhouse_2 1", "Oh, ich Arme!", "should repeat the line of caldry_lhouse_1 1"},
+        {1, "intro 1986", "His name was Tarro.", "the same as the English line"},
     };
     for (const Case& c : cases) {
+        const std::string line = (c.new_head.empty() ? c.head : c.new_head) + " \"" + c.said + "\"";
         SCOPED_TRACE(std::string(game::language_codes[static_cast<std::size_t>(c.lang)]) + ": " +
-                     c.line);
+                     line);
         std::vector<std::string> errors;
-        const game::SubtitleLines lines = with_line(c.lang, c.head, c.line, errors);
+        const game::SubtitleLines lines = with_line(c.lang, c.head, line, errors);
         ASSERT_TRUE(errors.empty()) << joined(errors);
         const subcheck::Faults f = subcheck::check_language(lines, c.lang);
         ASSERT_FALSE(f.empty());
