@@ -213,7 +213,7 @@ const HeroMoves& hero_moves() {
 
 TEST(DataPackage, EveryPointOfEveryRoomIsReachedFromEachArrivalAndBack) {
     EXPECT_NO_FAULTS(check_reach(package(), hero_moves(), game_tables().doors, other_arrivals(),
-                                 game::island::raft_rooms));
+                                 game::island::raft_rooms, island::floor_points));
 }
 
 TEST(DataPackage, SoundsNamedByTheGameExist) {
@@ -480,7 +480,9 @@ TEST(ReachFixture, PointsBeyondTheJumpOrWithoutAWayBack) {
     const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/reach");
     constexpr DoorRow doors[] = {
         {"obj_door_to_area_3_from_presklin", "fx_other", "fx_reach", 64, 192, nullptr}};
-    const Faults f = check_reach(p, hero_moves(), doors, {}, {});
+    constexpr FloorPoint made[] = {{"fx_reach", "obj_dashvel_1", 720, 176},
+                                   {"fx_reach", "obj_hurlok_l", 720, 176}};
+    const Faults f = check_reach(p, hero_moves(), doors, {}, {}, made);
     constexpr const char* from = "fx_reach.room:1: from obj_door_to_area_3_from_presklin (64, 192)";
     EXPECT_TRUE(
         has_fault(f, {from, "obj_door_to_shop_from_dashvel at (400, 161)", "cannot be reached"}))
@@ -489,5 +491,24 @@ TEST(ReachFixture, PointsBeyondTheJumpOrWithoutAWayBack) {
         << joined(f);
     EXPECT_TRUE(has_fault(f, {from, "no way back from obj_key_presklin_area_5 at (304, 264)"}))
         << joined(f);
-    EXPECT_EQ(f.size(), 3u) << joined(f); // the 46-pixel ledge's door, the villager up the ladder
+    EXPECT_TRUE(has_fault(f, {from, "obj_fire_diamond at (752, 184)", "cannot be reached"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {from, "obj_dashvel_1 at (720, 176) (made there) cannot be reached"}))
+        << joined(f);
+    // no fault for the 46-pixel ledge's door, the villager up the ladder, or an enemy
+    EXPECT_EQ(f.size(), 5u) << joined(f);
+}
+
+// A moving platform carries the hero over a chasm that no jump crosses; without it, the exit
+// beyond is out of reach.
+TEST(ReachFixture, APlatformCarriesTheHeroAlongItsRoute) {
+    const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/reach");
+    constexpr DoorRow doors[] = {
+        {"obj_door_to_area_3_from_presklin", "fx_other", "fx_ride", 64, 192, nullptr},
+        {"obj_door_to_area_3_from_presklin", "fx_other", "fx_walk", 64, 192, nullptr}};
+    const Faults f = check_reach(p, hero_moves(), doors, {}, {}, {});
+    EXPECT_FALSE(has_fault(f, {"fx_ride.room"})) << joined(f);
+    EXPECT_TRUE(
+        has_fault(f, {"fx_walk.room", "obj_tt_presklin_to_map at (560, 176)", "cannot be reached"}))
+        << joined(f);
 }

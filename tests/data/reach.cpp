@@ -5,6 +5,7 @@
 #include "game/bosses/boss.hpp"
 #include "game/hero/movement.hpp"
 #include "game/hero/player.hpp"
+#include "game/items/quest_items.hpp"
 #include "game/objects.hpp"
 #include "game/world/autodoors.hpp"
 #include "game/world/doors.hpp"
@@ -15,10 +16,13 @@
 #include "tests/support/game_fixture.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 namespace datacheck {
@@ -28,6 +32,9 @@ namespace datacheck {
 namespace {
 
 constexpr int flight_frames = 150; // longer than any drop in a room
+// Measured this far: by then every plan has switched and both speeds hold steady, so the
+// walk repeats the last frame.
+constexpr int measured_frames = 60;
 constexpr int plan_switches[] = {6, 14, 24};
 
 // Held left, nothing, right for the first k frames, then another; k = 0 holds d2 throughout.
@@ -55,7 +62,7 @@ Flight fly(support::GameSim& sim, const AirPlan& plan) {
     if (!plan.jump) floor->instance_destroy();
     hero->hspd = plan.h0;
     Flight f{plan, {}};
-    for (int t = 0; t < flight_frames; ++t) {
+    for (int t = 0; t < measured_frames; ++t) {
         const int d = t < plan.k ? plan.d1 : plan.d2;
         g.key_right = d > 0;
         g.key_left = d < 0;
@@ -318,12 +325,9 @@ public:
          const eng::SpriteInfo* sword)
         : g_(g), m_(m), points_(points), hits_(points.size()), rest_only_{drop_rest()} {
         for (const ReachPoint& pt : points) {
-            const int obj = g.p.object_of(pt.placed->object);
-            const eng::SpriteInfo* s = g.p.sprites.find(g.p.sprite_of(obj));
-            eng::BBox b = s ? eng::mask_bbox(s, pt.placed->x, pt.placed->y, pt.placed->xscale,
-                                             pt.placed->yscale)
-                            : eng::BBox{int(pt.placed->x), int(pt.placed->y), int(pt.placed->x),
-                                        int(pt.placed->y)};
+            const eng::SpriteInfo* s = g.p.sprites.find(g.p.sprite_of(pt.object));
+            const eng::BBox b = s ? eng::mask_bbox(s, pt.x, pt.y, pt.xscale, pt.yscale)
+                                  : eng::BBox{int(pt.x), int(pt.y), int(pt.x), int(pt.y)};
             boxes_.push_back({b.left, b.top, b.right, b.bottom});
         }
         if (sword) {
@@ -569,12 +573,14 @@ private:
         }
     }
 
-    // A rope thrown up from here that meets an anchor pulls the hero up two pixels a frame, at
-    // least twenty frames, until the anchor is 25 pixels below its origin; then it falls free.
+    // A rope thrown from beside the hero (8 pixels left, 15 up) that meets an anchor pulls the
+    // hero up two pixels a frame, twenty frames at least, until the anchor is 25 pixels below its
+    // origin; then it falls free. The climb is flown with the hero's box, the figure it shows then
+    // aside.
     void rope(int n, int x, int y) {
-        const int throw_x = x - 8, throw_y = y - 15;
-        if (!g_.layers[rope_anchor].any({throw_x - 8, throw_y - rope_reach, throw_x + 8, throw_y}))
-            return;
+        if (!rope_) return;
+        const eng::BBox b = eng::mask_bbox(rope_, x - 8, y - 15, 1, 1);
+        if (!g_.layers[rope_anchor].any({b.left, b.top, b.right, b.bottom})) return;
         int cy = y;
         for (int frames = 1; cy > -g_.r.height; ++frames) {
             cy -= 2;
@@ -583,8 +589,6 @@ private:
         current_ = n;
         flights(n, x, cy, m_.drops, 0);
     }
-
-    static constexpr int rope_reach = 100;
 
     const Grid& g_;
     const HeroMoves& m_;
@@ -597,6 +601,8 @@ private:
     std::vector<std::vector<TargetHit>> hits_;
     std::vector<std::size_t> pending_;
     std::vector<Flight> rest_only_; // a fall from rest, steered by nothing
+    const eng::SpriteInfo* rope_ =
+        g_.p.sprites.find(g_.p.sprite_of(g_.p.registry.number_of("obj_item_rope")));
     int current_ = -1;
 };
 
@@ -610,106 +616,142 @@ std::string point_text(double x, double y) {
 
 // ---- the points -----------------------------------------------------------------------------
 
-std::vector<ReachPoint> reach_points(const Package& p, const eng::Room& r) {
+namespace {
+
+// How the hero takes a point of this kind, or nothing for a kind that is no point.
+std::optional<ReachPoint::By> taken_by(const Package& p, int object) {
+    const eng::ObjectInfo* info = p.registry.find(object);
+    if (!info) return std::nullopt;
+    if (p.registry.is_a(object, p.registry.number_of("par_door"))) return ReachPoint::By::standing;
+    if (p.registry.is_a(object, p.registry.number_of("par_npc"))) return ReachPoint::By::touch;
+    if (!info->factory) return std::nullopt;
+    // the exits, keys, quest items, raft doors and bosses, by the classes the game runs
+    const std::unique_ptr<eng::Instance> probe = info->factory();
+    const eng::Instance* i = probe.get();
+    if (dynamic_cast<const game::obj_autodoor*>(i)) return ReachPoint::By::touch;
+    if (dynamic_cast<const game::obj_tt_to_map*>(i) || dynamic_cast<const game::obj_key*>(i) ||
+        dynamic_cast<const game::obj_quest_item*>(i) || dynamic_cast<const game::Boss*>(i))
+        return ReachPoint::By::strike;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<ReachPoint> reach_points(const Package& p, const eng::Room& r,
+                                     std::span<const FloorPoint> created) {
     std::vector<ReachPoint> out;
-    const int door = p.registry.number_of("par_door");
-    const int npc = p.registry.number_of("par_npc");
-    const int collectable = p.registry.number_of("par_collectable");
-    for (const Shape& s : p.shapes(r)) {
-        if (s.object < 0) continue;
-        const std::string& name = s.placed->object;
-        const eng::ObjectInfo* info = p.registry.find(s.object);
-        if (!info) continue;
-        ReachPoint pt{s.placed, name, ReachPoint::By::touch};
-        if (p.registry.is_a(s.object, door)) {
-            pt.by = ReachPoint::By::standing;
-        } else if (p.registry.is_a(s.object, npc)) {
-            pt.by = ReachPoint::By::touch;
-        } else if (p.registry.is_a(s.object, collectable)) {
-            pt.by = ReachPoint::By::strike;
-        } else if (info->factory) {
-            // the exits, keys, quest items, raft doors and bosses, by the classes the game runs
-            const std::unique_ptr<eng::Instance> probe = info->factory();
-            const eng::Instance* i = probe.get();
-            if (dynamic_cast<const game::obj_autodoor*>(i))
-                pt.by = ReachPoint::By::touch;
-            else if (dynamic_cast<const game::obj_tt_to_map*>(i) ||
-                     dynamic_cast<const game::obj_key*>(i) || dynamic_cast<const game::Boss*>(i))
-                pt.by = ReachPoint::By::strike;
-            else
-                continue;
-        } else {
-            continue;
-        }
-        out.push_back(pt);
+    for (const Shape& s : p.shapes(r))
+        if (const auto by = s.object >= 0 ? taken_by(p, s.object) : std::nullopt)
+            out.push_back(
+                {s.placed->object, s.object, s.x, s.y, s.xscale, s.yscale, s.placed->line, *by});
+    for (const FloorPoint& f : created) {
+        const int object = p.registry.number_of(f.object);
+        if (f.room != r.name || object < 0) continue;
+        if (const auto by = taken_by(p, object))
+            out.push_back({f.object, object, double(f.x), double(f.y), 1, 1, 0, *by});
     }
     return out;
 }
 
 // ---- the check ------------------------------------------------------------------------------
 
-Faults check_reach(const Package& p, const HeroMoves& moves, std::span<const DoorRow> doors,
-                   std::span<const Arrival> others, std::span<const game::RaftRoom> rafts) {
+namespace {
+
+struct Start {
+    int x, y;
+    std::string by;
+};
+
+// One room walked from all its arrivals at once, then judged from each.
+Faults walk_room(const Package& p, const eng::Room& r, const HeroMoves& moves,
+                 const std::vector<Start>& starts, const std::vector<ReachPoint>& points,
+                 std::span<const game::RaftRoom> rafts, const eng::SpriteInfo* sword) {
     Faults out;
+    Grid g(p, r);
+    add_carriers(g, rafts);
+    g.fill_flags();
+    Walk walk(g, moves, points, sword);
+    std::vector<int> nodes, valid;
+    for (const Start& s : starts) {
+        nodes.push_back(walk.arrive(s.x, s.y));
+        if (nodes.back() >= 0) valid.push_back(nodes.back());
+    }
+    walk.explore(valid);
+    const auto has = [](const std::vector<bool>& v, int n) {
+        return n >= 0 && std::size_t(n) < v.size() && v[n];
+    };
+    for (std::size_t a = 0; a < starts.size(); ++a) {
+        if (nodes[a] < 0) continue; // told by check_arrivals
+        const std::string from =
+            r.file + ":1: from " + starts[a].by + " " + point_text(starts[a].x, starts[a].y) + ": ";
+        const std::vector<bool> fwd = walk.reach({nodes[a]}, false);
+        std::vector<int> homes{nodes[a]};
+        if (starts[a].by.starts_with("obj_autodoor")) walk.carried(homes);
+        const std::vector<bool> back = walk.reach(homes, true);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const ReachPoint& pt = points[i];
+            const std::string what =
+                pt.what + " at " + point_text(pt.x, pt.y) +
+                (pt.line > 0 ? " (line " + std::to_string(pt.line) + ")" : " (made there)");
+            bool reached = false, returns = false;
+            for (const TargetHit& h : walk.hits(i))
+                if (has(fwd, h.from)) {
+                    reached = true;
+                    returns = returns || has(back, h.to);
+                }
+            if (!reached)
+                out.push_back(from + what + " cannot be reached");
+            else if (!returns)
+                out.push_back(from + "no way back from " + what);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Faults check_reach(const Package& p, const HeroMoves& moves, std::span<const DoorRow> doors,
+                   std::span<const Arrival> others, std::span<const game::RaftRoom> rafts,
+                   std::span<const FloorPoint> created) {
     const eng::SpriteInfo* sword =
         p.sprites.find(p.sprite_of(p.registry.number_of("obj_player_attack")));
     if (!p.hero()) return {"the hero has no sprite to walk with"};
-    std::vector<const eng::Room*> rooms;
-    p.rooms.each([&](const eng::Room& r) { rooms.push_back(&r); });
-    for (const eng::Room* r : rooms) {
-        struct Start {
-            int x, y;
-            std::string by;
-        };
+    struct Job {
+        const eng::Room* room;
         std::vector<Start> starts;
+        std::vector<ReachPoint> points;
+        Faults faults;
+    };
+    std::vector<Job> jobs;
+    p.rooms.each([&](const eng::Room& r) {
+        Job j{&r, {}, {}, {}};
         for (const DoorRow& d : doors)
-            if (d.dest == r->name) starts.push_back({d.x, d.y, d.door});
+            if (d.dest == r.name) j.starts.push_back({d.x, d.y, d.door});
         for (const Arrival& a : others)
-            if (a.room == r->name) starts.push_back({a.x, a.y, a.by});
-        if (starts.empty()) continue;
-        const std::vector<ReachPoint> points = reach_points(p, *r);
-        Grid g(p, *r);
-        add_carriers(g, rafts);
-        g.fill_flags();
-        Walk walk(g, moves, points, sword);
-        std::vector<int> nodes;
-        for (const Start& s : starts) {
-            const int n = walk.arrive(s.x, s.y);
-            nodes.push_back(n);
-        }
-        std::vector<int> valid;
-        for (int n : nodes)
-            if (n >= 0) valid.push_back(n);
-        walk.explore(valid);
-        for (std::size_t a = 0; a < starts.size(); ++a) {
-            const std::string from = r->file + ":1: from " + starts[a].by + " " +
-                                     point_text(starts[a].x, starts[a].y) + ": ";
-            if (nodes[a] < 0) continue; // told by check_arrivals
-            const std::vector<bool> fwd = walk.reach({nodes[a]}, false);
-            // The way back from a raft door's arrival is the raft that carried the hero in.
-            std::vector<int> homes{nodes[a]};
-            if (starts[a].by.starts_with("obj_autodoor")) walk.carried(homes);
-            const std::vector<bool> back = walk.reach(homes, true);
-            auto has = [](const std::vector<bool>& v, int n) {
-                return std::size_t(n) < v.size() && v[n];
-            };
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const ReachPoint& pt = points[i];
-                const std::string what = pt.what + " at " + point_text(pt.placed->x, pt.placed->y) +
-                                         " (line " + std::to_string(pt.placed->line) + ")";
-                bool reached = false, returns = false;
-                for (const TargetHit& h : walk.hits(i))
-                    if (has(fwd, h.from)) {
-                        reached = true;
-                        returns = returns || has(back, h.to);
-                    }
-                if (!reached)
-                    out.push_back(from + what + " cannot be reached");
-                else if (!returns)
-                    out.push_back(from + "no way back from " + what);
-            }
-        }
-    }
+            if (a.room == r.name) j.starts.push_back({a.x, a.y, a.by});
+        if (j.starts.empty()) return;
+        // made here, on one thread: the shapes' cache fills and the points' classes are probed
+        p.shapes(r);
+        j.points = reach_points(p, r, created);
+        jobs.push_back(std::move(j));
+    });
+    // The rooms are walked apart, a few at a time; each reads the package alone.
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].faults =
+                walk_room(p, *jobs[i].room, moves, jobs[i].starts, jobs[i].points, rafts, sword);
+    };
+    const unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < n; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    Faults out;
+    for (const Job& j : jobs)
+        out.insert(out.end(), j.faults.begin(), j.faults.end());
     return out;
 }
 

@@ -44,17 +44,23 @@ HeroMoves measure_hero_moves();
 
 // A point of a room the hero must reach.
 struct ReachPoint {
-    const eng::PlacedInstance* placed;
-    std::string what;
+    std::string what; // the object's name
+    int object = -1;
+    double x = 0, y = 0, xscale = 1, yscale = 1;
+    int line = 0;                                 // in the room file; 0 for what the game creates
     enum class By { standing, touch, strike } by; // doors are entered standing in them
 };
 
-// The points of a room: doors and raft doors, exits, keys, quest items, villagers and bosses.
-std::vector<ReachPoint> reach_points(const Package& p, const eng::Room& r);
+// The points of a room: its doors, exits, keys, quest items, villagers and bosses, and the exits,
+// keys and bosses the game creates there among `created`.
+std::vector<ReachPoint> reach_points(const Package& p, const eng::Room& r,
+                                     std::span<const FloorPoint> created);
 
 // From every arrival of every room (the doors' and the others'), every point of the room can be
-// reached and the arrival reached again from it.
+// reached and the arrival reached again from it. A raft door's arrival is reached again on the
+// raft that carried the hero in.
 Faults check_reach(const Package& p, const HeroMoves& moves, std::span<const DoorRow> doors,
-                   std::span<const Arrival> others, std::span<const game::RaftRoom> rafts);
+                   std::span<const Arrival> others, std::span<const game::RaftRoom> rafts,
+                   std::span<const FloorPoint> created);
 
 } // namespace datacheck
