@@ -20,6 +20,9 @@ const Playthrough playthroughs[] = {
     {"Dashvel", "dashvel.play"},
     {"Ashmere", "ashmere.play"},
     {"QuillmereFalls", "quillmere.play"},
+    {"QuibbardBazaar", "quibbard.play"},
+    {"Brassgar", "brassgar.play"},
+    {"Wrenscar", "wrenscar.play"},
 };
 
 class Road : public testing::TestWithParam<Playthrough> {};
