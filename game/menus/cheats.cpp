@@ -12,7 +12,9 @@
 #include "game/world/faces.hpp"
 #include "game/world/map_cursor.hpp"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -105,8 +107,11 @@ void obj_cheat::step() {
 void obj_cheat::draw_gui() {
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_valign(eng::fa_top);
-    eng::draw_text(6, 8, "cheattime:");
-    eng::draw_text(45, 8, std::to_string(static_cast<long>(cheat_counter)));
+    constexpr std::string_view label = "cheattime:";
+    eng::draw_text(6, 8, label);
+    // The spot at 45 fits a narrow font; the menus' font would run the count into the label.
+    const double count_x = std::max(45.0, 6 + eng::string_width(label));
+    eng::draw_text(count_x, 8, std::to_string(static_cast<long>(cheat_counter)));
 }
 
 // Every lockable face of the world map opens.

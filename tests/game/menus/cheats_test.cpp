@@ -1,10 +1,14 @@
 // The cheat codes: each sequence within its window, the shared window, the once-per-run codes and
 // the refusal in hero mode.
 #include "engine/audio/audio.hpp"
+#include "engine/gfx/draw.hpp"
 #include "game/menus/cheats.hpp"
 #include "tests/game/menus/menu_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -128,6 +132,36 @@ TEST(Cheats, RefusedInHeroModeWithTheBox) {
         EXPECT_FALSE(rig.sim.world().exists(game::obj_no_cheat::number));
         EXPECT_TRUE(rig.watcher->active());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The window's count sits past its label in the menus' own font, which is wider than the fixed
+// spot was laid out for.
+TEST(Cheats, CountClearsItsLabelInTheGameFont) {
+    constexpr int main_menu_room = 4;
+    support::GameSim sim(support::GameSim::Data::Package);
+    ASSERT_TRUE(sim.start_without_hero(main_menu_room));
+    sim.run(1);
+    auto* watcher = sim.world().first(game::obj_cheat::number);
+    ASSERT_NE(watcher, nullptr);
+    static_cast<game::obj_cheat*>(watcher)->cheat_counter = 120;
+    sim.log_draws().run(1);
+    double label_end = -1, count_x = -1;
+    for (const std::string& line : sim.draw_log()) {
+        if (line.find("text=\"cheattime:\"") != std::string::npos) {
+            eng::draw_set_font(static_cast<int>(sim.g().font));
+            label_end = 6 + eng::string_width("cheattime:");
+        } else if (label_end >= 0 && count_x < 0 &&
+                   line.find("text=\"119\"") != std::string::npos) {
+            count_x = std::stod(line.substr(line.find(" x=") + 3));
+        }
+    }
+    ASSERT_GE(label_end, 45) << "the game's font is wider than the spot's";
+    EXPECT_GE(count_x, label_end);
+    sim.log_draws(false);
 }
 
 } // namespace
