@@ -598,9 +598,16 @@ Faults Search::goals() {
             if (std::string_view(name).starts_with("item_unlocked_") && !on(m))
                 out.push_back(std::string("progression: ") + name + " is never set");
     });
-    if (!ending_)
+    if (!ending_) {
+        const auto gong = std::find_if(things_.begin(), things_.end(), [&](const Thing& t) {
+            return object_name(t.object) == "obj_ardwyn_gong";
+        });
         out.push_back(
-            "progression: the ending is never reached: no reached room holds obj_ardwyn_gong");
+            gong == things_.end()
+                ? "progression: the ending is never reached: no room holds obj_ardwyn_gong"
+                : "progression: the ending is never reached: obj_ardwyn_gong in " +
+                      room_name(gong->room) + " is never struck");
+    }
     for (const auto& [what, why] : blocked_)
         out.push_back("progression: cannot " + what + ": " + why);
     return out;

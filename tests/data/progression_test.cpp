@@ -103,7 +103,7 @@ std::vector<std::string> still_missing(const Rules& r, const Faults& faults) {
     if (r.goods.empty()) out.push_back("the shop's goods and prices are not in the game yet");
     for (const std::string& f : faults)
         if (f.find("no villager stands in") != std::string::npos ||
-            f.find("no reached room holds obj_ardwyn_gong") != std::string::npos)
+            f.find("no room holds obj_ardwyn_gong") != std::string::npos)
             out.push_back(f);
     return out;
 }
