@@ -281,7 +281,17 @@ std::string Search::obtain(double Globals::*amount, double need, bool buy) {
         for (const SaleGood& s : r_.goods)
             for (const auto& [room, obj] : shop_goods_)
                 if (s.amount == amount && obj == s.object) good = &s, where = room;
-        if (!good) return name + " " + number_text(need) + " needed, no reached shop sells it";
+        if (!good) {
+            const bool placed =
+                std::any_of(r_.goods.begin(), r_.goods.end(), [&](const SaleGood& s) {
+                    return s.amount == amount &&
+                           std::any_of(things_.begin(), things_.end(),
+                                       [&](const Thing& t) { return t.object == s.object; });
+                });
+            return name + " " + number_text(need) +
+                   (placed ? " needed, no reached shop sells it"
+                           : " needed, no room places a good that sells it");
+        }
         if (g_.rubie_amt < good->price)
             return name + " " + number_text(need) + " needed: " + object_name(good->object) +
                    " costs " + number_text(good->price) + ", the rubies collected so far leave " +

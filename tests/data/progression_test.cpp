@@ -103,6 +103,7 @@ std::vector<std::string> still_missing(const Rules& r, const Faults& faults) {
     if (r.goods.empty()) out.push_back("the shop's goods and prices are not in the game yet");
     for (const std::string& f : faults)
         if (f.find("no villager stands in") != std::string::npos ||
+            f.find("no room places a good") != std::string::npos ||
             f.find("no room holds obj_ardwyn_gong") != std::string::npos)
             out.push_back(f);
     return out;
@@ -135,8 +136,8 @@ TEST(ProgressionFixture, ABrokenChainFailsWithTheStepThatCannotBeMade) {
         const char* fault;
     } cases[] = {
         {false, worth_5,
-         "progression: cannot break obj_skullwall_fdolv in fx_hall: bomb_amt 1 needed, no reached "
-         "shop sells it (or item_unlocked_gloves_of_power)"},
+         "progression: cannot break obj_skullwall_fdolv in fx_hall: bomb_amt 1 needed, no room "
+         "places a good that sells it (or item_unlocked_gloves_of_power)"},
         {true, worth_5,
          "progression: cannot break obj_skullwall_fdolv in fx_hall: bomb_amt 1 needed: "
          "obj_shop_bombs costs 20, the rubies collected so far leave 10 (or "
@@ -180,7 +181,8 @@ TEST(ProgressionFixture, ADarkRoomWantsTheLanternAndItsOil) {
         const char* why;
     } cases[] = {
         {true, false, "fx_cellar is dark and lanterntype is 0"},
-        {false, true, "fx_cellar is dark: lampoil_amt 1 needed, no reached shop sells it"},
+        {false, true,
+         "fx_cellar is dark: lampoil_amt 1 needed, no room places a good that sells it"},
     };
     for (const auto& c : cases) {
         const Progress got =
