@@ -8,8 +8,7 @@
 #include "game/world/barrier_rope.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -67,8 +66,8 @@ std::string value_text(const Value& v) {
 bool progress_global(std::string_view n) {
     auto ends = [&](std::string_view e) { return n.size() > e.size() && n.ends_with(e); };
     return n.starts_with("item_unlocked_") || n.starts_with("face_unlocked_") || ends("_key") ||
-           ends("_dead") || ends("_destroyed") || ends("_skullwall_destroyed") ||
-           n == "swordtype" || n == "shieldtype" || n == "lanterntype";
+           ends("_dead") || ends("_destroyed") || n == "swordtype" || n == "shieldtype" ||
+           n == "lanterntype";
 }
 
 std::map<std::string, std::string> progress_of(Globals& g) {
