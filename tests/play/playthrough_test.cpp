@@ -23,6 +23,7 @@ const Playthrough playthroughs[] = {
     {"QuibbardBazaar", "quibbard.play"},
     {"Brassgar", "brassgar.play"},
     {"Wrenscar", "wrenscar.play"},
+    {"Quolmar", "quolmar.play"},
 };
 
 class Road : public testing::TestWithParam<Playthrough> {};
