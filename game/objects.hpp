@@ -45,7 +45,7 @@ struct Factory {
 
 namespace detail {
 template <class T> std::unique_ptr<eng::Instance> create_instance() {
-    return std::make_unique<T>();
+    return eng::Instance::make_of<T>();
 }
 template <class T> constexpr int class_number() {
     if constexpr (requires { T::number; })

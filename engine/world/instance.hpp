@@ -5,6 +5,8 @@
 #include "engine/collision/bbox.hpp"
 
 #include <array>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -154,6 +156,16 @@ public:
     // The built-in ones are listed by instance_fields.
     virtual void list_vars(NamedVars& /*out*/) {}
 
+    // A new instance of T that knows whether T keeps the default Draw and Draw GUI, so that the
+    // passes skip what draws nothing; the factories make instances so. One made otherwise is
+    // visited in both passes.
+    template <class T> static std::unique_ptr<Instance> make_of() {
+        std::unique_ptr<Instance> made = std::make_unique<T>();
+        made->default_draw_ = std::is_same_v<decltype(&T::draw), void (Instance::*)()>;
+        made->default_draw_gui_ = std::is_same_v<decltype(&T::draw_gui), void (Instance::*)()>;
+        return made;
+    }
+
 private:
     friend class World;
     template <class T> friend class BoxVar;
@@ -168,8 +180,10 @@ private:
     long serial_ = 0; // creation order across the whole run
     bool destroyed_ = false;
     bool active_ = true;
-    bool outside_room_ = false; // box lay wholly outside the room at the last test
-    bool created_ = false;      // Create has run
+    bool outside_room_ = false;     // box lay wholly outside the room at the last test
+    bool created_ = false;          // Create has run
+    bool default_draw_ = false;     // its class keeps Instance::draw, set by make_of
+    bool default_draw_gui_ = false; // its class keeps Instance::draw_gui, set by make_of
     double last_direction_ = 0;
     // Spatial grid bookkeeping: terrain is placed once, the rest follows box_changed
     BBox grid_box_{};

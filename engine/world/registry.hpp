@@ -39,7 +39,7 @@ public:
     template <class T> void add(std::string name, ObjectInfo info = {}) {
         info.number = T::number;
         info.name = std::move(name);
-        info.factory = [] { return std::unique_ptr<Instance>(new T()); };
+        info.factory = [] { return T::template make_of<T>(); };
         add(std::move(info));
     }
     void add(ObjectInfo info);

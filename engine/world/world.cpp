@@ -528,15 +528,20 @@ bool World::drawn_still_holds() {
 void World::run_draw() {
     sort_drawn();
     // by index: an event must not leave a dangling iterator behind
-    for (std::size_t k = 0; k < drawn_.size(); ++k)
-        if (Instance* i = drawn_[k].first; i->active()) dispatch(*i, [](Instance& s) { s.draw(); });
+    for (std::size_t k = 0; k < drawn_.size(); ++k) {
+        Instance* i = drawn_[k].first;
+        // the default Draw of an instance without a sprite draws nothing; the sprite is read
+        // now, since a Draw before may have given it one
+        if (!i->active() || (i->default_draw_ && i->sprite_index < 0)) continue;
+        dispatch(*i, [](Instance& s) { s.draw(); });
+    }
 }
 
 // Draw events may have made, shown, hidden or moved instances in depth: then sorted anew.
 void World::run_draw_gui() {
     if (!drawn_still_holds()) sort_drawn();
     for (std::size_t k = 0; k < drawn_.size(); ++k)
-        if (Instance* i = drawn_[k].first; i->active())
+        if (Instance* i = drawn_[k].first; i->active() && !i->default_draw_gui_)
             dispatch(*i, [](Instance& s) { s.draw_gui(); });
 }
 

@@ -32,6 +32,11 @@ public:
 };
 using Low = Actor<1>;
 using High = Actor<2>;
+// A type with the default Draw and Draw GUI.
+class Plain : public Instance {
+public:
+    static constexpr int number = 3;
+};
 
 constexpr Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
 
@@ -41,6 +46,7 @@ protected:
         log_set_quiet(true);
         world.registry.add<Low>("obj_low");
         world.registry.add<High>("obj_high");
+        world.registry.add<Plain>("obj_plain");
         SpriteInfo dot; // one opaque pixel
         dot.number = 0;
         dot.name = "spr_dot";
@@ -153,6 +159,19 @@ TEST_F(FrameDraw, DrawGuiOrderFollowsWhatTheDrawEventsChanged) {
         const std::vector<int> want = c.gui(*a, *b, *d);
         EXPECT_EQ(drawn_by(true), want);
     }
+}
+
+// The passes pass by only what draws nothing: an instance of a type with the default Draw
+// draws the sprite it has at its turn, even one that a Draw before it gave it in that pass.
+TEST_F(FrameDraw, DefaultDrawDrawsTheSpriteItHasAtItsTurn) {
+    Plain* p = make<Plain>(5, 5, 0);
+    Low* before = make<Low>(1, 1, 10); // deeper: drawn first
+    before->on_draw = [p](Low&) { p->sprite_index = 0; };
+    frame();
+    EXPECT_EQ(drawn_by(false), (std::vector<int>{p->id}));
+    before->on_draw = [p](Low&) { p->sprite_index = -1; };
+    frame();
+    EXPECT_TRUE(drawn_by(false).empty()) << "no sprite at its turn: nothing drawn";
 }
 
 TEST_F(FrameDraw, DrawStateCarriesAcrossInstancesAndFrames) {
