@@ -499,15 +499,18 @@ TEST(ReachFixture, PointsBeyondTheJumpOrWithoutAWayBack) {
     EXPECT_EQ(f.size(), 5u) << joined(f);
 }
 
-// A moving platform carries the hero over a chasm that no jump crosses; without it, the exit
-// beyond is out of reach.
-TEST(ReachFixture, APlatformCarriesTheHeroAlongItsRoute) {
+// A moving platform carries the hero over a chasm that no jump crosses (without it the exit
+// beyond is out of reach), and a rope caught on an anchor pulls it up to a shelf that no jump
+// reaches.
+TEST(ReachFixture, PlatformsAndRopesCarryTheHero) {
     const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/reach");
     constexpr DoorRow doors[] = {
         {"obj_door_to_area_3_from_presklin", "fx_other", "fx_ride", 64, 192, nullptr},
-        {"obj_door_to_area_3_from_presklin", "fx_other", "fx_walk", 64, 192, nullptr}};
+        {"obj_door_to_area_3_from_presklin", "fx_other", "fx_walk", 64, 192, nullptr},
+        {"obj_door_to_area_3_from_presklin", "fx_other", "fx_rope", 64, 192, nullptr}};
     const Faults f = check_reach(p, hero_moves(), doors, {}, {}, {});
     EXPECT_FALSE(has_fault(f, {"fx_ride.room"})) << joined(f);
+    EXPECT_FALSE(has_fault(f, {"fx_rope.room"})) << joined(f);
     EXPECT_TRUE(
         has_fault(f, {"fx_walk.room", "obj_tt_presklin_to_map at (560, 176)", "cannot be reached"}))
         << joined(f);

@@ -515,7 +515,8 @@ private:
             return;
         }
         const StepKindsAt at{g_};
-        // a pixel each way, by the End Step's rule; off an edge the hero falls, still running
+        // No crouch is walked: it changes no box that walls or floors see (only the hit box).
+        // A pixel each way, by the End Step's rule; off an edge the hero falls, still running.
         bool edge_here = false;
         for (const int d : {-1, 1}) {
             double x = me.x, y = me.y;
