@@ -211,10 +211,22 @@ const HeroMoves& hero_moves() {
     return m;
 }
 
-TEST(DataPackage, EveryPointOfEveryRoomIsReachedFromEachArrivalAndBack) {
+// One region a test, so that they run side by side.
+class RegionReach : public ::testing::TestWithParam<game::RegionEntry> {};
+
+TEST_P(RegionReach, EveryPointOfEveryRoomIsReachedFromEachArrivalAndBack) {
+    const std::string_view first = GetParam().room;
+    const std::string_view region = first.substr(0, first.find("_area_"));
     EXPECT_NO_FAULTS(check_reach(package(), hero_moves(), game_tables().doors, other_arrivals(),
-                                 game::island::raft_rooms, island::floor_points));
+                                 game::island::raft_rooms, island::floor_points,
+                                 std::string(region) + "_area_"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Island, RegionReach, ::testing::ValuesIn(game::island::regions),
+                         [](const auto& row) {
+                             const std::string_view r = row.param.room;
+                             return std::string(r.substr(0, r.find("_area_")));
+                         });
 
 TEST(DataPackage, SoundsNamedByTheGameExist) {
     EXPECT_NO_FAULTS(check_named_sounds(package(), game_dir));

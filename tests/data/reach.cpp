@@ -32,10 +32,11 @@ namespace datacheck {
 namespace {
 
 constexpr int flight_frames = 150; // longer than any drop in a room
-// Measured this far: by then every plan has switched and both speeds hold steady, so the
-// walk repeats the last frame.
+// vspd is measured this far, by when it holds at the fall's top speed; hspd holds from a dozen
+// frames after a plan's last switch, so each plan is run that far and its last hspd kept.
 constexpr int measured_frames = 60;
-constexpr int plan_switches[] = {6, 14, 24};
+constexpr int settle_frames = 12;
+constexpr int plan_switches[] = {8, 20};
 
 // Held left, nothing, right for the first k frames, then another; k = 0 holds d2 throughout.
 std::vector<AirPlan> plans(bool jump, std::span<const double> starts) {
@@ -62,7 +63,9 @@ Flight fly(support::GameSim& sim, const AirPlan& plan) {
     if (!plan.jump) floor->instance_destroy();
     hero->hspd = plan.h0;
     Flight f{plan, {}};
-    for (int t = 0; t < measured_frames; ++t) {
+    const int frames =
+        plan.d1 == 0 && plan.d2 == 0 && plan.k == 0 ? measured_frames : plan.k + settle_frames;
+    for (int t = 0; t < frames; ++t) {
         const int d = t < plan.k ? plan.d1 : plan.d2;
         g.key_right = d > 0;
         g.key_left = d < 0;
@@ -80,19 +83,21 @@ HeroMoves measure_hero_moves() {
     HeroMoves m;
     support::GameSim sim(support::GameSim::Data::Package);
     constexpr double jump_starts[] = {0, 2};
-    constexpr double drop_starts[] = {0, 0.8, 2};
+    constexpr double drop_starts[] = {0, 2};
     for (const AirPlan& p : plans(true, jump_starts))
         m.jumps.push_back(fly(sim, p));
     for (const AirPlan& p : plans(false, drop_starts))
         m.drops.push_back(fly(sim, p));
-    for (const Flight& f : m.drops) {
-        if (!eng::eq(f.plan.h0, 0) || f.plan.k != 0) continue;
-        for (const AirFrame& a : f.frames)
-            m.run_from_rest[f.plan.d2 + 1].push_back(a.hspd);
-        if (f.plan.d2 == 0)
-            for (const AirFrame& a : f.frames)
-                m.fall_from_rest.push_back(a.vspd);
-    }
+    for (const auto& [list, fall] : {std::pair{&m.jumps, &m.rise}, {&m.drops, &m.fall_from_rest}})
+        for (const Flight& f : *list) {
+            if (!eng::eq(f.plan.h0, 0) || f.plan.k != 0) continue;
+            if (list == &m.drops)
+                for (const AirFrame& a : f.frames)
+                    m.run_from_rest[f.plan.d2 + 1].push_back(a.hspd);
+            if (f.plan.d2 == 0)
+                for (const AirFrame& a : f.frames)
+                    fall->push_back(a.vspd);
+        }
     return m;
 }
 
@@ -161,13 +166,14 @@ struct Grid {
     const Package& p;
     const eng::Room& r;
     std::vector<Layer> layers;
-    Box hero0{};                                      // the hero's box at (0, 0)
-    std::unordered_map<std::int64_t, int> on_carrier; // standing spot -> carrier
+    Box hero0{};                 // the hero's box at (0, 0)
+    std::vector<int> on_carrier; // standing spot -> carrier, -1 for none; the room's pixels
     std::vector<Carrier> carriers;
 
     Grid(const Package& pk, const eng::Room& room) : p(pk), r(room) {
         const eng::BBox hb = eng::mask_bbox(p.hero(), 0, 0, 1, 1);
         hero0 = {hb.left, hb.top, hb.right, hb.bottom};
+        on_carrier.assign(std::size_t(r.width) * r.height, -1);
         // The Wrenscar barrier stands only until the winged helmet is had, which the progression
         // check proves comes first: its room is walked with it gone.
         const int barrier = p.registry.number_of("wrensk_wh_barrier");
@@ -226,10 +232,9 @@ struct Grid {
     }
     bool stands(int x, int y) const { return flag(x, y, f_stands, &Grid::stands_slow); }
     bool deadly(int x, int y) const { return flag(x, y, f_deadly, &Grid::deadly_slow); }
-    int carrier_at(int x, int y) const {
-        const auto it = on_carrier.find(key_of(x, y));
-        return it == on_carrier.end() ? -1 : it->second;
-    }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < r.width && y < r.height; }
+    std::size_t at(int x, int y) const { return std::size_t(y) * r.width + x; }
+    int carrier_at(int x, int y) const { return inside(x, y) ? on_carrier[at(x, y)] : -1; }
     // checkBelow: each ground kind in turn, one pixel below and not one above.
     bool stands_slow(int x, int y) const {
         for (Kind k : {solid, ramp_solid, ladder_floor, ramp})
@@ -274,7 +279,7 @@ void add_carrier(Grid& g, const std::string& what, const eng::SpriteInfo& s,
         const int y = b.top - 1 - g.hero0.b;
         // every x stands; the ride reaches the ends and the middle, every fourth place
         for (int x = b.left - g.hero0.r; x <= b.right - g.hero0.l; ++x) {
-            g.on_carrier.emplace(key_of(x, y), index);
+            if (g.inside(x, y) && g.on_carrier[g.at(x, y)] < 0) g.on_carrier[g.at(x, y)] = index;
             const bool end =
                 x == b.left - g.hero0.r || x == b.right - g.hero0.l || x == (b.left + b.right) / 2;
             if (end && (i % 4 == 0 || i + 1 == places.size())) c.spots.emplace_back(x, y);
@@ -404,15 +409,22 @@ public:
     }
 
 private:
+    // Nodes by place: a flat table over the room's pixels, a map for a hero partly outside it.
     int id(int x, int y, bool ladder) {
-        const std::int64_t k = key_of(x, y) * 2 + (ladder ? 1 : 0);
-        const auto [it, fresh] = ids_.emplace(k, int(nodes_.size()));
-        if (fresh) {
+        int* slot = nullptr;
+        if (g_.inside(x, y)) {
+            if (ids_.empty()) ids_.assign(2 * std::size_t(g_.r.width) * g_.r.height, -1);
+            slot = &ids_[2 * g_.at(x, y) + (ladder ? 1 : 0)];
+        } else {
+            slot = &outside_.try_emplace(key_of(x, y) * 2 + (ladder ? 1 : 0), -1).first->second;
+        }
+        if (*slot < 0) {
+            *slot = int(nodes_.size());
             nodes_.push_back({x, y, ladder});
             edges_.emplace_back();
             expanded_.push_back(false);
         }
-        return it->second;
+        return *slot;
     }
     int standing(int x, int y) { return id(x, y, false); }
 
@@ -454,7 +466,13 @@ private:
         const StepKindsAt at{g_};
         const int from = current_;
         for (int t = 0; t < flight_frames; ++t) {
-            const AirFrame& a = f.frames[std::min<std::size_t>(t, f.frames.size() - 1)];
+            // past its own frames a plan keeps its last hspd and falls as every plan does
+            const std::vector<double>& vert = f.plan.jump ? m_.rise : m_.fall_from_rest;
+            const AirFrame a =
+                std::size_t(t) < f.frames.size()
+                    ? f.frames[t]
+                    : AirFrame{f.frames.back().hspd,
+                               vert[std::min<std::size_t>(t, vert.size() - 1)], false};
             const int d = mirror * (t < f.plan.k ? f.plan.d1 : f.plan.d2);
             const auto& rest = m_.run_from_rest[d + 1];
             const double h = wall_at >= 0
@@ -595,7 +613,8 @@ private:
     const HeroMoves& m_;
     const std::vector<ReachPoint>& points_;
     std::vector<Box> boxes_, swords_;
-    std::unordered_map<std::int64_t, int> ids_;
+    std::vector<int> ids_;
+    std::unordered_map<std::int64_t, int> outside_;
     std::vector<Node> nodes_;
     std::vector<std::vector<int>> edges_;
     std::vector<bool> expanded_;
@@ -713,7 +732,7 @@ Faults walk_room(const Package& p, const eng::Room& r, const HeroMoves& moves,
 
 Faults check_reach(const Package& p, const HeroMoves& moves, std::span<const DoorRow> doors,
                    std::span<const Arrival> others, std::span<const game::RaftRoom> rafts,
-                   std::span<const FloorPoint> created) {
+                   std::span<const FloorPoint> created, std::string_view rooms_named) {
     const eng::SpriteInfo* sword =
         p.sprites.find(p.sprite_of(p.registry.number_of("obj_player_attack")));
     if (!p.hero()) return {"the hero has no sprite to walk with"};
@@ -725,6 +744,7 @@ Faults check_reach(const Package& p, const HeroMoves& moves, std::span<const Doo
     };
     std::vector<Job> jobs;
     p.rooms.each([&](const eng::Room& r) {
+        if (!r.name.starts_with(rooms_named)) return;
         Job j{&r, {}, {}, {}};
         for (const DoorRow& d : doors)
             if (d.dest == r.name) j.starts.push_back({d.x, d.y, d.door});

@@ -7,6 +7,7 @@
 #include "tests/data/package_check.hpp"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace datacheck {
@@ -26,15 +27,16 @@ struct AirFrame {
 
 struct Flight {
     AirPlan plan;
-    std::vector<AirFrame> frames; // the last one repeats once the table ends
+    std::vector<AirFrame> frames; // to a dozen frames past its last switch
 };
 
 // What the checker knows of the hero's movement, every number taken from the real hero.
 struct HeroMoves {
     std::vector<Flight> jumps; // from standing ground
     std::vector<Flight> drops; // from a ledge, a ladder's top or a rope's end
-    // After a ceiling vspd is 0 and gravity starts again: vspd frame by frame from rest.
-    std::vector<double> fall_from_rest;
+    // vspd frame by frame of a jump, and of a fall from rest (after a ceiling too, which leaves
+    // vspd 0 and gravity starting again).
+    std::vector<double> rise, fall_from_rest;
     // After a wall hspd is 0 and the held direction builds it again, per direction -1, 0, 1.
     std::vector<double> run_from_rest[3];
 };
@@ -58,9 +60,9 @@ std::vector<ReachPoint> reach_points(const Package& p, const eng::Room& r,
 
 // From every arrival of every room (the doors' and the others'), every point of the room can be
 // reached and the arrival reached again from it. A raft door's arrival is reached again on the
-// raft that carried the hero in.
+// raft that carried the hero in. Only the rooms whose names start with `rooms_named`.
 Faults check_reach(const Package& p, const HeroMoves& moves, std::span<const DoorRow> doors,
                    std::span<const Arrival> others, std::span<const game::RaftRoom> rafts,
-                   std::span<const FloorPoint> created);
+                   std::span<const FloorPoint> created, std::string_view rooms_named = "");
 
 } // namespace datacheck
