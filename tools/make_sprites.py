@@ -20,7 +20,7 @@ from island import art, scenes, story, tables as T, title, worldmap  # noqa: E40
 from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER_BOX,  # noqa: E402
                              DOOR_SIZE, DOOR_ORIGIN, EXIT_SIZE, EXIT_ORIGIN, BOULDER_SIZE,
                              BOULDER_ORIGIN, KEY_SIZE, KEY_ORIGIN, TRIGGER_SIZE, TRIGGER_ORIGIN,
-                             BOSS_SIZE, BOSS_ORIGIN, RAFT_SIZE, RAFT_ORIGIN, CURSOR_SIZE,
+                             BOSS_SIZE, boss_origin, RAFT_SIZE, RAFT_ORIGIN, CURSOR_SIZE,
                              CURSOR_ORIGIN, MAP_W, MAP_H)
 from island.regions import REGIONS  # noqa: E402
 import make_tiles  # noqa: E402
@@ -216,7 +216,7 @@ def enemy_sprites():
     for numbers, name, col in BOSSES:
         for i, number in enumerate(numbers):
             role = ["walk", "attack", "rest"][i]
-            add(number, f"spr_boss_{name}_{role}", 4, BOSS_SIZE, BOSS_ORIGIN,
+            add(number, f"spr_boss_{name}_{role}", 4, BOSS_SIZE, boss_origin(f"obj_{name}_1"),
                 lambda col=col, i=i: [art.boss(48, 48, f, 4, col, attack=i > 0) for f in range(4)],
                 bbox=(6, 4, 41, 47))
     for number, name, col in SHOTS:

@@ -246,7 +246,10 @@ constexpr std::array<Arrival, 2> arrivals{{
     {"fx_a", 300, 40, "a face"},  // nothing below within reach
     {"fx_b", 500, 100, "a raft"}, // outside the room
 }};
-constexpr std::array<FloorPoint, 1> floor_points{{{"fx_a", "obj_hurlok_l", 48, 184}}};
+// inside the wall; 12 pixels over the floor though it never falls; standing right on it
+constexpr std::array<FloorPoint, 3> floor_points{{{"fx_a", "obj_hurlok_l", 48, 184},
+                                                  {"fx_a", "obj_hurlok_l", 300, 180, true},
+                                                  {"fx_a", "obj_hurlok_l", 600, 192, true}}};
 constexpr std::array<MapPoint, 2> map_points{
     {{"obj_face_presklin", 24, 24}, {"obj_face_presklin", 200, 100}}};
 constexpr std::array<const char*, 1> open_faces{"obj_face_presklin"};
@@ -320,9 +323,12 @@ TEST(BrokenFixture, RaftWithoutARail) {
         << joined(f);
 }
 
-TEST(BrokenFixture, CreatedThingInsideTheWall) {
+TEST(BrokenFixture, CreatedThingInsideTheWallOrOverTheFloor) {
     const Faults f = check_floor_points(broken(), fixture::floor_points);
     EXPECT_TRUE(has_fault(f, {"obj_hurlok_l", "(48, 184)", "inside obj_solid"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"(300, 180)", "never falls but stands 12 pixels above"}))
+        << joined(f);
+    EXPECT_FALSE(has_fault(f, {"(600, 192)"})) << joined(f);
 }
 
 TEST(BrokenFixture, MapPointOnABorderAndOutsideItsFace) {

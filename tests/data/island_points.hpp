@@ -35,11 +35,13 @@ namespace island {
 inline constexpr std::array<const char*, 1> shared_arrival_doors{"obj_door_qbzr_area_6_to_area_5"};
 } // namespace island
 
-// Things the game creates at fixed points while a room runs; each needs floor under it.
+// Things the game creates at fixed points while a room runs; each needs floor under it, and
+// one that never falls (stands) needs it right under its box.
 struct FloorPoint {
     const char* room;
     const char* object;
     int x, y;
+    bool stands = false;
 };
 namespace island {
 inline constexpr std::array<FloorPoint, 49> floor_points{{
@@ -91,7 +93,7 @@ inline constexpr std::array<FloorPoint, 49> floor_points{{
     {"quolmar_area_7", "obj_tt_quolmar_wunlock_to_map", 272, 107},
     {"ostrel_area_5", "obj_tt_ostrel_wunlock_to_map", 232, 176},
     {"emberwick_area_1", "obj_key_ewick_area_1_2", 485, 118},
-    {"fortress_dolvane_area_6", "obj_dashvel_1", 97, 178},
+    {"fortress_dolvane_area_6", "obj_dashvel_1", 97, 178, true},
 }};
 } // namespace island
 

@@ -496,9 +496,14 @@ Faults check_floor_points(const Package& p, std::span<const FloorPoint> points) 
                           " is inside obj_solid");
             continue;
         }
-        if (landing(p, *r, *s, f.x, f.y) < 0)
+        const double land = landing(p, *r, *s, f.x, f.y);
+        if (land < 0)
             out.push_back(at(*r, head_line(*r)) + f.object + " at " + point(f.x, f.y) +
                           " has no ground within " + std::to_string(max_fall) + " pixels below");
+        else if (f.stands && land != f.y)
+            out.push_back(at(*r, head_line(*r)) + f.object + " at " + point(f.x, f.y) +
+                          " never falls but stands " + std::to_string(int(land - f.y)) +
+                          " pixels above the ground");
     }
     return out;
 }

@@ -58,11 +58,13 @@ def render():
     w("// arrival point, and one room cannot stand two doors on one spot.")
     w("ISLAND_ARRAY<const char*, 1> shared_arrival_doors{\"obj_door_qbzr_area_6_to_area_5\"};")
     w("")
-    w("// Things the game creates at fixed points while a room runs; each needs floor under it.")
+    w("// Things the game creates at fixed points while a room runs; each needs floor under it, and")
+    w("// one that never falls (stands) needs it right under its box.")
     w("struct FloorPoint {")
     w("    const char* room;")
     w("    const char* object;")
     w("    int x, y;")
+    w("    bool stands = false;")
     w("};")
     pts = []
     flyers = ("obj_gryfel_", "obj_stingwing_", "obj_cryptwisps_", "flying_enemy_spawn_",
@@ -75,7 +77,8 @@ def render():
         pts.append((T.ROOM_NAMES[room], obj, x, y))
     w(f"ISLAND_ARRAY<FloorPoint, {len(pts)}> floor_points{{{{")
     for room, obj, x, y in pts:
-        w(f"    {{{cstr(room)}, {cstr(obj)}, {x}, {y}}},")
+        stands = ", true" if obj in T.STAND_AT_POINT else ""
+        w(f"    {{{cstr(room)}, {cstr(obj)}, {x}, {y}{stands}}},")
     w("}};")
     w("")
     w("// Map points: the face whose picture must hold each point where the map cursor appears.")

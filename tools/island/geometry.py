@@ -48,6 +48,13 @@ TRIGGER_ORIGIN = (16, 16)
 # Bosses: 48x48, centred.
 BOSS_SIZE = (48, 48)
 BOSS_ORIGIN = (24, 24)
+# Dashvel stands with its origin 18 rows below its top: the fortress's trap makes it at a fixed
+# point (y 178) and it does not fall, so its feet (row 47) must end on a tile's top there (208).
+DASHVEL_ORIGIN = (24, 18)
+
+
+def boss_origin(obj):
+    return DASHVEL_ORIGIN if obj in ("obj_dashvel_1", "obj_dashvel_2") else BOSS_ORIGIN
 
 # Rafts: 48x16, centred.
 RAFT_SIZE = (48, 16)

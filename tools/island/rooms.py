@@ -6,7 +6,7 @@ from . import tables as T
 from . import enemies as E
 from .builder import Anchor, Listed, Room, Style, TILE
 from .geometry import (HERO_BOTTOM, WALKER_BOTTOM, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
-                       KEY_SIZE, BOSS_ORIGIN, BOSS_SIZE, MAP_W, MAP_H, SCREEN_W, SCREEN_H,
+                       KEY_SIZE, boss_origin, BOSS_SIZE, MAP_W, MAP_H, SCREEN_W, SCREEN_H,
                        floor_for, ceil_to)
 from .regions import style_for, background_for
 from . import worldmap
@@ -231,7 +231,8 @@ def build_area(number):
         elif obj.startswith("obj_key_"):
             anchors.append(Anchor(x, floor_for(y, KEY_SIZE[1] - 1 - KEY_ORIGIN[1]), 16, obj, "key"))
         else:
-            anchors.append(Anchor(x, floor_for(y, BOSS_SIZE[1] - 1 - BOSS_ORIGIN[1]), 32, obj, "boss"))
+            anchors.append(Anchor(x, floor_for(y, BOSS_SIZE[1] - 1 - boss_origin(obj)[1]), 32, obj,
+                                  "boss"))
     river = rivers.river_for(number)
     if river:
         max_x = max(max_x, river.x1 + 2 * TILE)
@@ -544,8 +545,8 @@ def place_boss(rf, room, number, arena):
     trap beside its boss's point and a prize hanging over its arena; nothing else is placed
     on the arena."""
     x0, x1 = arena.cols[0] * TILE, (arena.cols[1] + 1) * TILE
-    feet = arena.floor - (BOSS_SIZE[1] - BOSS_ORIGIN[1])
     boss = T.BOSS_ROOMS[number]
+    feet = arena.floor - (BOSS_SIZE[1] - boss_origin(boss)[1])
     if boss == "obj_dashvel_ardwyn_trap":
         rf.instances.append(Listed(boss, arena.x + 64, feet))
     elif boss in T.STILL_BOSSES:

@@ -275,7 +275,7 @@ PLACED_UNLOCK_EXITS = {
 }
 
 # Things the game creates at fixed points while a room runs; the room must have floor for
-# them (exits must be within reach of the sword, the boss lands on the floor).
+# them (exits must be within reach of the sword, the boss walks on the floor).
 CREATED_AT = [
     # room, object, x, y
     (21, "obj_tt_firestone_wunlock_to_map", 273, 572),
@@ -287,6 +287,8 @@ CREATED_AT = [
     (12, "obj_key_ewick_area_1_2", 485, 118),
     (42, "obj_dashvel_1", 97, 178),
 ]
+# Of those, the ones that never fall: each must stand on the floor at its very point.
+STAND_AT_POINT = ("obj_dashvel_1",)
 
 # The bosses the rooms place, by room; each fights on a flat arena of its own, walled in by turn
 # markers where it walks. The fortress's first boss comes from the trap's scene at its point

@@ -14,6 +14,13 @@ void BossTest::arena(const std::string& extra, int width) {
              shape("obj_solid", width - 16, 0, 16, 160) + extra);
 }
 
+eng::Instance* BossTest::standing(int object, double x) {
+    eng::Instance* b = make(object, x, boss_y);
+    b->y += floor_y - 1 - b->bbox_bottom();
+    b->ystart = b->yprevious = b->y;
+    return b;
+}
+
 std::vector<int> BossTest::frames_where(int frames, const std::function<bool()>& when) {
     std::vector<int> out;
     for (int f = 1; f <= frames; ++f) {
@@ -44,7 +51,7 @@ int BossTest::touched(int boss, const Weapon& w, double x) {
     next_case();
     arena();
     hero(560, 20);
-    auto* b = dynamic_cast<game::Boss*>(make(boss, x, boss_y));
+    auto* b = dynamic_cast<game::Boss*>(standing(boss, x));
     g.attack = w.swing;
     g.bomb_grounded = w.grounded;
     g.bomb_countdown = 140;

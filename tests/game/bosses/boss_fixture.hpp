@@ -12,7 +12,8 @@ namespace bosstest {
 
 using namespace enemytest;
 
-// A boss standing on the floor has its origin here; the hero standing on it, 8 pixels lower.
+// A boss of the common figure standing on the floor has its origin here; the hero standing on
+// it, 8 pixels lower.
 inline constexpr double floor_y = 160, boss_y = 136, hero_y = 144;
 
 // A hero weapon as a row of a table: the swing flag and the bomb's landed flag with it.
@@ -43,9 +44,12 @@ protected:
     BossTest();
     // The floor along y 160 and a wall of 16 pixels at either end, plus `extra`.
     void arena(const std::string& extra = "", int width = 640);
-    template <class T> T* boss(double x, double y = boss_y) {
+    template <class T> T* boss(double x, double y) {
         return dynamic_cast<T*>(make(T::number, x, y));
     }
+    // A boss standing on the floor, whatever the origin of its figure.
+    template <class T> T* boss(double x) { return dynamic_cast<T*>(standing(T::number, x)); }
+    eng::Instance* standing(int object, double x);
     // The frames (counted from 1) of the next `frames` in which `when` holds after the frame.
     std::vector<int> frames_where(int frames, const std::function<bool()>& when);
     // The frames in which the count of an object rose; `before` runs ahead of each frame.
