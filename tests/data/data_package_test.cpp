@@ -150,6 +150,7 @@ TEST(DataPackage, EveryGroundKindIsMetInSomeRoom) {
     for (const game::GroundKindDesc& k : game::ground_kinds())
         kinds.push_back(k.name);
     EXPECT_NO_FAULTS(check_kinds_met(package(), kinds, game::waves::rows));
+    EXPECT_NO_FAULTS(check_enemy_spacing(package(), kinds, island::min_enemy_gap));
 }
 
 TEST(DataPackage, MapPointsLieInTheirFacesOffTheBorders) {
@@ -400,6 +401,14 @@ TEST(BrokenFixture, KindsThatNoRoomOrWaveHolds) {
     EXPECT_TRUE(has_fault(f, {"obj_boars_l: no room or wave holds it"})) << joined(f);
     EXPECT_TRUE(has_fault(f, {"obj_nothing_at_all is not an object"})) << joined(f);
     EXPECT_EQ(f.size(), 2u) << joined(f);
+}
+
+TEST(BrokenFixture, EnemiesCrowdedTogether) {
+    const std::string_view kinds[] = {"obj_hurlok_l"};
+    const Faults f = check_enemy_spacing(broken(), kinds, 48);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:17:", "(330, 192) stands 30 pixels from obj_hurlok_l"}))
+        << joined(f);
+    EXPECT_EQ(f.size(), 1u) << joined(f); // 70 pixels on is far enough
 }
 
 TEST(BrokenFixture, EnemiesInAWallOverNothingOrWhereTheHeroArrives) {

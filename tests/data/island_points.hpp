@@ -310,4 +310,9 @@ inline constexpr std::array<InstanceCodes, 14> instance_codes{{
 }};
 } // namespace island
 
+// The least distance between two ground enemies a room places on about the same floor.
+namespace island {
+inline constexpr int min_enemy_gap = 48;
+}
+
 } // namespace datacheck

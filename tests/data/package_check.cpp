@@ -835,6 +835,30 @@ Faults check_kinds_met(const Package& p, std::span<const std::string_view> kinds
     return out;
 }
 
+Faults check_enemy_spacing(const Package& p, std::span<const std::string_view> kinds, int gap) {
+    std::set<int> numbers;
+    for (std::string_view k : kinds)
+        numbers.insert(p.registry.number_of(k));
+    Faults out;
+    p.rooms.each([&](const eng::Room& r) {
+        std::vector<const Shape*> enemies;
+        for (const Shape& s : p.shapes(r))
+            if (s.placed && numbers.contains(s.object)) enemies.push_back(&s);
+        for (std::size_t i = 0; i < enemies.size(); ++i)
+            for (std::size_t j = i + 1; j < enemies.size(); ++j) {
+                const Shape& a = *enemies[i];
+                const Shape& b = *enemies[j];
+                if (std::abs(a.y - b.y) >= 32 || std::abs(a.x - b.x) >= gap) continue;
+                out.push_back(at(r, b.placed->line) + std::string(p.registry.find(b.object)->name) +
+                              " at " + point(b.x, b.y) + " stands " +
+                              std::to_string(int(std::abs(a.x - b.x))) + " pixels from " +
+                              std::string(p.registry.find(a.object)->name) + " at " +
+                              point(a.x, a.y));
+            }
+    });
+    return out;
+}
+
 Faults check_map(const Package& p, std::span<const MapPoint> points,
                  std::span<const char* const> open_faces) {
     Faults out;

@@ -148,6 +148,9 @@ Faults check_falling_bells(const Package& p);
 // Every enemy kind of the list stands in some room or comes with some wave.
 Faults check_kinds_met(const Package& p, std::span<const std::string_view> kinds,
                        std::span<const game::WaveRow> rows);
+// The enemies of the list that a room places stand at least `gap` pixels apart where they stand
+// on about the same floor (within two tiles), so that no two crowd into one fight.
+Faults check_enemy_spacing(const Package& p, std::span<const std::string_view> kinds, int gap);
 // Map points inside their faces and off the map borders.
 Faults check_map(const Package& p, std::span<const MapPoint> points,
                  std::span<const char* const> open_faces);

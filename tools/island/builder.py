@@ -488,7 +488,7 @@ class Room:
     def free_spot(self, near_x, width, avoid, min_gap=40, near_floor=None, far=(), far_gap=0):
         """Flat ground for width pixels near near_x, min_gap from every x of avoid (crowded in
         closer when nothing else is free) and always far_gap from every point (x, floor) of far
-        on about the same floor."""
+        on about the same floor (a point (x, floor, gap) carries its own gap)."""
         best = None
         for gap in (min_gap, min_gap // 2, 8):
             spot = self._free_spot(near_x, width, avoid, gap, near_floor, far, far_gap)
@@ -515,7 +515,9 @@ class Room:
                 x = c0 * TILE + need * TILE // 2
                 if any(abs(x - a) < min_gap for a in avoid):
                     continue
-                if any(abs(x - ax) < far_gap and abs(r * TILE - af) < 3 * TILE for ax, af in far):
+                # a point of far is (x, floor), kept far_gap away, or (x, floor, its own gap)
+                if any(abs(x - f[0]) < (f[2] if len(f) > 2 else far_gap)
+                       and abs(r * TILE - f[1]) < 3 * TILE for f in far):
                     continue
                 d = abs(x - near_x)
                 if near_floor is not None:

@@ -87,15 +87,14 @@ ROOM_ENEMIES = {
     71: [("obj_bonewight_l", 0.2), ("obj_fire_axescale_l", 0.38),
          ("obj_fire_axescale_throw_stat_r", 0.55), ("obj_bonewight_r", 0.72),
          ("obj_fire_axescale_r", 0.88)],
-    72: [("obj_eyecrawler_l", 0.3), ("obj_fire_axescale_throw_stat_l", 0.6),
-         ("obj_bonewight_l", 0.85)],
-    73: [("obj_fire_axescale_l", 0.3), ("obj_stoneguard_r", 0.7)],
-    74: [("obj_bonewight_r", 0.3), ("obj_eyecrawler_r", 0.7)],
+    # (area 3 is the bronze giant's hall; areas 4 and 5 have their heavy kinds and the flyers
+    # of the dark)
 }
 
 # A placed enemy keeps this far from the points where the hero arrives, so that it does not
 # meet a hero who has just come in.
 ARRIVAL_GAP = 96
 # ... and this far from each other and from everything else placed on the ground, where the
-# ground allows.
+# ground allows; never closer than MIN_ENEMY_GAP to another enemy (the checker holds that).
 ENEMY_GAP = 80
+MIN_ENEMY_GAP = 48

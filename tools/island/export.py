@@ -3,6 +3,7 @@ checker tests the rooms against the points the game's code uses, not against the
 
 import os
 
+from . import enemies as E
 from . import tables as T
 from .rooms import INSTANCE_CODES
 from . import villagers as V
@@ -167,6 +168,9 @@ def render():
         names = [cstr(c) for c, _o in lst] + ["nullptr"] * (5 - len(lst))
         w(f"    {{{cstr(T.ROOM_NAMES[room])}, {{{', '.join(names)}}}}},")
     w("}};")
+    w("")
+    w("// The least distance between two ground enemies a room places on about the same floor.")
+    w(f"namespace island {{ inline constexpr int min_enemy_gap = {E.MIN_ENEMY_GAP}; }}")
     w("")
     w("} // namespace datacheck")
     # close each table's namespace after its last line

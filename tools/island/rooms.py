@@ -60,7 +60,7 @@ PLAIN_PLACEMENTS = {
     14: [("obj_fire_bonewight_r", 0.45)],
     73: [("obj_fire_bonewight_stat_r", 0.3), ("obj_fire_bonewight_l", 0.65)],
     27: [("obj_squidlet_stationary", 0.8)],
-    70: [("obj_squidlet_stationary", 0.78, 176)],
+    70: [("obj_squidlet_stationary", 0.84, 176)],
     59: [("obj_cragsaurs_l", 0.7)],
     65: [("obj_cragsaurs_r", 0.4)],
     64: [("obj_gripshade", 0.5)],
@@ -367,19 +367,25 @@ def build_area(number):
             place_on_ground(rf, room, f"enemy_spawn_trigger_{letter}", width // frac, avoid,
                             (16, 16), (32, 32), notes)
     # instances that carry creation codes, and the wizard's plain visit
+    # (the ground enemies among them stand with the others, below)
+    coded_enemies = []
     for code, obj in INSTANCE_CODES.get(number, []):
         if number == 55:
             continue
         if obj.startswith("flying_enemy_spawn_"):
             rf.instances.append(Listed(obj, width // 2, 48, {"code": code}))
             continue
+        if not is_villager(obj):
+            coded_enemies.append((obj, code))
+            continue
         place_on_ground(rf, room, obj, width // 3 + len(avoid) * 37 % (width // 2), avoid,
                         (16, 16), (32, 32), notes, code=code)
     for obj, x, y in sky:
         rf.instances.append(Listed(obj, x, y))
     for obj, frac, *floor in PLAIN_PLACEMENTS.get(number, []):
-        place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes,
-                        near_floor=floor[0] if floor else None)
+        if is_villager(obj):
+            place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes,
+                            near_floor=floor[0] if floor else None)
     # the darkness overlay covers the view wherever it stands
     if number in T.DARK_ROOMS:
         rf.instances.append(Listed("obj_dark_room", 0, 0))
@@ -407,16 +413,34 @@ def build_area(number):
                                                        far_gap=E.ARRIVAL_GAP)
                                        for x in range(0, width, TILE)) if s})
     waved = {obj for sp, _w, obj, _x, _y in T.WAVES if T.SPAWNERS[sp][0] == number}
-    for obj, frac in E.ROOM_ENEMIES.get(number, []):
-        if obj in waved:
+    # those that carry a code first, in their order and spread over the ground; then the plain
+    # heavy kinds; then the region's
+    def along(frac):
+        return ground_xs[round(frac * (len(ground_xs) - 1))] if ground_xs else width // 2
+    # (the plain heavy kinds stand where they are placed, as close to the rest as it takes)
+    placing = [(obj, along((i + 1) / (len(coded_enemies) + 1)), None, code, E.ENEMY_GAP)
+               for i, (obj, code) in enumerate(coded_enemies)]
+    placing += [(obj, int(width * frac), floor[0] if floor else None, "", E.ENEMY_GAP // 2)
+                for obj, frac, *floor in PLAIN_PLACEMENTS.get(number, []) if not is_villager(obj)]
+    placing += [(obj, along(frac), None, "", E.ENEMY_GAP)
+                for obj, frac in E.ROOM_ENEMIES.get(number, [])]
+    standing = []   # (x, floor) of the enemies placed: none crowds another
+    for obj, near, floor, code, keep in placing:
+        if obj in waved and not code:
             raise ValueError(f"{name}: {obj} comes with a wave of the room already")
-        near = ground_xs[round(frac * (len(ground_xs) - 1))] if ground_xs else width // 2
-        spot = room.free_spot(near, 32, avoid, E.ENEMY_GAP, far=arrivals, far_gap=E.ARRIVAL_GAP)
+        spot = None
+        # closer to the arrivals, then to each other, only in a cramped room
+        for apart in (E.MIN_ENEMY_GAP + 16, E.MIN_ENEMY_GAP):
+            for gap in (E.ARRIVAL_GAP, E.ARRIVAL_GAP // 2, E.ARRIVAL_GAP // 3):
+                spot = spot or room.free_spot(near, 32, avoid, keep, near_floor=floor,
+                                              far=arrivals + [(x, f, apart) for x, f in standing],
+                                              far_gap=gap)
         if not spot:
             notes.append(f"{obj}: no free ground")
             continue
-        rf.instances.append(Listed(obj, spot[0], spot[1] - 16))
+        rf.instances.append(Listed(obj, spot[0], spot[1] - 16, {"code": code} if code else {}))
         avoid.append(spot[0])
+        standing.append(spot)
     room.reserved = reserved
     look = TL.look_for(number, region)
     if river:
@@ -563,6 +587,10 @@ def place_boss(rf, room, number, arena):
         rf.instances.append(Listed("obj_ramp_solid", arena.x - 48 - TILE, arena.floor + TILE,
                                    {"xscale": 2, "yscale": -1}))
     room.reserved.update(range(arena.cols[0], arena.cols[1] + 1))
+
+
+def is_villager(obj):
+    return obj.startswith("obj_npc_") or obj == "cutscene_man"
 
 
 def place_on_ground(rf, room, obj, near_x, avoid, origin, size, notes, code="", lift=0,

@@ -340,7 +340,7 @@ LOOSE_BOULDER_ROOM = {"obj_boulder_ashme": 21}
 # Skull walls: the rooms of its region where each may stand, in order of preference; it stands
 # in the first that has a flat dead end at one of its ends, and closes the way to a hoard there.
 SKULL_WALLS = {
-    "obj_skullwall_fdolv": [38, 39, 40, 41, 37],
+    "obj_skullwall_fdolv": [39, 40, 41, 37],
     "obj_skullwall_quolmar": [58, 57, 59, 60, 56],
     "obj_skullwall_brassgar": [50, 51, 49],
     "obj_skullwall_morvak": [72, 71, 73, 74, 75],
