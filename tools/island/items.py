@@ -90,7 +90,8 @@ def place_items(rf, room, number, anchors, avoid, notes, place_on_ground):
         if room_no == number:
             place_on_ground(rf, room, obj, width // 3, avoid, ITEM_ORIGIN, ITEM_SIZE, notes)
     if number in T.SPRING_ROOMS:
-        place_on_ground(rf, room, "obj_wol", width // 2, avoid, SPRING_ORIGIN, SPRING_SIZE, notes)
+        place_on_ground(rf, room, "obj_wol", int(width * T.SPRING_ROOMS[number]), avoid,
+                        SPRING_ORIGIN, SPRING_SIZE, notes)
     for room_no, spawner, frac, where in T.HAZARD_SPAWNERS:
         if room_no == number:
             place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes)

@@ -382,10 +382,32 @@ def build_area(number):
                         (16, 16), (32, 32), notes, code=code)
     for obj, x, y in sky:
         rf.instances.append(Listed(obj, x, y))
+    # the ground enemies keep away from where the hero comes in, and from each other
+    arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
+    standing = []   # (x, floor) of the enemies placed: none crowds another
+
+    def stand(obj, near, floor, code, keep):
+        spot = None
+        # closer to the arrivals, then to each other, only in a cramped room
+        for apart in (E.MIN_ENEMY_GAP + 16, E.MIN_ENEMY_GAP):
+            for gap in (E.ARRIVAL_GAP, E.ARRIVAL_GAP // 2, E.ARRIVAL_GAP // 3):
+                spot = spot or room.free_spot(near, 32, avoid, keep, near_floor=floor,
+                                              far=arrivals + [(x, f, apart) for x, f in standing],
+                                              far_gap=gap)
+        if not spot:
+            notes.append(f"{obj}: no free ground")
+            return
+        rf.instances.append(Listed(obj, spot[0], spot[1] - 16, {"code": code} if code else {}))
+        avoid.append(spot[0])
+        standing.append(spot)
+
+    # the plain ones where they are placed, as close to the rest as it takes
     for obj, frac, *floor in PLAIN_PLACEMENTS.get(number, []):
         if is_villager(obj):
             place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes,
                             near_floor=floor[0] if floor else None)
+        else:
+            stand(obj, int(width * frac), floor[0] if floor else None, "", E.ENEMY_GAP // 2)
     # the darkness overlay covers the view wherever it stands
     if number in T.DARK_ROOMS:
         rf.instances.append(Listed("obj_dark_room", 0, 0))
@@ -404,7 +426,6 @@ def build_area(number):
     # last, the region's ground enemies, kept away from where the hero comes in (and the rope
     # it practises on); a pit's columns are kept free of ladders only, so an enemy may stand on
     # ground below a hanging pit
-    arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
     arrivals += [(li.x, li.y) for li in rf.instances if li.obj == "test_rope"]  # the hero stops
     reserved = set(room.reserved)
     room.reserved -= {c for n in room.notes if n[0] == "pit" for c in range(n[1], n[1] + n[2])}
@@ -413,34 +434,15 @@ def build_area(number):
                                                        far_gap=E.ARRIVAL_GAP)
                                        for x in range(0, width, TILE)) if s})
     waved = {obj for sp, _w, obj, _x, _y in T.WAVES if T.SPAWNERS[sp][0] == number}
-    # those that carry a code first, in their order and spread over the ground; then the plain
-    # heavy kinds; then the region's
+    # those that carry a code first, in their order and spread over the ground; then the region's
     def along(frac):
         return ground_xs[round(frac * (len(ground_xs) - 1))] if ground_xs else width // 2
-    # (the plain heavy kinds stand where they are placed, as close to the rest as it takes)
-    placing = [(obj, along((i + 1) / (len(coded_enemies) + 1)), None, code, E.ENEMY_GAP)
-               for i, (obj, code) in enumerate(coded_enemies)]
-    placing += [(obj, int(width * frac), floor[0] if floor else None, "", E.ENEMY_GAP // 2)
-                for obj, frac, *floor in PLAIN_PLACEMENTS.get(number, []) if not is_villager(obj)]
-    placing += [(obj, along(frac), None, "", E.ENEMY_GAP)
-                for obj, frac in E.ROOM_ENEMIES.get(number, [])]
-    standing = []   # (x, floor) of the enemies placed: none crowds another
-    for obj, near, floor, code, keep in placing:
-        if obj in waved and not code:
+    for i, (obj, code) in enumerate(coded_enemies):
+        stand(obj, along((i + 1) / (len(coded_enemies) + 1)), None, code, E.ENEMY_GAP)
+    for obj, frac in E.ROOM_ENEMIES.get(number, []):
+        if obj in waved:
             raise ValueError(f"{name}: {obj} comes with a wave of the room already")
-        spot = None
-        # closer to the arrivals, then to each other, only in a cramped room
-        for apart in (E.MIN_ENEMY_GAP + 16, E.MIN_ENEMY_GAP):
-            for gap in (E.ARRIVAL_GAP, E.ARRIVAL_GAP // 2, E.ARRIVAL_GAP // 3):
-                spot = spot or room.free_spot(near, 32, avoid, keep, near_floor=floor,
-                                              far=arrivals + [(x, f, apart) for x, f in standing],
-                                              far_gap=gap)
-        if not spot:
-            notes.append(f"{obj}: no free ground")
-            continue
-        rf.instances.append(Listed(obj, spot[0], spot[1] - 16, {"code": code} if code else {}))
-        avoid.append(spot[0])
-        standing.append(spot)
+        stand(obj, along(frac), None, "", E.ENEMY_GAP)
     room.reserved = reserved
     look = TL.look_for(number, region)
     if river:

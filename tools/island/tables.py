@@ -359,9 +359,9 @@ PRACTICE_ROPE_ROOM = 6
 # in their daylit mouth (drawn over the darkness overlay, it would shine through the dark rooms).
 PLACED_QUEST_ITEMS = {"obj_pomvel_berries": 21, "obj_ice_crystal": 33}
 
-# Springs of the water of life: before the fortress's, Quolmar's and Morvak's fights, and on
-# the lighthouse's long way.
-SPRING_ROOMS = [24, 41, 59, 74]
+# Springs of the water of life, by room and where across it: before the fortress's, Quolmar's and
+# Morvak's fights, and at the start of the lighthouse's long gallery, before its fight.
+SPRING_ROOMS = {24: 0.12, 41: 0.5, 59: 0.5, 74: 0.5}
 
 # Hazard spawners: room, spawner, where across the room (a fraction of its width) and where it
 # stands: "ground" for the fires that leap out of the ground, "high" for what falls or slides
