@@ -145,6 +145,24 @@ TEST(DataPackage, VillagersStandOnGroundClearOfDoorsLaddersAndArrivals) {
         check_villagers(package(), villager_kinds, game_tables().doors, other_arrivals()));
 }
 
+// Pick-ups the rooms lay out, and every kind of pick-up and of hazard spawner in some room.
+TEST(DataPackage, PickupsLieOnGroundWithinReachOfAnArrival) {
+    const eng::Registry& reg = package().registry;
+    const int collectable = reg.number_of("par_collectable");
+    std::vector<int> pickups;
+    std::vector<std::string_view> laid;
+    for (const int parent : {collectable, reg.number_of("object_330")})
+        for (const int k : reg.family(parent))
+            if (k != parent) {
+                laid.push_back(reg.find(k)->name);
+                if (parent == collectable) pickups.push_back(k);
+            }
+    EXPECT_EQ(pickups.size(), 5u);
+    EXPECT_NO_FAULTS(check_kinds_met(package(), laid, {}));
+    EXPECT_NO_FAULTS(check_pickups(package(), pickups, game_tables().doors, other_arrivals(), 12,
+                                   island::pickup_reach));
+}
+
 TEST(DataPackage, EveryGroundKindIsMetInSomeRoom) {
     std::vector<std::string_view> kinds;
     for (const game::GroundKindDesc& k : game::ground_kinds())
@@ -401,6 +419,20 @@ TEST(BrokenFixture, KindsThatNoRoomOrWaveHolds) {
     EXPECT_TRUE(has_fault(f, {"obj_boars_l: no room or wave holds it"})) << joined(f);
     EXPECT_TRUE(has_fault(f, {"obj_nothing_at_all is not an object"})) << joined(f);
     EXPECT_EQ(f.size(), 2u) << joined(f);
+}
+
+TEST(PickupFixture, PickupsOverTheGroundOnAnArrivalOrOutOfReach) {
+    const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/pickups");
+    EXPECT_NO_FAULTS(check_loading(p));
+    const int ruby[] = {p.registry.number_of("obj_rubie_1")};
+    const Arrival face[] = {{"fx_lay", 48, 176, "a face"}};
+    const Faults f = check_pickups(p, ruby, {}, face, 12, 360);
+    EXPECT_TRUE(has_fault(f, {"fx_lay.room:6:", "(50, 196) lies where a face"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_lay.room:7:", "(300, 150) lies more than 12 pixels over"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_lay.room:8:", "(600, 196) lies 558 pixels from the nearest"}))
+        << joined(f);
+    EXPECT_EQ(f.size(), 3u) << joined(f); // the one at (100, 196) lies as it should
 }
 
 TEST(BrokenFixture, EnemiesCrowdedTogether) {

@@ -136,7 +136,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 115> placed_once{{
+inline constexpr std::array<Placed, 123> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -236,9 +236,17 @@ inline constexpr std::array<Placed, 115> placed_once{{
     {"main_menu", "obj_face_emberwick", false},
     {"ashmere_area_2", "obj_pomvel_berries", true},
     {"wexmoor_caves_area_1", "obj_ice_crystal", true},
+    {"dashvel_area_3", "obj_wol", true},
+    {"ashmere_area_1", "obj_wol", true},
     {"caldry_lighthouse_area_3", "obj_wol", true},
+    {"quillmere_falls_area_5", "obj_wol", true},
     {"fortress_dolvane_area_5", "obj_wol", true},
+    {"quibbard_bazaar_area_3", "obj_wol", true},
+    {"brassgar_area_3", "obj_wol", true},
     {"quolmar_area_4", "obj_wol", true},
+    {"quolmar_area_6", "obj_wol", true},
+    {"ostrel_area_3", "obj_wol", true},
+    {"morvaks_lair_area_2", "obj_wol", true},
     {"morvaks_lair_area_5", "obj_wol", true},
     {"emberwick_area_3", "fire_spawner", true},
     {"ashmere_area_1", "fire_spawner", true},
@@ -313,6 +321,10 @@ inline constexpr std::array<InstanceCodes, 14> instance_codes{{
 // The least distance between two ground enemies a room places on about the same floor.
 namespace island {
 inline constexpr int min_enemy_gap = 48;
+}
+// How far, walked and climbed, a pick-up a room lays out lies from a point of arrival.
+namespace island {
+inline constexpr int pickup_reach = 720;
 }
 
 } // namespace datacheck

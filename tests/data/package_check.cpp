@@ -804,6 +804,41 @@ Faults check_villagers(const Package& p, std::span<const char* const> kinds,
     return out;
 }
 
+Faults check_pickups(const Package& p, std::span<const int> kinds, std::span<const DoorRow> doors,
+                     std::span<const Arrival> others, int lift, int reach) {
+    Faults out;
+    const std::set<int> numbers(kinds.begin(), kinds.end());
+    p.rooms.each([&](const eng::Room& r) {
+        const std::vector<HeroAt> heroes = arrivals_in(p, r, doors, others);
+        for (const Shape& s : p.shapes(r)) {
+            if (!numbers.contains(s.object) || !s.placed || !s.sprite) continue;
+            const std::string what = at(r, s.placed->line) +
+                                     std::string(p.registry.find(s.object)->name) + " at " +
+                                     point(s.x, s.y);
+            int k = 0;
+            while (k <= lift && !p.stands(r, *s.sprite, s.x, s.y + k))
+                ++k;
+            if (k > lift)
+                out.push_back(what + " lies more than " + std::to_string(lift) +
+                              " pixels over the ground");
+            int nearest = -1;
+            for (const HeroAt& hero : heroes) {
+                if (shape_meets(s, hero.box))
+                    out.push_back(what + " lies where " + hero.by + " puts the hero");
+                const double hx = (hero.box.box.left + hero.box.box.right) / 2.0;
+                const int d = static_cast<int>(std::abs(s.x - hx) +
+                                               std::abs(s.box.bottom - hero.box.box.bottom));
+                if (nearest < 0 || d < nearest) nearest = d;
+            }
+            if (nearest > reach)
+                out.push_back(what + " lies " + std::to_string(nearest) +
+                              " pixels from the nearest arrival, more than " +
+                              std::to_string(reach));
+        }
+    });
+    return out;
+}
+
 Faults check_falling_bells(const Package& p) {
     Faults out;
     const int bell = p.registry.number_of("obj_collectable_bell");

@@ -143,6 +143,11 @@ Faults check_clear_of_arrivals(const Package& p, std::span<const char* const> ki
 // no ladder and no point where a hero arrives.
 Faults check_villagers(const Package& p, std::span<const char* const> kinds,
                        std::span<const DoorRow> doors, std::span<const Arrival> others);
+// The pick-ups of the list that a room lays out lie on ground (at most `lift` pixels over it),
+// clear of every point where a hero arrives and at most `reach` pixels, walked and climbed, from
+// one: they go a few seconds after the room starts.
+Faults check_pickups(const Package& p, std::span<const int> kinds, std::span<const DoorRow> doors,
+                     std::span<const Arrival> others, int lift, int reach);
 // Every bell placed comes down, 4 pixels a Step, onto obj_ramp_solid, the one floor that holds it.
 Faults check_falling_bells(const Package& p);
 // Every enemy kind of the list stands in some room or comes with some wave.

@@ -29,10 +29,8 @@ ROOM_ENEMIES = {
     18: [("obj_axescale_r", 0.2), ("obj_axescale_walk_throw_r", 0.35),
          ("obj_axescale_throw_stat_l", 0.55), ("obj_axescale_l", 0.72),
          ("obj_axescale_walk_throw_l", 0.88)],
-    19: [("obj_axescale_walk_throw_r", 0.3), ("obj_axescale_throw_stat_l", 0.7)],
     # ashmere
     20: [("obj_shellbug_r", 0.1), ("obj_oozelings_r", 0.5), ("obj_sidesteppers_l", 0.9)],
-    21: [("obj_shellbug_l", 0.3), ("obj_oozelings_l", 0.7)],
     # caldry
     22: [("obj_sidesteppers_r", 0.2), ("obj_shellbug_l", 0.4), ("obj_tuskard_walk_throw_r", 0.6),
          ("obj_sidesteppers_l", 0.85)],
@@ -44,7 +42,6 @@ ROOM_ENEMIES = {
     29: [("obj_squidlet_r", 0.3), ("obj_hurlok_walk_throw_l", 0.7)],
     30: [("obj_hurlok_r", 0.1), ("obj_squidlet_l", 0.9)],
     31: [("obj_hurlok_walk_throw_r", 0.3), ("obj_squidlet_l", 0.7)],
-    32: [("obj_oozelings_l", 0.3), ("obj_hurlok_l", 0.7)],
     # wexmoor
     33: [("obj_frostbrute_r", 0.5), ("obj_spiders_l", 0.8)],
     34: [("obj_spiders_l", 0.7)],
@@ -64,7 +61,6 @@ ROOM_ENEMIES = {
     50: [("obj_bots_r", 0.2), ("obj_ironhulk_r", 0.38), ("obj_bots_l", 0.55),
          ("obj_ironhulk_l", 0.72), ("obj_bots_r", 0.88)],
     51: [("obj_bots_l", 0.3)],
-    52: [("obj_bots_r", 0.3), ("obj_ironhulk_l", 0.7)],
     # wrenscar
     54: [("obj_ants_r", 0.3), ("obj_spiders_l", 0.7)],
     55: [("obj_boars_r", 0.3), ("obj_ants_l", 0.7)],
@@ -74,12 +70,10 @@ ROOM_ENEMIES = {
     59: [("obj_webdrop_r", 0.2), ("obj_oozelings_r", 0.4), ("obj_worms_l", 0.6),
          ("obj_webdrop_l", 0.85)],
     61: [("obj_worms_r", 0.1), ("obj_webdrop_r", 0.9)],
-    62: [("obj_oozelings_l", 0.3), ("obj_webdrop_l", 0.7)],
     # ostrel
     63: [("obj_tuskard_r", 0.3), ("obj_frostbrute_l", 0.7)],
     64: [("obj_frostbrute_r", 0.3), ("obj_tuskard_walk_throw_l", 0.7)],
     65: [("obj_frostbrute_r", 0.25), ("obj_bots_special_ostrel_area_3", 0.6)],
-    66: [("obj_tuskard_throw_stat_r", 0.25), ("obj_frostbrute_l", 0.7)],
     # lonmere
     69: [("obj_tuskard_walk_throw_r", 0.3), ("obj_fenfolk_l", 0.7)],
     # morvak's lair

@@ -171,6 +171,8 @@ def render():
     w("")
     w("// The least distance between two ground enemies a room places on about the same floor.")
     w(f"namespace island {{ inline constexpr int min_enemy_gap = {E.MIN_ENEMY_GAP}; }}")
+    w("// How far, walked and climbed, a pick-up a room lays out lies from a point of arrival.")
+    w(f"namespace island {{ inline constexpr int pickup_reach = {T.PICKUP_REACH}; }}")
     w("")
     w("} // namespace datacheck")
     # close each table's namespace after its last line

@@ -6,6 +6,8 @@ from .builder import Listed, TILE
 
 ITEM_ORIGIN, ITEM_SIZE = (12, 12), (24, 20)      # the quest items' 24x24 pictures, box to row 19
 SPRING_ORIGIN, SPRING_SIZE = (16, 16), (32, 32)
+PICKUP_LIFT = 12       # a pick-up lies with its origin this far above the ground, as the hoards do
+PICKUP_STEP = 12       # and the pick-ups of a row this far apart
 SPAWNER_ORIGIN, SPAWNER_SIZE = (8, 8), (16, 16)
 
 # How each spawner's hazards move, pixels a frame across and down; "leap": the rising fires,
@@ -79,6 +81,29 @@ def place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes)
                 avoid.append(x)
                 return
     notes.append(f"{spawner}: no place whose hazards miss every arrival in room {number}")
+
+
+def place_pickups(rf, room, number, anchors, avoid, notes):
+    """Each row of money or ammunition on flat ground near its place, clear of the arrivals and
+    within reach of one before it flashes: a walk and a climb of at most half PICKUP_REACH."""
+    arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
+    width = room.cols * TILE
+    for kind, count, frac in T.ROOM_PICKUPS.get(number, []):
+        span = max(32, PICKUP_STEP * count + 8)
+        targets = [int(width * frac)] + [ax + side * d for ax, _f in arrivals
+                                         for d in (64, 96, 128, 160) for side in (1, -1)]
+        for near in targets:
+            spot = room.free_spot(near, span, avoid, 24, far=arrivals, far_gap=CLEAR_X)
+            if spot and any(abs(spot[0] - ax) + abs(spot[1] - af) <= T.PICKUP_REACH // 2
+                            for ax, af in arrivals):
+                break
+        else:
+            notes.append(f"{kind}: no ground within reach of an arrival in room {number}")
+            continue
+        x0 = spot[0] - PICKUP_STEP * (count - 1) // 2
+        for i in range(count):
+            rf.instances.append(Listed(kind, x0 + i * PICKUP_STEP, spot[1] - PICKUP_LIFT))
+        avoid.append(spot[0])
 
 
 def place_items(rf, room, number, anchors, avoid, notes, place_on_ground):

@@ -12,7 +12,7 @@ from .regions import style_for, background_for
 from . import worldmap
 from . import tiles as TL
 from .decor import Dresser
-from .items import place_items
+from .items import place_items, place_pickups
 from .villagers import place_villagers
 from . import rivers
 
@@ -322,7 +322,7 @@ def build_area(number):
                 avoid.append(spot[0])
                 # what it keeps from the hero without a bomb or the glove
                 for i, pickup in enumerate(T.SKULL_WALL_HOARD):
-                    rf.instances.append(Listed(pickup, spot[0] + 48 + i * 10, spot[1] - 12))
+                    rf.instances.append(Listed(pickup, spot[0] + 40 + i * 8, spot[1] - 12))
     # region exits
     first_arrival = next((a for a in anchors if a.kind == "arrival"), None)
     for reg, (obj, room_no) in T.PLAIN_EXITS.items():
@@ -444,6 +444,8 @@ def build_area(number):
             raise ValueError(f"{name}: {obj} comes with a wave of the room already")
         stand(obj, along(frac), None, "", E.ENEMY_GAP)
     room.reserved = reserved
+    # the money and ammunition last, where nothing else stands
+    place_pickups(rf, room, number, anchors, avoid, notes)
     look = TL.look_for(number, region)
     if river:
         for obj, x, y in rivers.spawner_points(river, anchors):

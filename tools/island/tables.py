@@ -359,9 +359,89 @@ PRACTICE_ROPE_ROOM = 6
 # in their daylit mouth (drawn over the darkness overlay, it would shine through the dark rooms).
 PLACED_QUEST_ITEMS = {"obj_pomvel_berries": 21, "obj_ice_crystal": 33}
 
-# Springs of the water of life, by room and where across it: before the fortress's, Quolmar's and
-# Morvak's fights, and at the start of the lighthouse's long gallery, before its fight.
-SPRING_ROOMS = {24: 0.12, 41: 0.5, 59: 0.5, 74: 0.5}
+# Springs of the water of life, by room and where across it: in the area before each boss's (the
+# one before Ostrel's two fights, and the lair's two), and at the start of the lighthouse's long
+# gallery, before its fight.
+SPRING_ROOMS = {18: 0.5, 20: 0.3, 24: 0.12, 30: 0.5, 41: 0.5, 45: 0.5, 51: 0.5, 59: 0.5, 61: 0.5,
+                65: 0.5, 71: 0.2, 74: 0.5}
+
+# Money and ammunition laid out in the rooms: room -> (pick-up, how many in a row, where across
+# the room). A pick-up lies from the room's start for 420 frames and flashes from 240: each lies
+# within PICKUP_REACH pixels (walked and climbed, 2 a frame) of a point where the hero arrives, and
+# the rows laid out here within half of it, to be struck before they flash.
+# Small money in Presklin, more the further the road runs; snowballs where the fire kinds fight
+# (Emberwick, Ashmere's volcano, the lair), firestones where the ice kinds do (Wexmoor, Ostrel).
+PICKUP_REACH = 720
+ROOM_PICKUPS = {
+    # presklin
+    6: [("obj_rubie_1", 3, 0.35)],
+    8: [("obj_rubie_1", 2, 0.6)],
+    9: [("obj_rubie_5", 1, 0.5)],
+    10: [("obj_rubie_1", 3, 0.5)],
+    11: [("obj_rubie_5", 1, 0.3)],
+    # emberwick
+    12: [("obj_collectable_snowball", 2, 0.3), ("obj_rubie_5", 1, 0.7)],
+    13: [("obj_rubie_1", 3, 0.4)],
+    14: [("obj_collectable_snowball", 2, 0.6)],
+    15: [("obj_rubie_5", 1, 0.5)],
+    # dashvel
+    16: [("obj_rubie_5", 1, 0.3)],
+    18: [("obj_rubie_1", 3, 0.5), ("obj_rubie_5", 1, 0.8)],
+    19: [("obj_rubie_5", 1, 0.3)],
+    # ashmere
+    20: [("obj_collectable_snowball", 3, 0.3)],
+    # caldry
+    22: [("obj_rubie_5", 1, 0.5)],
+    23: [("obj_rubie_1", 3, 0.5)],
+    24: [("obj_rubie_5", 1, 0.7)],
+    25: [("obj_rubie_5", 2, 0.5)],
+    # quillmere
+    26: [("obj_rubie_1", 3, 0.3)],
+    28: [("obj_rubie_5", 1, 0.5)],
+    29: [("obj_rubie_5", 1, 0.5)],
+    30: [("obj_rubie_10", 1, 0.5)],
+    31: [("obj_rubie_5", 2, 0.5)],
+    # wexmoor
+    33: [("obj_collectable_firestone", 2, 0.5), ("obj_rubie_5", 1, 0.8)],
+    34: [("obj_collectable_firestone", 2, 0.5)],
+    35: [("obj_rubie_10", 1, 0.5)],
+    36: [("obj_collectable_firestone", 1, 0.3)],
+    # fortress dolvane
+    37: [("obj_rubie_5", 2, 0.5)],
+    40: [("obj_rubie_10", 1, 0.6)],
+    41: [("obj_rubie_5", 2, 0.4)],
+    # quibbard
+    43: [("obj_rubie_5", 2, 0.5)],
+    44: [("obj_rubie_10", 1, 0.4)],
+    45: [("obj_rubie_5", 2, 0.6)],
+    47: [("obj_rubie_10", 1, 0.3)],
+    48: [("obj_rubie_5", 2, 0.5)],
+    # brassgar
+    49: [("obj_rubie_5", 2, 0.6)],
+    50: [("obj_rubie_10", 1, 0.5)],
+    51: [("obj_rubie_10", 1, 0.5)],
+    # wrenscar
+    53: [("obj_rubie_5", 2, 0.6)],
+    54: [("obj_rubie_10", 1, 0.5)],
+    55: [("obj_rubie_5", 2, 0.4)],
+    # quolmar
+    56: [("obj_rubie_10", 1, 0.5)],
+    58: [("obj_rubie_5", 2, 0.4)],
+    59: [("obj_rubie_10", 1, 0.3)],
+    61: [("obj_rubie_10", 1, 0.5)],
+    # ostrel
+    63: [("obj_collectable_firestone", 2, 0.4), ("obj_rubie_5", 1, 0.7)],
+    64: [("obj_collectable_firestone", 2, 0.5)],
+    65: [("obj_rubie_10", 1, 0.5)],
+    # lonmere
+    68: [("obj_rubie_10", 1, 0.3), ("obj_rubie_5", 2, 0.7)],
+    69: [("obj_rubie_10", 1, 0.5)],
+    # morvak's lair
+    70: [("obj_collectable_snowball", 2, 0.3)],
+    71: [("obj_collectable_snowball", 2, 0.5), ("obj_rubie_10", 1, 0.8)],
+    73: [("obj_collectable_snowball", 2, 0.4)],
+    74: [("obj_rubie_10", 1, 0.3)],
+}
 
 # Hazard spawners: room, spawner, where across the room (a fraction of its width) and where it
 # stands: "ground" for the fires that leap out of the ground, "high" for what falls or slides
