@@ -10,7 +10,8 @@ carries its third area's key, and Lonmere's fenfolk.
 
 A room gets two to six ground enemies by its width, counting those its waves bring and those
 placed with creation codes; each stands on ground near a fraction of the room's width, clear
-of the doors and arrival points. Houses, the shop and the boss rooms hold none.
+of the doors and arrival points. Houses, the shop and the boss rooms hold none (but for the two
+that Brassgar's hall has always had).
 """
 
 # room -> (kind, where across the room's width)
@@ -61,6 +62,8 @@ ROOM_ENEMIES = {
     50: [("obj_bots_r", 0.2), ("obj_ironhulk_r", 0.38), ("obj_bots_l", 0.55),
          ("obj_ironhulk_l", 0.72), ("obj_bots_r", 0.88)],
     51: [("obj_bots_l", 0.3)],
+    # (its boss's hall keeps the two its fight has always had)
+    52: [("obj_bots_r", 0.3), ("obj_ironhulk_l", 0.7)],
     # wrenscar
     54: [("obj_ants_r", 0.3), ("obj_spiders_l", 0.7)],
     55: [("obj_boars_r", 0.3), ("obj_ants_l", 0.7)],
