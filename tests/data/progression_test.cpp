@@ -5,6 +5,10 @@
 
 #include "game/enemies/wave_table.hpp"
 #include "game/villagers/villagers.hpp"
+#if __has_include("game/villagers/shop.hpp") // the shop is being built meanwhile
+#include "game/villagers/shop.hpp"
+#define GLIMSTAR_SHOP_BUILT 1
+#endif
 
 #include <gtest/gtest.h>
 
@@ -20,8 +24,26 @@ namespace {
 const std::string data_dir = GLIMSTAR_DATA_DIR;
 const std::string fixture_dir = std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/progress";
 
+// The shop's goods: every object whose instance is a good, at the shop's own price.
+std::vector<SaleGood> shop_goods(const Package& p) {
+    std::vector<SaleGood> out;
+#ifdef GLIMSTAR_SHOP_BUILT
+    for (int n = 0; n <= p.registry.max_number(); ++n) {
+        const eng::ObjectInfo* o = p.registry.find(n);
+        if (!o || !o->factory) continue;
+        const std::unique_ptr<eng::Instance> i = o->factory();
+        if (!dynamic_cast<const game::ShopGood*>(i.get())) continue;
+        const game::Good& good = game::good_of(n);
+        out.push_back({.object = n, .price = good.price, .amount = good.amount});
+    }
+#else
+    (void)p;
+#endif
+    return out;
+}
+
 // The game's own tables.
-Rules game_rules() {
+Rules game_rules(std::span<const SaleGood> goods) {
     return Rules{.faces = game::face_table(),
                  .doors = game::door_table(),
                  .autodoors = game::autodoor_table(),
@@ -37,7 +59,8 @@ Rules game_rules() {
                  .scenes = game::scenes(),
                  .followups = game::followup_table(),
                  .travels = game::kept_travels(),
-                 .created = island::floor_points};
+                 .created = island::floor_points,
+                 .goods = goods};
 }
 
 // The fixture's region: the map's face leads into fx_start, a door to fx_hall, where the key of
@@ -111,7 +134,8 @@ std::vector<std::string> still_missing(const Rules& r, const Faults& faults) {
 
 TEST(Progression, EveryRoomBossQuestItemAndTheEndingInSomeOrder) {
     const Package p(data_dir);
-    const Rules rules = game_rules();
+    const std::vector<SaleGood> goods = shop_goods(p);
+    const Rules rules = game_rules(goods);
     const Progress got = check_progression(p, rules);
     std::cout << "the order found:\n" << joined(got.order);
     // Expected to fail only while the villagers and the shop are still being built.
