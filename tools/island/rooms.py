@@ -20,6 +20,7 @@ VIEW_BORDER = (128, 80)  # keeps the followed object in the middle third of a 38
 
 FLYERS = ("obj_gryfel_", "obj_stingwing_", "obj_cryptwisps_", "flying_enemy_spawn_")
 TRIGGERS = ("enemy_spawn_trigger_a", "enemy_spawn_trigger_b", "enemy_spawn_trigger_c")
+ENDING_ROOM = 76  # morvaks_lair_area_7: the princess and the gong
 
 # Instance creation codes: room -> list of (code, object, where). The order is the order in
 # which the room lists them (the codes' "first", "second" follow it).
@@ -238,7 +239,9 @@ def build_area(number):
         max_x = max(max_x, river.x1 + 2 * TILE)
     max_x = max([max_x] + [a.x for a in anchors])
     max_floor = max([a.floor for a in anchors] + [SCREEN_H - 2 * TILE])
-    interior = region and number in (7, 17)
+    # The ending's room is one screen like the credits room it leaves for, so the ending,
+    # made at the view's corner, stays where the credits room's view stands.
+    interior = region and number in (7, 17, ENDING_ROOM)
     min_w = 432 if number in T.WIDE_ROOMS else SCREEN_W
     if not interior:
         min_w = max(min_w, 640)

@@ -1,5 +1,6 @@
 """Placeholder story pictures for the makers' logo, the intro and the ending: flat-coloured
-scenes (sky, sea, the island, a few figures) with a caption. Every picture is as large as the
+scenes (sky, sea, the island, a few figures). They carry no words: the voice track's subtitles
+tell the story in the player's language, in the band a caption would take. Every picture is as large as the
 widest view (430x240) and composed for the middle of the base view (384 wide). The logo stands at
 the view's corner; a cutscene stands at the game's view point, which the wide view puts 22
 pixels right of its edge, so cutscene pictures are widened by that margin on their left
@@ -97,12 +98,6 @@ def darken(im, box, alpha):
     im.alpha_composite(band)
 
 
-def caption(im, text, top=False):
-    y0 = 6 if top else H - 34
-    darken(im, [0, y0, W - 1, y0 + 26], 170)
-    art.text_centered(ImageDraw.Draw(im), CX, y0 + 13, text, 12, art.rgb(0xF0E0A0), art.rgb(0))
-
-
 def raft(im, x, y):
     d = ImageDraw.Draw(im)
     d.rectangle([x - 30, y - 6, x + 30, y + 2], fill=art.rgb(0x8A5A2A))
@@ -158,6 +153,7 @@ def intro_bg_frames():
     return [day, dusk, storm]
 
 
+# What each picture shows; the words themselves come with the voice track.
 INTRO_STORY = [
     "Long ago the island of Glimstar lay at peace.",
     "The princess kept watch from her castle by the sea.",
@@ -172,10 +168,10 @@ INTRO_STORY = [
 
 
 def intro_frames():
-    """The intro's own pictures. The first seven are figures and captions over the
+    """The intro's own pictures. The first seven are figures over the
     background object; the last two are whole scenes, since the background is gone by then."""
     out = []
-    for f, text in enumerate(INTRO_STORY):
+    for f in range(len(INTRO_STORY)):
         if f < 7:
             im = art.blank(W, H)
         else:
@@ -205,7 +201,6 @@ def intro_frames():
             person(im, 95, SEA_Y + 14, HERO, scale=1)
         else:
             person(im, 150, SEA_Y + 2, HERO, pose="run", frame=2)
-        caption(im, text)
         out.append(im)
     return out
 
@@ -218,6 +213,7 @@ ENDING_SKIES = [
     (0x402060, 0xF09050, 0xFF8040), (0x080818, 0x202050, 0xF0F0E0),
 ]
 
+# What each picture shows; the words themselves come with the voice track.
 ENDING_STORY = [
     "The gong rang out across the island.",
     "The dark lord's keep crumbled into the sea.",
@@ -248,13 +244,13 @@ def ending_bg_frames():
 
 
 def ending_frames():
-    """The ending's figures and captions over its sky, whole pictures: the ending stands where
+    """The ending's figures over its sky, whole pictures: the ending stands where
     its maker was (over the map for the frame in which it leaves for the credits room), so it
     covers what lies behind by itself. The background object shows the same sky in the credits
     room once the ending is gone."""
     skies = ending_bg_frames()
     out = []
-    for f, text in enumerate(ENDING_STORY):
+    for f in range(len(ENDING_STORY)):
         im = skies[f].copy()
         if f == 0:
             d = ImageDraw.Draw(im)
@@ -270,6 +266,5 @@ def ending_frames():
             person(im, 120, SEA_Y + 40, HERO, pose="cheer" if f == 5 else "stand", frame=f)
             person(im, 170, SEA_Y + 40, PRINCESS, pose="cheer" if f == 5 else "stand", frame=f,
                    flip=True)
-        caption(im, text)
         out.append(im)
     return out

@@ -30,13 +30,15 @@ ROOM_VILLAGERS = {
     29: [("obj_npc_fairy_a", 0.35, False), ("obj_npc_fairy_b", 0.65, False)],
     32: [("obj_npc_crone", 0.5, False)],
     36: [("obj_npc_ilvane", 0.5, False)],
-    # the ending's room, beyond the last boss's key door: the princess, and the gong just before
-    # her on the way in, where a swing at her finds it
-    76: [("obj_npc_ardwyn", 0.6, False), ("obj_ardwyn_gong", 0.53, False)],
+    # the ending's room, beyond the last boss's key door: the princess, and the gong on her
+    76: [("obj_npc_ardwyn", 0.6, False), ("obj_ardwyn_gong", 0.6, False)],
 }
 WALK_HALF = 144   # a walker's way reaches at most this far either side of where it stands
 WALK_MIN = 48     # ... and at least this far, or it stands still between its markers
 START_IN = 32   # its start lies this far inside either end of its way
+# placed where another already stands: the chains hang on the smith; the unseen gong lies on the
+# princess, so the swing a player aims at her rings it
+SHARES_SPOT = {"obj_dovrin_chains": "obj_npc_dovrin", "obj_ardwyn_gong": "obj_npc_ardwyn"}
 DOOR_GAP = 40     # its way ends this far from a door or an arrival point
 
 
@@ -87,9 +89,8 @@ def place_villagers(rf, room, number, anchors, avoid, notes):
     arrivals = [a.x for a in anchors if a.kind in ("door", "arrival")]
     spots = {}
     for obj, frac, walks in ROOM_VILLAGERS.get(number, []):
-        # the chains hang on the smith: they share his spot
-        if obj == "obj_dovrin_chains" and "obj_npc_dovrin" in spots:
-            rf.instances.append(Listed(obj, *spots["obj_npc_dovrin"]))
+        if SHARES_SPOT.get(obj) in spots:
+            rf.instances.append(Listed(obj, *spots[SHARES_SPOT[obj]]))
             continue
         spot, way = spot_for(room, int(width * frac), avoid, arrivals, walks)
         if not spot:
