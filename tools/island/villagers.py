@@ -89,8 +89,16 @@ def place_villagers(rf, room, number, anchors, avoid, notes):
     arrivals = [a.x for a in anchors if a.kind in ("door", "arrival")]
     spots = {}
     for obj, frac, walks in ROOM_VILLAGERS.get(number, []):
-        if SHARES_SPOT.get(obj) in spots:
-            rf.instances.append(Listed(obj, *spots[SHARES_SPOT[obj]]))
+        host = SHARES_SPOT.get(obj)
+        if host in spots:
+            shared = Listed(obj, *spots[host])
+            if obj == "obj_dovrin_chains":
+                # listed before the smith, so that a strike with the fire diamond breaks them
+                # before he would speak
+                smith = next(i for i, li in enumerate(rf.instances) if li.obj == host)
+                rf.instances.insert(smith, shared)
+            else:
+                rf.instances.append(shared)
             continue
         spot, way = spot_for(room, int(width * frac), avoid, arrivals, walks)
         if not spot:
