@@ -6,6 +6,8 @@
 
 #include "game/enemies/kinds.hpp"
 #include "game/enemies/wave_table.hpp"
+#include "game/objects.hpp"
+#include "game/villagers/walk.hpp"
 #include "game/world/island_tables.hpp"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,24 @@ TEST(DataPackage, PickupsLieOnGroundWithinReachOfAnArrival) {
     EXPECT_NO_FAULTS(check_kinds_met(package(), laid, {}));
     EXPECT_NO_FAULTS(check_pickups(package(), pickups, game_tables().doors, other_arrivals(), 12,
                                    island::pickup_reach));
+}
+
+// The types that walk from the start: each needs a marker either side.
+std::vector<std::string> walker_kinds() {
+    std::vector<std::string> out;
+    for (const game::WalkRow& w : game::walk_rows())
+        if (w.start_hspd != 0) out.emplace_back(game::find_object(w.number)->name);
+    return out;
+}
+
+TEST(DataPackage, WalkersHaveTurnMarkersAndLevelGroundBetween) {
+    const std::vector<std::string> names = walker_kinds();
+    std::vector<const char*> kinds;
+    kinds.reserve(names.size());
+    for (const std::string& n : names)
+        kinds.push_back(n.c_str());
+    EXPECT_GE(kinds.size(), 5u);
+    EXPECT_NO_FAULTS(check_walker_ways(package(), kinds));
 }
 
 TEST(DataPackage, EveryGroundKindIsMetInSomeRoom) {
@@ -573,4 +593,17 @@ TEST(ReachFixture, PlatformsAndRopesCarryTheHero) {
     EXPECT_TRUE(
         has_fault(f, {"fx_walk.room", "obj_tt_presklin_to_map at (560, 176)", "cannot be reached"}))
         << joined(f);
+}
+
+TEST(BrokenFixture, AWalkerWithoutAMarkerOrWithAWallInItsWay) {
+    constexpr const char* walkers[] = {"obj_npc_tessik", "obj_npc_fish_lady", "obj_npc_ressa",
+                                       "obj_npc_fentiro", "obj_npc_pelgan"};
+    const Faults f = check_walker_ways(broken(), walkers);
+    EXPECT_TRUE(
+        has_fault(f, {"fx_people.room:20:", "obj_npc_fentiro", "no turn marker on its right"}))
+        << joined(f);
+    EXPECT_TRUE(
+        has_fault(f, {"fx_people.room:22:", "obj_npc_pelgan", "leaves level ground at x 723"}))
+        << joined(f);
+    EXPECT_EQ(f.size(), 2u) << joined(f);
 }

@@ -839,6 +839,45 @@ Faults check_pickups(const Package& p, std::span<const int> kinds, std::span<con
     return out;
 }
 
+Faults check_walker_ways(const Package& p, std::span<const char* const> walkers) {
+    Faults out;
+    std::set<int> numbers;
+    for (const char* k : walkers)
+        numbers.insert(p.registry.number_of(k));
+    const int marker = p.registry.number_of("obj_turn_marker");
+    p.rooms.each([&](const eng::Room& r) {
+        for (const Shape& s : p.shapes(r)) {
+            if (!numbers.contains(s.object) || !s.placed || !s.sprite) continue;
+            const std::string what = at(r, s.placed->line) +
+                                     std::string(p.registry.find(s.object)->name) + " at " +
+                                     point(s.x, s.y);
+            const Shape* left = nullptr;
+            const Shape* right = nullptr;
+            for (const Shape& m : p.shapes(r)) {
+                if (m.object != marker || !m.sprite || m.box.bottom < s.box.top ||
+                    m.box.top > s.box.bottom)
+                    continue;
+                if (m.box.right < s.box.left && (!left || m.box.right > left->box.right)) left = &m;
+                if (m.box.left > s.box.right && (!right || m.box.left < right->box.left))
+                    right = &m;
+            }
+            if (!left || !right) {
+                out.push_back(what + " has no turn marker on its " + (left ? "right" : "left"));
+                continue;
+            }
+            const int from = static_cast<int>(s.x) - (s.box.left - left->box.right);
+            const int to = static_cast<int>(s.x) + (right->box.left - s.box.right);
+            for (int x = from; x <= to; ++x)
+                if (!p.stands(r, *s.sprite, x, s.y)) {
+                    out.push_back(what + " leaves level ground at x " + std::to_string(x) +
+                                  " on its way between the markers");
+                    break;
+                }
+        }
+    });
+    return out;
+}
+
 Faults check_falling_bells(const Package& p) {
     Faults out;
     const int bell = p.registry.number_of("obj_collectable_bell");

@@ -148,6 +148,9 @@ Faults check_villagers(const Package& p, std::span<const char* const> kinds,
 // one: they go a few seconds after the room starts.
 Faults check_pickups(const Package& p, std::span<const int> kinds, std::span<const DoorRow> doors,
                      std::span<const Arrival> others, int lift, int reach);
+// Every walker placed (of the kinds given) has a turn marker on each side at its height, and level
+// ground at every place its box takes up to the first pixel inside either marker.
+Faults check_walker_ways(const Package& p, std::span<const char* const> walkers);
 // Every bell placed comes down, 4 pixels a Step, onto obj_ramp_solid, the one floor that holds it.
 Faults check_falling_bells(const Package& p);
 // Every enemy kind of the list stands in some room or comes with some wave.
