@@ -54,6 +54,7 @@
 #include "game/villagers/hint_screen.hpp"
 #include "game/villagers/people.hpp"
 #include "game/villagers/villagers.hpp"
+#include "game/villagers/wizard.hpp"
 #include "game/world/autodoors.hpp"
 #include "game/world/barrier_rope.hpp"
 #include "game/world/doors.hpp"
@@ -638,10 +639,10 @@ constexpr ObjectRow rows[] = {
     {.number = 543, .name = "obj_book_of_velmora", .depth = -500, .factory = make<obj_book_of_velmora>},
     {.number = 544, .name = "obj_winged_helmet", .depth = -450, .factory = make<obj_winged_helmet>},
     {.number = 545, .name = "obj_wol", .factory = make<obj_wol>},
-    {.number = 546, .name = "obj_shop_lamp_oil"},
-    {.number = 547, .name = "obj_shop_rope"},
+    {.number = 546, .name = "obj_shop_lamp_oil", .factory = make<obj_shop_lamp_oil>},
+    {.number = 547, .name = "obj_shop_rope", .factory = make<obj_shop_rope>},
     {.number = 548, .name = "obj_mm_god_toggle", .parent = 589, .depth = -50, .factory = make<obj_mm_god_toggle>},
-    {.number = 549, .name = "obj_shop_bombs"},
+    {.number = 549, .name = "obj_shop_bombs", .factory = make<obj_shop_bombs>},
 
     // Thrown and laid items
     {.number = 550, .name = "obj_magic_sword_hurt", .depth = -200, .factory = make<obj_magic_sword_hurt>},
@@ -675,7 +676,7 @@ constexpr ObjectRow rows[] = {
     {.number = 576, .name = "obj_npc_tessik", .parent = 300, .factory = make<obj_npc_tessik>},
     {.number = 577, .name = "obj_npc_fish_lady", .parent = 300, .factory = make<obj_npc_fish_lady>},
     {.number = 578, .name = "obj_npc_ressa", .parent = 300, .factory = make<obj_npc_ressa>},
-    {.number = 579, .name = "obj_npc_yarsim", .parent = 300},
+    {.number = 579, .name = "obj_npc_yarsim", .parent = 300, .factory = make<obj_npc_yarsim>},
     {.number = 580, .name = "obj_npc_ressas_crab", .factory = make<obj_npc_ressas_crab>},
     {.number = 581, .name = "obj_npc_fairy_a", .parent = 300, .factory = make<obj_npc_fairy_a>},
     {.number = 582, .name = "obj_npc_fairy_b", .parent = 300, .factory = make<obj_npc_fairy_b>},

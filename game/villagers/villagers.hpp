@@ -6,6 +6,7 @@
 #include "game/objects.hpp"
 #include "game/vars.hpp"
 #include "game/villagers/hint_screen.hpp" // made by the hero, beside the villagers
+#include "game/villagers/shop.hpp"        // the box, made by the hero too
 
 namespace game {
 
@@ -29,6 +30,5 @@ public:
     void end_step() override;
 };
 #undef OWN_VARS
-class obj_not_enough_money : public UnbuiltType<599> {}; // the box of a price not met
 
 } // namespace game

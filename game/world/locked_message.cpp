@@ -10,11 +10,21 @@
 
 namespace game {
 
-void obj_locked_message::create() {
+void freeze_for_message() {
     eng::instance_deactivate_all(true);
-    // the verbs keep coming, so the jump verb can close the box; a dark room stays dark
     eng::instance_activate_object(input_controller_object::number);
     eng::instance_activate_object(obj_dark_room::number);
+}
+
+void close_message_on_jump(eng::Instance& box) {
+    if (global().key_jump) {
+        eng::instance_activate_all();
+        box.instance_destroy();
+    }
+}
+
+void obj_locked_message::create() {
+    freeze_for_message();
 }
 
 // The drawing state is left as set here; nothing is restored.
@@ -32,10 +42,7 @@ void obj_locked_message::draw() {
     else if (eng::eq(g.lang, 4))
         tx = vx + 155;
     eng::draw_text(tx, vy + 115, eng::string_hash_to_newline(g.txt_locked));
-    if (g.key_jump) {
-        eng::instance_activate_all();
-        instance_destroy();
-    }
+    close_message_on_jump(*this);
 }
 
 } // namespace game

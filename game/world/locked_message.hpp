@@ -6,6 +6,11 @@
 
 namespace game {
 
+// What the message boxes share: the world frozen but for the verbs (so the jump verb can close
+// the box) and a dark room's darkness; gone at the jump verb.
+void freeze_for_message();
+void close_message_on_jump(eng::Instance& box);
+
 class obj_locked_message : public eng::Instance {
 public:
     static constexpr int number = 598;

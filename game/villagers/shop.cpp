@@ -1,0 +1,97 @@
+#include "game/villagers/shop.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/gfx/text.hpp"
+#include "engine/world/world.hpp"
+#include "game/assets.hpp"
+#include "game/cutscenes/story_scenes.hpp"
+#include "game/hero/sword.hpp"
+#include "game/texts/fonts.hpp"
+#include "game/world/locked_message.hpp"
+
+#include <array>
+
+namespace game {
+
+namespace {
+constexpr std::array goods{
+    Good{.number = obj_shop_lamp_oil::number, .price = 5, .amount = &Globals::lampoil_amt},
+    Good{.number = obj_shop_rope::number, .price = 10, .amount = &Globals::rope_amt},
+    Good{.number = obj_shop_bombs::number, .price = 20, .amount = &Globals::bomb_amt},
+};
+constexpr double sold_rest = 80, refused_rest = 20;
+} // namespace
+
+const Good& good_of(int number) {
+    for (const Good& d : goods)
+        if (d.number == number) return d;
+    eng::log_error("shop: no good numbered " + std::to_string(number));
+    return goods[0];
+}
+
+void ShopGood::create() {
+    image_speed = 0.1;
+    can_collect = true;
+    collectClock = 0;
+}
+
+// Money is asked first: too poor is a refusal even with a full pouch. The pouch may pass 99 by 2;
+// the controller's caps take it back.
+void ShopGood::step() {
+    Globals& g = global();
+    if (can_collect && place_meeting<obj_player_attack>(x, y)) {
+        if (eng::ge(g.rubie_amt, good_.price)) {
+            double& amount = g.*good_.amount;
+            if (eng::lt(amount, 99)) {
+                eng::audio_play_sound(snd_pickup, 0, false);
+                amount += 3;
+                g.rubie_amt -= good_.price;
+                collectClock = sold_rest;
+                can_collect = false;
+            }
+        } else if (g.shop_cs_played == false) {
+            can_collect = false;
+            collectClock = refused_rest;
+            eng::instance_create_depth(g.view_center_x, g.view_center_y, -10,
+                                       cs_dashvel_area2_2::number);
+            g.shop_cs_played = true;
+        } else {
+            can_collect = false;
+            collectClock = refused_rest;
+            eng::instance_create_depth(x, y, -1000, obj_not_enough_money::number);
+        }
+    }
+    if (eng::ne(collectClock, 0)) {
+        image_alpha = 0;
+        collectClock -= 1;
+    }
+    if (eng::eq(collectClock, 0)) {
+        can_collect = true;
+        image_alpha = 1;
+    }
+}
+
+void obj_not_enough_money::create() {
+    freeze_for_message();
+}
+
+// The drawing state is left as set here; nothing is restored.
+void obj_not_enough_money::draw() {
+    const Globals& g = global();
+    const double vx = g.view_center_x, vy = g.view_center_y;
+    draw_message_box(vx + 95, vy + 80, vx + 275, vy + 150);
+    eng::draw_set_halign(eng::fa_left);
+    eng::draw_set_font(static_cast<int>(g.font));
+    if (eng::eq(g.lang, 6)) eng::draw_set_valign(eng::fa_middle);
+    const std::string& text = g.remastered == true ? g.txt_no_money_remast : g.txt_no_money;
+    // the German words are longer
+    const bool german = eng::eq(g.lang, 3);
+    eng::draw_text_ext(vx + (german ? 108 : 116), vy + 115, eng::string_hash_to_newline(text), 20,
+                       german ? 190 : 170);
+    close_message_on_jump(*this);
+}
+
+} // namespace game
