@@ -85,7 +85,7 @@ TEST_F(Wizard, BellHoldsHimWithAFrozenFrameThenHeWalksOnTheSameWay) {
 TEST_F(Wizard, EachRoomOfHisTableStartsItsConversation) {
     for (const game::WizardVisit& v : game::wizard_visits()) {
         SCOPED_TRACE("room " + std::to_string(v.room));
-        g.lanterntype = 1;
+        g.lanterntype = 0; // so that he stays in room 69 too
         obj_npc_yarsim* w = wizard(v.room);
         hero_on(*w);
         strike(*w);
