@@ -53,6 +53,7 @@
 #include "game/villagers/givers.hpp"
 #include "game/villagers/hint_screen.hpp"
 #include "game/villagers/people.hpp"
+#include "game/villagers/shop.hpp"
 #include "game/villagers/villagers.hpp"
 #include "game/villagers/wizard.hpp"
 #include "game/world/autodoors.hpp"
@@ -668,7 +669,7 @@ constexpr ObjectRow rows[] = {
     {.number = 568, .name = "obj_npc_jorla", .parent = 300, .factory = make<obj_npc_jorla>},
     {.number = 569, .name = "obj_npc_iseth", .parent = 300, .factory = make<obj_npc_iseth>},
     {.number = 570, .name = "obj_npc_emrit", .parent = 300, .factory = make<obj_npc_emrit>},
-    {.number = 571, .name = "obj_npc_pelgan", .parent = 300},
+    {.number = 571, .name = "obj_npc_pelgan", .parent = 300, .factory = make<obj_npc_pelgan>},
     {.number = 572, .name = "obj_npc_dovrins_daughter", .parent = 300, .factory = make<obj_npc_dovrins_daughter>},
     {.number = 573, .name = "obj_npc_sorvik", .parent = 300, .factory = make<obj_npc_sorvik>},
     {.number = 574, .name = "obj_npc_dovrin", .parent = 300, .factory = make<obj_npc_dovrin>},

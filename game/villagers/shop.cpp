@@ -10,6 +10,8 @@
 #include "game/cutscenes/story_scenes.hpp"
 #include "game/hero/sword.hpp"
 #include "game/texts/fonts.hpp"
+#include "game/villagers/bounce.hpp"
+#include "game/villagers/talk.hpp"
 #include "game/world/locked_message.hpp"
 
 #include <array>
@@ -23,6 +25,7 @@ constexpr std::array goods{
     Good{.number = obj_shop_bombs::number, .price = 20, .amount = &Globals::bomb_amt},
 };
 constexpr double sold_rest = 80, refused_rest = 20;
+constexpr double pelgan_square = 30; // the weapons glance off within it
 } // namespace
 
 const Good& good_of(int number) {
@@ -92,6 +95,25 @@ void obj_not_enough_money::draw() {
     eng::draw_text_ext(vx + (german ? 108 : 116), vy + 115, eng::string_hash_to_newline(text), 20,
                        german ? 190 : 170);
     close_message_on_jump(*this);
+}
+
+void obj_npc_pelgan::create() {
+    par_npc::create();
+    walker_create(*this);
+}
+
+// The walk, with the talk between its pull and its turn; the weapons last.
+void obj_npc_pelgan::step() {
+    walk_heading(*this);
+    walk_pull(*this);
+    if (talk::struck(*this, triggered)) talk::start(*this, triggered, cs_dashvel_area2_1::number);
+    walk_turn(*this);
+    walk_clock(*this);
+    bounce_weapons(*this, pelgan_square);
+}
+
+void obj_npc_pelgan::draw() {
+    walk_draw(*this);
 }
 
 } // namespace game

@@ -1,9 +1,11 @@
-// Pelgan's shop: the three goods bought with the sword, and the box of a price not met.
+// Pelgan's shop: the shopkeeper and the three goods bought with the sword.
 #pragma once
 
 #include "engine/world/instance.hpp"
 #include "game/globals.hpp"
 #include "game/vars.hpp"
+#include "game/villagers/money_box.hpp"
+#include "game/villagers/walk.hpp"
 
 namespace game {
 
@@ -44,12 +46,14 @@ using obj_shop_lamp_oil = shop_good<546>;
 using obj_shop_rope = shop_good<547>;
 using obj_shop_bombs = shop_good<549>;
 
-// The box of a price not met: the world waits until the jump verb closes it.
-class obj_not_enough_money : public eng::Instance {
+// The shopkeeper: walks and stands by his row, talks when struck, hero or not, and lets the
+// hero's weapons glance off him.
+class obj_npc_pelgan : public par_walker {
 public:
-    static constexpr int number = 599;
+    static constexpr int number = 571;
 
     void create() override;
+    void step() override;
     void draw() override;
 };
 

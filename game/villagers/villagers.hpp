@@ -6,7 +6,7 @@
 #include "game/objects.hpp"
 #include "game/vars.hpp"
 #include "game/villagers/hint_screen.hpp" // made by the hero, beside the villagers
-#include "game/villagers/shop.hpp"        // the box, made by the hero too
+#include "game/villagers/money_box.hpp"   // the box, made by the hero too
 
 namespace game {
 

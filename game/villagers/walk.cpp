@@ -66,6 +66,15 @@ constexpr WalkRow rows[] = {
      .walking = spr_npc_ressa_walk,
      .standing = spr_npc_ressa_walk,
      .halt = Halt::never},
+    // the wizard walks on too, his pull his own; his first Step makes the 0.1 a 1
+    {.number = 579,
+     .walk_time = 0,
+     .cycle = 0,
+     .pull = false,
+     .walking = spr_npc_yarsim_walk,
+     .standing = spr_npc_yarsim_walk,
+     .halt = Halt::never,
+     .start_hspd = 0.1},
 };
 
 bool on_marker(const par_walker& w) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/vars.hpp"
-#include "game/villagers/villagers.hpp"
+#include "game/villagers/walk.hpp"
 
 #include <span>
 
@@ -16,19 +16,16 @@ struct WizardVisit {
 };
 std::span<const WizardVisit> wizard_visits();
 
+// A walker without a cycle (his row), with a pull of his own that tops out.
 #define OWN_VARS(X)                                                                                \
-    X(bool, triggered) /* talk lock, until alarm 0 */                                              \
-    X(double, phspd)   /* the way he walked last, taken up after a stop */                         \
-    X(double, flipped) /* his own facing, not the hero's */                                        \
     X(double, S_GRAVITY)                                                                           \
     X(double, S_MAX_V)
-class obj_npc_yarsim : public par_npc {
+class obj_npc_yarsim : public par_walker {
 public:
     static constexpr int number = 579;
-    GLIMSTAR_VARS(par_npc, OWN_VARS);
+    GLIMSTAR_VARS(par_walker, OWN_VARS);
 
     void create() override;
-    void alarm_event(int n) override;
     void step() override;
     void draw() override;
 };

@@ -136,7 +136,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 123> placed_once{{
+inline constexpr std::array<Placed, 131> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -226,6 +226,14 @@ inline constexpr std::array<Placed, 123> placed_once{{
     {"wexmoor_caves_area_4", "obj_npc_ilvane", true},
     {"morvaks_lair_area_7", "obj_npc_ardwyn", true},
     {"morvaks_lair_area_7", "obj_ardwyn_gong", true},
+    {"dashvel_area_2", "obj_npc_pelgan", true},
+    {"dashvel_area_3", "obj_npc_yarsim", true},
+    {"ashmere_area_2", "obj_npc_yarsim", true},
+    {"quibbard_bazaar_area_1", "obj_npc_yarsim", true},
+    {"brassgar_area_1", "obj_npc_yarsim", true},
+    {"quolmar_area_4", "obj_npc_yarsim", true},
+    {"ostrel_area_1", "obj_npc_yarsim", true},
+    {"lonmere_area_2", "obj_npc_yarsim", true},
     {"wexmoor_caves_area_2", "obj_dark_room", false},
     {"wexmoor_caves_area_3", "obj_dark_room", false},
     {"wexmoor_caves_area_4", "obj_dark_room", false},

@@ -14,6 +14,7 @@ from . import tiles as TL
 from .decor import Dresser
 from .items import place_items, place_pickups
 from .villagers import place_villagers
+from . import villagers as V
 from . import rivers
 
 VIEW_BORDER = (128, 80)  # keeps the followed object in the middle third of a 384x240 view
@@ -25,7 +26,6 @@ ENDING_ROOM = 76  # morvaks_lair_area_7: the princess and the gong
 # Instance creation codes: room -> list of (code, object, where). The order is the order in
 # which the room lists them (the codes' "first", "second" follow it).
 INSTANCE_CODES = {
-    18: [("gone_if_bell", "obj_npc_yarsim")],
     24: [("pickup_rubie_5", "obj_sidesteppers_l"), ("pickup_rubie_5", "obj_sidesteppers_r")],
     25: [("pickup_rubie_5", "obj_sidesteppers_r"), ("pickup_rubie_5", "obj_sidesteppers_l")],
     27: [("pickup_none", "obj_hurlok_l"), ("pickup_none", "obj_hurlok_r"),
@@ -34,21 +34,30 @@ INSTANCE_CODES = {
          ("pickup_rubie_10", "obj_bonewight_r"), ("pickup_rubie_10", "obj_stoneguard_l"),
          ("pickup_rubie_10", "obj_bonewight_l")],
     39: [("pickup_key_fdolv_area_3", "obj_stoneguard_l")],
-    43: [("gone_if_qbzr_area_5_key", "obj_npc_yarsim")],
     46: [("spawn_count_2", "flying_enemy_spawn_gryfel_small_left")],
-    49: [("gone_if_winged_helmet", "obj_npc_yarsim"), ("pickup_rubie_1", "obj_bots_r"),
+    49: [("pickup_rubie_1", "obj_bots_r"),
          ("pickup_rubie_1", "obj_bots_l"), ("pickup_rubie_1", "obj_bots_r"),
          ("pickup_rubie_1", "obj_bots_l")],
     53: [("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_l"),
          ("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_l")],
     57: [("pickup_key_quolmar_area_2", "obj_webdrop_l"), ("pickup_rubie_5", "obj_worms_r"),
          ("pickup_rubie_5", "obj_worms_l"), ("pickup_rubie_5", "obj_worms_r")],
-    59: [("gone_if_book_of_velmora", "obj_npc_yarsim")],
-    63: [("gone_if_crystal_of_vision", "obj_npc_yarsim")],
-    69: [("gone_if_lantern_of_vision", "obj_npc_yarsim")],
 }
+
+
+def _listing_order(room, codes):
+    """A room lists its coded instances as build_area places them: the flyer spawners, the
+    villagers (whose codes stand in their own table), then the ground enemies."""
+    flyers = [c for c in codes if c[1].startswith("flying_enemy_spawn_")]
+    villagers = [(code[0], obj) for obj, _f, _w, *code in V.ROOM_VILLAGERS.get(room, []) if code]
+    return flyers + villagers + [c for c in codes if c not in flyers]
+
+
+INSTANCE_CODES = {r: _listing_order(r, INSTANCE_CODES.get(r, []))
+                  for r in sorted(set(INSTANCE_CODES) | set(V.ROOM_VILLAGERS))
+                  if _listing_order(r, INSTANCE_CODES.get(r, []))}
 # Placed without a code, near a fraction of the room's width (and near a floor's height where one
-# is given): the viewer figure, the wizard in this room, and the left-facing stationary thrower of
+# is given): the viewer figure, and the left-facing stationary thrower of
 # presklin_area_2, facing the house door, whose death brings its spawner's replacement; the heavy
 # kinds in their regions: fire bonewights in Emberwick and the lair, standing squidlets by the
 # falls' and the lair's water, cragsaurs and gripshades in Quolmar, Ostrel and the lair, none in a
@@ -56,7 +65,7 @@ INSTANCE_CODES = {
 # the way the hero comes.
 PLAIN_PLACEMENTS = {
     6: [("cutscene_man", 0.5)],
-    21: [("obj_npc_yarsim", 0.5)], 7: [("obj_hurlok_throw_stat_l", 0.31)],
+    7: [("obj_hurlok_throw_stat_l", 0.31)],
     13: [("obj_fire_bonewight_l", 0.55), ("obj_fire_bonewight_stat_l", 0.85)],
     14: [("obj_fire_bonewight_r", 0.45)],
     73: [("obj_fire_bonewight_stat_r", 0.3), ("obj_fire_bonewight_l", 0.65)],
@@ -369,11 +378,11 @@ def build_area(number):
         for letter, frac in (("a", 3), ("b", 2)):
             place_on_ground(rf, room, f"enemy_spawn_trigger_{letter}", width // frac, avoid,
                             (16, 16), (32, 32), notes)
-    # instances that carry creation codes, and the wizard's plain visit
+    # instances that carry creation codes (the villagers' come with them, after)
     # (the ground enemies among them stand with the others, below)
     coded_enemies = []
     for code, obj in INSTANCE_CODES.get(number, []):
-        if number == 55:
+        if number == 55 or obj.startswith("obj_npc_"):
             continue
         if obj.startswith("flying_enemy_spawn_"):
             rf.instances.append(Listed(obj, width // 2, 48, {"code": code}))

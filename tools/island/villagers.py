@@ -14,7 +14,7 @@ NPC_ORIGIN, NPC_SIZE = (16, 16), (32, 32)   # the villagers' 32x32 pictures, box
 NPC_BOX = 16                                 # the width of their box
 MARKER = 16                                  # the turn marker's size, origin at its top left
 
-# room -> (object, where across the room's width, walks)
+# room -> (object, where across the room's width, walks[, the creation code that removes it])
 ROOM_VILLAGERS = {
     7: [("obj_npc_jorla", 0.6, False)],
     11: [("obj_npc_emrit", 0.5, False)],
@@ -32,7 +32,21 @@ ROOM_VILLAGERS = {
     36: [("obj_npc_ilvane", 0.5, False)],
     # the ending's room, beyond the last boss's key door: the princess, and the gong on her
     76: [("obj_npc_ardwyn", 0.6, False), ("obj_ardwyn_gong", 0.6, False)],
+    # Pelgan keeps the shop beyond its counter; his goods lie between the door and it
+    17: [("obj_npc_pelgan", 0.8, True)],
+    # the wizard's visits, each but the lake shore's over once the story has passed it
+    18: [("obj_npc_yarsim", 0.5, True, "gone_if_bell")],
+    21: [("obj_npc_yarsim", 0.5, True)],
+    43: [("obj_npc_yarsim", 0.5, True, "gone_if_qbzr_area_5_key")],
+    49: [("obj_npc_yarsim", 0.5, True, "gone_if_winged_helmet")],
+    59: [("obj_npc_yarsim", 0.5, True, "gone_if_book_of_velmora")],
+    63: [("obj_npc_yarsim", 0.5, True, "gone_if_crystal_of_vision")],
+    69: [("obj_npc_yarsim", 0.5, True, "gone_if_lantern_of_vision")],
 }
+SHOP_ROOM = 17
+SHOP_GOODS = ("obj_shop_lamp_oil", "obj_shop_rope", "obj_shop_bombs")
+GOODS_NEAR, GOODS_GAP = 0.3, 32  # the first near this fraction of the width, the rest this apart
+GOOD_LIFT = 16  # a good's centre this far above the floor, where the sword strikes
 WALK_HALF = 144   # a walker's way reaches at most this far either side of where it stands
 WALK_MIN = 48     # ... and at least this far, or it stands still between its markers
 START_IN = 32   # its start lies this far inside either end of its way
@@ -84,11 +98,27 @@ def spot_for(room, near_x, avoid, arrivals, walks):
     return (best[1], best[2]) if best else (spot, walk_way(room, spot[0], spot[1], arrivals))
 
 
+def place_goods(rf, room, width, anchors, avoid, notes):
+    """The shop's goods in a row on flat ground, clear of the door the hero comes in by."""
+    far = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
+    near = int(width * GOODS_NEAR)
+    for obj in SHOP_GOODS:
+        spot = room.free_spot(near, TILE, avoid, GOODS_GAP, far=far, far_gap=2 * TILE)
+        if not spot:
+            notes.append(f"{obj}: no free ground")
+            continue
+        rf.instances.append(Listed(obj, spot[0], spot[1] - GOOD_LIFT))
+        avoid.append(spot[0])
+        near = spot[0] + GOODS_GAP
+
+
 def place_villagers(rf, room, number, anchors, avoid, notes):
     width = room.cols * TILE
     arrivals = [a.x for a in anchors if a.kind in ("door", "arrival")]
     spots = {}
-    for obj, frac, walks in ROOM_VILLAGERS.get(number, []):
+    if number == SHOP_ROOM:
+        place_goods(rf, room, width, anchors, avoid, notes)
+    for obj, frac, walks, *code in ROOM_VILLAGERS.get(number, []):
         host = SHARES_SPOT.get(obj)
         if host in spots:
             shared = Listed(obj, *spots[host])
@@ -109,7 +139,7 @@ def place_villagers(rf, room, number, anchors, avoid, notes):
             # it starts off its markers, or it would turn at once and walk into the way's end
             x = max(way[0] * TILE + START_IN, min(x, (way[1] + 1) * TILE - START_IN))
         spots[obj] = (x, floor - (NPC_SIZE[1] - NPC_ORIGIN[1]))
-        rf.instances.append(Listed(obj, *spots[obj]))
+        rf.instances.append(Listed(obj, *spots[obj], {"code": code[0]} if code else {}))
         avoid.append(x)
         if not way:
             continue

@@ -7,6 +7,7 @@
 #include "game/assets.hpp"
 #include "game/hero/sparks.hpp"
 #include "game/items/items.hpp"
+#include "game/villagers/shop.hpp"
 #include "game/villagers/wizard.hpp"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ struct Villager {
 };
 const Villager villagers[] = {
     {"wizard", game::obj_npc_yarsim::number, game::rooms::dashvel_area_3, 40},
+    {"shopkeeper", game::obj_npc_pelgan::number, game::rooms::dashvel_area_2, 30},
 };
 
 constexpr double vx = 300, vy = VillagerTest::standing_y;

@@ -1,5 +1,6 @@
 // The shop's goods bought with the sword, the refusals of a visit, and the box of a price not met.
 #include "tests/game/villagers/villager_fixture.hpp"
+#include "tests/game/villagers/villager_rig.hpp"
 
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/draw_log.hpp"
@@ -9,6 +10,7 @@
 #include "game/cutscenes/cutscene.hpp"
 #include "game/cutscenes/story_scenes.hpp"
 #include "game/input/verbs.hpp"
+#include "game/items/lifeup.hpp"
 #include "game/texts/texts.hpp"
 #include "game/villagers/shop.hpp"
 
@@ -218,6 +220,24 @@ TEST_F(Shop, JumpOfTheRefusalFrameClosesTheBoxAtOnce) {
     eng::instance_destroy(box);
     EXPECT_EQ(count(obj_not_enough_money::number), 0);
     EXPECT_TRUE(s->active());
+}
+
+// He talks with or without the hero there, always the same conversation, and gives no hearts.
+TEST(Shopkeeper, TalksHeroOrNotAndGivesNoHearts) {
+    for (const bool hero : {false, true}) {
+        SCOPED_TRACE(hero ? "hero" : "no hero");
+        villager_test::Rig s;
+        s.start("obj_npc_pelgan", hero);
+        s.swing();
+        s.sim.run(1);
+        EXPECT_EQ(s.scene(), game::cs_dashvel_area2_1::number);
+        s.unswing();
+        s.sim.g().health_event = true;
+        s.end_scene();
+        s.sim.run(40);
+        EXPECT_EQ(s.count(game::obj_lifeup_cs::number), 0);
+        EXPECT_TRUE(s.sim.g().health_event);
+    }
 }
 
 } // namespace

@@ -30,9 +30,8 @@ TEST(Walk, EachCycleAfterTheFirstMovesAndStandsAsTheTypeCounts) {
         int cycle, moved, stood;
     };
     const Case cases[] = {
-        {"obj_npc_tessik", 240, 179, 61},
-        {"obj_npc_fentiro", 240, 179, 61},
-        {"obj_npc_fish_lady", 500, 249, 251},
+        {"obj_npc_pelgan", 240, 179, 61},  {"obj_npc_tessik", 240, 179, 61},
+        {"obj_npc_fentiro", 240, 179, 61}, {"obj_npc_fish_lady", 500, 249, 251},
         {"obj_npc_ressa", 500, 500, 0},
     };
     for (const Case& k : cases) {
