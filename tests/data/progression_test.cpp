@@ -4,11 +4,8 @@
 #include "tests/data/progression.hpp"
 
 #include "game/enemies/wave_table.hpp"
-#include "game/villagers/villagers.hpp"
-#if __has_include("game/villagers/shop.hpp") // the shop is being built meanwhile
 #include "game/villagers/shop.hpp"
-#define GLIMSTAR_SHOP_BUILT 1
-#endif
+#include "game/villagers/villagers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +24,6 @@ const std::string fixture_dir = std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/
 // The shop's goods: every object whose instance is a good, at the shop's own price.
 std::vector<SaleGood> shop_goods(const Package& p) {
     std::vector<SaleGood> out;
-#ifdef GLIMSTAR_SHOP_BUILT
     for (int n = 0; n <= p.registry.max_number(); ++n) {
         const eng::ObjectInfo* o = p.registry.find(n);
         if (!o || !o->factory) continue;
@@ -36,9 +32,6 @@ std::vector<SaleGood> shop_goods(const Package& p) {
         const game::Good& good = game::good_of(n);
         out.push_back({.object = n, .price = good.price, .amount = good.amount});
     }
-#else
-    (void)p;
-#endif
     return out;
 }
 
@@ -87,14 +80,18 @@ constexpr game::KeyDesc fx_keys[] = {
     {.name = "obj_key_presklin_area_5", .flag = &Globals::presklin_area_5_key}};
 constexpr game::ObstacleDesc fx_walls[] = {
     {.name = "obj_skullwall_fdolv", .flag = &Globals::fdolv_skullwall_destroyed}};
+// The same wall weighed as a heavy boulder.
+constexpr game::ObstacleDesc fx_heavy_walls[] = {
+    {.name = "obj_skullwall_fdolv", .flag = &Globals::fdolv_skullwall_destroyed, .heavy = true}};
 constexpr SaleGood fx_goods[] = {{.object = 546, .price = 5, .amount = &Globals::lampoil_amt},
                                  {.object = 549, .price = 20, .amount = &Globals::bomb_amt}};
 
-Rules fixture_rules(std::span<const game::PickupDesc> money, bool shop, bool lodge = true) {
+Rules fixture_rules(std::span<const game::PickupDesc> money, bool shop, bool lodge = true,
+                    bool heavy = false) {
     Rules r{.faces = fx_faces,
             .doors = fx_doors,
             .keys = fx_keys,
-            .obstacles = fx_walls,
+            .obstacles = heavy ? std::span(fx_heavy_walls) : std::span(fx_walls),
             .pickups = money};
     if (shop) r.goods = fx_goods;
     if (lodge) r.scenes = fx_scenes;
@@ -119,31 +116,13 @@ std::string joined(const std::vector<std::string>& lines) {
 
 } // namespace
 
-// The faults that come of what is still being built: the shop's goods and prices, the villagers
-// whose conversations give, the gong that ends the game.
-std::vector<std::string> still_missing(const Rules& r, const Faults& faults) {
-    std::vector<std::string> out;
-    if (r.goods.empty()) out.push_back("the shop's goods and prices are not in the game yet");
-    for (const std::string& f : faults)
-        if (f.find("no villager stands in") != std::string::npos ||
-            f.find("no room places a good") != std::string::npos ||
-            f.find("no room holds obj_ardwyn_gong") != std::string::npos)
-            out.push_back(f);
-    return out;
-}
-
 TEST(Progression, EveryRoomBossQuestItemAndTheEndingInSomeOrder) {
     const Package p(data_dir);
     const std::vector<SaleGood> goods = shop_goods(p);
     const Rules rules = game_rules(goods);
     const Progress got = check_progression(p, rules);
     std::cout << "the order found:\n" << joined(got.order);
-    // Expected to fail only while the villagers and the shop are still being built.
-    if (const std::vector<std::string> missing = still_missing(rules, got.faults);
-        !got.faults.empty() && !missing.empty())
-        GTEST_SKIP() << "not yet in the game:\n"
-                     << joined(missing) << got.faults.size() << " faults meanwhile:\n"
-                     << joined(got.faults);
+    EXPECT_FALSE(goods.empty()) << "no object of the package is a shop good";
     EXPECT_TRUE(got.faults.empty()) << got.faults.size() << " faults:\n" << joined(got.faults);
 }
 
@@ -245,4 +224,78 @@ TEST(ProgressionFixture, MoneyEnoughBuysTheBombThatOpensTheWay) {
     for (const std::string& f : got.faults)
         EXPECT_TRUE(f.find("cannot") == std::string::npos && f.find(" fx_") == std::string::npos)
             << f;
+}
+
+// The power glove lies off the main road: without it the heavy boulders take bombs, and the money
+// of a first visit to each room buys them at the shop.
+TEST(Progression, WithoutTheGloveTheMoneyCollectedBuysTheBombsForTheHeavyBoulders) {
+    const Package p(data_dir);
+    const std::vector<SaleGood> goods = shop_goods(p);
+    std::vector<game::Scene> scenes;
+    for (const game::Scene& s : game::scenes())
+        if (s.name != "cs_quillmere_falls_area7_3") scenes.push_back(s); // the crone's gift
+    Rules rules = game_rules(goods);
+    rules.scenes = scenes;
+    const Progress got = check_progression(p, rules);
+    std::cout << "the order found:\n" << joined(got.order);
+    EXPECT_EQ(got.faults, Faults{"progression: item_unlocked_gloves_of_power is never set"})
+        << joined(got.faults);
+    int heavy = 0;
+    for (const game::ObstacleDesc& o : game::obstacle_table()) {
+        if (!o.heavy) continue;
+        ++heavy;
+        const std::string start = "break " + std::string(o.name) + " in ";
+        EXPECT_TRUE(std::any_of(got.order.begin(), got.order.end(), [&](const std::string& s) {
+            return s.starts_with(start) && s.ends_with(" with 10 bomb(s)");
+        })) << o.name;
+    }
+    EXPECT_EQ(heavy, 3);
+}
+
+// A heavy boulder takes heavy_bomb_hits bombs, four batches from the shop: the money collected
+// pays for them all, or the break fails with what the money leaves.
+TEST(ProgressionFixture, TheMoneyCollectedPaysForEveryBombOfAHeavyBoulder) {
+    const struct {
+        double worth; // each of fx_start's three pick-ups
+        std::vector<std::string> road;
+        const char* fault;
+    } cases[] = {
+        {40,
+         {"collect in fx_start: rubie_amt +120, snowball_amt +1 (rubie_amt 120)",
+          "buy obj_shop_lamp_oil in fx_start for 5 (rubie_amt 120 -> 115, lampoil_amt 3)",
+          "buy obj_shop_bombs in fx_start for 20 (rubie_amt 115 -> 95, bomb_amt 3)",
+          "buy obj_shop_bombs in fx_start for 20 (rubie_amt 55 -> 35, bomb_amt 12)",
+          "break obj_skullwall_fdolv in fx_hall with 10 bomb(s)",
+          "take obj_key_presklin_area_5 in fx_hall: presklin_area_5_key",
+          "go through obj_door_to_area_5_from_area_2 from fx_hall to fx_vault"},
+         nullptr},
+        {25,
+         {"buy obj_shop_bombs in fx_start for 20 (rubie_amt 30 -> 10, bomb_amt 9)"},
+         "progression: cannot break obj_skullwall_fdolv in fx_hall: bomb_amt 10 needed: "
+         "obj_shop_bombs costs 20, the rubies collected so far leave 10 (or "
+         "item_unlocked_gloves_of_power)"},
+    };
+    for (const auto& c : cases) {
+        const game::PickupDesc money[] = {{.number = game::obj_rubie_10::number,
+                                           .amount = &Globals::rubie_amt,
+                                           .cap = 999,
+                                           .value_classic = c.worth,
+                                           .value_remastered = c.worth},
+                                          snowballs};
+        const Progress got = check_progression(fixture(), fixture_rules(money, true, true, true));
+        auto at = got.order.begin();
+        for (const std::string& s : c.road) {
+            at = std::find(at, got.order.end(), s);
+            EXPECT_NE(at, got.order.end()) << c.worth << ": missing or out of order: " << s << "\n"
+                                           << joined(got.order);
+        }
+        if (c.fault) {
+            EXPECT_TRUE(has(got.faults, c.fault)) << joined(got.faults);
+            EXPECT_TRUE(has(got.faults, "progression: fx_vault is never reached"));
+            EXPECT_FALSE(has(got.order, "break obj_skullwall_fdolv in fx_hall with 10 bomb(s)"));
+        } else {
+            for (const std::string& f : got.faults)
+                EXPECT_TRUE(f.find(" fx_") == std::string::npos) << f;
+        }
+    }
 }

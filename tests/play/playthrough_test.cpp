@@ -24,6 +24,7 @@ const Playthrough playthroughs[] = {
     {"Brassgar", "brassgar.play"},
     {"Wrenscar", "wrenscar.play"},
     {"Quolmar", "quolmar.play"},
+    {"ShopLampOil", "shop.play"},
 };
 
 class Road : public testing::TestWithParam<Playthrough> {};
