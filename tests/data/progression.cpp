@@ -165,7 +165,7 @@ private:
     std::string light(int room, bool buy);
     std::string obtain(double Globals::*amount, double need, bool buy);
     bool take(Thing& t, bool buy);
-    std::string armed(const game::Boss& b, bool buy);
+    std::string armed(int object, bool buy);
     bool pass_doors(bool buy);
     bool enter_faces();
     bool talk();
@@ -358,14 +358,34 @@ constexpr Wielded wielded[] = {
      .owned = &Globals::item_unlocked_book_of_velmora},
 };
 
-// "" when the hero can hurt the boss with some weapon of its rows (a boss hurt only by rules of
-// its own, with no counting row, is taken as beatable); bombs are bought when `buy` allows.
-std::string Search::armed(const game::Boss& b, bool buy) {
+// The bosses that no weapon row hurts, and the level their own rule of hurting wants.
+struct OwnRule {
+    std::string_view boss;
+    double Globals::*level;
+    double at_least;
+};
+constexpr OwnRule own_rules[] = {
+    // only its fire, sent back by the second shield, hurts the ostrel
+    {.boss = "obj_ostrel_1", .level = &Globals::shieldtype, .at_least = 2},
+};
+
+// "" when the hero can hurt the boss with some weapon of its rows, or by the boss's own rule (a
+// boss hurt only by rules of its own that are not listed is taken as beatable); bombs are bought
+// when `buy` allows.
+std::string Search::armed(int object, bool buy) {
+    const game::Boss& b = *boss(object);
     std::vector<int> hurting;
     for (std::span<const game::WeaponRow> rows : b.weapon_tables())
         for (const game::WeaponRow& w : rows)
             if (w.hit != game::Hit::deflect) hurting.push_back(w.weapon);
-    if (hurting.empty()) return "";
+    if (hurting.empty()) {
+        const std::string name = object_name(object);
+        for (const OwnRule& o : own_rules)
+            if (o.boss == name && g_.*o.level < o.at_least)
+                return "hurt only by its own rule, which wants " + global_name(o.level) + " " +
+                       number_text(o.at_least);
+        return "";
+    }
     std::string lacking;
     for (int weapon : hurting) {
         const auto it = std::find_if(std::begin(wielded), std::end(wielded),
@@ -448,7 +468,7 @@ bool Search::take(Thing& t, bool buy) {
             return t.done = true;
         }
     if (const game::BossDesc* b = boss_row(t.object)) {
-        if (const std::string why = armed(*boss(t.object), buy); !why.empty()) {
+        if (const std::string why = armed(t.object, buy); !why.empty()) {
             block("beat " + what, why);
             return false;
         }
@@ -554,6 +574,15 @@ bool Search::pass_doors(bool buy) {
     return moved;
 }
 
+// The conversations a villager chooses only once a quest item is owned (another one before).
+struct Chosen {
+    std::string_view scene;
+    Value Globals::*owned;
+};
+constexpr Chosen chosen_once[] = {
+    {.scene = "cs_wexmoor_caves_area4_2", .owned = &Globals::item_unlocked_crystal_of_reflection},
+};
+
 // Each conversation of a reached room with a villager: its effect, run on the state, where it
 // changes how far the game has got.
 bool Search::talk() {
@@ -561,6 +590,13 @@ bool Search::talk() {
     std::erase_if(blocked_, [](const auto& b) { return b.first.starts_with("talk in "); });
     for (const game::Scene& s : r_.scenes) {
         if (s.story.room < 0 || !s.story.effect || !reached_.contains(s.story.room)) continue;
+        const auto asks = std::find_if(std::begin(chosen_once), std::end(chosen_once),
+                                       [&](const Chosen& c) { return c.scene == s.name; });
+        if (asks != std::end(chosen_once) && !on(g_.*asks->owned)) {
+            block("talk in " + room_name(s.story.room) + " (" + std::string(s.name) + ")",
+                  "its villager plays it only once " + global_name(asks->owned) + " is set");
+            continue;
+        }
         Globals after = g_;
         s.story.effect(after);
         const auto was = progress_of(g_), now = progress_of(after);

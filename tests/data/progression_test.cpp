@@ -116,14 +116,47 @@ std::string joined(const std::vector<std::string>& lines) {
 
 } // namespace
 
+// The island's own road, searched once.
+struct IslandRoad {
+    Package package{data_dir};
+    std::vector<SaleGood> goods = shop_goods(package);
+    Rules rules = game_rules(goods);
+    Progress got = check_progression(package, rules);
+};
+const IslandRoad& island_road() {
+    static const std::unique_ptr<IslandRoad> i = std::make_unique<IslandRoad>();
+    return *i;
+}
+
 TEST(Progression, EveryRoomBossQuestItemAndTheEndingInSomeOrder) {
-    const Package p(data_dir);
-    const std::vector<SaleGood> goods = shop_goods(p);
-    const Rules rules = game_rules(goods);
-    const Progress got = check_progression(p, rules);
+    const Progress& got = island_road().got;
     std::cout << "the order found:\n" << joined(got.order);
-    EXPECT_FALSE(goods.empty()) << "no object of the package is a shop good";
+    EXPECT_FALSE(island_road().goods.empty()) << "no object of the package is a shop good";
     EXPECT_TRUE(got.faults.empty()) << got.faults.size() << " faults:\n" << joined(got.faults);
+}
+
+// Ilvane gives the second shield only for the crystal of reflection, and only a fire the second
+// shield sends back hurts the ostrel: each step after the one it needs.
+TEST(Progression, AStepComesOnlyAfterWhatItNeeds) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"take obj_crystal_of_reflection in fortress_dolvane_area_6 (left by obj_dashvel_1): "
+         "item_unlocked_crystal_of_reflection",
+         "talk in wexmoor_caves_area_4 (cs_wexmoor_caves_area4_2): shieldtype 1 -> 2"},
+        {"talk in wexmoor_caves_area_4 (cs_wexmoor_caves_area4_2): shieldtype 1 -> 2",
+         "beat obj_ostrel_1 in ostrel_area_5: item_unlocked_crystal_of_vision, leaves "
+         "obj_crystal_of_vision"},
+    };
+    const std::vector<std::string>& order = island_road().got.order;
+    for (const auto& c : cases) {
+        const auto before = std::find(order.begin(), order.end(), c.before);
+        const auto after = std::find(order.begin(), order.end(), c.after);
+        ASSERT_NE(before, order.end()) << c.before << "\n" << joined(order);
+        ASSERT_NE(after, order.end()) << c.after << "\n" << joined(order);
+        EXPECT_TRUE(before < after) << c.after << "\n  comes before\n" << c.before;
+    }
 }
 
 // The chain breaks where the search cannot go on: each failing step is named with what it lacks.
