@@ -24,6 +24,7 @@ const Playthrough playthroughs[] = {
     {"Brassgar", "brassgar.play"},
     {"Wrenscar", "wrenscar.play"},
     {"Quolmar", "quolmar.play"},
+    {"Lonmere", "lonmere.play"},
     {"ShopLampOil", "shop.play"},
 };
 
