@@ -1,6 +1,6 @@
-// The island's main road, played: each script starts where a player would stand with what a
-// player would own by then, plays through its region's rooms to its prize and back to the map,
-// and checks the flags, items and room it ends with.
+// The island's main road and the villagers' gifts beside it, played: each script starts where a
+// player would stand with what a player would own by then, plays through its region's rooms to its
+// prize and back to the map, and checks the flags, items and room it ends with.
 #include "tests/play/play_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,17 @@ TEST_P(Road, PlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The villagers' gifts off the main road, each from where the villager stands with what a player
+// owns by then, and back to the map.
+const Playthrough prizes[] = {
+    {"HydrakesNecklace", "necklace.play"},  {"CanteenForTheNecklace", "canteen.play"},
+    {"GlovesForTheBerries", "gloves.play"}, {"FairiesHeartAndWater", "fairy.play"},
+    {"FentirosLantern", "fentiro.play"},    {"SmithsHeartAndSword", "smiths.play"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Villagers, Road, testing::ValuesIn(prizes),
                          [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
