@@ -26,6 +26,7 @@ const Playthrough playthroughs[] = {
     {"Quolmar", "quolmar.play"},
     {"Lonmere", "lonmere.play"},
     {"ShopLampOil", "shop.play"},
+    {"Ostrel", "ostrel.play"},
 };
 
 class Road : public testing::TestWithParam<Playthrough> {};

@@ -82,7 +82,10 @@ PLAIN_PLACEMENTS = {
 SKY_PLACEMENTS = {
     18: [("flying_enemy_spawn_gryfel_right", 0.3)],
     24: [("flying_enemy_spawn_gryfel_left", 0.4)],
-    65: [("flying_enemy_spawn_cinderwyrm_right", 0.4), ("flying_enemy_spawn_cinderwyrm_left", 0.8)],
+    # one in each of the pass's two high rooms: two at once keep a hero whose sword glances off
+    # them from the key of the third
+    64: [("flying_enemy_spawn_cinderwyrm_left", 0.8)],
+    65: [("flying_enemy_spawn_cinderwyrm_right", 0.4)],
     29: [("flying_enemy_spawn_duskbat_right", 0.35)],
     50: [("flying_enemy_spawn_shadewisp_yellow_right", 0.3),
          ("flying_enemy_spawn_shadewisp_yellow_left", 0.7)],
