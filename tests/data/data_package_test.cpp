@@ -574,8 +574,32 @@ TEST(ReachFixture, PointsBeyondTheJumpOrWithoutAWayBack) {
         << joined(f);
     EXPECT_TRUE(has_fault(f, {from, "obj_dashvel_1 at (720, 176) (made there) cannot be reached"}))
         << joined(f);
+    // the key's shaft holds the hero for good
+    EXPECT_TRUE(has_fault(f, {from, "a trap at", "no door or exit is reached from there"}))
+        << joined(f);
     // no fault for the 46-pixel ledge's door, the villager up the ladder, or an enemy
-    EXPECT_EQ(f.size(), 5u) << joined(f);
+    EXPECT_EQ(f.size(), 6u) << joined(f);
+}
+
+// A dip of one-way floor under a ledge of the same floor, whose standing test fails where the
+// ledge meets the hero's head, drops him out of the room; a pit deeper than a jump holds him.
+TEST(ReachFixture, TrapsAndFallsOutOfTheRoom) {
+    const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/reach");
+    constexpr DoorRow doors[] = {
+        {"obj_door_to_area_3_from_presklin", "fx_other", "fx_trap", 64, 192, nullptr}};
+    const Faults f = check_reach(p, hero_moves(), doors, {}, {}, {});
+    constexpr const char* from = "fx_trap.room:1: from obj_door_to_area_3_from_presklin (64, 192)";
+    EXPECT_TRUE(has_fault(f, {from, "the hero falls out of the room's bottom from ("}))
+        << joined(f);
+    // the first trap found lies in the pit, on its floor or on the way down
+    bool in_pit = false;
+    for (const std::string& line : f)
+        if (const auto at = line.find("a trap at ("); at != std::string::npos) {
+            const int x = std::stoi(line.substr(at + 11));
+            in_pit = x >= 480 && x < 544;
+        }
+    EXPECT_TRUE(in_pit) << joined(f);
+    EXPECT_EQ(f.size(), 2u) << joined(f);
 }
 
 // A moving platform carries the hero over a chasm that no jump crosses (without it the exit

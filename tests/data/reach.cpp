@@ -246,8 +246,9 @@ struct Grid {
     // The hero wholly below the room or beside it has left it.
     bool gone(int x, int y) const {
         const Box b = hero_at(x, y);
-        return b.t >= r.height || b.r < 0 || b.l >= r.width || b.b < -2 * r.height;
+        return fell_out(x, y) || b.r < 0 || b.l >= r.width || b.b < -2 * r.height;
     }
+    bool fell_out(int x, int y) const { return hero_at(x, y).t >= r.height; }
 };
 
 // Every place a carrier's mover takes it from (x, y): along its rails both ways until a turn
@@ -401,6 +402,9 @@ public:
     }
 
     const std::vector<TargetHit>& hits(std::size_t point) const { return hits_[point]; }
+    // Nodes from which some flight leaves the room through its bottom.
+    const std::vector<int>& falls() const { return falls_; }
+    const Node& node(int n) const { return nodes_[n]; }
     // Adds every node standing on a carrier.
     void carried(std::vector<int>& out) const {
         for (std::size_t n = 0; n < nodes_.size(); ++n)
@@ -490,6 +494,7 @@ private:
                     return g_.stands(int(px), int(py));
                 });
             const int ix = int(x), iy = int(y);
+            if (g_.fell_out(ix, iy) && from >= 0) falls_.push_back(from);
             if (g_.gone(ix, iy) || g_.deadly(ix, iy)) return false;
             touching(ix, iy, false, [&](std::size_t i) { pending_.push_back(i); });
             if (stopped && eng::gt(v, 0)) {
@@ -620,6 +625,7 @@ private:
     std::vector<bool> expanded_;
     std::vector<std::vector<TargetHit>> hits_;
     std::vector<std::size_t> pending_;
+    std::vector<int> falls_;
     std::vector<Flight> rest_only_; // a fall from rest, steered by nothing
     const eng::SpriteInfo* rope_ =
         g_.p.sprites.find(g_.p.sprite_of(g_.p.registry.number_of("obj_item_rope")));
@@ -638,20 +644,28 @@ std::string point_text(double x, double y) {
 
 namespace {
 
+struct Taking {
+    ReachPoint::By by;
+    bool way_out;
+};
+
 // How the hero takes a point of this kind, or nothing for a kind that is no point.
-std::optional<ReachPoint::By> taken_by(const Package& p, int object) {
+std::optional<Taking> taken_by(const Package& p, int object) {
+    using By = ReachPoint::By;
     const eng::ObjectInfo* info = p.registry.find(object);
     if (!info) return std::nullopt;
-    if (p.registry.is_a(object, p.registry.number_of("par_door"))) return ReachPoint::By::standing;
-    if (p.registry.is_a(object, p.registry.number_of("par_npc"))) return ReachPoint::By::touch;
+    if (p.registry.is_a(object, p.registry.number_of("par_door")))
+        return Taking{By::standing, true};
+    if (p.registry.is_a(object, p.registry.number_of("par_npc"))) return Taking{By::touch, false};
     if (!info->factory) return std::nullopt;
     // the exits, keys, quest items, raft doors and bosses, by the classes the game runs
     const std::unique_ptr<eng::Instance> probe = info->factory();
     const eng::Instance* i = probe.get();
-    if (dynamic_cast<const game::obj_autodoor*>(i)) return ReachPoint::By::touch;
-    if (dynamic_cast<const game::obj_tt_to_map*>(i) || dynamic_cast<const game::obj_key*>(i) ||
-        dynamic_cast<const game::obj_quest_item*>(i) || dynamic_cast<const game::Boss*>(i))
-        return ReachPoint::By::strike;
+    if (dynamic_cast<const game::obj_autodoor*>(i)) return Taking{By::touch, true};
+    if (dynamic_cast<const game::obj_tt_to_map*>(i)) return Taking{By::strike, true};
+    if (dynamic_cast<const game::obj_key*>(i) || dynamic_cast<const game::obj_quest_item*>(i) ||
+        dynamic_cast<const game::Boss*>(i))
+        return Taking{By::strike, false};
     return std::nullopt;
 }
 
@@ -661,14 +675,14 @@ std::vector<ReachPoint> reach_points(const Package& p, const eng::Room& r,
                                      std::span<const FloorPoint> created) {
     std::vector<ReachPoint> out;
     for (const Shape& s : p.shapes(r))
-        if (const auto by = s.object >= 0 ? taken_by(p, s.object) : std::nullopt)
-            out.push_back(
-                {s.placed->object, s.object, s.x, s.y, s.xscale, s.yscale, s.placed->line, *by});
+        if (const auto t = s.object >= 0 ? taken_by(p, s.object) : std::nullopt)
+            out.push_back({s.placed->object, s.object, s.x, s.y, s.xscale, s.yscale, s.placed->line,
+                           t->by, t->way_out});
     for (const FloorPoint& f : created) {
         const int object = p.registry.number_of(f.object);
         if (f.room != r.name || object < 0) continue;
-        if (const auto by = taken_by(p, object))
-            out.push_back({f.object, object, double(f.x), double(f.y), 1, 1, 0, *by});
+        if (const auto t = taken_by(p, object))
+            out.push_back({f.object, object, double(f.x), double(f.y), 1, 1, 0, t->by, t->way_out});
     }
     return out;
 }
@@ -700,6 +714,18 @@ Faults walk_room(const Package& p, const eng::Room& r, const HeroMoves& moves,
     const auto has = [](const std::vector<bool>& v, int n) {
         return n >= 0 && std::size_t(n) < v.size() && v[n];
     };
+    // the places from which the hero can still leave the room
+    std::vector<int> leaving;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i].way_out)
+            for (const TargetHit& h : walk.hits(i))
+                if (h.from >= 0) leaving.push_back(h.from); // not met in the arrival's drop
+    const std::vector<bool> leaves = walk.reach(leaving, true);
+    std::vector<bool> falls;
+    for (int n : walk.falls()) {
+        if (std::size_t(n) >= falls.size()) falls.resize(n + 1, false);
+        falls[n] = true;
+    }
     for (std::size_t a = 0; a < starts.size(); ++a) {
         if (nodes[a] < 0) continue; // told by check_arrivals
         const std::string from =
@@ -723,6 +749,22 @@ Faults walk_room(const Package& p, const eng::Room& r, const HeroMoves& moves,
                 out.push_back(from + what + " cannot be reached");
             else if (!returns)
                 out.push_back(from + "no way back from " + what);
+        }
+        // the first trap and the first fall found, and how many more places hold one
+        for (const bool fall : {false, true}) {
+            int first = -1, count = 0;
+            for (std::size_t n = 0; n < fwd.size(); ++n)
+                if (fwd[n] &&
+                    (fall ? has(falls, int(n)) : !leaving.empty() && !has(leaves, int(n))))
+                    if (count++ == 0) first = int(n);
+            if (count == 0) continue;
+            const Node& at = walk.node(first);
+            const std::string more =
+                count > 1 ? " (and " + std::to_string(count - 1) + " more places)" : "";
+            out.push_back(from +
+                          (fall ? "the hero falls out of the room's bottom from " : "a trap at ") +
+                          point_text(at.x, at.y) +
+                          (fall ? "" : ": no door or exit is reached from there") + more);
         }
     }
     return out;

@@ -51,6 +51,7 @@ struct ReachPoint {
     double x = 0, y = 0, xscale = 1, yscale = 1;
     int line = 0;                                 // in the room file; 0 for what the game creates
     enum class By { standing, touch, strike } by; // doors are entered standing in them
+    bool way_out = false; // a door, an exit or a raft door: the hero leaves the room by it
 };
 
 // The points of a room: its doors, exits, keys, quest items, villagers and bosses, and the exits,
@@ -60,7 +61,9 @@ std::vector<ReachPoint> reach_points(const Package& p, const eng::Room& r,
 
 // From every arrival of every room (the doors' and the others'), every point of the room can be
 // reached and the arrival reached again from it. A raft door's arrival is reached again on the
-// raft that carried the hero in. Only the rooms whose names start with `rooms_named`.
+// raft that carried the hero in. No place the hero reaches is a trap: from each some way out is
+// reached, and none lets him fall out of the room's bottom. Only the rooms whose names start with
+// `rooms_named`.
 Faults check_reach(const Package& p, const HeroMoves& moves, std::span<const DoorRow> doors,
                    std::span<const Arrival> others, std::span<const game::RaftRoom> rafts,
                    std::span<const FloorPoint> created, std::string_view rooms_named = "");

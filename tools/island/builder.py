@@ -151,6 +151,14 @@ class Room:
         h = self._interpolate(fixed, base)
         h = [max(v, low[c]) if fixed[c] is None else v for c, v in enumerate(h)]
         h = [min(v, self.height - TILE) for v in h]
+        # a ledge too near the room's bottom for a hero to stand under it (his head would meet
+        # it and he would drop through the floor) stands on the ground instead
+        for l in ledges:
+            if l.floor + 3 * TILE <= self.height - TILE:
+                continue
+            for c in range(l.cols[0] - 1, l.cols[1] + 2):
+                if 0 <= c < self.cols and fixed[c] is None:
+                    h[c] = min(h[c], l.floor)
         self._flavour(h, fixed, low)
         self.heights = h
         for c in range(self.cols):
@@ -410,6 +418,14 @@ class Room:
                 self.set(c, foot_row, "=")
             self.reserved.add(c)
         c0 = min(cols)
+        # a wall beside the ladder's top: a hero standing over its corner and the ladder's top
+        # who climbs down is carried into the wall and sticks there, so the corner's top row
+        # keeps him from getting on there (a climbing hero never reaches into the wall)
+        for c in (c0 - 1, c0 + len(cols)):
+            if 1 <= c < self.cols - 1 and self.cell(c, top_row) == "#" and \
+                    self.cell(c, top_row + 1) == "#":
+                self.listed.append(Listed("obj_ladder_block", c * TILE, top_row * TILE,
+                                          {"yscale": 1 / TILE}))
         self.ladders.append((c0, len(cols), top_row * TILE, foot_row * TILE))
         self.listed.append(Listed("obj_ladder", c0 * TILE, top_row * TILE,
                                   {"xscale": len(cols), "yscale": foot_row - top_row}))

@@ -23,8 +23,9 @@ ROOM_ENEMIES = {
     # emberwick
     12: [("obj_fire_axescale_r", 0.3), ("obj_fire_axescale_throw_stat_l", 0.85)],
     13: [("obj_fire_axescale_throw_stat_r", 0.25), ("obj_fire_axescale_l", 0.65)],
-    14: [("obj_eyecrawler_r", 0.35), ("obj_fire_axescale_l", 0.7)],
-    15: [("obj_fire_axescale_r", 0.3), ("obj_fire_axescale_throw_stat_l", 0.75)],
+    14: [("obj_eyecrawler_l", 0.2), ("obj_fire_axescale_l", 0.7)],
+    15: [("obj_eyecrawler_r", 0.2), ("obj_fire_axescale_r", 0.35),
+         ("obj_fire_axescale_throw_stat_l", 0.75)],
     # dashvel
     16: [("obj_axescale_throw_stat_r", 0.12)],
     18: [("obj_axescale_r", 0.2), ("obj_axescale_walk_throw_r", 0.35),

@@ -62,13 +62,14 @@ INSTANCE_CODES = {r: _listing_order(r, INSTANCE_CODES.get(r, []))
 # kinds in their regions: fire bonewights in Emberwick and the lair, standing squidlets by the
 # falls' and the lair's water, cragsaurs and gripshades in Quolmar, Ostrel and the lair, none in a
 # boss's room. The standing kinds that face left stand in the right part of their room, watching
-# the way the hero comes.
+# the way the hero comes; the one in Ressa's area stands at its far end, watching the door from
+# beyond the reach of its fire.
 PLAIN_PLACEMENTS = {
     6: [("cutscene_man", 0.5)],
     7: [("obj_hurlok_throw_stat_l", 0.31)],
     13: [("obj_fire_bonewight_l", 0.55), ("obj_fire_bonewight_stat_l", 0.85)],
-    14: [("obj_fire_bonewight_r", 0.45)],
-    73: [("obj_fire_bonewight_stat_r", 0.3), ("obj_fire_bonewight_l", 0.65)],
+    14: [("obj_fire_bonewight_stat_r", 0.08)],
+    73: [("obj_fire_bonewight_stat_r", 0.05), ("obj_fire_bonewight_r", 0.65)],
     27: [("obj_squidlet_stationary", 0.8)],
     70: [("obj_squidlet_stationary", 0.84, 176)],
     59: [("obj_cragsaurs_l", 0.7)],
