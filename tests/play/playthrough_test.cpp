@@ -24,9 +24,10 @@ const Playthrough playthroughs[] = {
     {"Brassgar", "brassgar.play"},
     {"Wrenscar", "wrenscar.play"},
     {"Quolmar", "quolmar.play"},
-    {"Lonmere", "lonmere.play"},
-    {"ShopLampOil", "shop.play"},
     {"Ostrel", "ostrel.play"},
+    {"ShopLampOil", "shop.play"},
+    {"OstrelBoss", "ostrel_boss.play"},
+    {"Lonmere", "lonmere.play"},
 };
 
 class Road : public testing::TestWithParam<Playthrough> {};
