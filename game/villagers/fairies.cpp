@@ -33,6 +33,12 @@ void npc_fairy::create() {
     line_sight = false;
 }
 
+// The heart first; once it is given, the water of life.
+int npc_fairy::conversation(const Globals& g, int) {
+    return g.fairy_life == false ? cs_quillmere_falls_area4_1::number
+                                 : cs_quillmere_falls_area4_2::number;
+}
+
 void npc_fairy::alarm_event(int n) {
     if (n == 0) triggered = false;
 }
@@ -58,8 +64,7 @@ void npc_fairy::step() {
 // A strike hides the other fairy, locked or not; it opens no second copy of a conversation.
 void npc_fairy::talk_when_struck() {
     eng::instance_deactivate_object(other_fairy(object_index));
-    const int scene = global().fairy_life == false ? cs_quillmere_falls_area4_1::number
-                                                   : cs_quillmere_falls_area4_2::number;
+    const int scene = conversation(global(), eng::room());
     if (!global().attack || triggered) return;
     if (eng::instance_exists(scene)) {
         triggered = true;

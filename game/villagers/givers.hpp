@@ -2,6 +2,7 @@
 // the princess and her gong.
 #pragma once
 
+#include "game/villagers/talk.hpp"
 #include "game/villagers/villagers.hpp"
 
 namespace game {
@@ -15,11 +16,12 @@ namespace game {
     X(bool, descending) /* sinking toward the hero */                                              \
     X(bool, ascending)  /* rising toward the hero; wins over sinking */                            \
     X(bool, line_sight) /* the hero is level with it */
-class npc_fairy : public par_npc {
+class npc_fairy : public par_npc, public Talker {
 public:
     GLIMSTAR_VARS(par_npc, OWN_VARS);
 
     void create() override;
+    int conversation(const Globals& g, int room) override;
     void alarm_event(int n) override;
     void step() override;
     void outside_room() override;

@@ -2,6 +2,7 @@
 // Each family is one class over the rows of its own file; a type is the class at its number.
 #pragma once
 
+#include "game/villagers/talk.hpp"
 #include "game/villagers/walk.hpp"
 
 namespace game {
@@ -11,11 +12,12 @@ namespace game {
 #define OWN_VARS(X)                                                                                \
     X(bool, triggered)        /* talk lock, released by alarm 0 */                                 \
     X(bool, cs_played, false) /* Iseth's first conversation shown during this stay */
-class npc_talker : public par_npc {
+class npc_talker : public par_npc, public Talker {
 public:
     GLIMSTAR_VARS(par_npc, OWN_VARS);
 
     void create() override;
+    int conversation(const Globals& g, int room) override;
     void alarm_event(int n) override;
     void step() override;
 };
@@ -32,9 +34,10 @@ using obj_npc_ilvane = talking_villager<584>; // leaves money and goes once the 
 
 // The smith's daughter and Sorvik: two poses in a 180-frame rhythm, the heart reward after the
 // trigger. Rows in smiths.cpp.
-class npc_poser : public par_walker {
+class npc_poser : public par_walker, public Talker {
 public:
     void create() override;
+    int conversation(const Globals& g, int room) override;
     void step() override;
     void draw() override;
 };
@@ -47,23 +50,25 @@ using obj_npc_sorvik = posing_villager<573>;
 
 // The smith, chained: gone once the sword is at level 3.
 #define OWN_VARS(X) X(bool, triggered) /* talk lock, released by alarm 0 */
-class obj_npc_dovrin : public par_npc {
+class obj_npc_dovrin : public par_npc, public Talker {
 public:
     static constexpr int number = 574;
     GLIMSTAR_VARS(par_npc, OWN_VARS);
 
     void create() override;
+    int conversation(const Globals& g, int room) override;
     void alarm_event(int n) override;
     void step() override;
 };
 
 // The smith's chains, never seen: struck with the fire diamond, they raise the sword to level 3.
-class obj_dovrin_chains : public eng::Instance {
+class obj_dovrin_chains : public eng::Instance, public Talker {
 public:
     static constexpr int number = 585;
     GLIMSTAR_VARS(eng::Instance, OWN_VARS);
 
     void create() override;
+    int conversation(const Globals& g, int room) override;
     void alarm_event(int n) override;
     void step() override;
 };
@@ -71,9 +76,10 @@ public:
 
 // Tessik, Fentiro and the fish lady: the walk cycle, a conversation by the story's progress.
 // Rows in walkers.cpp.
-class npc_walker : public par_walker {
+class npc_walker : public par_walker, public Talker {
 public:
     void create() override;
+    int conversation(const Globals& g, int room) override;
     void step() override;
     void draw() override;
 };
@@ -86,11 +92,12 @@ using obj_npc_tessik = walking_villager<576>;
 using obj_npc_fish_lady = walking_villager<577>;
 
 // The fisherman walks without pause and gives the hearts after every conversation.
-class obj_npc_ressa : public par_walker {
+class obj_npc_ressa : public par_walker, public Talker {
 public:
     static constexpr int number = 578;
 
     void create() override;
+    int conversation(const Globals& g, int room) override;
     void step() override;
     void draw() override;
 };

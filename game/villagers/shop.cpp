@@ -102,11 +102,16 @@ void obj_npc_pelgan::create() {
     walker_create(*this);
 }
 
+int obj_npc_pelgan::conversation(const Globals&, int) {
+    return cs_dashvel_area2_1::number;
+}
+
 // The walk, with the talk between its pull and its turn; the weapons last.
 void obj_npc_pelgan::step() {
     walk_heading(*this);
     walk_pull(*this);
-    if (talk::struck(*this, triggered)) talk::start(*this, triggered, cs_dashvel_area2_1::number);
+    if (talk::struck(*this, triggered))
+        talk::start(*this, triggered, conversation(global(), eng::room()));
     walk_turn(*this);
     walk_clock(*this);
     bounce_weapons(*this, pelgan_square);

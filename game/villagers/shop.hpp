@@ -5,6 +5,7 @@
 #include "game/globals.hpp"
 #include "game/vars.hpp"
 #include "game/villagers/money_box.hpp"
+#include "game/villagers/talk.hpp"
 #include "game/villagers/walk.hpp"
 
 namespace game {
@@ -48,11 +49,12 @@ using obj_shop_bombs = shop_good<549>;
 
 // The shopkeeper: walks and stands by his row, talks when struck, hero or not, and lets the
 // hero's weapons glance off him.
-class obj_npc_pelgan : public par_walker {
+class obj_npc_pelgan : public par_walker, public Talker {
 public:
     static constexpr int number = 571;
 
     void create() override;
+    int conversation(const Globals& g, int room) override;
     void step() override;
     void draw() override;
 };

@@ -13,28 +13,27 @@
 namespace game {
 
 namespace {
-bool sword_at_3() {
-    return eng::eq(global().swordtype, 3);
+bool sword_at_3(const Globals& g) {
+    return eng::eq(g.swordtype, 3);
 }
 
 struct PoserRow {
     int number;
-    int (*scene)();
-    bool (*gone)() = nullptr; // tested at Create
+    int (*scene)(const Globals&);
+    bool (*gone)(const Globals&) = nullptr; // tested at Create
 };
 
 // The extra heart's conversation until the sword is at level 3 (it gives the heart only once).
-int daughter() {
-    const Globals& g = global();
+int daughter(const Globals& g) {
     if (g.daughter_life == false) return cs_wrenscar_area2_1::number;
-    return sword_at_3() ? cs_wrenscar_area2_2::number : cs_wrenscar_area2_1::number;
+    return sword_at_3(g) ? cs_wrenscar_area2_2::number : cs_wrenscar_area2_1::number;
 }
 
 constexpr PoserRow rows[] = {
     {.number = obj_npc_dovrins_daughter::number, .scene = daughter},
     {.number = obj_npc_sorvik::number,
-     .scene = [] { return cs_quolmar_area3_1::number; },
-     .gone = [] { return global().quolmar_1_dead == true; }},
+     .scene = [](const Globals&) { return cs_quolmar_area3_1::number; },
+     .gone = [](const Globals& g) { return g.quolmar_1_dead == true; }},
 };
 
 const PoserRow& row_of(int number) {
@@ -47,12 +46,18 @@ void npc_poser::create() {
     par_npc::create();
     walker_create(*this);
     const PoserRow& r = row_of(object_index);
-    if (r.gone && r.gone()) eng::instance_destroy(this);
+    if (r.gone && r.gone(global())) eng::instance_destroy(this);
+}
+
+int npc_poser::conversation(const Globals& g, int) {
+    const PoserRow& r = row_of(object_index);
+    return r.gone && r.gone(g) ? -1 : r.scene(g);
 }
 
 // No test for the hero; the poses then the hearts.
 void npc_poser::step() {
-    if (talk::struck(*this, triggered)) talk::start(*this, triggered, row_of(object_index).scene());
+    if (talk::struck(*this, triggered))
+        talk::start(*this, triggered, row_of(object_index).scene(global()));
     walk_clock(*this);
     talk::heart_reward(*this);
 }
@@ -63,7 +68,7 @@ void npc_poser::draw() {
 
 void obj_npc_dovrin::create() {
     image_speed = 0.05;
-    if (sword_at_3()) {
+    if (sword_at_3(global())) {
         eng::instance_destroy(this);
         return;
     }
@@ -73,22 +78,32 @@ void obj_npc_dovrin::create() {
     vspd = 0;
 }
 
+int obj_npc_dovrin::conversation(const Globals& g, int) {
+    return sword_at_3(g) ? -1 : cs_wrenscar_area3_1::number;
+}
+
 void obj_npc_dovrin::alarm_event(int n) {
     if (n == 0) triggered = false;
 }
 
 // Freed as soon as the chains' conversation has ended and the room wakes.
 void obj_npc_dovrin::step() {
-    if (sword_at_3()) {
+    const int scene = conversation(global(), eng::room());
+    if (scene < 0) {
         eng::instance_destroy(this);
         return;
     }
-    if (talk::hero_here() && talk::struck(*this, triggered))
-        talk::start(*this, triggered, cs_wrenscar_area3_1::number);
+    if (talk::hero_here() && talk::struck(*this, triggered)) talk::start(*this, triggered, scene);
 }
 
 void obj_dovrin_chains::create() {
     triggered = false;
+}
+
+// They answer only the fire diamond, and only until the sword is at level 3.
+int obj_dovrin_chains::conversation(const Globals& g, int) {
+    return g.item_unlocked_fire_diamond == true && !sword_at_3(g) ? cs_wrenscar_area3_2::number
+                                                                  : -1;
 }
 
 void obj_dovrin_chains::alarm_event(int n) {
@@ -96,9 +111,10 @@ void obj_dovrin_chains::alarm_event(int n) {
 }
 
 void obj_dovrin_chains::step() {
-    if (talk::hero_here() && global().item_unlocked_fire_diamond == true && !sword_at_3() &&
-        talk::struck(*this, triggered))
-        talk::start(*this, triggered, cs_wrenscar_area3_2::number);
+    if (talk::hero_here()) {
+        const int scene = conversation(global(), eng::room());
+        if (scene >= 0 && talk::struck(*this, triggered)) talk::start(*this, triggered, scene);
+    }
     talk::heart_reward(*this);
 }
 

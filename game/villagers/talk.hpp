@@ -12,6 +12,26 @@
 
 #include "engine/world/instance.hpp"
 
+namespace game {
+
+struct Globals;
+
+// What a villager says when struck, by the story's progress `g`: the conversation (an object
+// number) a strike in `room` opens now, or -1 where it says nothing or has gone. Asking may mark
+// a first conversation as shown, as a strike does. The progression check asks it too.
+class Talker {
+public:
+    virtual int conversation(const Globals& g, int room) = 0;
+
+protected:
+    Talker() = default;
+    Talker(const Talker&) = default;
+    Talker& operator=(const Talker&) = default;
+    ~Talker() = default;
+};
+
+} // namespace game
+
 namespace game::talk {
 
 inline constexpr int lock = 60;      // alarm 0 after a trigger

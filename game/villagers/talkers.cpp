@@ -19,15 +19,15 @@ namespace {
 struct TalkerRow {
     int number;
     double image_speed;
-    int (*scene)(npc_talker&);
+    int (*scene)(npc_talker&, const Globals&);
     bool reward = false;
     int firestone_scene = 0; // the conversation a straight firestone shot opens; 0: none
     double scene_depth = talk::scene_depth;
-    bool (*gone)() = nullptr; // gone at Create, or after a Step awake leaving `gift`
+    bool (*gone)(const Globals&) = nullptr; // gone at Create, or after a Step awake leaving `gift`
     int gift = -1;
 };
 
-int jorla(npc_talker&) {
+int jorla(npc_talker&, const Globals&) {
     return cs_presklin_area2_1::number;
 }
 
@@ -39,8 +39,7 @@ struct QuestTalk {
     int first, reminder, giving;
 };
 
-int quest_talk(npc_talker& self, const QuestTalk& q) {
-    const Globals& g = global();
+int quest_talk(npc_talker& self, const Globals& g, const QuestTalk& q) {
     if (g.*q.item == false) {
         if (self.cs_played) return q.reminder;
         self.cs_played = true;
@@ -49,32 +48,32 @@ int quest_talk(npc_talker& self, const QuestTalk& q) {
     return g.*q.gift == false ? q.giving : q.reminder;
 }
 
-int iseth(npc_talker& self) {
-    return quest_talk(self,
+int iseth(npc_talker& self, const Globals& g) {
+    return quest_talk(self, g,
                       {&Globals::item_unlocked_necklace, &Globals::item_unlocked_canteen,
                        cs_caldry_lighthouse_area2_1::number, cs_caldry_lighthouse_area2_2::number,
                        cs_caldry_lighthouse_area2_3::number});
 }
 
-int emrit(npc_talker&) {
-    return global().item_unlocked_book_of_velmora == false ? cs_presklin_area6_1::number
-                                                           : cs_presklin_area6_2::number;
+int emrit(npc_talker&, const Globals& g) {
+    return g.item_unlocked_book_of_velmora == false ? cs_presklin_area6_1::number
+                                                    : cs_presklin_area6_2::number;
 }
 
-int crone(npc_talker& self) {
-    return quest_talk(self,
+int crone(npc_talker& self, const Globals& g) {
+    return quest_talk(self, g,
                       {&Globals::item_unlocked_pomvel_berries,
                        &Globals::item_unlocked_gloves_of_power, cs_quillmere_falls_area7_1::number,
                        cs_quillmere_falls_area7_2::number, cs_quillmere_falls_area7_3::number});
 }
 
-int ilvane(npc_talker&) {
-    return global().item_unlocked_crystal_of_reflection == false ? cs_wexmoor_caves_area4_1::number
-                                                                 : cs_wexmoor_caves_area4_2::number;
+int ilvane(npc_talker&, const Globals& g) {
+    return g.item_unlocked_crystal_of_reflection == false ? cs_wexmoor_caves_area4_1::number
+                                                          : cs_wexmoor_caves_area4_2::number;
 }
 
-bool shield_raised() {
-    return eng::eq(global().shieldtype, 2);
+bool shield_raised(const Globals& g) {
+    return eng::eq(g.shieldtype, 2);
 }
 
 constexpr TalkerRow rows[] = {
@@ -103,13 +102,18 @@ const TalkerRow& row_of(int number) {
 // Gone already on entering the room: nothing is left behind.
 void npc_talker::create() {
     const TalkerRow& r = row_of(object_index);
-    if (r.gone && r.gone()) instance_destroy();
+    if (r.gone && r.gone(global())) instance_destroy();
     image_speed = r.image_speed;
     triggered = false;
     alarm[0] = 0;
     hspd = 0;
     vspd = 0;
     cs_played = false;
+}
+
+int npc_talker::conversation(const Globals& g, int) {
+    const TalkerRow& r = row_of(object_index);
+    return r.gone && r.gone(g) ? -1 : r.scene(*this, g);
 }
 
 void npc_talker::alarm_event(int n) {
@@ -123,14 +127,14 @@ void npc_talker::step() {
     const TalkerRow& r = row_of(object_index);
     if (talk::hero_here()) {
         if (talk::struck(*this, triggered)) {
-            talk::start(*this, triggered, r.scene(*this), r.scene_depth);
+            talk::start(*this, triggered, r.scene(*this, global()), r.scene_depth);
         } else if (r.firestone_scene != 0 && !place_meeting<obj_player_attack>(x, y) &&
                    place_meeting<obj_firestone_hurt_straight>(x, y) && !triggered) {
             talk::start(*this, triggered, r.firestone_scene, r.scene_depth);
         }
     }
     if (r.reward) talk::heart_reward(*this);
-    if (r.gone && r.gone() && active()) {
+    if (r.gone && r.gone(global()) && active()) {
         if (r.gift >= 0) eng::instance_create_depth(x, y, -200, r.gift);
         instance_destroy();
     }

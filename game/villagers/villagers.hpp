@@ -1,5 +1,4 @@
-// The villagers: their parent's body, and the types that other subsystems already name (weapons,
-// the controller), Unbuilt until their classes come.
+// The villagers' parent body, which the hero's weapons and the controller name.
 #pragma once
 
 #include "engine/world/instance.hpp"

@@ -41,6 +41,12 @@ void obj_npc_yarsim::create() {
     S_MAX_V = 4;
 }
 
+int obj_npc_yarsim::conversation(const Globals&, int room) {
+    for (const WizardVisit& v : visits)
+        if (v.room == room) return v.scene;
+    return -1;
+}
+
 void obj_npc_yarsim::step() {
     Globals& g = global();
     const bool bell = eng::ne(g.bell_timer, 0);
@@ -50,11 +56,9 @@ void obj_npc_yarsim::step() {
         keep_heading(*this);
     vspd = approach(vspd, S_MAX_V, S_GRAVITY);
     // struck outside his rooms he says nothing, and stays unlocked
-    if (talk::struck(*this, triggered)) {
-        const int room = eng::room();
-        for (const WizardVisit& v : visits)
-            if (v.room == room) talk::start(*this, triggered, v.scene);
-    }
+    if (talk::struck(*this, triggered))
+        if (const int scene = conversation(g, eng::room()); scene >= 0)
+            talk::start(*this, triggered, scene);
     if (eng::room() == rooms::lonmere_area_2 && eng::eq(g.lanterntype, leaving_lantern))
         instance_destroy();
     walk_turn(*this);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/vars.hpp"
+#include "game/villagers/talk.hpp"
 #include "game/villagers/walk.hpp"
 
 #include <span>
@@ -20,12 +21,13 @@ std::span<const WizardVisit> wizard_visits();
 #define OWN_VARS(X)                                                                                \
     X(double, S_GRAVITY)                                                                           \
     X(double, S_MAX_V)
-class obj_npc_yarsim : public par_walker {
+class obj_npc_yarsim : public par_walker, public Talker {
 public:
     static constexpr int number = 579;
     GLIMSTAR_VARS(par_walker, OWN_VARS);
 
     void create() override;
+    int conversation(const Globals& g, int room) override;
     void step() override;
     void draw() override;
 };

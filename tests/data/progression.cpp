@@ -4,7 +4,7 @@
 #include "game/bosses/boss.hpp"
 #include "game/bosses/bosses.hpp"
 #include "game/enemies/weapons.hpp"
-#include "game/villagers/villagers.hpp"
+#include "game/villagers/talk.hpp"
 #include "game/world/barrier_rope.hpp"
 
 #include <algorithm>
@@ -106,7 +106,7 @@ private:
     Globals g_;
     std::set<int> reached_;
     std::vector<Thing> things_;
-    std::set<int> villager_rooms_;
+    std::set<int> played_;                        // the conversations whose effect has been run
     std::vector<std::pair<int, int>> shop_goods_; // (room, good object) on sale
     std::set<int> dark_;
     std::set<int> bosses_beaten_;
@@ -168,20 +168,20 @@ private:
     std::string armed(int object, bool buy);
     bool pass_doors(bool buy);
     bool enter_faces();
+    std::string gives(const game::Scene& s, Globals& after);
+    bool play(const game::Scene& s, const std::string& how);
     bool talk();
     void collect(int room);
     Faults goals();
 };
 
 void Search::gather() {
-    const int npc = game::par_npc::number;
     const int dark_room = p_.registry.number_of("obj_dark_room");
     p_.rooms.each([&](const eng::Room& room) {
         for (const eng::PlacedInstance& pi : room.instances) {
             const int obj = p_.object_of(pi.object);
             if (obj < 0 || p_.registry.is_terrain(obj)) continue;
             if (obj == dark_room) dark_.insert(room.number);
-            if (p_.registry.is_a(obj, npc)) villager_rooms_.insert(room.number);
             things_.push_back({.room = room.number, .x = pi.x, .y = pi.y, .object = obj});
             add_drop(room.number, pi.x, pi.y, obj, pi.code);
         }
@@ -574,52 +574,56 @@ bool Search::pass_doors(bool buy) {
     return moved;
 }
 
-// The conversations a villager chooses only once a quest item is owned (another one before).
-struct Chosen {
-    std::string_view scene;
-    Value Globals::*owned;
-};
-constexpr Chosen chosen_once[] = {
-    {.scene = "cs_wexmoor_caves_area4_2", .owned = &Globals::item_unlocked_crystal_of_reflection},
-};
+// What a conversation's story effect would change of how far the game has got, "" nothing.
+std::string Search::gives(const game::Scene& s, Globals& after) {
+    if (!s.story.effect) return "";
+    after = g_;
+    s.story.effect(after);
+    const auto was = progress_of(g_), now = progress_of(after);
+    std::string text;
+    for (const auto& [name, v] : now)
+        if (was.at(name) != v)
+            text += (text.empty() ? "" : ", ") + name + " " + was.at(name) + " -> " + v;
+    return text;
+}
 
-// Each conversation of a reached room with a villager: its effect, run on the state, where it
-// changes how far the game has got.
+// Runs a conversation's story effect where it changes how far the game has got; whether it did.
+bool Search::play(const game::Scene& s, const std::string& how) {
+    Globals after;
+    const std::string text = gives(s, after);
+    if (text.empty()) return false;
+    g_ = after;
+    played_.insert(s.number);
+    step(how + " in " + room_name(s.story.room) + " (" + std::string(s.name) + "): " + text);
+    return true;
+}
+
+// What each villager of a reached room says when struck now, as the villager itself chooses by
+// the state, and the closing scene of each fight won.
 bool Search::talk() {
     bool moved = false;
-    std::erase_if(blocked_, [](const auto& b) { return b.first.starts_with("talk in "); });
-    for (const game::Scene& s : r_.scenes) {
-        if (s.story.room < 0 || !s.story.effect || !reached_.contains(s.story.room)) continue;
-        const auto asks = std::find_if(std::begin(chosen_once), std::end(chosen_once),
-                                       [&](const Chosen& c) { return c.scene == s.name; });
-        if (asks != std::end(chosen_once) && !on(g_.*asks->owned)) {
-            block("talk in " + room_name(s.story.room) + " (" + std::string(s.name) + ")",
-                  "its villager plays it only once " + global_name(asks->owned) + " is set");
+    auto scene_of = [&](auto same) -> const game::Scene* {
+        const auto it = std::find_if(r_.scenes.begin(), r_.scenes.end(), same);
+        return it == r_.scenes.end() ? nullptr : &*it;
+    };
+    for (const Thing& t : things_) {
+        if (!t.via.empty() || !reached_.contains(t.room)) continue;
+        if (!dynamic_cast<const game::Talker*>(made(t.object)) ||
+            !blocker(t.room, t.x, t.y).empty())
             continue;
-        }
-        Globals after = g_;
-        s.story.effect(after);
-        const auto was = progress_of(g_), now = progress_of(after);
-        if (was == now) continue;
-        std::string text;
-        for (const auto& [name, v] : now)
-            if (was.at(name) != v)
-                text += (text.empty() ? "" : ", ") + name + " " + was.at(name) + " -> " + v;
-        const std::string what =
-            "talk in " + room_name(s.story.room) + " (" + std::string(s.name) + "): " + text;
-        // a fight's closing scene comes with the fight; the others are a villager's conversation
-        const bool closing =
-            std::any_of(r_.followups.begin(), r_.followups.end(), [&](const game::FollowUp& f) {
-                return f.room == s.story.room && f.closing == s.name &&
-                       bosses_beaten_.contains(f.boss);
-            });
-        if (!closing && !villager_rooms_.contains(s.story.room)) {
-            block(what, "no villager stands in " + room_name(s.story.room));
-            continue;
-        }
-        g_ = after;
-        step(what);
-        moved = true;
+        // asked afresh, as on a new stay in the room
+        const std::unique_ptr<eng::Instance> fresh = p_.registry.find(t.object)->factory();
+        fresh->object_index = t.object;
+        const int number = dynamic_cast<game::Talker&>(*fresh).conversation(g_, t.room);
+        const game::Scene* s = scene_of(
+            [&](const game::Scene& c) { return c.number == number && c.story.room == t.room; });
+        if (s) moved = play(*s, "talk to " + object_name(t.object)) || moved;
+    }
+    for (const game::FollowUp& f : r_.followups) {
+        if (!bosses_beaten_.contains(f.boss)) continue;
+        const game::Scene* s = scene_of(
+            [&](const game::Scene& c) { return c.name == f.closing && c.story.room == f.room; });
+        if (s) moved = play(*s, "close the fight") || moved;
     }
     return moved;
 }
@@ -652,6 +656,15 @@ Faults Search::goals() {
                 ? "progression: the ending is never reached: no room holds obj_ardwyn_gong"
                 : "progression: the ending is never reached: obj_ardwyn_gong in " +
                       room_name(gong->room) + " is never struck");
+    }
+    // a gift that still waits at the end: no villager opens its conversation in its room
+    for (const game::Scene& sc : r_.scenes) {
+        Globals after;
+        if (sc.story.room < 0 || played_.contains(sc.number)) continue;
+        if (const std::string text = gives(sc, after); !text.empty())
+            out.push_back("progression: " + std::string(sc.name) + " in " +
+                          room_name(sc.story.room) + " is never opened, so " + text +
+                          " never happens");
     }
     for (const auto& [what, why] : blocked_)
         out.push_back("progression: cannot " + what + ": " + why);

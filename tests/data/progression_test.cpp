@@ -70,11 +70,14 @@ constexpr game::DoorDesc fx_doors[] = {
     {.name = "obj_door_to_area_4_from_presklin", .in = 1, .to = 4, .spawn_x = 40},
     {.name = "obj_door_to_house_from_presklin", .in = 1, .to = 5, .spawn_x = 40},
 };
-// The lodge's conversation gives the lantern.
+// The lodge's conversations: the fisherman's gives the lantern, the chains' the sword.
 constexpr game::Scene fx_scenes[] = {
     {.number = 68,
      .name = "cs_emberwick_area3_1",
      .story = {.room = 5, .effect = [](Globals& g) { g.lanterntype = 1; }}},
+    {.number = 95,
+     .name = "cs_wrenscar_area3_2",
+     .story = {.room = 5, .effect = [](Globals& g) { g.swordtype = 3; }}},
 };
 constexpr game::KeyDesc fx_keys[] = {
     {.name = "obj_key_presklin_area_5", .flag = &Globals::presklin_area_5_key}};
@@ -136,7 +139,9 @@ TEST(Progression, EveryRoomBossQuestItemAndTheEndingInSomeOrder) {
 }
 
 // Ilvane gives the second shield only for the crystal of reflection, and only a fire the second
-// shield sends back hurts the ostrel: each step after the one it needs.
+// shield sends back hurts the ostrel; the widow gives the canteen only for the necklace, the
+// chains the third sword only for the fire diamond, the astronomer the second lantern only for the
+// ice crystal: each step after the one it needs.
 TEST(Progression, AStepComesOnlyAfterWhatItNeeds) {
     const struct {
         const char* before;
@@ -144,10 +149,22 @@ TEST(Progression, AStepComesOnlyAfterWhatItNeeds) {
     } cases[] = {
         {"take obj_crystal_of_reflection in fortress_dolvane_area_6 (left by obj_dashvel_1): "
          "item_unlocked_crystal_of_reflection",
-         "talk in wexmoor_caves_area_4 (cs_wexmoor_caves_area4_2): shieldtype 1 -> 2"},
-        {"talk in wexmoor_caves_area_4 (cs_wexmoor_caves_area4_2): shieldtype 1 -> 2",
+         "talk to obj_npc_ilvane in wexmoor_caves_area_4 (cs_wexmoor_caves_area4_2): shieldtype 1 "
+         "-> 2"},
+        {"talk to obj_npc_ilvane in wexmoor_caves_area_4 (cs_wexmoor_caves_area4_2): shieldtype 1 "
+         "-> 2",
          "beat obj_ostrel_1 in ostrel_area_5: item_unlocked_crystal_of_vision, leaves "
          "obj_crystal_of_vision"},
+        {"take obj_necklace in quillmere_falls_area_7 (left by obj_hydrake): "
+         "item_unlocked_necklace",
+         "talk to obj_npc_iseth in caldry_lighthouse_area_2 (cs_caldry_lighthouse_area2_3): "
+         "item_unlocked_canteen false -> true"},
+        {"take obj_fire_diamond in ashmere_area_2 (left by obj_fd_cinderwyrm): "
+         "item_unlocked_fire_diamond",
+         "talk to obj_dovrin_chains in wrenscar_area_3 (cs_wrenscar_area3_2): swordtype 2 -> 3"},
+        {"take obj_ice_crystal in wexmoor_caves_area_1: item_unlocked_ice_crystal",
+         "talk to obj_npc_fentiro in quibbard_bazaar_area_5 (cs_quibbard_bazaar_area5_2): "
+         "lanterntype 1 -> 2"},
     };
     const std::vector<std::string>& order = island_road().got.order;
     for (const auto& c : cases) {
@@ -239,7 +256,7 @@ TEST(ProgressionFixture, MoneyEnoughBuysTheBombThatOpensTheWay) {
         "enter fx_start from the map by obj_face_presklin",
         "collect in fx_start: rubie_amt +30, snowball_amt +1 (rubie_amt 30)",
         "go through obj_door_to_area_3_from_presklin from fx_start to fx_hall",
-        "talk in fx_lodge (cs_emberwick_area3_1): lanterntype 0 -> 1",
+        "talk to obj_npc_ressa in fx_lodge (cs_emberwick_area3_1): lanterntype 0 -> 1",
         "buy obj_shop_lamp_oil in fx_start for 5 (rubie_amt 30 -> 25, lampoil_amt 3)",
         "go through obj_door_to_area_4_from_presklin from fx_start to fx_cellar",
         "buy obj_shop_bombs in fx_start for 20 (rubie_amt 25 -> 5, bomb_amt 3)",
@@ -329,6 +346,32 @@ TEST(ProgressionFixture, TheMoneyCollectedPaysForEveryBombOfAHeavyBoulder) {
         } else {
             for (const std::string& f : got.faults)
                 EXPECT_TRUE(f.find(" fx_") == std::string::npos) << f;
+        }
+    }
+}
+
+// A villager gives only what it chooses to say: the chains wait for the fire diamond, which the
+// vault's boss leaves when snowballs can be had.
+TEST(ProgressionFixture, AVillagersGiftWaitsForWhatItAsks) {
+    const std::string gift =
+        "talk to obj_dovrin_chains in fx_lodge (cs_wrenscar_area3_2): swordtype 1 -> 3";
+    const std::string waiting = "progression: cs_wrenscar_area3_2 in fx_lodge is never opened, so "
+                                "swordtype 1 -> 3 never happens";
+    const std::string beaten =
+        "beat obj_fd_cinderwyrm in fx_vault: item_unlocked_fire_diamond, leaves obj_fire_diamond";
+    for (const bool snow : {true, false}) {
+        const game::PickupDesc money_and_snow[] = {worth_10, snowballs};
+        const Progress got =
+            check_progression(fixture(), fixture_rules({money_and_snow, snow ? 2u : 1u}, true));
+        const auto won = std::find(got.order.begin(), got.order.end(), beaten);
+        const auto given = std::find(got.order.begin(), got.order.end(), gift);
+        if (snow) {
+            EXPECT_LT(won, given) << joined(got.order);
+            EXPECT_NE(given, got.order.end()) << joined(got.order);
+            EXPECT_FALSE(has(got.faults, waiting)) << joined(got.faults);
+        } else {
+            EXPECT_EQ(given, got.order.end()) << joined(got.order);
+            EXPECT_TRUE(has(got.faults, waiting)) << joined(got.faults);
         }
     }
 }

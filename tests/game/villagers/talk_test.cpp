@@ -5,9 +5,12 @@
 #include "game/cutscenes/story_scenes.hpp"
 #include "game/items/lifeup.hpp"
 #include "game/items/thrown.hpp"
+#include "game/villagers/givers.hpp"
+#include "game/villagers/shop.hpp"
 #include "tests/game/villagers/villager_rig.hpp"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -136,6 +139,10 @@ TEST(Talk, AStrikeOpensTheConversationTheStoryCallsFor) {
          cs_quibbard_bazaar_area5_2::number},
         {"obj_npc_fish_lady", none, cs_emberwick_area2_1::number},
         {"obj_npc_ressas_crab", none, -1},
+        {"obj_npc_fairy_a", none, cs_quillmere_falls_area4_1::number},
+        {"obj_npc_fairy_b", [](Globals& g) { g.fairy_life = true; },
+         cs_quillmere_falls_area4_2::number},
+        {"obj_npc_pelgan", none, cs_dashvel_area2_1::number},
     };
     for (const Choice& k : cases) {
         Rig s;
@@ -143,7 +150,14 @@ TEST(Talk, AStrikeOpensTheConversationTheStoryCallsFor) {
         s.sim.g().lanterntype = 0;
         k.story(s.sim.g());
         SCOPED_TRACE(std::string(k.villager) + " swordtype " + std::to_string(s.sim.g().swordtype));
-        ASSERT_NE(s.start(k.villager), nullptr);
+        const eng::Instance* v = s.start(k.villager);
+        ASSERT_NE(v, nullptr);
+        // asked afresh, as the progression check asks, the villager names the same conversation
+        const std::unique_ptr<eng::Instance> fresh =
+            s.sim.world().registry.find(v->object_index)->factory();
+        fresh->object_index = v->object_index;
+        auto* talker = dynamic_cast<Talker*>(fresh.get());
+        EXPECT_EQ(talker ? talker->conversation(s.sim.g(), 900) : -1, k.scene);
         s.swing();
         s.sim.run(1);
         EXPECT_EQ(s.scene(), k.scene);
