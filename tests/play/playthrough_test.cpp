@@ -17,6 +17,7 @@ const Playthrough playthroughs[] = {
     {"NewGameToPresklinsExit", "new_game.play"},
     {"CaldryLighthouse", "caldry.play"},
     {"Emberwick", "emberwick.play"},
+    {"ShopFirstVisit", "shop_first.play"},
     {"Dashvel", "dashvel.play"},
     {"Ashmere", "ashmere.play"},
     {"QuillmereFalls", "quillmere.play"},
