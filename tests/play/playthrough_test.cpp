@@ -27,6 +27,7 @@ const Playthrough playthroughs[] = {
     {"Quolmar", "quolmar.play"},
     {"Ostrel", "ostrel.play"},
     {"ShopLampOil", "shop.play"},
+    {"FortressDolvane", "dolvane.play"},
     {"OstrelBoss", "ostrel_boss.play"},
     {"Lonmere", "lonmere.play"},
 };
