@@ -30,6 +30,7 @@ const Playthrough playthroughs[] = {
     {"FortressDolvane", "dolvane.play"},
     {"OstrelBoss", "ostrel_boss.play"},
     {"Lonmere", "lonmere.play"},
+    {"MorvaksLairToTheCredits", "lair.play"},
 };
 
 class Road : public testing::TestWithParam<Playthrough> {};
