@@ -136,7 +136,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 131> placed_once{{
+inline constexpr std::array<Placed, 132> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -256,6 +256,7 @@ inline constexpr std::array<Placed, 131> placed_once{{
     {"ostrel_area_3", "obj_wol", true},
     {"morvaks_lair_area_2", "obj_wol", true},
     {"morvaks_lair_area_5", "obj_wol", true},
+    {"morvaks_lair_area_6", "obj_wol", true},
     {"emberwick_area_3", "fire_spawner", true},
     {"ashmere_area_1", "fire_spawner", true},
     {"ashmere_area_2", "fire_down_spawner", false},

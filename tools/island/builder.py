@@ -48,6 +48,7 @@ class Style:
     ramp_char: str = "/"
     pits: bool = False           # narrow deadly pits in long flat stretches
     bumps: bool = False          # low mounds in long flat stretches
+    stepping_ledges: bool = True  # with ramps or bumps: pairs of short ledges over open ground
     ceiling: bool = False        # a ceiling follows the floor at HEADROOM
     base: int = 0                # ground level where no point asks for one (0: room-based)
     seed: int = 1

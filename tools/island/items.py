@@ -116,7 +116,7 @@ def place_items(rf, room, number, anchors, avoid, notes, place_on_ground):
             place_on_ground(rf, room, obj, width // 3, avoid, ITEM_ORIGIN, ITEM_SIZE, notes)
     if number in T.SPRING_ROOMS:
         place_on_ground(rf, room, "obj_wol", int(width * T.SPRING_ROOMS[number]), avoid,
-                        SPRING_ORIGIN, SPRING_SIZE, notes)
+                        SPRING_ORIGIN, SPRING_SIZE, notes, near_floor=T.SPRING_FLOORS.get(number))
     for room_no, spawner, frac, where in T.HAZARD_SPAWNERS:
         if room_no == number:
             place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes)

@@ -303,7 +303,7 @@ def build_area(number):
                     for c in range(arena.cols[0], arena.cols[1] + 1))
     for c, y in tops:
         keep.append((c * TILE - 32, y - 32, c * TILE + 48, y + 32))
-    if style.bumps or style.ramps:
+    if (style.bumps or style.ramps) and style.stepping_ledges:
         room.scatter_ledges(keep)
     room.lay_ceiling(tops)
     room.lay_walls()

@@ -360,10 +360,13 @@ PRACTICE_ROPE_ROOM = 6
 PLACED_QUEST_ITEMS = {"obj_pomvel_berries": 21, "obj_ice_crystal": 33}
 
 # Springs of the water of life, by room and where across it: in the area before each boss's (the
-# one before Ostrel's two fights, and the lair's two), and at the start of the lighthouse's long
-# gallery, before its fight.
+# one before Ostrel's two fights, and the lair's two), at the start of the lighthouse's long
+# gallery, before its fight, and in morvak's hall itself, for a hero hurt on the dark climb.
 SPRING_ROOMS = {18: 0.5, 20: 0.3, 24: 0.12, 30: 0.5, 41: 0.5, 45: 0.5, 51: 0.5, 59: 0.5, 61: 0.5,
-                65: 0.5, 71: 0.2, 74: 0.5}
+                65: 0.5, 71: 0.2, 74: 0.5, 75: 0.15}
+# Springs laid near a floor's height (its top) as well: morvak's, on the key door's ledge above his
+# hall, where the hero comes in before he goes down to the fight.
+SPRING_FLOORS = {75: 96}
 
 # Money and ammunition laid out in the rooms: room -> (pick-up, how many in a row, where across
 # the room). A pick-up lies from the room's start for 420 frames and flashes from 240: each lies
