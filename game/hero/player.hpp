@@ -7,6 +7,9 @@
 
 namespace game {
 
+// What a punch of the power glove costs in rubies, by mode.
+inline constexpr double glove_cost_classic = 10, glove_cost_remastered = 5;
+
 #define OWN_VARS(X)                                                                                \
     X(double, S_GRAVITY)                                                                           \
     X(double, S_RUN_ACCEL)                                                                         \

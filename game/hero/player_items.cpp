@@ -120,7 +120,7 @@ void obj_player::item_use() {
         lay_bomb();
         break;
     case 5: {
-        const double cost = g.remastered == true ? 5 : 10;
+        const double cost = g.remastered == true ? glove_cost_remastered : glove_cost_classic;
         if (!afford(cost)) break;
         play_unless_playing(snd_blast);
         g.rubie_amt -= cost;

@@ -4,6 +4,7 @@
 #include "game/bosses/boss.hpp"
 #include "game/bosses/bosses.hpp"
 #include "game/enemies/weapons.hpp"
+#include "game/hero/player.hpp"
 #include "game/villagers/talk.hpp"
 #include "game/world/barrier_rope.hpp"
 
@@ -27,7 +28,7 @@
 // visit pays for. Purchases are made only when nothing else can be done, and only what the next
 // step needs: the oil of one lighting for each dark room entered (the lantern of vision burns
 // none), one bomb for a light obstacle and heavy_bomb_hits for a heavy one, unless the power
-// glove is owned.
+// glove is owned and the rubies pay for its punch (a boss's punches are not counted).
 
 namespace datacheck {
 
@@ -241,6 +242,8 @@ std::vector<double> Search::arrivals(int room) const {
 }
 
 constexpr double wall_reach = 96;
+// a punch of the power glove costs what the dearer mode asks
+constexpr double punch = std::max(game::glove_cost_classic, game::glove_cost_remastered);
 
 // The blocker that still stands between (x, y) and every arrival of the room; "" none. The
 // obstacles that close a door are the door's own lock, not a blocker of the room.
@@ -448,12 +451,19 @@ bool Search::take(Thing& t, bool buy) {
     for (const game::ObstacleDesc& o : r_.obstacles)
         if (o.name == name) {
             if (on(g_.*o.flag)) return t.done = true;
-            if (on(g_.item_unlocked_gloves_of_power)) {
-                step("break " + what + " with the power glove");
+            const bool glove = on(g_.item_unlocked_gloves_of_power);
+            if (glove && g_.rubie_amt >= punch) {
+                const double before = g_.rubie_amt;
+                g_.rubie_amt -= punch;
+                step("break " + what + " with the power glove for " + number_text(punch) +
+                     " (rubie_amt " + number_text(before) + " -> " + number_text(g_.rubie_amt) +
+                     ")");
             } else {
                 const double bombs = o.heavy ? game::heavy_bomb_hits : 1;
                 if (const std::string why = obtain(&Globals::bomb_amt, bombs, buy); !why.empty()) {
-                    block("break " + what, why + " (or item_unlocked_gloves_of_power)");
+                    block("break " + what,
+                          why + (glove ? " (or " + number_text(punch) + " for a punch of the glove)"
+                                       : " (or item_unlocked_gloves_of_power)"));
                     return false;
                 }
                 g_.bomb_amt -= bombs;

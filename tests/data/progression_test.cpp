@@ -83,6 +83,17 @@ constexpr game::KeyDesc fx_keys[] = {
     {.name = "obj_key_presklin_area_5", .flag = &Globals::presklin_area_5_key}};
 constexpr game::ObstacleDesc fx_walls[] = {
     {.name = "obj_skullwall_fdolv", .flag = &Globals::fdolv_skullwall_destroyed}};
+// The fisherman's conversation giving the power glove beside the lantern.
+constexpr game::Scene fx_glove_scenes[] = {
+    {.number = 68,
+     .name = "cs_emberwick_area3_1",
+     .story = {.room = 5,
+               .effect =
+                   [](Globals& g) {
+                       g.lanterntype = 1;
+                       g.item_unlocked_gloves_of_power = true;
+                   }}},
+};
 // The same wall weighed as a heavy boulder.
 constexpr game::ObstacleDesc fx_heavy_walls[] = {
     {.name = "obj_skullwall_fdolv", .flag = &Globals::fdolv_skullwall_destroyed, .heavy = true}};
@@ -90,14 +101,16 @@ constexpr SaleGood fx_goods[] = {{.object = 546, .price = 5, .amount = &Globals:
                                  {.object = 549, .price = 20, .amount = &Globals::bomb_amt}};
 
 Rules fixture_rules(std::span<const game::PickupDesc> money, bool shop, bool lodge = true,
-                    bool heavy = false) {
+                    bool heavy = false, bool glove = false) {
     Rules r{.faces = fx_faces,
             .doors = fx_doors,
             .keys = fx_keys,
             .obstacles = heavy ? std::span(fx_heavy_walls) : std::span(fx_walls),
             .pickups = money};
     if (shop) r.goods = fx_goods;
-    if (lodge) r.scenes = fx_scenes;
+    if (lodge)
+        r.scenes = glove ? std::span<const game::Scene>(fx_glove_scenes)
+                         : std::span<const game::Scene>(fx_scenes);
     return r;
 }
 
@@ -302,6 +315,20 @@ TEST(Progression, WithoutTheGloveTheMoneyCollectedBuysTheBombsForTheHeavyBoulder
     EXPECT_EQ(heavy, 3);
 }
 
+// The fixture with its wall weighed as a heavy boulder, each of fx_start's three pick-ups worth
+// `worth`, the glove given by the lodge or not.
+namespace {
+Progress heavy_wall_progress(double worth, bool glove) {
+    const game::PickupDesc money[] = {{.number = game::obj_rubie_10::number,
+                                       .amount = &Globals::rubie_amt,
+                                       .cap = 999,
+                                       .value_classic = worth,
+                                       .value_remastered = worth},
+                                      snowballs};
+    return check_progression(fixture(), fixture_rules(money, true, true, true, glove));
+}
+} // namespace
+
 // A heavy boulder takes heavy_bomb_hits bombs, four batches from the shop: the money collected
 // pays for them all, or the break fails with what the money leaves.
 TEST(ProgressionFixture, TheMoneyCollectedPaysForEveryBombOfAHeavyBoulder) {
@@ -326,13 +353,7 @@ TEST(ProgressionFixture, TheMoneyCollectedPaysForEveryBombOfAHeavyBoulder) {
          "item_unlocked_gloves_of_power)"},
     };
     for (const auto& c : cases) {
-        const game::PickupDesc money[] = {{.number = game::obj_rubie_10::number,
-                                           .amount = &Globals::rubie_amt,
-                                           .cap = 999,
-                                           .value_classic = c.worth,
-                                           .value_remastered = c.worth},
-                                          snowballs};
-        const Progress got = check_progression(fixture(), fixture_rules(money, true, true, true));
+        const Progress got = heavy_wall_progress(c.worth, false);
         auto at = got.order.begin();
         for (const std::string& s : c.road) {
             at = std::find(at, got.order.end(), s);
@@ -372,6 +393,38 @@ TEST(ProgressionFixture, AVillagersGiftWaitsForWhatItAsks) {
         } else {
             EXPECT_EQ(given, got.order.end()) << joined(got.order);
             EXPECT_TRUE(has(got.faults, waiting)) << joined(got.faults);
+        }
+    }
+}
+
+// The glove breaks the heavy wall at one punch, which the rubies pay for; too poor for the punch
+// and for the bombs, the break fails with both.
+TEST(ProgressionFixture, TheGlovesPunchIsPaidForToo) {
+    const struct {
+        double worth; // each of fx_start's three pick-ups
+        const char* step;
+        const char* fault;
+    } cases[] = {
+        {10, "break obj_skullwall_fdolv in fx_hall with the power glove for 10 (rubie_amt ",
+         nullptr},
+        {1, nullptr,
+         "progression: cannot break obj_skullwall_fdolv in fx_hall: bomb_amt 10 needed: "
+         "obj_shop_bombs costs 20, the rubies collected so far leave 3 (or 10 for a punch of the "
+         "glove)"},
+    };
+    for (const auto& c : cases) {
+        const Progress got = heavy_wall_progress(c.worth, true);
+        const bool punched = std::any_of(got.order.begin(), got.order.end(), [](const auto& s) {
+            return s.starts_with("break obj_skullwall_fdolv in fx_hall with the power glove");
+        });
+        EXPECT_EQ(punched, c.step != nullptr) << joined(got.order);
+        if (c.step) {
+            EXPECT_TRUE(std::any_of(got.order.begin(), got.order.end(), [&](const auto& s) {
+                return s.starts_with(c.step);
+            })) << joined(got.order);
+        }
+        if (c.fault) {
+            EXPECT_TRUE(has(got.faults, c.fault)) << joined(got.faults);
         }
     }
 }
