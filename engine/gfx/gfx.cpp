@@ -69,12 +69,6 @@ int pixel_from(double p) {
     return static_cast<int>(c);
 }
 
-void copy_image(Image& to, const Image& from) {
-    to.width = from.width;
-    to.height = from.height;
-    to.pixels.assign(from.pixels.begin(), from.pixels.end());
-}
-
 } // namespace
 
 Gfx::Gfx()
@@ -256,13 +250,14 @@ bool Gfx::draw_tile_layer(const Room& r, int tileset) {
         Rgba* row = &surface_.pixels[static_cast<std::size_t>(q) * surface_.width];
         const int sy = q + ky;
         if (sy < 0 || sy >= img.height) {
-            std::fill(row, row + surface_.width, background_);
+            fill_pixels(row, static_cast<std::size_t>(surface_.width), background_);
             continue;
         }
         const Rgba* src = &img.pixels[static_cast<std::size_t>(sy) * img.width];
-        std::fill(row, row + p0, background_);
-        std::copy(src + p0 + kx, src + p1 + kx, row + p0);
-        std::fill(row + p1, row + surface_.width, background_);
+        fill_pixels(row, static_cast<std::size_t>(p0), background_);
+        if (p1 > p0) // the layer is a picture of its own: never the surface
+            std::memcpy(row + p0, src + p0 + kx, static_cast<std::size_t>(p1 - p0) * sizeof(Rgba));
+        fill_pixels(row + p1, static_cast<std::size_t>(surface_.width - p1), background_);
     }
     return true;
 }

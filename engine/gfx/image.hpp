@@ -1,7 +1,10 @@
 // An RGBA picture in memory: sprite frames, font atlases, the application surface.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace eng {
@@ -20,5 +23,28 @@ struct Image {
     const Rgba& at(int px, int py) const { return pixels[std::size_t(py) * width + px]; }
     bool empty() const { return width <= 0 || height <= 0; }
 };
+
+// Every frame clears, composites and shows whole surfaces, so these copy memory in blocks: a loop
+// a pixel at a time is what makes unoptimised (test) builds slow.
+
+// Sets n pixels from p on to colour, doubling the copied block each time.
+inline void fill_pixels(Rgba* p, std::size_t n, Rgba colour) {
+    if (n == 0) return;
+    p[0] = colour;
+    for (std::size_t done = 1; done < n;) {
+        const std::size_t k = std::min(done, n - done);
+        std::memcpy(p + done, p, k * sizeof(Rgba));
+        done += k;
+    }
+}
+
+// Makes `to` a copy of `from`, reusing its buffer once the size is settled.
+inline void copy_image(Image& to, const Image& from) {
+    to.width = from.width;
+    to.height = from.height;
+    to.pixels.resize(from.pixels.size());
+    if (!from.pixels.empty())
+        std::memcpy(to.pixels.data(), from.pixels.data(), from.pixels.size() * sizeof(Rgba));
+}
 
 } // namespace eng

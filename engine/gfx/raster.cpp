@@ -243,10 +243,12 @@ void fill_rect(Image& dst, int x0, int y0, int x1, int y1, Rgba colour, int alph
     x1 = std::min(x1, dst.width - 1);
     y1 = std::min(y1, dst.height - 1);
     if (x0 > x1 || y0 > y1) return;
+    const int w = x1 - x0 + 1;
     for (int y = y0; y <= y1; ++y) {
         Rgba* row = &dst.pixels[static_cast<std::size_t>(y) * dst.width];
         if (alpha >= 255) {
-            std::fill(row + x0, row + x1 + 1, Rgba{colour.r, colour.g, colour.b, 255});
+            fill_pixels(row + x0, static_cast<std::size_t>(w),
+                        Rgba{colour.r, colour.g, colour.b, 255});
         } else {
             for (int x = x0; x <= x1; ++x)
                 blend(row[x], colour, alpha);
@@ -293,7 +295,7 @@ void fill_rect_gradient(Image& dst, int x0, int y0, int x1, int y1, const Rgba c
 }
 
 void clear(Image& dst, Rgba colour) {
-    std::fill(dst.pixels.begin(), dst.pixels.end(), colour);
+    fill_pixels(dst.pixels.data(), dst.pixels.size(), colour);
 }
 
 } // namespace eng

@@ -4,10 +4,7 @@ namespace eng {
 
 void HeadlessVideo::present(const Image& frame) {
     ++calls_.present;
-    // assign reuses the buffer: no allocation once the size is settled
-    last_frame_.width = frame.width;
-    last_frame_.height = frame.height;
-    last_frame_.pixels.assign(frame.pixels.begin(), frame.pixels.end());
+    copy_image(last_frame_, frame);
 }
 
 bool HeadlessVideo::pump_events() {

@@ -1,11 +1,14 @@
 // The blitter's unscaled copies (plain and mirrored, tinted, faded, clipped) against a direct
-// reading of its rule: a target pixel takes the source pixel under its centre, blended "over".
+// reading of its rule: a target pixel takes the source pixel under its centre, blended "over";
+// the block fill of runs of every length, and what it leaves either side.
 #include "gfx_fixture.hpp"
 
 #include "engine/gfx/raster.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace eng;
 
@@ -116,6 +119,19 @@ TEST(Raster, UnitScaleCopiesTakeThePixelUnderEachCentre) {
                 for (int x = 0; x < got.width; ++x)
                     ASSERT_EQ(got.at(x, y), want.at(x, y)) << "pixel " << x << "," << y;
         }
+}
+
+// Lengths around the doubling blocks: the run is the colour, the pixels either side untouched.
+TEST(Raster, FillPixelsSetsTheRunAndNothingBeside) {
+    const Rgba outside{1, 2, 3, 4}, colour{200, 100, 50, 255};
+    for (const std::size_t n : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 100u, 384u * 240u}) {
+        SCOPED_TRACE(n);
+        std::vector<Rgba> px(n + 2, outside);
+        fill_pixels(px.data() + 1, n, colour);
+        EXPECT_EQ(px.front(), outside);
+        EXPECT_EQ(px.back(), outside);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(px.begin(), px.end(), colour)), n);
+    }
 }
 
 } // namespace
