@@ -101,25 +101,48 @@ TEST_F(Spawners, EverySpawnerTypeReleasesItsFlyerOnItsSteps) {
         {"flying_enemy_spawn_flying_snake_left", 292, 295}, {"flying_enemy_spawn_flying_snake_right", 293, 294},
     };
     // clang-format on
+    // Every type at once in one room: a spawner makes no kind but its own, and no two types
+    // share a flyer, so the frames in which a kind is made are its spawner's releases.
+    room(640, 480, "");
+    sim.scripted_random(std::vector<double>(std::size(types), 2));
+    int last = 0;
     for (const Type& t : types) {
         SCOPED_TRACE(t.spawner);
-        room(640, 480, "");
-        sim.scripted_random({2});
         EXPECT_EQ(number(t.spawner), t.number);
         auto* s = dynamic_cast<flying_enemy_spawn_parent*>(make(t.number, 320, 100));
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->enemy, t.flyer);
-        std::vector<int> at = releases(t.flyer, 180);
-        const auto* first = dynamic_cast<game::FlyingKind*>(eng::world().first(t.flyer));
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->xstart, 320);
-        EXPECT_EQ(first->ystart, 100);
-        EXPECT_EQ(first->depth, -200);
-        EXPECT_EQ(first->flipped, std::string(t.spawner).ends_with("_left") ? -1 : 1);
-        for (int f : releases(t.flyer, 820))
-            at.push_back(180 + f);
+        EXPECT_EQ(s->spawn_count, 2);
+        last = s->id;
+    }
+    struct Release {
+        int frame;
+        double x, y, depth, flipped;
+    };
+    std::map<int, std::vector<Release>> made; // flyer -> its releases
+    for (int f = 1; f <= 1000; ++f) {
+        sim.run(1);
+        for (eng::Instance* i : sim.world().all_instances()) {
+            if (i->id <= last) continue;
+            last = i->id;
+            const auto* flyer = dynamic_cast<game::FlyingKind*>(i);
+            made[i->object_index].push_back(
+                {f, i->xstart, i->ystart, i->depth, flyer ? flyer->flipped : 0});
+        }
+    }
+    for (const Type& t : types) {
+        SCOPED_TRACE(t.spawner);
+        const std::vector<Release>& got = made[t.flyer];
+        std::vector<int> at;
+        at.reserve(got.size());
+        for (const Release& r : got)
+            at.push_back(r.frame);
         EXPECT_EQ(at, (std::vector<int>{180, 540}));
-        next_case();
+        if (got.empty()) continue;
+        EXPECT_EQ(got[0].x, 320);
+        EXPECT_EQ(got[0].y, 100);
+        EXPECT_EQ(got[0].depth, -200);
+        EXPECT_EQ(got[0].flipped, std::string(t.spawner).ends_with("_left") ? -1 : 1);
     }
 }
 
