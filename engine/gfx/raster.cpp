@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace eng {
@@ -138,7 +139,8 @@ void blit_unit(Image& dst, const Image& src, int sx, int sy, int u0, int u1, int
                 while (k < n && s[k].a == 255)
                     ++k;
                 if (k == n) {
-                    std::copy(s, s + n, drow);
+                    // a picture is never drawn onto itself (the sanitizer checks the overlap)
+                    std::memcpy(drow, s, static_cast<std::size_t>(n) * sizeof(Rgba));
                     continue;
                 }
             }
