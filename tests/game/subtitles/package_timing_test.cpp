@@ -6,6 +6,7 @@
 #include "game/subtitles/subtitles.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -47,7 +48,11 @@ std::vector<std::string> expected_trace(const Case& c, const std::vector<Cue>& c
     return out;
 }
 
-TEST(SubtitlePackage, EachLanguagesLinesShowFromTheirCueFramesUntilTheScenesEnd) {
+// One scene of one language a case, so that the cases run side by side.
+class SubtitlePackage : public testing::TestWithParam<Case> {};
+
+TEST_P(SubtitlePackage, EachLanguagesLinesShowFromTheirCueFramesUntilTheScenesEnd) {
+    const Case& c = GetParam();
     Rig s(support::GameSim::Data::Package);
     ASSERT_TRUE(s.sim.start_without_hero(6));
     s.sim.run(1);
@@ -55,36 +60,39 @@ TEST(SubtitlePackage, EachLanguagesLinesShowFromTheirCueFramesUntilTheScenesEnd)
     const SubtitleLines lines =
         read_subtitles(std::string(GLIMSTAR_DATA_DIR) + "/subtitles", errors);
     ASSERT_TRUE(errors.empty());
-    for (const Case& c : cases) {
-        const std::string where = subtitle_file_name(c.lang) + " " + c.key;
-        SCOPED_TRACE(where);
-        const int row = scene_row_of(c.key);
-        ASSERT_GE(row, 0);
-        const Scene& scene = scenes()[static_cast<std::size_t>(row)];
-        ASSERT_EQ(scene.last_frame, c.last_frame);
-        const std::vector<Cue>& cues = lines.cues(c.lang, row);
-        std::vector<int> frames;
-        frames.reserve(cues.size());
-        for (const Cue& cue : cues)
-            frames.push_back(cue.frame);
-        ASSERT_EQ(frames, c.frames);
+    const int row = scene_row_of(c.key);
+    ASSERT_GE(row, 0);
+    const Scene& scene = scenes()[static_cast<std::size_t>(row)];
+    ASSERT_EQ(scene.last_frame, c.last_frame);
+    const std::vector<Cue>& cues = lines.cues(c.lang, row);
+    std::vector<int> frames;
+    frames.reserve(cues.size());
+    for (const Cue& cue : cues)
+        frames.push_back(cue.frame);
+    ASSERT_EQ(frames, c.frames);
 
-        s.sim.g().lang = c.lang;
-        eng::instance_create_depth(0, 0, -10, scene.number);
-        const std::vector<std::string> want = expected_trace(c, cues);
-        int frame = 0;
-        while (s.exists(scene.number) && frame < c.last_frame + 10) {
-            s.sim.run(1);
-            ++frame;
-            const obj_subtitles* sub = eng::first<obj_subtitles>();
-            ASSERT_NE(sub, nullptr) << "frame " << frame;
-            ASSERT_EQ(sub->duration, frame);
-            ASSERT_EQ(sub->sub_text, want[static_cast<std::size_t>(frame)]) << "frame " << frame;
-        }
-        EXPECT_EQ(frame, c.last_frame) << "the scene ends on its last frame";
+    s.sim.g().lang = c.lang;
+    eng::instance_create_depth(0, 0, -10, scene.number);
+    const std::vector<std::string> want = expected_trace(c, cues);
+    int frame = 0;
+    while (s.exists(scene.number) && frame < c.last_frame + 10) {
         s.sim.run(1);
-        EXPECT_FALSE(s.exists(obj_subtitles::number));
+        ++frame;
+        const obj_subtitles* sub = eng::first<obj_subtitles>();
+        ASSERT_NE(sub, nullptr) << "frame " << frame;
+        ASSERT_EQ(sub->duration, frame);
+        ASSERT_EQ(sub->sub_text, want[static_cast<std::size_t>(frame)]) << "frame " << frame;
     }
+    EXPECT_EQ(frame, c.last_frame) << "the scene ends on its last frame";
+    s.sim.run(1);
+    EXPECT_FALSE(s.exists(obj_subtitles::number));
 }
+
+// The subtitle file's name without its ending, and the scene: fr_dashvel_1.
+INSTANTIATE_TEST_SUITE_P(Package, SubtitlePackage, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<Case>& p) {
+                             const std::string file = subtitle_file_name(p.param.lang);
+                             return file.substr(0, file.find('.')) + "_" + p.param.key;
+                         });
 
 } // namespace
