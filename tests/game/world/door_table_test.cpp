@@ -12,6 +12,7 @@
 #include "game/world/doors.hpp"
 #include "game/world/obstacles.hpp"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -34,12 +35,20 @@ TEST_F(DoorTable, HasEveryDoorObjectOnce) {
     EXPECT_EQ(names.size(), 116u);
 }
 
-TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
+// A dozen doors of the table a case, so that the cases run side by side.
+constexpr std::size_t doors_a_case = 12;
+
+class DoorRows : public WorldTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(DoorRows, EveryDoorArrivesWhereItsRowSays) {
+    const auto table = game::door_table();
+    ASSERT_LT(GetParam(), table.size());
+    const auto rows = table.subspan(GetParam(), std::min(doors_a_case, table.size() - GetParam()));
     // the objects that outlive every room, made in the start-up's order
     make(game::input_controller_object::number, 0, 0);
     make(game::obj_controls::number, 0, 0);
     make(obj_controller::number, 0, 0);
-    for (const game::DoorDesc& d : game::door_table()) {
+    for (const game::DoorDesc& d : rows) {
         SCOPED_TRACE(std::string(d.name));
         sim.world().start_room(d.in);
         // what keeps a door shut is not under test here
@@ -84,6 +93,16 @@ TEST_F(DoorTable, EveryDoorArrivesWhereItsRowSays) {
         eng::instance_destroy(obj_fade::number);
     }
 }
+
+// The first row of each case and its last: doors_0_to_11.
+INSTANTIATE_TEST_SUITE_P(Island, DoorRows,
+                         testing::Range<std::size_t>(0, game::door_table().size(), doors_a_case),
+                         [](const testing::TestParamInfo<std::size_t>& p) {
+                             const std::size_t last =
+                                 std::min(p.param + doors_a_case, game::door_table().size()) - 1;
+                             return "doors_" + std::to_string(p.param) + "_to_" +
+                                    std::to_string(last);
+                         });
 
 TEST_F(DoorTable, FirstArrivalOfARoom) {
     const auto a = game::first_arrival(21);
