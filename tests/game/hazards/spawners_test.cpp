@@ -6,10 +6,12 @@
 #include "game/enemies/enemies.hpp"
 #include "game/hazards/hazards.hpp"
 #include "game/hazards/spawners.hpp"
+#include "game/objects.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace itemtest {
@@ -121,33 +123,37 @@ TEST_F(Spawners, BothKindsInOneFrameAndTwoIciclesAtOnePoint) {
     EXPECT_EQ(made_now[1].kind, game::obj_icicle::number);
 }
 
-TEST_F(Spawners, ASeededRunReleasesOnlyInTheWindows) {
-    for (const Cycle& c : cycles) {
-        SCOPED_TRACE(testing::Message() << "spawner " << c.spawner);
-        room(640, 240, "", false);
-        seen_.clear();
-        eng::random_set_seed(7 + c.spawner);
-        sim.world().create(c.spawner, 200, 40, 0);
-        int a = 0, b = 0;
-        const int frames_run = c.first + 5 * c.reload;
-        for (int f = 1; f <= frames_run; ++f) {
-            frame();
-            const int clock = clock_at(c, f);
-            for (const Made& m : newly_made()) {
-                const bool in_a = m.kind == c.a && clock >= 1 && clock <= 30;
-                const bool in_b = m.kind == c.b && clock >= 1 && clock <= 60;
-                EXPECT_TRUE(in_a || in_b) << "frame " << f << " clock " << clock;
-                a += m.kind == c.a;
-                b += m.kind == c.b;
-            }
-            if (f < c.first - 60) {
-                ASSERT_EQ(a + b, 0) << "nothing in the first frames";
-            }
+// One spawner type a case, so that the long seeded runs go side by side.
+class SeededSpawners : public Spawners, public testing::WithParamInterface<Cycle> {};
+
+TEST_P(SeededSpawners, ASeededRunReleasesOnlyInTheWindows) {
+    const Cycle& c = GetParam();
+    eng::random_set_seed(7 + c.spawner);
+    sim.world().create(c.spawner, 200, 40, 0);
+    int a = 0, b = 0;
+    const int frames_run = c.first + 5 * c.reload;
+    for (int f = 1; f <= frames_run; ++f) {
+        frame();
+        const int clock = clock_at(c, f);
+        for (const Made& m : newly_made()) {
+            const bool in_a = m.kind == c.a && clock >= 1 && clock <= 30;
+            const bool in_b = m.kind == c.b && clock >= 1 && clock <= 60;
+            EXPECT_TRUE(in_a || in_b) << "frame " << f << " clock " << clock;
+            a += m.kind == c.a;
+            b += m.kind == c.b;
         }
-        EXPECT_GT(a, 0);
-        EXPECT_GT(b, 0);
+        if (f < c.first - 60) {
+            ASSERT_EQ(a + b, 0) << "nothing in the first frames";
+        }
     }
+    EXPECT_GT(a, 0);
+    EXPECT_GT(b, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hazards, SeededSpawners, testing::ValuesIn(cycles),
+                         [](const testing::TestParamInfo<Cycle>& p) {
+                             return std::string(game::find_object(p.param.spawner)->name);
+                         });
 
 class OstrelSpawner : public Spawners {};
 
