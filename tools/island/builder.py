@@ -507,7 +507,10 @@ class Room:
         closer when nothing else is free) and always far_gap from every point (x, floor) of far
         on about the same floor (a point (x, floor, gap) carries its own gap)."""
         best = None
-        for gap in (min_gap, min_gap // 2, 8):
+        # with nothing to avoid every gap finds the same spot, and a gap tried twice finds it
+        # again: each different gap is searched once
+        gaps = (min_gap,) if not avoid else dict.fromkeys((min_gap, min_gap // 2, 8))
+        for gap in gaps:
             spot = self._free_spot(near_x, width, avoid, gap, near_floor, far, far_gap)
             if spot:
                 score = spot[0] + 3 * (min_gap - gap)   # crowding costs a little
