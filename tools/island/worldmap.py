@@ -77,21 +77,31 @@ def region_at(x, y, site_map=None):
     return best
 
 
+_FACES = {}
+
+
+def _faces(land):
+    """Every land pixel, by the region whose site is nearest: worked out once for all faces."""
+    key = tuple(tuple(row) for row in land)
+    if key not in _FACES:
+        s = sites()
+        faces = {}
+        for r, row in enumerate(land):
+            for c, is_land in enumerate(row):
+                if not is_land:
+                    continue
+                for dy in range(TILE):
+                    for dx in range(TILE):
+                        x, y = c * TILE + dx, r * TILE + dy
+                        faces.setdefault(region_at(x, y, s), set()).add((x, y))
+        _FACES[key] = faces
+    return _FACES[key]
+
+
 def face_pixels(region, land=None):
     """The pixels of a region's face: land cells whose points are nearest to its site."""
     land = land or land_cells()
-    s = sites()
-    pix = set()
-    for r, row in enumerate(land):
-        for c, is_land in enumerate(row):
-            if not is_land:
-                continue
-            for dy in range(TILE):
-                for dx in range(TILE):
-                    x, y = c * TILE + dx, r * TILE + dy
-                    if region_at(x, y, s) == region:
-                        pix.add((x, y))
-    return pix
+    return set(_faces(land).get(region, ()))
 
 
 def face_box(pix):
