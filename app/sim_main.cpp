@@ -106,7 +106,15 @@ int main(int argc, char** argv) {
     } else {
         int room = runner.world.rooms.number_of(o.room);
         if (room < 0 && !app::room_number(o.room, room)) room = -1;
-        if (room < 0 || !game::start_in_room(runner, room, o.at, !o.no_hero))
+        // the room's instances see the script's and the options' globals in their Create
+        const auto settle = [&] {
+            for (const auto& [name, value] : o.input.leading_sets())
+                eng::write_named(runner.world, runner.vars, name, value, error);
+            for (const auto& [name, text] : o.sets)
+                eng::write_named(runner.world, runner.vars, name, eng::parse_value_arg(text),
+                                 error);
+        };
+        if (room < 0 || !game::start_in_room(runner, room, o.at, !o.no_hero, settle))
             return usage_error("no room '" + o.room + "'");
     }
     for (const auto& [name, text] : o.sets)

@@ -40,7 +40,7 @@ void start(eng::Runner& runner) {
 }
 
 bool start_in_room(eng::Runner& runner, int room, std::optional<std::pair<double, double>> at,
-                   bool hero) {
+                   bool hero, const std::function<void()>& settle) {
     const eng::Room* r = runner.world.rooms.find(room);
     if (!r) return false;
     load_package_texts(runner);
@@ -61,6 +61,7 @@ bool start_in_room(eng::Runner& runner, int room, std::optional<std::pair<double
     g.player_spawn_x = x;
     g.player_spawn_y = y;
     if (controller) controller->can_spawn = hero;
+    if (settle) settle();
     w.start_room(room);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/runner.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,11 @@ void start(eng::Runner& runner);
 // its logo, the controller with its slot) in the language `lang` holds (English unless a tool
 // set another), then the room, with the hero to arrive as after a room change at `at`
 // (default: the room's first door arrival, else its centre), or with no hero at all when hero is
-// false. False when there is no such room.
+// false. settle, when given, runs after the start-up objects' Create events (which set many
+// globals) and before the room's own instances are made, so that what it sets is what they see.
+// False when there is no such room.
 bool start_in_room(eng::Runner& runner, int room,
-                   std::optional<std::pair<double, double>> at = std::nullopt, bool hero = true);
+                   std::optional<std::pair<double, double>> at = std::nullopt, bool hero = true,
+                   const std::function<void()>& settle = {});
 
 } // namespace game

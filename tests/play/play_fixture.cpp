@@ -17,14 +17,17 @@ PlayResult play_script(GameSim& sim, const std::string& text, const std::string&
     if (!app::parse_input_script(text, script, r.error, origin) ||
         !app::bind_input_script(runner, script, r.error))
         return r;
-    for (const auto& [name, value] : script.leading_sets())
-        eng::write_named(runner.world, runner.vars, name, value, r.error);
+    const auto set_leading = [&] {
+        for (const auto& [name, value] : script.leading_sets())
+            eng::write_named(runner.world, runner.vars, name, value, r.error);
+    };
+    set_leading();
     if (script.start_room.empty()) {
         game::start(runner);
     } else {
         int room = runner.world.rooms.number_of(script.start_room);
         if (room < 0 && !app::room_number(script.start_room, room)) room = -1;
-        if (room < 0 || !game::start_in_room(runner, room, script.start_at)) {
+        if (room < 0 || !game::start_in_room(runner, room, script.start_at, true, set_leading)) {
             r.error = origin + ": no room '" + script.start_room + "'";
             return r;
         }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using support::GameSim;
@@ -93,6 +95,26 @@ TEST(ScriptPlayer, UnknownNamesAreRefusedBeforeTheRun) {
         EXPECT_FALSE(r.ok) << text;
         EXPECT_EQ(r.error.rfind(why, 0), 0u) << r.error;
         EXPECT_EQ(r.frames, 0) << text;
+    }
+}
+
+// A boss that removes itself in its Create while its win flag is set is gone in the start room
+// too: the leading set lines come before the room's instances are made. Without the flag the
+// rematch's scene opens (and holds the boss and the hero still).
+TEST(ScriptPlayer, TheStartRoomsInstancesSeeTheLeadingSets) {
+    const struct {
+        const char* set;
+        const char* expect;
+    } cases[] = {
+        {"", "expect count(cs_ostrel_area4_1) == 1\n"},
+        {"set quibbard_2_dead=true\n",
+         "expect count(obj_quibbard_2) == 0\nexpect count(cs_ostrel_area4_1) == 0\n"},
+    };
+    for (const auto& c : cases) {
+        GameSim sim(GameSim::Data::Package);
+        const auto r = play_script(
+            sim, std::string("start ostrel_area_4\n") + c.set + "wait 1\n" + c.expect, "t.play");
+        EXPECT_TRUE(r.ok) << c.set << r.error;
     }
 }
 
