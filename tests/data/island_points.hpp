@@ -136,7 +136,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 132> placed_once{{
+inline constexpr std::array<Placed, 133> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -244,6 +244,7 @@ inline constexpr std::array<Placed, 132> placed_once{{
     {"main_menu", "obj_face_emberwick", false},
     {"ashmere_area_2", "obj_pomvel_berries", true},
     {"wexmoor_caves_area_1", "obj_ice_crystal", true},
+    {"presklin_area_5", "obj_wol", true},
     {"dashvel_area_3", "obj_wol", true},
     {"ashmere_area_1", "obj_wol", true},
     {"caldry_lighthouse_area_3", "obj_wol", true},

@@ -25,6 +25,7 @@ import random
 from .geometry import TILE, ceil_to
 
 JUMP_STEP = 32      # the highest step the hero jumps up comfortably (its jump rises 45)
+STEP_UNDER = 2      # cells: a ledge this low over the ground meets a hero walking under it
 HEADROOM = 96       # free space kept above every floor in rooms with a ceiling
 TOWER_STAGE = 96    # the longest ladder of a staircase of ladders
 
@@ -76,6 +77,7 @@ class Room:
         self.reserved = set()     # columns that placements must avoid (doors, ladders)
         self.ramp_cells = set()   # cells of the listed left-rising slopes: nothing stands there
         self.river_cols = set()   # a raft's water: ledges over it are reached by the raft
+        self.step_cells = set()   # the design's steps: placements keep off them
         self.ledge_above = None   # points whose floor is above this stand on ledges
         self.rng = random.Random(style.seed)
 
@@ -389,19 +391,59 @@ class Room:
                     start = x0 + i * 3
                     for x in range(start, start + width):
                         cells.append((x, lv // TILE))
-                for x, rr in cells:
-                    px0, py0 = x * TILE, rr * TILE
-                    if rr < 2 or x in self.reserved:
-                        ok = False
-                    for (bx0, by0, bx1, by1) in keep_clear:
-                        if px0 <= bx1 and px0 + TILE > bx0 and py0 <= by1 and py0 + TILE > by0:
-                            ok = False
-                if ok:
+                if self._ledge_free(cells, keep_clear):
                     for x, rr in cells:
                         self.set(x, rr, "=")
                 c += run
             else:
                 c += max(1, run)
+
+    def _ledge_free(self, cells, keep_clear):
+        for x, rr in cells:
+            px0, py0 = x * TILE, rr * TILE
+            if rr < 2 or x in self.reserved:
+                return False
+            for (bx0, by0, bx1, by1) in keep_clear:
+                if px0 <= bx1 and px0 + TILE > bx0 and py0 <= by1 and py0 + TILE > by0:
+                    return False
+        return True
+
+    def lay_steps(self, steps, keep_clear):
+        """Ledges a level's design asks for: (x, rise, width), `width` cells from the column of
+        x, `rise` cells over flat ground with nothing above them for a hero to stand. One lower
+        than a hero is tall is a mound of solid ground instead (a hero walking under a one-way
+        ledge that his head meets drops through the ground's top). Returns the steps that did
+        not fit."""
+        missed = []
+        for x, rise, width in steps:
+            c0 = x // TILE
+            cols = range(c0, c0 + width)
+            if c0 < 2 or c0 + width > self.cols - 2 or \
+                    len({self.heights[c] for c in cols}) != 1:
+                missed.append((x, rise, width))
+                continue
+            r = self.heights[c0] // TILE - rise
+            cells = [(c, r) for c in cols]
+            if not self._ledge_free(cells, keep_clear) or any(
+                    self.cell(c, rr) != "." for c in cols for rr in range(r - 3, self.heights[c0] // TILE)):
+                missed.append((x, rise, width))
+                continue
+            ground = self.heights[c0] // TILE
+            for c, rr in cells:
+                self.set(c, rr, "=")
+                self.step_cells.add((c, rr))
+                if rise <= STEP_UNDER:
+                    for below in range(rr + 1, ground + 1):
+                        self.set(c, below, "#")
+                    self.heights[c] = rr * TILE
+            if rise <= STEP_UNDER:
+                # the mound's edges are corners of the ground, as lay_ground makes them
+                for c in (c0, c0 + width - 1):
+                    self.set(c, r, "#")
+                for c in (c0 - 1, c0 + width):
+                    if self.cell(c, ground) == "=":
+                        self.set(c, ground, "#")
+        return missed
 
     def add_ladder(self, cols, top_row, foot_row):
         """A ladder whose standable top is the cell row top_row and whose foot stands on the
@@ -524,7 +566,7 @@ class Room:
         for r in range(3, self.rows):
             for c0 in range(2, self.cols - 2 - need):
                 cols = range(c0, c0 + need)
-                if any(self.cell(c, r) not in "=#" for c in cols):
+                if any(self.cell(c, r) not in "=#" or (c, r) in self.step_cells for c in cols):
                     continue
                 # the space above must be free for a hero to stand there
                 if any(self.cell(c, rr) != "." or (c, rr) in self.ramp_cells

@@ -17,7 +17,8 @@ that Brassgar's hall has always had).
 # room -> (kind, where across the room's width)
 ROOM_ENEMIES = {
     # presklin
-    6: [("obj_boars_r", 0.45), ("obj_hurlok_walk_throw_l", 0.85)],
+    6: [("obj_boars_l", 0.45), ("obj_hurlok_walk_throw_l", 0.85)],
+    8: [("obj_boars_r", 0.75)],
     10: [("obj_hurlok_walk_throw_r", 0.3), ("obj_boars_l", 0.7)],
     11: [("obj_boars_r", 0.3), ("obj_tuskard_l", 0.7)],
     # emberwick

@@ -12,7 +12,7 @@ from .regions import style_for, background_for
 from . import worldmap
 from . import tiles as TL
 from .decor import Dresser
-from .items import place_items, place_pickups
+from .items import place_items, place_pickups, PICKUP_LIFT, PICKUP_STEP
 from .villagers import place_villagers
 from . import villagers as V
 from . import rivers
@@ -105,6 +105,26 @@ SKY_PLACEMENTS = {
     74: [("flying_enemy_spawn_gargoyles_left", 0.75), ("flying_enemy_spawn_cryptwisps_right", 0.25),
          ("flying_enemy_spawn_cryptwisps_left", 0.5)],
 }
+# Ledges a room's design stands over its ground (nothing else is placed on them): room -> (x,
+# cells above the ground, cells wide, the money on it and how many). Presklin's are pairs of steps, each a
+# short jump above the one below it, with money on the upper one.
+STEPS = {
+    8: [(512, 2, 3, None, 0), (560, 4, 3, "obj_rubie_1", 3)],
+    10: [(176, 2, 3, None, 0), (224, 4, 2, "obj_rubie_1", 2)],
+}
+
+
+def step_money(rf, room, number):
+    """The money on the room's steps, laid out once everything else stands."""
+    for x, rise, width, pickup, count in STEPS.get(number, []):
+        top = room.heights[x // TILE] - rise * TILE
+        if not pickup or room.cell(x // TILE, top // TILE) != "=":
+            continue
+        x0 = x + width * TILE // 2 - PICKUP_STEP * (count - 1) // 2
+        for i in range(count):
+            rf.instances.append(Listed(pickup, x0 + i * PICKUP_STEP, top - PICKUP_LIFT))
+
+
 SKY_ABOVE_GROUND = 144  # a flyer starts this high over the ground, diving at the hero's height
 SKY_CLEAR = 48          # and finds no wall this far above it, nor in its own box
 
@@ -305,6 +325,9 @@ def build_area(number):
         keep.append((c * TILE - 32, y - 32, c * TILE + 48, y + 32))
     if (style.bumps or style.ramps) and style.stepping_ledges:
         room.scatter_ledges(keep)
+    for step in STEPS.get(number, []):
+        if room.lay_steps([step[:3]], keep):
+            notes.append(f"step at {step[0]}: no free flat ground under it")
     room.lay_ceiling(tops)
     room.lay_walls()
 
@@ -460,6 +483,7 @@ def build_area(number):
             raise ValueError(f"{name}: {obj} comes with a wave of the room already")
         stand(obj, along(frac), None, "", E.ENEMY_GAP)
     room.reserved = reserved
+    step_money(rf, room, number)
     # the money and ammunition last, where nothing else stands
     place_pickups(rf, room, number, anchors, avoid, notes)
     look = TL.look_for(number, region)
