@@ -30,8 +30,8 @@ ROOM_ENEMIES = {
     # dashvel
     16: [("obj_axescale_throw_stat_r", 0.12)],
     18: [("obj_axescale_r", 0.2), ("obj_axescale_walk_throw_r", 0.35),
-         ("obj_axescale_throw_stat_l", 0.55), ("obj_axescale_l", 0.72),
-         ("obj_axescale_walk_throw_l", 0.88)],
+         ("obj_axescale_throw_stat_l", 0.55), ("obj_axescale_walk_throw_l", 0.72),
+         ("obj_axescale_l", 0.88)],
     # ashmere
     20: [("obj_shellbug_r", 0.1), ("obj_oozelings_r", 0.5), ("obj_sidesteppers_l", 0.9)],
     # caldry
@@ -46,10 +46,10 @@ ROOM_ENEMIES = {
     30: [("obj_hurlok_r", 0.1), ("obj_squidlet_l", 0.9)],
     31: [("obj_hurlok_walk_throw_r", 0.3), ("obj_squidlet_l", 0.7)],
     # wexmoor
-    33: [("obj_frostbrute_r", 0.5), ("obj_spiders_l", 0.8)],
+    33: [("obj_frostbrute_l", 0.2), ("obj_spiders_l", 0.8)],
     34: [("obj_spiders_l", 0.7)],
     35: [("obj_spiders_r", 0.3), ("obj_frostbrute_l", 0.7)],
-    36: [("obj_frostbrute_r", 0.3)],
+    36: [("obj_frostbrute_l", 0.1)],
     # fortress dolvane
     37: [("obj_stoneguard_r", 0.25), ("obj_bonewight_l", 0.5), ("obj_ironhulk_r", 0.7)],
     40: [("obj_bonewight_r", 0.3)],
@@ -58,7 +58,7 @@ ROOM_ENEMIES = {
     43: [("obj_hurlok_r", 0.1), ("obj_axescale_l", 0.9)],
     44: [("obj_axescale_r", 0.25), ("obj_hurlok_walk_throw_l", 0.55), ("obj_hurlok_l", 0.8)],
     45: [("obj_hurlok_throw_stat_r", 0.3), ("obj_axescale_walk_throw_l", 0.7)],
-    47: [("obj_hurlok_walk_throw_r", 0.1), ("obj_axescale_l", 0.9)],
+    47: [("obj_axescale_l", 0.05), ("obj_hurlok_walk_throw_r", 0.9)],
     48: [("obj_axescale_r", 0.3), ("obj_hurlok_throw_stat_l", 0.7)],
     # brassgar
     50: [("obj_bots_r", 0.2), ("obj_ironhulk_r", 0.38), ("obj_bots_l", 0.55),

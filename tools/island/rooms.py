@@ -39,7 +39,7 @@ INSTANCE_CODES = {
          ("pickup_rubie_1", "obj_bots_l"), ("pickup_rubie_1", "obj_bots_r"),
          ("pickup_rubie_1", "obj_bots_l")],
     53: [("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_l"),
-         ("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_l")],
+         ("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_r")],
     57: [("pickup_key_quolmar_area_2", "obj_webdrop_l"), ("pickup_rubie_5", "obj_worms_r"),
          ("pickup_rubie_5", "obj_worms_l"), ("pickup_rubie_5", "obj_worms_r")],
 }
