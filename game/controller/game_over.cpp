@@ -12,6 +12,9 @@
 #include "game/input/verbs.hpp"
 #include "game/texts/fonts.hpp"
 
+#include <algorithm>
+#include <string>
+
 namespace game {
 
 namespace {
@@ -29,6 +32,12 @@ const Pose* pose_of(double character) {
         if (eng::eq(character, c)) return &poses[c];
     return nullptr;
 }
+
+// The countdown digit's spot, an offset from the view's reference corner.
+double digit_x() {
+    return eng::eq(global().lang, 6) ? 250 : 260;
+}
+constexpr double digit_y = 115;
 
 // The return to the world map of the screen: a fade of its own, then the map's values.
 void screen_returns_to_map(const eng::Instance& screen) {
@@ -103,7 +112,7 @@ void obj_game_over::draw() {
     if (russian) eng::draw_set_valign(eng::fa_middle); // other languages keep the current one
     eng::draw_text(vx + 115, vy + 115, eng::string_hash_to_newline(g.txt_game_over));
     eng::draw_sprite(sprite_index, 1, vx + 220, vy + 115);
-    eng::draw_text(vx + (russian ? 250 : 260), vy + 115,
+    eng::draw_text(vx + digit_x(), vy + digit_y,
                    eng::string_hash_to_newline(eng::to_string(countdown)));
 
     // every press counts, also after the first: it restarts the delay and plays the sound again
@@ -140,9 +149,26 @@ void obj_goclock::draw() {
     a += 0.03;
     if (!eng::eq(clock, 0)) clock -= 1;
     if (eng::eq(clock, 0)) instance_destroy(); // the square is still drawn this frame
+    // The 20-pixel square fits a narrow font: in the game's font it reaches over the whole digit
+    // as the screen drew it this frame (in its font and alignment), or a sliver of the digit
+    // would stay lit. Beyond the digit it is black over the screen's black box.
+    double top = y, right = x + 20, bottom = y + 20;
+    if (const obj_game_over* screen = eng::first<obj_game_over>()) {
+        const Globals& g = global();
+        const std::string digit = eng::string_hash_to_newline(eng::to_string(screen->countdown));
+        const double h = eng::string_height(digit);
+        const int valign = eng::draw_get_valign();
+        const double digit_top = g.view_center_y + digit_y -
+                                 (valign == eng::fa_middle   ? h / 2
+                                  : valign == eng::fa_bottom ? h
+                                                             : 0);
+        top = std::min(top, digit_top);
+        right = std::max(right, g.view_center_x + digit_x() + eng::string_width(digit) - 1);
+        bottom = std::max(bottom, digit_top + h - 1);
+    }
     eng::draw_set_colour(eng::c_black);
     eng::draw_set_alpha(a);
-    eng::draw_rectangle(x, y, x + 20, y + 20, false);
+    eng::draw_rectangle(x, top, right, bottom, false);
     eng::draw_set_alpha(1);
     eng::draw_set_colour(eng::c_white);
 }

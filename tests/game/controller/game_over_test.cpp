@@ -1,5 +1,8 @@
 // Game over: the controller's start of it, the screen's wait, its 360-frame countdown, the
-// continue into the room of the death and the returns to the world map.
+// continue into the room of the death and the returns to the world map; the clock's square over
+// the whole digit in the game's own font.
+#include "engine/core/log.hpp"
+#include "engine/gfx/draw.hpp"
 #include "game/assets.hpp"
 #include "game/controller/dark_room.hpp"
 #include "game/controller/fade.hpp"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -304,6 +308,45 @@ TEST_F(GameOver, LayoutByLanguage) {
         EXPECT_TRUE(digit);
         EXPECT_TRUE(box);
     }
+}
+
+} // namespace
+
+namespace {
+
+// In the game's own font the clock's square reaches over the whole countdown digit, so that
+// each second darkens all of it and no sliver of the digit stays lit beside or below the square.
+TEST(GameOverScreen, TheClocksSquareCoversTheDigitInTheGameFont) {
+    eng::log_set_quiet(true);
+    support::GameSim sim(support::GameSim::Data::Package);
+    ASSERT_TRUE(sim.start_in_room(game::rooms::presklin_area_1));
+    sim.run(2);
+    sim.g().health_amt = 0;
+    for (int k = 0; k < 300 && !eng::instance_exists<game::obj_game_over>(); ++k)
+        sim.run(1);
+    ASSERT_TRUE(eng::instance_exists<game::obj_game_over>());
+    sim.log_draws().run(1);
+    const auto* clock = eng::first<game::obj_goclock>();
+    ASSERT_NE(clock, nullptr);
+    std::optional<eng::DrawCall> digit, square;
+    for (const eng::DrawCall& d : sim.runner().gfx.draw_log.calls) {
+        if (d.kind == eng::DrawKind::Text && d.text == "5") digit = d;
+        if (d.kind == eng::DrawKind::Rectangle && d.instance == clock->id) square = d;
+    }
+    ASSERT_TRUE(digit.has_value());
+    ASSERT_TRUE(square.has_value());
+    EXPECT_EQ(digit->x, sim.g().view_center_x + 260) << "the digit keeps its spot";
+    EXPECT_EQ(square->x, clock->x);
+    EXPECT_EQ(square->y, clock->y);
+    eng::draw_set_font(static_cast<int>(sim.g().font));
+    const double w = eng::string_width("5"), h = eng::string_height("5");
+    ASSERT_GT(digit->x + w - 1, clock->x + 20) << "the game's font is wider than the square";
+    EXPECT_LE(square->x, digit->x);
+    EXPECT_GE(square->x2, digit->x + w - 1);
+    EXPECT_LE(square->y, digit->y);
+    EXPECT_GE(square->y2, digit->y + h - 1);
+    sim.log_draws(false);
+    eng::log_set_quiet(false);
 }
 
 } // namespace
