@@ -93,6 +93,17 @@ Sim& Sim::set_at(long frame, std::string name, eng::Value value) {
     return *this;
 }
 
+Sim& Sim::add_tone(int n, double seconds) {
+    eng::SoundDesc d;
+    d.number = n;
+    d.name = "snd_test_" + std::to_string(n);
+    d.kind = eng::SoundKind::Tone;
+    d.freq = 440;
+    d.dur = seconds;
+    runner_->audio.add_sound(d);
+    return *this;
+}
+
 Sim& Sim::scripted_random(const std::vector<double>& values) {
     eng::ctx().random.script(values);
     return *this;

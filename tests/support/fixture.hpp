@@ -47,6 +47,8 @@ public:
     // of OBJ and its child types takes the value (glimstar-sim --set-at). A name that cannot be
     // set fails the test at once.
     Sim& set_at(long frame, std::string name, eng::Value value);
+    // A 440 Hz tone of the given length under sound number n (suites without the data package).
+    Sim& add_tone(int n, double seconds);
     // Numbers that irandom and random return first, in order (glimstar-sim --random).
     Sim& scripted_random(const std::vector<double>& values);
     // Records every draw call from the next frame on; draw_log() gives the last frame's, one a

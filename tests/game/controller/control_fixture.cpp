@@ -39,13 +39,7 @@ Prop* ControlSim::prop(double x, double y, double depth) {
 }
 
 void ControlSim::add_sound(int n) {
-    eng::SoundDesc d;
-    d.number = n;
-    d.name = "snd_test_" + std::to_string(n);
-    d.kind = eng::SoundKind::Tone;
-    d.freq = 440;
-    d.dur = 0.5;
-    runner().audio.add_sound(d);
+    add_tone(n, 0.5);
 }
 
 int ControlSim::loop_sound(int n) {

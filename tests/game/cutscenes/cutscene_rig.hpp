@@ -44,15 +44,7 @@ public:
         sim.room_text(room_text(number, lines));
     }
     // A short tone under sound number n (the suites without the data package).
-    void add_sound(int n, double seconds = 30) {
-        eng::SoundDesc d;
-        d.number = n;
-        d.name = "snd_test_" + std::to_string(n);
-        d.kind = eng::SoundKind::Tone;
-        d.freq = 440;
-        d.dur = seconds;
-        sim.runner().audio.add_sound(d);
-    }
+    void add_sound(int n, double seconds = 30) { sim.add_tone(n, seconds); }
     bool playing(int sound) { return eng::audio_is_playing(sound); }
     bool paused(int sound) {
         for (const auto& v : sim.runner().audio.voices())

@@ -50,15 +50,8 @@ SwordTest::SwordTest() {
         stand_in<Target>(kind);
         kind_sprite(kind, target_sprite);
     }
-    for (int n : {game::snd_deflect, game::snd_hit, game::snd_swing_power, game::snd_swing}) {
-        eng::SoundDesc d;
-        d.number = n;
-        d.name = "snd_test_" + std::to_string(n);
-        d.kind = eng::SoundKind::Tone;
-        d.freq = 440;
-        d.dur = 2;
-        sim.runner().audio.add_sound(d);
-    }
+    for (int n : {game::snd_deflect, game::snd_hit, game::snd_swing_power, game::snd_swing})
+        sim.add_tone(n, 2);
 }
 
 game::obj_player* SwordTest::standing(double x) {

@@ -69,13 +69,7 @@ void MenuSim::move(int n) {
 }
 
 void MenuSim::add_sound(int n) {
-    eng::SoundDesc d;
-    d.number = n;
-    d.name = "snd_test_" + std::to_string(n);
-    d.kind = eng::SoundKind::Tone;
-    d.freq = 440;
-    d.dur = 0.5;
-    runner().audio.add_sound(d);
+    add_tone(n, 0.5);
 }
 
 void MenuSim::bind_music() {
