@@ -6,17 +6,9 @@
 using namespace testobj;
 using Entries = std::vector<std::string>;
 
-class Frame : public ::testing::Test {
+class Frame : public LoggedRoom {
 protected:
-    void SetUp() override {
-        event_log = &events;
-        register_all(sim);
-        sim.empty_room(640, 480);
-    }
-    void TearDown() override { event_log = nullptr; }
     Entries only(const std::string& suffix) const { return ending_with(events, suffix); }
-    support::EventLog events;
-    support::Sim sim;
 };
 
 TEST_F(Frame, EveryPassRunsInCreationOrderWhateverTheType) {

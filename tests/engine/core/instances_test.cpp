@@ -7,17 +7,7 @@
 
 using namespace testobj;
 
-class Instances : public ::testing::Test {
-protected:
-    void SetUp() override {
-        event_log = &events;
-        register_all(sim);
-        sim.empty_room(640, 480);
-    }
-    void TearDown() override { event_log = nullptr; }
-    support::EventLog events;
-    support::Sim sim;
-};
+class Instances : public LoggedRoom {};
 
 TEST_F(Instances, CreateRunsCreateAtOnceInsideTheCallersEvent) {
     auto* a = sim.create<A>(0, 0);

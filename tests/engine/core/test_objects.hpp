@@ -3,6 +3,8 @@
 
 #include "tests/support/fixture.hpp"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -117,5 +119,18 @@ inline void register_all(support::Sim& sim) {
         .object<Blank>("obj_blank", {.parent = Parent::number, .sprite = 1})
         .object<Heir>("obj_heir", {.parent = Parent::number, .sprite = 1});
 }
+
+// A bare 640 by 480 room with the test objects registered, their events in `events`.
+class LoggedRoom : public ::testing::Test {
+protected:
+    void SetUp() override {
+        event_log = &events;
+        register_all(sim);
+        sim.empty_room(640, 480);
+    }
+    void TearDown() override { event_log = nullptr; }
+    support::EventLog events;
+    support::Sim sim;
+};
 
 } // namespace testobj
