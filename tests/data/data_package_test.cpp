@@ -191,6 +191,17 @@ TEST(DataPackage, EveryGroundKindIsMetInSomeRoom) {
     EXPECT_NO_FAULTS(check_enemy_spacing(package(), kinds, island::min_enemy_gap));
 }
 
+TEST(DataPackage, NoLedgeHangsWhereTheHeroOrAnEnemyWalksBeneath) {
+    std::vector<std::string> names = {"obj_player"};
+    for (const game::GroundKindDesc& k : game::ground_kinds())
+        names.emplace_back(k.name);
+    std::vector<const char*> movers;
+    movers.reserve(names.size());
+    for (const std::string& n : names)
+        movers.push_back(n.c_str());
+    EXPECT_NO_FAULTS(check_headroom(package(), movers));
+}
+
 TEST(DataPackage, MapPointsLieInTheirFacesOffTheBorders) {
     EXPECT_NO_FAULTS(check_map(package(), island::map_points, island::always_open_faces));
     EXPECT_NO_FAULTS(check_game_map_points(island::map_points));
@@ -453,6 +464,22 @@ TEST(PickupFixture, PickupsOverTheGroundOnAnArrivalOrOutOfReach) {
     EXPECT_TRUE(has_fault(f, {"fx_lay.room:8:", "(600, 196) lies 558 pixels from the nearest"}))
         << joined(f);
     EXPECT_EQ(f.size(), 3u) << joined(f); // the one at (100, 196) lies as it should
+}
+
+TEST(LedgeFixture, LedgesHangingInTheBodyOfAHeroBeneath) {
+    const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/ledges");
+    EXPECT_NO_FAULTS(check_loading(p));
+    constexpr const char* hero[] = {"obj_player"};
+    const Faults f = check_headroom(p, hero);
+    EXPECT_TRUE(has_fault(f, {"fx_ledges.room:8:", "obj_ladder_floor at (64, 160) hangs 16 pixels",
+                              "at (0, 192) (line 6)", "obj_player walking beneath"}))
+        << joined(f);
+    // beside its mound, one pixel up from the mound's top meets it
+    EXPECT_TRUE(has_fault(
+        f, {"fx_ledges.room:12:", "(368, 128) hangs 16 pixels over", "at (320, 160) (line 10)"}))
+        << joined(f);
+    // three tiles up, a column off the mound, and over solid ground it is another kind
+    EXPECT_EQ(f.size(), 2u) << joined(f);
 }
 
 TEST(BrokenFixture, EnemiesCrowdedTogether) {

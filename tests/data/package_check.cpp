@@ -36,6 +36,10 @@ std::string read_text(const std::string& path, bool& ok) {
     return ss.str();
 }
 
+// The kinds a mover stands on, in the game's order.
+constexpr const char* ground_kinds[] = {"obj_solid", "obj_ramp_solid",      "obj_ladder_floor",
+                                        "obj_ramp",  "par_moving_platform", "obj_ladder_top"};
+
 std::string at(const eng::Room& r, int line) {
     return r.file + ":" + std::to_string(line) + ": ";
 }
@@ -243,8 +247,7 @@ bool Package::meets(const eng::Room& room, const eng::SpriteInfo& s, double x, d
 }
 
 bool Package::stands(const eng::Room& room, const eng::SpriteInfo& s, double x, double y) const {
-    for (const char* kind : {"obj_solid", "obj_ramp_solid", "obj_ladder_floor", "obj_ramp",
-                             "par_moving_platform", "obj_ladder_top"}) {
+    for (const char* kind : ground_kinds) {
         const int k = registry.number_of(kind);
         if (k >= 0 && meets(room, s, x, y + 1, k) && !meets(room, s, x, y - 1, k)) return true;
     }
@@ -874,6 +877,102 @@ Faults check_walker_ways(const Package& p, std::span<const char* const> walkers)
                     break;
                 }
         }
+    });
+    return out;
+}
+
+Faults check_headroom(const Package& p, std::span<const char* const> movers) {
+    struct Mover {
+        const char* name;
+        const eng::SpriteInfo* sprite;
+        eng::BBox box; // about the origin
+        Shape at0;     // placed at the origin
+    };
+    std::vector<Mover> list;
+    for (const char* m : movers) {
+        const eng::SpriteInfo* s = p.sprites.find(p.sprite_of(p.object_of(m)));
+        if (s &&
+            std::none_of(list.begin(), list.end(), [s](const Mover& o) { return o.sprite == s; }))
+            list.push_back({m, s, eng::mask_bbox(s, 0, 0, 1, 1), probe(*s, 0, 0)});
+    }
+    int tallest = 0, widest = 0;
+    for (const Mover& m : list) {
+        tallest = std::max(tallest, m.box.bottom - m.box.top + 1);
+        widest = std::max(widest, m.box.right - m.box.left + 1);
+    }
+    // a moving platform leaves: only fixed floors hang over each other
+    std::vector<int> kinds;
+    for (const char* k : ground_kinds)
+        if (std::string_view(k) != "par_moving_platform") kinds.push_back(p.registry.number_of(k));
+    std::vector<int> walls;
+    for (const char* k : {"obj_solid", "obj_ramp", "obj_ramp_solid"})
+        walls.push_back(p.registry.number_of(k));
+    const auto name = [&p](const Shape& s) { return std::string(p.registry.find(s.object)->name); };
+    Faults out;
+    p.rooms.each([&](const eng::Room& r) {
+        std::vector<std::pair<const Shape*, int>> floors;
+        for (const Shape& s : p.shapes(r))
+            for (int k : kinds)
+                if (s.sprite && s.object >= 0 && k >= 0 && p.registry.is_a(s.object, k))
+                    floors.emplace_back(&s, k);
+        // whether a mover resting on b meets a one pixel higher and so stands on neither; where
+        const auto sinks = [&](const Mover& m, const Shape& a, const Shape& b, bool wall,
+                               double& sx, double& sy) {
+            // the mover's shape at whole pixels: its box shifted
+            const auto body = [&m](int x, int y) {
+                Shape s = m.at0;
+                s.x = x;
+                s.y = y;
+                s.box = {s.box.left + x, s.box.top + y, s.box.right + x, s.box.bottom + y};
+                return s;
+            };
+            const int w = m.box.right - m.box.left + 1;
+            const int to = std::min(a.box.right, b.box.right);
+            for (int left = std::max(a.box.left, b.box.left) - w + 1; left <= to; ++left) {
+                const int x = left - m.box.left;
+                // the highest place it rests on b (a slope's top lies below its box's)
+                int y = b.box.top - 1 - m.box.bottom;
+                while (y <= b.box.bottom && !shape_meets(body(x, y + 1), b))
+                    ++y;
+                if (y > b.box.bottom || !shape_meets(body(x, y - 1), a)) continue;
+                // nothing walks into a wall: a wall it meets is not overhead
+                if (wall && shape_meets(body(x, y), a)) continue;
+                const bool fits = std::none_of(walls.begin(), walls.end(), [&](int k) {
+                    return k >= 0 && p.meets(r, *m.sprite, x, y, k);
+                });
+                if (fits && !p.stands(r, *m.sprite, x, y)) {
+                    sx = x;
+                    sy = y;
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const auto& [a, ka] : floors)
+            for (const auto& [b, kb] : floors) {
+                if (a == b || ka != kb || a->box.bottom >= b->box.top ||
+                    a->box.bottom < b->box.top - tallest - 1 ||
+                    std::max(a->box.left, b->box.left) - std::min(a->box.right, b->box.right) >=
+                        widest)
+                    continue;
+                for (const Mover& m : list) {
+                    const int h = m.box.bottom - m.box.top + 1;
+                    const bool wall = std::find(walls.begin(), walls.end(), ka) != walls.end();
+                    // between boxes a wall overhead either leaves the mover room or holds it out
+                    if (wall && !mask_of(*a->sprite) && !mask_of(*b->sprite) &&
+                        a->box.bottom >= b->box.top - h)
+                        continue;
+                    double x = 0, y = 0;
+                    if (a->box.bottom < b->box.top - h - 1 || !sinks(m, *a, *b, wall, x, y))
+                        continue;
+                    out.push_back(at(r, a->placed->line) + name(*a) + " at " + point(a->x, a->y) +
+                                  " hangs " + std::to_string(b->box.top - a->box.bottom - 1) +
+                                  " pixels over " + name(*b) + " at " + point(b->x, b->y) +
+                                  " (line " + std::to_string(b->placed->line) + "): " + m.name +
+                                  " walking beneath stands on neither and sinks at " + point(x, y));
+                    break;
+                }
+            }
     });
     return out;
 }

@@ -151,6 +151,11 @@ Faults check_pickups(const Package& p, std::span<const int> kinds, std::span<con
 // Every walker placed (of the kinds given) has a turn marker on each side at its height, and level
 // ground at every place its box takes up to the first pixel inside either marker.
 Faults check_walker_ways(const Package& p, std::span<const char* const> walkers);
+// Every floor a mover of the list (the hero, the ground enemies) can walk onto leaves its box room
+// under anything of the floor's own kind overhead: the standing rule wants that kind one pixel
+// below and not one above, so under a ledge hanging lower than the mover is tall it stands on
+// neither and sinks into the floor. Faults name the ledge, the floor and where the mover sinks.
+Faults check_headroom(const Package& p, std::span<const char* const> movers);
 // Every bell placed comes down, 4 pixels a Step, onto obj_ramp_solid, the one floor that holds it.
 Faults check_falling_bells(const Package& p);
 // Every enemy kind of the list stands in some room or comes with some wave.

@@ -111,14 +111,26 @@ class Room:
             a.cols = self.col_range(a.x, a.half)
         # points a tile apart over the same columns share the lower floor (a point may fall
         # a little further), so no ledge hangs in a walker's or the hero's body
+        # (a trigger is only touched, by a jump from the floor two tiles down: a ledge of its
+        # own there would hang in the body of a hero walking beneath)
+        band_top = self.height - 240   # only the lowest screen's points stand on the ground
+
+        def floor_cols(a):
+            # a point above the lowest screen gets a platform wider than itself
+            if a.floor <= band_top or (self.ledge_above and a.floor < self.ledge_above):
+                return self.col_range(a.x, max(a.half, 40))
+            return a.cols
+
         for a in anchors:
             for b in anchors:
-                if a is b or b.floor - a.floor != TILE or not a.deeper_ok:
+                gap = b.floor - a.floor
+                if a is b or not a.deeper_ok or \
+                        (gap != TILE and (a.kind != "trigger" or gap != 2 * TILE)):
                     continue
-                if a.cols[0] <= b.cols[1] and b.cols[0] <= a.cols[1]:
+                ca, cb = floor_cols(a), floor_cols(b)
+                if ca[0] <= cb[1] and cb[0] <= ca[1]:
                     a.floor = b.floor
         ground, ledges = [], []
-        band_top = self.height - 240   # only the lowest screen's points stand on the ground
         for a in sorted(anchors, key=lambda a: (-a.floor, a.x)):
             if a.floor <= band_top or (self.ledge_above and a.floor < self.ledge_above):
                 # a platform of its own, a little wider than the point needs
@@ -372,8 +384,10 @@ class Room:
         return True
 
     def scatter_ledges(self, keep_clear):
-        """Optional platforms over long open ground: pairs of short ledges, each a jump above
-        the floor below it. keep_clear: (x0, y0, x1, y1) boxes that must stay empty."""
+        """Optional platforms over long open ground: a mound a jump high and a short ledge a
+        jump above it, a column off (a ledge a jump over walkable ground would meet the head of
+        a hero walking under it, and one box meeting both would stand on neither).
+        keep_clear: (x0, y0, x1, y1) boxes that must stay empty."""
         c = 3
         while c < self.cols - 8:
             h = self.heights[c]
@@ -383,16 +397,13 @@ class Room:
                 run += 1
             if run >= 9 and self.rng.random() < 0.7:
                 x0 = c + 2
-                levels = [h - 2 * TILE, h - 4 * TILE]
                 width = 3
-                ok = True
-                cells = []
-                for i, lv in enumerate(levels):
-                    start = x0 + i * 3
-                    for x in range(start, start + width):
-                        cells.append((x, lv // TILE))
-                if self._ledge_free(cells, keep_clear):
-                    for x, rr in cells:
+                ground = h // TILE
+                mound = [(x, rr) for x in range(x0, x0 + width) for rr in (ground - 2, ground - 1)]
+                ledge = [(x, ground - 4) for x in range(x0 + width + 1, x0 + 2 * width + 1)]
+                if self._ledge_free(mound + ledge, keep_clear):
+                    self._mound(x0, width, ground - 2)
+                    for x, rr in ledge:
                         self.set(x, rr, "=")
                 c += run
             else:
@@ -428,22 +439,28 @@ class Room:
                     self.cell(c, rr) != "." for c in cols for rr in range(r - 3, self.heights[c0] // TILE)):
                 missed.append((x, rise, width))
                 continue
-            ground = self.heights[c0] // TILE
             for c, rr in cells:
                 self.set(c, rr, "=")
                 self.step_cells.add((c, rr))
-                if rise <= STEP_UNDER:
-                    for below in range(rr + 1, ground + 1):
-                        self.set(c, below, "#")
-                    self.heights[c] = rr * TILE
             if rise <= STEP_UNDER:
-                # the mound's edges are corners of the ground, as lay_ground makes them
-                for c in (c0, c0 + width - 1):
-                    self.set(c, r, "#")
-                for c in (c0 - 1, c0 + width):
-                    if self.cell(c, ground) == "=":
-                        self.set(c, ground, "#")
+                self._mound(c0, width, r)
         return missed
+
+    def _mound(self, c0, width, r):
+        """Solid ground raised to the cell row r over `width` columns from c0, topped with
+        ledge floor."""
+        ground = self.heights[c0] // TILE
+        for c in range(c0, c0 + width):
+            self.set(c, r, "=")
+            for below in range(r + 1, ground + 1):
+                self.set(c, below, "#")
+            self.heights[c] = r * TILE
+        # the mound's edges are corners of the ground, as lay_ground makes them
+        for c in (c0, c0 + width - 1):
+            self.set(c, r, "#")
+        for c in (c0 - 1, c0 + width):
+            if self.cell(c, ground) == "=":
+                self.set(c, ground, "#")
 
     def add_ladder(self, cols, top_row, foot_row):
         """A ladder whose standable top is the cell row top_row and whose foot stands on the
