@@ -915,7 +915,8 @@ Faults check_headroom(const Package& p, std::span<const char* const> movers) {
             for (int k : kinds)
                 if (s.sprite && s.object >= 0 && k >= 0 && p.registry.is_a(s.object, k))
                     floors.emplace_back(&s, k);
-        // whether a mover resting on b meets a one pixel higher and so stands on neither; where
+        // whether a mover resting on b meets a one pixel higher and so stands on neither, at (sx,
+        // sy)
         const auto sinks = [&](const Mover& m, const Shape& a, const Shape& b, bool wall,
                                double& sx, double& sy) {
             // the mover's shape at whole pixels: its box shifted
