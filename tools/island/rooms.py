@@ -4,7 +4,7 @@ from dataclasses import dataclass, field
 
 from . import tables as T
 from . import enemies as E
-from .builder import Anchor, Listed, Room, Style, TILE
+from .builder import Anchor, Listed, Room, Style, TILE, HEADROOM
 from .geometry import (HERO_BOTTOM, WALKER_BOTTOM, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
                        KEY_SIZE, boss_origin, BOSS_SIZE, MAP_W, MAP_H, SCREEN_W, SCREEN_H,
                        floor_for, ceil_to)
@@ -305,6 +305,8 @@ def build_area(number):
     if river:
         rivers.finish_river(room, river)
     room.lay_cliff_ladders()
+    cellar = carve_cellar(room, anchors, T.CELLARS[number][0], notes) if number in T.CELLARS \
+        else None
     sky = []
     for obj, frac in SKY_PLACEMENTS.get(number, []):
         spot = sky_spot(room, int(width * frac), [a.x for a in anchors], [x for _o, x, _y in sky])
@@ -486,6 +488,8 @@ def build_area(number):
     step_money(rf, room, number)
     # the money and ammunition last, where nothing else stands
     place_pickups(rf, room, number, anchors, avoid, notes)
+    if cellar:
+        lay_cellar_money(rf, cellar, T.CELLARS[number][1])
     look = TL.look_for(number, region)
     if river:
         for obj, x, y in rivers.spawner_points(river, anchors):
@@ -550,6 +554,51 @@ def carve_crossing(room, anchors, notes):
         Listed("obj_turn_marker", x1 - 1, floor),
         Listed("obj_moving_platform", x0 + CHASM * TILE // 2, floor + 8),
     ]
+
+
+CELLAR_SPAN = 16  # tiles: the cellar's length, the ladder's two columns near its left end
+
+
+def carve_cellar(room, anchors, frac, notes):
+    """A hall under the ground where it lies high over a solid mass: a ladder from the ground
+    down a shaft to the hall's floor, a tile above the room's bottom, with a jump's headroom and
+    more. Returns the hall's columns and floor, or None where the ground gives no room for it."""
+    near = set()
+    for a in anchors:
+        c0, c1 = room.col_range(a.x, a.half)
+        near.update(range(c0 - 2, c1 + 3))
+    foot = room.rows - 2
+    want = int(room.width * frac) // TILE
+    for c in sorted(range(3, room.cols - CELLAR_SPAN - 1), key=lambda k: abs(k - want)):
+        cols = (c, c + 1)
+        top = room.heights[c] // TILE
+        span = range(c - 2, c - 2 + CELLAR_SPAN)
+        if any(k in near or k in room.reserved for k in cols) or room.heights[c + 1] != \
+                room.heights[c] or foot - top - 2 < HEADROOM // TILE:
+            continue
+        if any(room.cell(k, r) != "#" for k in span for r in range(top + 1, room.rows)):
+            continue
+        for k in span:
+            for r in range(top + 2, foot):
+                room.set(k, r, ".")
+            room.set(k, foot, "=")
+        for k in cols:
+            room.set(k, top + 1, ".")
+        room.add_ladder(cols, top, foot)
+        return span, foot * TILE
+    notes.append("no solid mass under the ground for the cellar")
+    return None
+
+
+def lay_cellar_money(rf, cellar, rows):
+    """The cellar's money, in rows on its floor beyond the ladder's foot."""
+    span, floor = cellar
+    x = (span.start + 5) * TILE
+    for kind, count in rows:
+        for _ in range(count):
+            rf.instances.append(Listed(kind, x, floor - PICKUP_LIFT))
+            x += PICKUP_STEP
+        x += 2 * TILE
 
 
 # The skull walls placed so far in this run, and their rooms.

@@ -468,6 +468,10 @@ HAZARD_SPAWNERS = [
     (67, "fire_down_ostrel_spawner", 0.5, "high"),
 ]
 
+# Cellars: a hall dug under a room's ground where the ground runs high over a deep solid mass,
+# reached by a ladder near a fraction of the room's width, and the money that lies in it.
+CELLARS = {37: (0.25, [("obj_rubie_10", 2), ("obj_rubie_5", 3)])}
+
 # Rooms with a chasm too wide to jump, crossed on a moving platform.
 PLATFORM_CROSSINGS = [22, 57]
 
