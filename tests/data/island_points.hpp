@@ -136,7 +136,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 133> placed_once{{
+inline constexpr std::array<Placed, 134> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -255,6 +255,7 @@ inline constexpr std::array<Placed, 133> placed_once{{
     {"quolmar_area_4", "obj_wol", true},
     {"quolmar_area_6", "obj_wol", true},
     {"ostrel_area_3", "obj_wol", true},
+    {"lonmere_area_1", "obj_wol", true},
     {"morvaks_lair_area_2", "obj_wol", true},
     {"morvaks_lair_area_5", "obj_wol", true},
     {"morvaks_lair_area_6", "obj_wol", true},
