@@ -154,6 +154,17 @@ def finish_river(room, rv):
 SPAWNER_ON_ARRIVAL = {26: "raft_spawn_right", 27: "raft_spawn_left"}
 
 
+def bank_turns(room, rv):
+    """Turn markers on the banks a tile back from the water, where ground runs up to it, so
+    that a walker turns there rather than walk into the water before the hero comes."""
+    r = rv.bank // TILE
+    out = []
+    for c in (rv.x0 // TILE - 2, rv.x1 // TILE + 1):
+        if 1 <= c < room.cols - 1 and room.cell(c, r) in "=#" and room.cell(c, r - 1) == ".":
+            out.append(Listed("obj_turn_marker", c * TILE, rv.bank - TILE))
+    return out
+
+
 def spawner_points(rv, anchors):
     """Each spawner stands on its bank a little back from the water, where the hero walks by
     on the way to the raft."""

@@ -494,6 +494,8 @@ def build_area(number):
     if river:
         for obj, x, y in rivers.spawner_points(river, anchors):
             rf.instances.append(Listed(obj, x, y))
+        if number in T.BANK_TURNS:
+            rf.instances.extend(rivers.bank_turns(room, river))
     dresser = Dresser(look, room.terrain_rows(), rf.instances, number,
                       raft=rivers.decor_line(river) if river else None).dress()
     if river:

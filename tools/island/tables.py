@@ -485,6 +485,9 @@ RAFT_POINTS = {
     70: ("obj_raft", (467, 162), (750, 162)),
     71: ("obj_lava_raft", (860, 158), (984, 158)),
 }
+# Raft rooms whose walkers turn at the banks: the lair's, where those that face the lava walked
+# into it before the hero came.
+BANK_TURNS = (70, 71)
 # The raft door that the left spawner makes with its raft (autodoor_trigger makes it at the same
 # point): room, door, x, y.
 RAFT_DOORS = [(26, "obj_autodoor_area_1_to_area_2", 612, 142)]
