@@ -1,9 +1,11 @@
-// Runs an input script in a game with the data package, as glimstar-sim --input runs it.
+// Runs an input script in a game with the data package, as glimstar-sim --input runs it, and
+// the island's road as one game: script after script, travelling the world map between them.
 #pragma once
 
 #include "tests/support/game_fixture.hpp"
 
 #include <string>
+#include <vector>
 
 namespace support {
 
@@ -19,5 +21,20 @@ struct PlayResult {
 PlayResult play_script(GameSim& sim, const std::string& text, const std::string& origin);
 // The same for a file of the playthrough folder.
 PlayResult play_file(GameSim& sim, const std::string& name);
+
+struct RoadScript {
+    std::string origin; // the file's name, for reports
+    std::string text;
+};
+
+// Plays the scripts one after another in one game on sim, everything carried over. The first
+// plays as play_script plays it. Each later one starts on the world map, where the last ended:
+// the cursor travels to the face whose arrival is the script's start and enters, and the
+// script's leading set lines are not applied but checked as claims against what the game
+// carries on arrival: a flag or level must hold, an amount (a NAME_amt) be at most what is
+// carried. Then its steps play. The first fault stops the road, with the script and line.
+PlayResult play_road(GameSim& sim, const std::vector<RoadScript>& scripts);
+// The same for files of the playthrough folder.
+PlayResult play_road_files(GameSim& sim, const std::vector<std::string>& names);
 
 } // namespace support

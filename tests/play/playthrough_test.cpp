@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Playthrough {
@@ -43,6 +47,33 @@ TEST_P(Road, PlaysToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The whole road in one game stops short of this script for now, and why. Set to nullptr once
+// the road plays through; while set, the test fails as soon as the road passes it.
+constexpr const char* road_stops_before = "dashvel.play";
+constexpr const char* road_stops_because =
+    "Dashvel counts on three bombs for its boulder and Emberwick's firestones for its boss, and "
+    "the road before it visits no shop and takes no firestone";
+
+// The road above in one game from its first frame, as one player plays it: each script from the
+// map where the last ended, on what the last left, its claims checked instead of applied.
+TEST(Road, TheWholeIslandInOneGame) {
+    std::vector<std::string> files;
+    for (const Playthrough& p : playthroughs) {
+        files.emplace_back(p.file);
+        if (road_stops_before && files.back() == road_stops_before) break;
+    }
+    support::GameSim sim(support::GameSim::Data::Package);
+    const auto r = support::play_road_files(sim, files);
+    if (!road_stops_before) {
+        EXPECT_TRUE(r.ok) << r.error;
+        return;
+    }
+    ASSERT_FALSE(r.ok) << "the road plays through " << road_stops_before << " now: unmark it";
+    EXPECT_EQ(r.error.rfind(std::string(road_stops_before) + ": claims ", 0), 0u) << r.error;
+    std::cout << "the road stops before " << road_stops_before << ": " << road_stops_because
+              << "\n  (" << r.error << ")\n";
+}
 
 // The villagers' gifts off the main road, each from where the villager stands with what a player
 // owns by then, and back to the map.
