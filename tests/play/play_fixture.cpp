@@ -128,7 +128,7 @@ std::string map_route(eng::World& world, int face, std::string& error) {
     const int sx = std::clamp((cx + cell / 2) / cell, 0, w - 1),
               sy = std::clamp((cy + cell / 2) / cell, 0, h - 1);
     // state: (grid point, the direction it was entered by)
-    const auto n = static_cast<std::size_t>(w * h * 4);
+    const auto n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     std::vector<int> cost(n, std::numeric_limits<int>::max()), from(n, -1);
     using Entry = std::pair<int, int>; // cost, state
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
