@@ -98,16 +98,16 @@ std::string unmet_claims(eng::Runner& runner, const app::InputScript& script) {
 constexpr std::array<std::array<int, 2>, 4> dirs = {{{1, 0}, {-1, 0}, {0, -1}, {0, 1}}};
 constexpr std::array<const char*, 4> keys = {"vk_right", "vk_left", "vk_up", "vk_down"};
 
-// The cursor's way over the map to a point well inside the face, as hold steps: a path on a grid
-// of 4 pixels, 6 clear of the border either way (a held key runs a frame past its mark), with as
-// few turns as the island allows. "" with error set when no such way exists.
-std::string map_route(eng::World& world, int face, std::string& error) {
+// The cursor's way over the map to a point well inside the face and clear of the others, as hold
+// steps: a path on a grid of 4 pixels, 6 clear of the border either way (a held key runs a frame
+// past its mark), with as few turns as the island allows. False when no such way exists.
+bool map_route(eng::World& world, int face, std::string& steps, std::string& error) {
     constexpr int cell = 4, margin = 6, turn_cost = 64;
     const eng::Instance* cursor = world.first(game::obj_glimstar_cursor::number);
     const eng::Room* map = world.rooms.find(world.room());
     if (!cursor || !map) {
         error = "no cursor on the map";
-        return {};
+        return false;
     }
     const int w = map->width / cell + 1, h = map->height / cell + 1;
     auto meets_all = [&](int px, int py, int obj, int m) {
@@ -115,6 +115,17 @@ std::string map_route(eng::World& world, int face, std::string& error) {
             for (const int dy : {-m, m})
                 if (!cursor->place_meeting(px + dx, py + dy, obj)) return false;
         return cursor->place_meeting(px, py, obj);
+    };
+    // where the cursor meets no other face, whose confirm would come first
+    auto alone = [&](int px, int py) {
+        for (const game::FaceDesc& f : game::face_table()) {
+            const int other = game::object_number(f.name);
+            if (other == face) continue;
+            for (const int dx : {-margin, 0, margin})
+                for (const int dy : {-margin, 0, margin})
+                    if (cursor->place_meeting(px + dx, py + dy, other)) return false;
+        }
+        return true;
     };
     auto clear = [&](int px, int py) {
         for (const int dx : {-margin, 0, margin})
@@ -143,7 +154,7 @@ std::string map_route(eng::World& world, int face, std::string& error) {
         open.pop();
         if (c != cost[static_cast<std::size_t>(s)]) continue;
         const int d = s % 4, gx = s / 4 % w, gy = s / 4 / w;
-        if (meets_all(gx * cell, gy * cell, face, 2)) {
+        if (meets_all(gx * cell, gy * cell, face, 2) && alone(gx * cell, gy * cell)) {
             goal = s;
             break;
         }
@@ -161,13 +172,12 @@ std::string map_route(eng::World& world, int face, std::string& error) {
     if (goal < 0) {
         error = "no way on the map from the cursor at " + std::to_string(cx) + "," +
                 std::to_string(cy) + " to the face";
-        return {};
+        return false;
     }
     std::vector<int> path;
     for (int s = goal; s >= 0; s = from[static_cast<std::size_t>(s)])
         path.push_back(s);
     std::reverse(path.begin(), path.end());
-    std::string steps;
     auto move = [&steps](int d, int to, int frames) {
         const bool x = d < 2;
         steps += std::string("hold ") + keys[static_cast<std::size_t>(d)] + " until " +
@@ -188,7 +198,7 @@ std::string map_route(eng::World& world, int face, std::string& error) {
         const auto run = static_cast<int>(i - start + 1) * cell;
         move(d, (d < 2 ? gx : gy) * cell, d < 2 ? run / 2 : run / 3);
     }
-    return steps;
+    return true;
 }
 
 // From the world map, where the last script ended, to the arrival of the face of the next one.
@@ -208,9 +218,8 @@ bool travel(GameSim& sim, const game::FaceDesc& face, const std::string& room,
                       "wait 2\n",
                   on_map, r))
         return false;
-    std::string why;
-    const std::string route = map_route(sim.world(), game::object_number(face.name), why);
-    if (route.empty()) {
+    std::string route, why;
+    if (!map_route(sim.world(), game::object_number(face.name), route, why)) {
         r.error = on_map + ": " + why + " " + name;
         return false;
     }

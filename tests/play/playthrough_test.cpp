@@ -26,6 +26,7 @@ const Playthrough playthroughs[] = {
     {"Ashmere", "ashmere.play"},
     {"QuillmereFalls", "quillmere.play"},
     {"QuibbardBazaar", "quibbard.play"},
+    {"ShopBombsForBrassgar", "bombs.play"},
     {"Brassgar", "brassgar.play"},
     {"Wrenscar", "wrenscar.play"},
     {"Quolmar", "quolmar.play"},
@@ -50,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
 
 // The whole road in one game stops short of this script for now, and why. Set to nullptr once
 // the road plays through; while set, the test fails as soon as the road passes it.
-constexpr const char* road_stops_before = "dashvel.play";
+constexpr const char* road_stops_before = "quolmar.play";
 constexpr const char* road_stops_because =
-    "Dashvel counts on three bombs for its boulder and Emberwick's firestones for its boss, and "
-    "the road before it visits no shop and takes no firestone";
+    "Quolmar counts on fourteen bombs, ten for its heavy boulder and the rest for its two "
+    "quolmars, and the money the road leaves after Brassgar's boulder buys three";
 
 // The road above in one game from its first frame, as one player plays it: each script from the
 // map where the last ended, on what the last left, its claims checked instead of applied.
