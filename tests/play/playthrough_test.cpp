@@ -29,6 +29,7 @@ const Playthrough playthroughs[] = {
     {"ShopBombsForBrassgar", "bombs.play"},
     {"Brassgar", "brassgar.play"},
     {"Wrenscar", "wrenscar.play"},
+    {"ShopBombsForQuolmar", "bombs.play"},
     {"Quolmar", "quolmar.play"},
     {"Ostrel", "ostrel.play"},
     {"ShopLampOil", "shop.play"},
@@ -51,10 +52,11 @@ INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
 
 // The whole road in one game stops short of this script for now, and why. Set to nullptr once
 // the road plays through; while set, the test fails as soon as the road passes it.
-constexpr const char* road_stops_before = "quolmar.play";
+constexpr const char* road_stops_before = "ostrel.play";
 constexpr const char* road_stops_because =
-    "Quolmar counts on fourteen bombs, ten for its heavy boulder and the rest for its two "
-    "quolmars, and the money the road leaves after Brassgar's boulder buys three";
+    "Ostrel claims the power glove chosen, a hundred rubies for its punches, Presklin's "
+    "snowballs and Emberwick's firestones; the road leaves the bombs chosen, the money after "
+    "Quolmar's bombs, and no snowball or firestone";
 
 // The road above in one game from its first frame, as one player plays it: each script from the
 // map where the last ended, on what the last left, its claims checked instead of applied.
