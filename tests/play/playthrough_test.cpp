@@ -50,13 +50,14 @@ TEST_P(Road, PlaysToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// The whole road in one game stops short of this script for now, and why. Set to nullptr once
-// the road plays through; while set, the test fails as soon as the road passes it.
-constexpr const char* road_stops_before = "ostrel.play";
+// The whole road in one game stops short of this script for now, and why: the road fails at its
+// start or its claims. Set to nullptr once the road plays through; while set, the test fails as
+// soon as the road passes it.
+constexpr const char* road_stops_before = "ostrel_boss.play";
 constexpr const char* road_stops_because =
-    "Ostrel claims the power glove chosen, a hundred rubies for its punches, Presklin's "
-    "snowballs and Emberwick's firestones; the road leaves the bombs chosen, the money after "
-    "Quolmar's bombs, and no snowball or firestone";
+    "the ostrel's fight starts in Ilvane's cave, which no face of the map arrives at, and the "
+    "Wexmoor caves and Fortress Dolvane that bring her the crystal of reflection are not on the "
+    "road yet";
 
 // The road above in one game from its first frame, as one player plays it: each script from the
 // map where the last ended, on what the last left, its claims checked instead of applied.
@@ -73,7 +74,7 @@ TEST(Road, TheWholeIslandInOneGame) {
         return;
     }
     ASSERT_FALSE(r.ok) << "the road plays through " << road_stops_before << " now: unmark it";
-    EXPECT_EQ(r.error.rfind(std::string(road_stops_before) + ": claims ", 0), 0u) << r.error;
+    EXPECT_EQ(r.error.rfind(std::string(road_stops_before) + ": ", 0), 0u) << r.error;
     std::cout << "the road stops before " << road_stops_before << ": " << road_stops_because
               << "\n  (" << r.error << ")\n";
 }
