@@ -50,14 +50,13 @@ TEST_P(Road, PlaysToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// The whole road in one game stops short of this script for now, and why: the road fails at its
-// start or its claims. Set to nullptr once the road plays through; while set, the test fails as
-// soon as the road passes it.
-constexpr const char* road_stops_before = "ostrel_boss.play";
+// The whole road in one game stops at this script for now, and why: the road fails on its way
+// into it or in it. Set to nullptr once the road plays through; while set, the test fails as soon
+// as the road passes it.
+constexpr const char* road_stops_before = "dolvane.play";
 constexpr const char* road_stops_because =
-    "the ostrel's fight starts in Ilvane's cave, which no face of the map arrives at, and the "
-    "Wexmoor caves and Fortress Dolvane that bring her the crystal of reflection are not on the "
-    "road yet";
+    "Fortress Dolvane's face opens at the Wexmoor caves' exit, and the caves are not on the road "
+    "yet";
 
 // The road above in one game from its first frame, as one player plays it: each script from the
 // map where the last ended, on what the last left, its claims checked instead of applied.
@@ -74,7 +73,7 @@ TEST(Road, TheWholeIslandInOneGame) {
         return;
     }
     ASSERT_FALSE(r.ok) << "the road plays through " << road_stops_before << " now: unmark it";
-    EXPECT_EQ(r.error.rfind(std::string(road_stops_before) + ": ", 0), 0u) << r.error;
+    EXPECT_NE(r.error.find(std::string(road_stops_before) + ":"), std::string::npos) << r.error;
     std::cout << "the road stops before " << road_stops_before << ": " << road_stops_because
               << "\n  (" << r.error << ")\n";
 }
