@@ -396,7 +396,7 @@ ROOM_PICKUPS = {
     # ashmere
     20: [("obj_collectable_snowball", 3, 0.3)],
     # caldry
-    22: [("obj_rubie_5", 1, 0.5)],
+    22: [("obj_rubie_1", 3, 0.3), ("obj_rubie_5", 1, 0.5)],
     23: [("obj_rubie_1", 3, 0.5)],
     24: [("obj_rubie_5", 1, 0.7)],
     25: [("obj_rubie_5", 2, 0.5)],
