@@ -23,7 +23,8 @@ ROOM_ENEMIES = {
     11: [("obj_boars_r", 0.3), ("obj_tuskard_l", 0.7)],
     # emberwick
     12: [("obj_fire_axescale_r", 0.3), ("obj_fire_axescale_throw_stat_l", 0.85)],
-    13: [("obj_fire_axescale_throw_stat_r", 0.25), ("obj_fire_axescale_l", 0.65)],
+    # the fisherwoman's street behind its key door: three fire kinds, with snowballs among them
+    13: [("obj_fire_axescale_l", 0.65)],
     14: [("obj_eyecrawler_l", 0.2), ("obj_fire_axescale_l", 0.7)],
     15: [("obj_eyecrawler_r", 0.2), ("obj_fire_axescale_r", 0.35),
          ("obj_fire_axescale_throw_stat_l", 0.75)],

@@ -386,7 +386,7 @@ ROOM_PICKUPS = {
     11: [("obj_rubie_5", 1, 0.3)],
     # emberwick
     12: [("obj_collectable_snowball", 2, 0.3), ("obj_rubie_5", 1, 0.7)],
-    13: [("obj_rubie_1", 3, 0.4)],
+    13: [("obj_rubie_1", 3, 0.4), ("obj_collectable_snowball", 2, 0.7)],
     14: [("obj_collectable_snowball", 2, 0.6)],
     15: [("obj_rubie_5", 1, 0.5)],
     # dashvel
