@@ -40,7 +40,7 @@ ROOM_ENEMIES = {
          ("obj_sidesteppers_l", 0.85)],
     24: [("obj_tuskard_walk_throw_l", 0.5), ("obj_shellbug_l", 0.85)],
     # quillmere
-    26: [("obj_oozelings_r", 0.0), ("obj_hurlok_l", 1.0)],
+    26: [("obj_oozelings_r", 0.8), ("obj_hurlok_l", 1.0)],
     27: [("obj_squidlet_r", 0.8)],
     28: [("obj_oozelings_r", 0.5)],
     29: [("obj_squidlet_r", 0.3), ("obj_hurlok_walk_throw_l", 0.7)],
