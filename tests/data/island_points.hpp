@@ -136,7 +136,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 134> placed_once{{
+inline constexpr std::array<Placed, 135> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -249,6 +249,7 @@ inline constexpr std::array<Placed, 134> placed_once{{
     {"ashmere_area_1", "obj_wol", true},
     {"caldry_lighthouse_area_3", "obj_wol", true},
     {"quillmere_falls_area_5", "obj_wol", true},
+    {"wexmoor_caves_area_1", "obj_wol", true},
     {"fortress_dolvane_area_5", "obj_wol", true},
     {"quibbard_bazaar_area_3", "obj_wol", true},
     {"brassgar_area_3", "obj_wol", true},

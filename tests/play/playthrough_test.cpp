@@ -33,6 +33,7 @@ const Playthrough playthroughs[] = {
     {"Quolmar", "quolmar.play"},
     {"Ostrel", "ostrel.play"},
     {"ShopLampOil", "shop.play"},
+    {"WexmoorCaves", "wexmoor.play"},
     {"FortressDolvane", "dolvane.play"},
     {"OstrelBoss", "ostrel_boss.play"},
     {"Lonmere", "lonmere.play"},

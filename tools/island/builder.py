@@ -275,8 +275,10 @@ class Room:
                 else:
                     width = 4 if run >= 14 else 3
                     rise = TILE if self.rng.random() < 0.5 else 2 * TILE
-                    for k in range(width):
-                        h[mid - width // 2 + k] -= rise
+                    # a jump off a mound must not carry the hero out over the room's top
+                    if h[mid] - rise >= 3 * TILE:
+                        for k in range(width):
+                            h[mid - width // 2 + k] -= rise
             c = max(c, start + 1)
 
     def _slopes(self, h, fixed):

@@ -98,8 +98,8 @@ SKY_PLACEMENTS = {
          ("flying_enemy_spawn_purple_Stingwing_left", 0.7)],
     34: [("flying_enemy_spawn_flying_fish_right", 0.3), ("flying_enemy_spawn_flying_fish_left", 0.8),
          ("flying_enemy_spawn_glowmote_right", 0.55)],
-    35: [("flying_enemy_spawn_glowmote_left", 0.75), ("flying_enemy_spawn_flying_snake_right", 0.25),
-         ("flying_enemy_spawn_flying_snake_left", 0.5)],
+    35: [("flying_enemy_spawn_glowmote_left", 0.7), ("flying_enemy_spawn_flying_snake_right", 0.1),
+         ("flying_enemy_spawn_flying_snake_left", 0.9)],
     36: [("flying_enemy_spawn_wingfiend_right", 0.25), ("flying_enemy_spawn_wingfiend_left", 0.75),
          ("flying_enemy_spawn_gargoyles_right", 0.5)],
     74: [("flying_enemy_spawn_gargoyles_left", 0.75), ("flying_enemy_spawn_cryptwisps_right", 0.25),
@@ -125,6 +125,17 @@ def step_money(rf, room, number):
             rf.instances.append(Listed(pickup, x0 + i * PICKUP_STEP, top - PICKUP_LIFT))
 
 
+# Doors whose ground runs wider than the door: the boulder of Wexmoor's ledge takes ten bombs
+# while the cave's flyer dives at the hero, so the ledge leaves room to be knocked back on.
+STANDING_ROOM = {"obj_door_wexmoor_caves_area_1_to_area_4": 56}
+
+# Rooms whose sky spawners release only this many flyers each: Wexmoor's caves come before the
+# brightest lantern, which alone shows their dark kinds, so they are felt there rather than seen.
+SKY_FLYERS = {34: 1, 35: 1, 36: 1}
+
+# Floor points that shape a room where no door or wave asks for ground: (x, floor's top). The
+# ice cave of Wexmoor falls away on both sides of its door, high under the room's top.
+FLOOR_POINTS = {35: [(64, 160), (512, 176)]}
 SKY_ABOVE_GROUND = 144  # a flyer starts this high over the ground, diving at the hero's height
 SKY_CLEAR = 48          # and finds no wall this far above it, nor in its own box
 
@@ -231,8 +242,10 @@ def build_area(number):
             continue
         used_points[(bx, by)] = d["obj"]
         f = floor_for(by, HERO_BOTTOM)
-        anchors.append(Anchor(bx, f, 24, d["obj"], "door"))
+        anchors.append(Anchor(bx, f, STANDING_ROOM.get(d["obj"], 24), d["obj"], "door"))
         door_points[d["obj"]] = (bx, f)
+    for x, f in FLOOR_POINTS.get(number, []):
+        anchors.append(Anchor(x, f, 16, f"floor {x}", "point"))
     # arrivals of faces and raft doors
     for face in T.FACES:
         if face[2] == number:
@@ -421,8 +434,9 @@ def build_area(number):
             continue
         place_on_ground(rf, room, obj, width // 3 + len(avoid) * 37 % (width // 2), avoid,
                         (16, 16), (32, 32), notes, code=code)
+    flyers = {"spawn_count": SKY_FLYERS[number]} if number in SKY_FLYERS else {}
     for obj, x, y in sky:
-        rf.instances.append(Listed(obj, x, y))
+        rf.instances.append(Listed(obj, x, y, dict(flyers)))
     # the ground enemies keep away from where the hero comes in, and from each other
     arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
     standing = []   # (x, floor) of the enemies placed: none crowds another

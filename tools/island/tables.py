@@ -361,11 +361,12 @@ PLACED_QUEST_ITEMS = {"obj_pomvel_berries": 21, "obj_ice_crystal": 33}
 
 # Springs of the water of life, by room and where across it: in the area before each boss's (the
 # one before Ostrel's two fights, and the lair's two), at the start of the lighthouse's long
-# gallery, before its fight, in morvak's hall itself, for a hero hurt on the dark climb, past
-# the first fight of Presklin's ladders, before the climb, and at the far left end of Lonmere's
-# field, behind the two waves that the way there calls up.
-SPRING_ROOMS = {10: 0.9, 18: 0.5, 20: 0.3, 24: 0.12, 30: 0.5, 41: 0.5, 45: 0.5, 51: 0.5, 59: 0.5,
-                61: 0.5, 65: 0.5, 68: 0.03, 71: 0.2, 74: 0.5, 75: 0.15}
+# gallery, before its fight, in Wexmoor's daylit mouth, where the hero comes back between its dark
+# areas, in morvak's hall itself, for a hero hurt on the dark climb, past the first fight of
+# Presklin's ladders, before the climb, and at the far left end of Lonmere's field, behind the two
+# waves that the way there calls up.
+SPRING_ROOMS = {10: 0.9, 18: 0.5, 20: 0.3, 24: 0.12, 30: 0.5, 33: 0.38, 41: 0.5, 45: 0.5,
+                51: 0.5, 59: 0.5, 61: 0.5, 65: 0.5, 68: 0.03, 71: 0.2, 74: 0.5, 75: 0.15}
 # Springs laid near a floor's height (its top) as well: morvak's, on the key door's ledge above his
 # hall, where the hero comes in before he goes down to the fight.
 SPRING_FLOORS = {75: 96}
