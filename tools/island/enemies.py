@@ -47,7 +47,7 @@ ROOM_ENEMIES = {
     30: [("obj_hurlok_r", 0.1), ("obj_squidlet_l", 0.9)],
     31: [("obj_hurlok_walk_throw_r", 0.3), ("obj_squidlet_l", 0.7)],
     # wexmoor
-    33: [("obj_frostbrute_l", 0.2), ("obj_spiders_l", 0.8)],
+    33: [("obj_spiders_l", 0.8)],  # with its wave's thrower, clear of the mouth's four arrivals
     34: [("obj_spiders_l", 0.7)],
     35: [("obj_spiders_r", 0.3), ("obj_frostbrute_l", 0.7)],
     36: [("obj_frostbrute_l", 0.1)],
