@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
 // as the road passes it.
 constexpr const char* road_stops_before = "dolvane.play";
 constexpr const char* road_stops_because =
-    "Fortress Dolvane's face opens at the Wexmoor caves' exit, and the caves are not on the road "
-    "yet";
+    "Fortress Dolvane's run claims the villagers' gifts (the third sword, the second lantern, "
+    "the hearts), which the road before it does not take yet";
 
 // The road above in one game from its first frame, as one player plays it: each script from the
 // map where the last ended, on what the last left, its claims checked instead of applied.
