@@ -54,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
 // The whole road in one game stops at this script for now, and why: the road fails on its way
 // into it or in it. Set to nullptr once the road plays through; while set, the test fails as soon
 // as the road passes it.
-constexpr const char* road_stops_before = "dolvane.play";
+constexpr const char* road_stops_before = "ostrel_boss.play";
 constexpr const char* road_stops_because =
-    "Fortress Dolvane's run claims the villagers' gifts (the third sword, the second lantern, "
-    "the hearts), which the road before it does not take yet";
+    "the ostrel's fight starts in Ilvane's cave, the Wexmoor caves' fourth area, which no face "
+    "arrives at; it must come in by the caves' mouth";
 
 // The road above in one game from its first frame, as one player plays it: each script from the
 // map where the last ended, on what the last left, its claims checked instead of applied.
