@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +34,7 @@ const Playthrough playthroughs[] = {
     {"ShopLampOil", "shop.play"},
     {"WexmoorCaves", "wexmoor.play"},
     {"FortressDolvane", "dolvane.play"},
+    {"IlvanesShield", "ilvane.play"},
     {"OstrelBoss", "ostrel_boss.play"},
     {"Lonmere", "lonmere.play"},
     {"MorvaksLairToTheCredits", "lair.play"},
@@ -51,32 +51,15 @@ TEST_P(Road, PlaysToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// The whole road in one game stops at this script for now, and why: the road fails on its way
-// into it or in it. Set to nullptr once the road plays through; while set, the test fails as soon
-// as the road passes it.
-constexpr const char* road_stops_before = "ostrel_boss.play";
-constexpr const char* road_stops_because =
-    "the ostrel's fight starts in Ilvane's cave, the Wexmoor caves' fourth area, which no face "
-    "arrives at; it must come in by the caves' mouth";
-
 // The road above in one game from its first frame, as one player plays it: each script from the
 // map where the last ended, on what the last left, its claims checked instead of applied.
 TEST(Road, TheWholeIslandInOneGame) {
     std::vector<std::string> files;
-    for (const Playthrough& p : playthroughs) {
+    for (const Playthrough& p : playthroughs)
         files.emplace_back(p.file);
-        if (road_stops_before && files.back() == road_stops_before) break;
-    }
     support::GameSim sim(support::GameSim::Data::Package);
     const auto r = support::play_road_files(sim, files);
-    if (!road_stops_before) {
-        EXPECT_TRUE(r.ok) << r.error;
-        return;
-    }
-    ASSERT_FALSE(r.ok) << "the road plays through " << road_stops_before << " now: unmark it";
-    EXPECT_NE(r.error.find(std::string(road_stops_before) + ":"), std::string::npos) << r.error;
-    std::cout << "the road stops before " << road_stops_before << ": " << road_stops_because
-              << "\n  (" << r.error << ")\n";
+    EXPECT_TRUE(r.ok) << r.error;
 }
 
 // The villagers' gifts off the main road, each from where the villager stands with what a player

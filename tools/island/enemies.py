@@ -83,7 +83,7 @@ ROOM_ENEMIES = {
     # lonmere
     69: [("obj_tuskard_walk_throw_r", 0.3), ("obj_fenfolk_l", 0.7)],
     # morvak's lair
-    70: [("obj_fire_axescale_r", 0.1), ("obj_bonewight_r", 0.5)],
+    70: [("obj_fire_axescale_r", 0.27), ("obj_bonewight_r", 0.5)],
     71: [("obj_bonewight_l", 0.2), ("obj_fire_axescale_l", 0.38),
          ("obj_fire_axescale_throw_stat_r", 0.55), ("obj_bonewight_r", 0.72),
          ("obj_fire_axescale_r", 0.88)],

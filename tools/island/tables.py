@@ -443,8 +443,9 @@ ROOM_PICKUPS = {
     68: [("obj_rubie_10", 1, 0.3), ("obj_rubie_5", 2, 0.7)],
     69: [("obj_rubie_10", 1, 0.5)],
     # morvak's lair
-    70: [("obj_collectable_snowball", 2, 0.3)],
-    71: [("obj_collectable_snowball", 2, 0.5), ("obj_rubie_10", 1, 0.8)],
+    70: [("obj_collectable_snowball", 3, 0.18)],
+    71: [("obj_collectable_snowball", 2, 0.9), ("obj_collectable_snowball", 2, 0.7),
+         ("obj_rubie_10", 1, 0.33)],
     73: [("obj_collectable_snowball", 2, 0.4)],
     74: [("obj_rubie_10", 1, 0.3)],
 }
