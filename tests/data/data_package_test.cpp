@@ -629,6 +629,27 @@ TEST(ReachFixture, TrapsAndFallsOutOfTheRoom) {
     EXPECT_EQ(f.size(), 2u) << joined(f);
 }
 
+// The game sends a hero whose box leaves wholly over the room's open top back to the map: a
+// jump from a ladder's top 32 pixels down does, one from 48 pixels down does not.
+TEST(ReachFixture, JumpsOutOverTheRoomsTop) {
+    const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/reach");
+    constexpr DoorRow doors[] = {
+        {"obj_door_to_area_3_from_presklin", "fx_other", "fx_over_top", 64, 192, nullptr},
+        {"obj_door_to_area_3_from_presklin", "fx_other", "fx_under_top", 64, 192, nullptr}};
+    const Faults f = check_reach(p, hero_moves(), doors, {}, {}, {});
+    constexpr const char* over =
+        "fx_over_top.room:1: from obj_door_to_area_3_from_presklin (64, 192): a jump carries the "
+        "hero out over the room's top from (";
+    ASSERT_TRUE(has_fault(f, {over})) << joined(f);
+    // from the ladder or its top
+    for (const std::string& line : f)
+        if (line.starts_with(over)) {
+            const int x = std::stoi(line.substr(std::string_view(over).size()));
+            EXPECT_TRUE(x >= 240 && x < 288) << line;
+        }
+    EXPECT_EQ(f.size(), 1u) << joined(f);
+}
+
 // A moving platform carries the hero over a chasm that no jump crosses (without it the exit
 // beyond is out of reach), and a rope caught on an anchor pulls it up to a shelf that no jump
 // reaches.

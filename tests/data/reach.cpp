@@ -243,12 +243,13 @@ struct Grid {
         return meets(ladder_top, x, y + 1) && !meets(ladder_top, x, y - 1);
     }
     bool deadly_slow(int x, int y) const { return meets(kill_floor, x, y + 1); }
-    // The hero wholly below the room or beside it has left it.
+    // The hero wholly outside the room has left it (the game sends him back to the map).
     bool gone(int x, int y) const {
         const Box b = hero_at(x, y);
-        return fell_out(x, y) || b.r < 0 || b.l >= r.width || b.b < -2 * r.height;
+        return fell_out(x, y) || flew_out(x, y) || b.r < 0 || b.l >= r.width;
     }
     bool fell_out(int x, int y) const { return hero_at(x, y).t >= r.height; }
+    bool flew_out(int x, int y) const { return hero_at(x, y).b < 0; }
 };
 
 // Every place a carrier's mover takes it from (x, y): along its rails both ways until a turn
@@ -402,8 +403,9 @@ public:
     }
 
     const std::vector<TargetHit>& hits(std::size_t point) const { return hits_[point]; }
-    // Nodes from which some flight leaves the room through its bottom.
+    // Nodes from which some flight leaves the room through its bottom, and through its top.
     const std::vector<int>& falls() const { return falls_; }
+    const std::vector<int>& flights_out() const { return flights_out_; }
     const Node& node(int n) const { return nodes_[n]; }
     // Adds every node standing on a carrier.
     void carried(std::vector<int>& out) const {
@@ -495,6 +497,7 @@ private:
                 });
             const int ix = int(x), iy = int(y);
             if (g_.fell_out(ix, iy) && from >= 0) falls_.push_back(from);
+            if (g_.flew_out(ix, iy) && from >= 0) flights_out_.push_back(from);
             if (g_.gone(ix, iy) || g_.deadly(ix, iy)) return false;
             touching(ix, iy, false, [&](std::size_t i) { pending_.push_back(i); });
             if (stopped && eng::gt(v, 0)) {
@@ -599,8 +602,8 @@ private:
 
     // A rope thrown from beside the hero (8 pixels left, 15 up) that meets an anchor pulls the
     // hero up two pixels a frame, twenty frames at least, until the anchor is 25 pixels below its
-    // origin; then it falls free. The climb is flown with the hero's box, the figure it shows then
-    // aside.
+    // origin, or until a wall meets his head once the rope has gone (thirty frames); then he falls
+    // free. The climb is flown with the hero's box, the figure it shows then aside.
     void rope(int n, int x, int y) {
         if (!rope_) return;
         const eng::BBox b = eng::mask_bbox(rope_, x - 8, y - 15, 1, 1);
@@ -609,6 +612,7 @@ private:
         for (int frames = 1; cy > -g_.r.height; ++frames) {
             cy -= 2;
             if (frames >= 20 && g_.meets(rope_anchor, x, cy + 25)) break;
+            if (frames > 30 && g_.meets(solid, x, cy - 1)) break;
         }
         current_ = n;
         flights(n, x, cy, m_.drops, 0);
@@ -625,7 +629,7 @@ private:
     std::vector<bool> expanded_;
     std::vector<std::vector<TargetHit>> hits_;
     std::vector<std::size_t> pending_;
-    std::vector<int> falls_;
+    std::vector<int> falls_, flights_out_;
     std::vector<Flight> rest_only_; // a fall from rest, steered by nothing
     const eng::SpriteInfo* rope_ =
         g_.p.sprites.find(g_.p.sprite_of(g_.p.registry.number_of("obj_item_rope")));
@@ -721,11 +725,15 @@ Faults walk_room(const Package& p, const eng::Room& r, const HeroMoves& moves,
             for (const TargetHit& h : walk.hits(i))
                 if (h.from >= 0) leaving.push_back(h.from); // not met in the arrival's drop
     const std::vector<bool> leaves = walk.reach(leaving, true);
-    std::vector<bool> falls;
-    for (int n : walk.falls()) {
-        if (std::size_t(n) >= falls.size()) falls.resize(n + 1, false);
-        falls[n] = true;
-    }
+    const auto marked = [](const std::vector<int>& list) {
+        std::vector<bool> marks;
+        for (int n : list) {
+            if (std::size_t(n) >= marks.size()) marks.resize(n + 1, false);
+            marks[n] = true;
+        }
+        return marks;
+    };
+    const std::vector<bool> falls = marked(walk.falls()), flights_out = marked(walk.flights_out());
     for (std::size_t a = 0; a < starts.size(); ++a) {
         if (nodes[a] < 0) continue; // told by check_arrivals
         const std::string from =
@@ -750,21 +758,32 @@ Faults walk_room(const Package& p, const eng::Room& r, const HeroMoves& moves,
             else if (!returns)
                 out.push_back(from + "no way back from " + what);
         }
-        // the first trap and the first fall found, and how many more places hold one
-        for (const bool fall : {false, true}) {
+        // the first trap, fall and flight over the top found, and how many more places hold one
+        enum class Leak { trap, fall, top };
+        for (const Leak leak : {Leak::trap, Leak::fall, Leak::top}) {
+            const auto holds = [&](int n) {
+                if (leak == Leak::fall) return has(falls, n);
+                if (leak == Leak::top) return has(flights_out, n);
+                return !leaving.empty() && !has(leaves, n);
+            };
             int first = -1, count = 0;
             for (std::size_t n = 0; n < fwd.size(); ++n)
-                if (fwd[n] &&
-                    (fall ? has(falls, int(n)) : !leaving.empty() && !has(leaves, int(n))))
+                if (fwd[n] && holds(int(n)))
                     if (count++ == 0) first = int(n);
             if (count == 0) continue;
             const Node& at = walk.node(first);
+            const std::string place = point_text(at.x, at.y);
             const std::string more =
                 count > 1 ? " (and " + std::to_string(count - 1) + " more places)" : "";
-            out.push_back(from +
-                          (fall ? "the hero falls out of the room's bottom from " : "a trap at ") +
-                          point_text(at.x, at.y) +
-                          (fall ? "" : ": no door or exit is reached from there") + more);
+            if (leak == Leak::trap)
+                out.push_back(from + "a trap at " + place +
+                              ": no door or exit is reached from there" + more);
+            else if (leak == Leak::fall)
+                out.push_back(from + "the hero falls out of the room's bottom from " + place +
+                              more);
+            else
+                out.push_back(from + "a jump carries the hero out over the room's top from " +
+                              place + more);
         }
     }
     return out;

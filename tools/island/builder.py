@@ -25,6 +25,10 @@ import random
 from .geometry import TILE, ceil_to
 
 JUMP_STEP = 32      # the highest step the hero jumps up comfortably (its jump rises 45)
+JUMP_RISE = 45
+# the highest floor under the room's open top: a jump from one higher carries the hero wholly
+# out over the top, which sends him back to the map
+TOP_FLOOR = ceil_to(JUMP_RISE + 1)
 STEP_UNDER = 2      # cells: a ledge this low over the ground meets a hero walking under it
 HEADROOM = 96       # free space kept above every floor in rooms with a ceiling
 TOWER_STAGE = 96    # the longest ladder of a staircase of ladders
@@ -276,7 +280,7 @@ class Room:
                     width = 4 if run >= 14 else 3
                     rise = TILE if self.rng.random() < 0.5 else 2 * TILE
                     # a jump off a mound must not carry the hero out over the room's top
-                    if h[mid] - rise >= 3 * TILE:
+                    if h[mid] - rise >= TOP_FLOOR:
                         for k in range(width):
                             h[mid - width // 2 + k] -= rise
             c = max(c, start + 1)
@@ -414,7 +418,7 @@ class Room:
     def _ledge_free(self, cells, keep_clear):
         for x, rr in cells:
             px0, py0 = x * TILE, rr * TILE
-            if rr < 2 or x in self.reserved:
+            if rr * TILE < TOP_FLOOR or x in self.reserved:
                 return False
             for (bx0, by0, bx1, by1) in keep_clear:
                 if px0 <= bx1 and px0 + TILE > bx0 and py0 <= by1 and py0 + TILE > by0:
