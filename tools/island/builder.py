@@ -52,8 +52,8 @@ class Style:
     ramps: bool = False          # 16-pixel rises become slopes
     ramp_char: str = "/"
     pits: bool = False           # narrow deadly pits in long flat stretches
-    bumps: bool = False          # low mounds in long flat stretches
-    stepping_ledges: bool = True  # with ramps or bumps: pairs of short ledges over open ground
+    bumps: bool = False          # low mounds in long flat stretches; with ramps or bumps,
+                                 # pairs of a mound and a short ledge over open ground
     ceiling: bool = False        # a ceiling follows the floor at HEADROOM
     base: int = 0                # ground level where no point asks for one (0: room-based)
     seed: int = 1
@@ -81,7 +81,7 @@ class Room:
         self.reserved = set()     # columns that placements must avoid (doors, ladders)
         self.ramp_cells = set()   # cells of the listed left-rising slopes: nothing stands there
         self.river_cols = set()   # a raft's water: ledges over it are reached by the raft
-        self.step_cells = set()   # the design's steps: placements keep off them
+        self.step_cells = set()   # stepping ledges, scattered or designed: placements keep off them
         self.ledge_above = None   # points whose floor is above this stand on ledges
         self.rng = random.Random(style.seed)
 
@@ -411,6 +411,7 @@ class Room:
                     self._mound(x0, width, ground - 2)
                     for x, rr in ledge:
                         self.set(x, rr, "=")
+                        self.step_cells.add((x, rr))
                 c += run
             else:
                 c += max(1, run)

@@ -84,8 +84,8 @@ ROOM_ENEMIES = {
     69: [("obj_tuskard_walk_throw_r", 0.3), ("obj_fenfolk_l", 0.7)],
     # morvak's lair
     70: [("obj_fire_axescale_r", 0.27), ("obj_bonewight_r", 0.5)],
-    71: [("obj_bonewight_l", 0.2), ("obj_fire_axescale_l", 0.38),
-         ("obj_fire_axescale_throw_stat_r", 0.55), ("obj_bonewight_r", 0.72),
+    71: [("obj_bonewight_l", 0.14), ("obj_fire_axescale_l", 0.33),
+         ("obj_fire_axescale_throw_stat_r", 0.50), ("obj_bonewight_r", 0.68),
          ("obj_fire_axescale_r", 0.88)],
     # (area 3 is the bronze giant's hall; areas 4 and 5 have their heavy kinds and the flyers
     # of the dark)

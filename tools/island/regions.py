@@ -27,11 +27,8 @@ REGIONS = {
     "quolmar": dict(bg=0x3C5A2E, accent=0x90C050, style=Style(ramps=True, pits=True)),
     "ostrel": dict(bg=0xCCDCEC, accent=0x6A8CC0, style=Style(ramps=True, bumps=True)),
     "lonmere": dict(bg=0x284634, accent=0x60A070, style=Style(ramps=True, bumps=True)),
-    # no stepping ledges in the lair: the lower one of a pair hangs two tiles over the ground's
-    # ladder floor, so a walker under it stands on neither and sinks into the floor
     "morvak": dict(bg=0x3C0E16, accent=0xE04020,
-                   style=Style(ceiling=True, pits=True, ramps=True, ramp_char="\\",
-                               stepping_ledges=False)),
+                   style=Style(ceiling=True, pits=True, ramps=True, ramp_char="\\")),
 }
 
 # Rooms that are indoors: a house, a shop, the lighthouse's inside.

@@ -338,7 +338,7 @@ def build_area(number):
                     for c in range(arena.cols[0], arena.cols[1] + 1))
     for c, y in tops:
         keep.append((c * TILE - 32, y - 32, c * TILE + 48, y + 32))
-    if (style.bumps or style.ramps) and style.stepping_ledges:
+    if style.bumps or style.ramps:
         room.scatter_ledges(keep)
     for step in STEPS.get(number, []):
         if room.lay_steps([step[:3]], keep):
