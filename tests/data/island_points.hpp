@@ -338,5 +338,9 @@ inline constexpr int min_enemy_gap = 48;
 namespace island {
 inline constexpr int pickup_reach = 720;
 }
+// The least distance between a walking enemy and an arrival point on its way.
+namespace island {
+inline constexpr int patrol_arrival_gap = 32;
+}
 
 } // namespace datacheck

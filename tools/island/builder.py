@@ -83,6 +83,7 @@ class Room:
         self.river_cols = set()   # a raft's water: ledges over it are reached by the raft
         self.step_cells = set()   # stepping ledges, scattered or designed: placements keep off them
         self.ledge_above = None   # points whose floor is above this stand on ledges
+        self.villager_ways = []   # (x0, x1, floor) that walking villagers keep to
         self.rng = random.Random(style.seed)
 
     # ---- helpers -----------------------------------------------------------------

@@ -79,7 +79,7 @@ ROOM_ENEMIES = {
     # ostrel
     63: [("obj_tuskard_r", 0.3), ("obj_frostbrute_l", 0.7)],
     64: [("obj_frostbrute_r", 0.3), ("obj_tuskard_walk_throw_l", 0.7)],
-    65: [("obj_frostbrute_r", 0.25), ("obj_bots_special_ostrel_area_3", 0.6)],
+    65: [("obj_frostbrute_r", 0.25), ("obj_bots_special_ostrel_area_3", 0.9)],
     # lonmere
     69: [("obj_tuskard_walk_throw_r", 0.3), ("obj_fenfolk_l", 0.7)],
     # morvak's lair
@@ -98,3 +98,6 @@ ARRIVAL_GAP = 96
 # ground allows; never closer than MIN_ENEMY_GAP to another enemy (the checker holds that).
 ENEMY_GAP = 80
 MIN_ENEMY_GAP = 48
+# A walker's patrol turns this far from an arrival point at the closest (farther where its
+# ground allows); the checker holds that.
+PATROL_ARRIVAL_GAP = ARRIVAL_GAP // 3  # the last of patrols.ARRIVAL_GAPS

@@ -173,6 +173,8 @@ def render():
     w(f"namespace island {{ inline constexpr int min_enemy_gap = {E.MIN_ENEMY_GAP}; }}")
     w("// How far, walked and climbed, a pick-up a room lays out lies from a point of arrival.")
     w(f"namespace island {{ inline constexpr int pickup_reach = {T.PICKUP_REACH}; }}")
+    w("// The least distance between a walking enemy and an arrival point on its way.")
+    w(f"namespace island {{ inline constexpr int patrol_arrival_gap = {E.PATROL_ARRIVAL_GAP}; }}")
     w("")
     w("} // namespace datacheck")
     # close each table's namespace after its last line

@@ -16,6 +16,7 @@ from .items import place_items, place_pickups, PICKUP_LIFT, PICKUP_STEP
 from .villagers import place_villagers
 from . import villagers as V
 from . import rivers
+from . import patrols as P
 
 VIEW_BORDER = (128, 80)  # keeps the followed object in the middle third of a 384x240 view
 
@@ -441,17 +442,82 @@ def build_area(number):
     arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
     standing = []   # (x, floor) of the enemies placed: none crowds another
 
+    # the markers that bound the walkers' stretches: those of the banks stand already
+    bank = rivers.bank_turns(room, river) if river and number in T.BANK_TURNS else []
+    patrol_marks = []
+    # the barrier that stands on the ground is a wall to a walker
+    room.solid_cells = {(c, r) for li in rf.instances if li.obj == "wrensk_wh_barrier"
+                        for c in range((int(li.x) - 8) // TILE, (int(li.x) + 7) // TILE + 1)
+                        for r in range((int(li.y) - 48) // TILE, (int(li.y) + 15) // TILE + 1)}
+
+    def markers():
+        return [(li.x, li.y) for li in room.listed + rf.instances + bank + patrol_marks
+                if li.obj == "obj_turn_marker"]
+
+    def walk_of(x, floor, kept=None, gaps=P.ARRIVAL_GAPS):
+        """The walker's patrol from (x, floor), as far from the arrivals as the ground allows."""
+        # a wave's walker may be born on another's marker: the marker turns it at once, away
+        marks = [m for m in markers() if kept is None or abs(m[0] - x) > TILE + P.BOX_LEFT]
+        for gap in gaps:
+            way = P.patrol(room, x, floor, arrivals if kept is None else kept, gap, marks)
+            if way:
+                return way
+        return None
+
     def stand(obj, near, floor, code, keep):
-        spot = None
-        # closer to the arrivals, then to each other, only in a cramped room
-        for apart in (E.MIN_ENEMY_GAP + 16, E.MIN_ENEMY_GAP):
-            for gap in (E.ARRIVAL_GAP, E.ARRIVAL_GAP // 2, E.ARRIVAL_GAP // 3):
-                spot = spot or room.free_spot(near, 32, avoid, keep, near_floor=floor,
-                                              far=arrivals + [(x, f, apart) for x, f in standing],
-                                              far_gap=gap)
-        if not spot:
+        held = set()   # the columns of stretches too short to patrol
+        first = None
+        gaps = P.arrival_gaps(obj)
+
+        def score(way, floor):
+            # a walking villager's way is its own: a marker on it would turn the villager
+            clear = way and not any(x0 < mx + P.MARKER and mx < x1 and abs(f - floor) < P.NEAR_FLOOR
+                                    for mx, _my in way.markers
+                                    for x0, x1, f in room.villager_ways)
+            if not way:
+                return (False, False, False, -1, -1)
+            # a thrower keeps out of throwing reach of the arrivals first, a walker its length
+            wide, long = way.gap >= gaps[0], way.length >= P.PATROL_MIN
+            return (bool(clear),) + ((wide, long) if gaps[0] == P.THROW_GAP else (long, wide)) \
+                + (way.gap, way.length)
+        for _try in range(8 if P.walks(obj) else 1):
+            spot = None
+            saved = set(room.reserved)
+            room.reserved |= held
+            # closer to the arrivals, then to each other, only in a cramped room
+            for apart in (E.MIN_ENEMY_GAP + 16, E.MIN_ENEMY_GAP):
+                for gap in (E.ARRIVAL_GAP, E.ARRIVAL_GAP // 2, E.ARRIVAL_GAP // 3):
+                    spot = spot or room.free_spot(near, 32, avoid, keep, near_floor=floor,
+                                                  far=arrivals + [(x, f, apart)
+                                                                  for x, f in standing],
+                                                  far_gap=gap)
+            room.reserved = saved
+            if not spot:
+                break
+            if not P.walks(obj):
+                first = (spot, None)
+                break
+            # the widest gap from the arrivals that leaves it a good stretch
+            way, mark = max(((w, score(w, spot[1])) for w in
+                             (walk_of(*spot, gaps=(g,)) for g in gaps)), key=lambda wm: wm[1])
+            if not first or mark > first[2]:
+                first = (spot, way, mark)
+            if mark[:3] == (True, True, True):
+                break
+            lo, hi = (way.lo, way.hi) if way else (spot[0], spot[0])
+            held.update(range(lo // TILE - 1, hi // TILE + 2))
+        if not first:
             notes.append(f"{obj}: no free ground")
             return
+        spot, way = first[:2]
+        if way and way.lo < way.hi - 1:
+            # it starts between its turns, off the markers
+            spot = (min(max(spot[0], way.lo + 1), way.hi - 1), spot[1])
+        if P.walks(obj):
+            if not way or way.length < P.PATROL_MIN:
+                notes.append(f"{obj}: a stretch of {way.length if way else 0} pixels to patrol")
+            patrol_marks.extend(Listed("obj_turn_marker", mx, my)
+                                for mx, my in (way.markers if way else []))
         rf.instances.append(Listed(obj, spot[0], spot[1] - 16, {"code": code} if code else {}))
         avoid.append(spot[0])
         standing.append(spot)
@@ -499,6 +565,23 @@ def build_area(number):
             raise ValueError(f"{name}: {obj} comes with a wave of the room already")
         stand(obj, along(frac), None, "", E.ENEMY_GAP)
     room.reserved = reserved
+    # the walkers that the waves bring patrol too
+    for sp, _w, obj, x, y in T.WAVES:
+        if T.SPAWNERS[sp][0] != number or obj.startswith(FLYERS) or obj in TRIGGERS or \
+                obj.startswith("obj_autodoor") or not P.walks(obj):
+            continue
+        # its point is the game's: an arrival that it is born beside is not kept from it
+        floor = floor_for(y, WALKER_BOTTOM)
+        way = walk_of(x, floor, [(ax, af) for ax, af in arrivals
+                                 if abs(ax - x) >= E.PATROL_ARRIVAL_GAP
+                                 or abs(af - floor) >= P.NEAR_FLOOR], P.arrival_gaps(obj))
+        if way and not way.lo < x < way.hi:
+            notes.append(f"{sp}: {obj} at {x} starts beyond its turn")
+        if not way or way.length < P.PATROL_MIN:
+            notes.append(f"{sp}: {obj} at {x} has a stretch of {way.length if way else 0} "
+                         "pixels to patrol")
+        patrol_marks.extend(Listed("obj_turn_marker", mx, my) for mx, my in
+                            (way.markers if way else []))
     step_money(rf, room, number)
     # the money and ammunition last, where nothing else stands
     place_pickups(rf, room, number, anchors, avoid, notes)
@@ -508,8 +591,9 @@ def build_area(number):
     if river:
         for obj, x, y in rivers.spawner_points(river, anchors):
             rf.instances.append(Listed(obj, x, y))
-        if number in T.BANK_TURNS:
-            rf.instances.extend(rivers.bank_turns(room, river))
+        rf.instances.extend(bank)
+    rf.instances.extend(m for i, m in enumerate(patrol_marks)
+                        if all((m.x, m.y) != (o.x, o.y) for o in patrol_marks[:i]))
     dresser = Dresser(look, room.terrain_rows(), rf.instances, number,
                       raft=rivers.decor_line(river) if river else None).dress()
     if river:

@@ -150,3 +150,4 @@ def place_villagers(rf, room, number, anchors, avoid, notes):
         rf.instances.append(Listed("obj_turn_marker", lo * TILE, floor - MARKER))
         rf.instances.append(Listed("obj_turn_marker", (hi + 1) * TILE - MARKER, floor - MARKER))
         avoid.extend((lo * TILE, (hi + 1) * TILE))
+        room.villager_ways.append((lo * TILE, (hi + 1) * TILE, floor))
