@@ -30,9 +30,11 @@ inline constexpr std::array<Arrival, 2> other_arrivals{{
 } // namespace island
 
 // Doors whose arrival point cannot lie in their way back: two doors into one room share one
-// arrival point, and one room cannot stand two doors on one spot.
+// arrival point, and one room cannot stand two doors on one spot; and a door back stands
+// beside the arrival where a wave makes a thrower there that the sword cannot fell.
 namespace island {
-inline constexpr std::array<const char*, 1> shared_arrival_doors{"obj_door_qbzr_area_6_to_area_5"};
+inline constexpr std::array<const char*, 2> shared_arrival_doors{
+    "obj_door_qbzr_area_6_to_area_5", "obj_door_wexmoor_caves_area_1_to_area_2"};
 } // namespace island
 
 // Things the game creates at fixed points while a room runs; each needs floor under it, and

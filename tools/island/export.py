@@ -5,7 +5,7 @@ import os
 
 from . import enemies as E
 from . import tables as T
-from .rooms import INSTANCE_CODES
+from .rooms import INSTANCE_CODES, arrivals_beside_doors
 from . import villagers as V
 
 HEADER = "tests/data/island_points.hpp"
@@ -56,8 +56,11 @@ def render():
     w("}};")
     w("")
     w("// Doors whose arrival point cannot lie in their way back: two doors into one room share one")
-    w("// arrival point, and one room cannot stand two doors on one spot.")
-    w("ISLAND_ARRAY<const char*, 1> shared_arrival_doors{\"obj_door_qbzr_area_6_to_area_5\"};")
+    w("// arrival point, and one room cannot stand two doors on one spot; and a door back stands")
+    w("// beside the arrival where a wave makes a thrower there that the sword cannot fell.")
+    shared = ["obj_door_qbzr_area_6_to_area_5"] + arrivals_beside_doors()
+    w(f"ISLAND_ARRAY<const char*, {len(shared)}> shared_arrival_doors{{" +
+      ", ".join(cstr(d) for d in shared) + "};")
     w("")
     w("// Things the game creates at fixed points while a room runs; each needs floor under it, and")
     w("// one that never falls (stands) needs it right under its box.")

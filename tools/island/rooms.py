@@ -5,7 +5,8 @@ from dataclasses import dataclass, field
 from . import tables as T
 from . import enemies as E
 from .builder import Anchor, Listed, Room, Style, TILE, HEADROOM
-from .geometry import (HERO_BOTTOM, WALKER_BOTTOM, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
+from .geometry import (HERO_BOTTOM, HERO_BOX, HERO_ORIGIN, WALKER_BOTTOM, WALKER_BOX,
+                       WALKER_ORIGIN, DOOR_SIZE, DOOR_ORIGIN, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
                        KEY_SIZE, boss_origin, BOSS_SIZE, MAP_W, MAP_H, SCREEN_W, SCREEN_H,
                        floor_for, ceil_to)
 from .regions import style_for, background_for
@@ -141,6 +142,40 @@ SKY_ABOVE_GROUND = 144  # a flyer starts this high over the ground, diving at th
 SKY_CLEAR = 48          # and finds no wall this far above it, nor in its own box
 
 
+def door_x(number, bx, by, floor):
+    """Where the door that the hero arrives through at (bx, by) stands. A standing kind off
+    which the sword glances, made by a wave of the room on that arrival, stays there throwing
+    ahead of it: the door stands wholly behind it, beside the arrival, so a hero come back to
+    leave stands in the door out of its sight and its reach."""
+    hero = (bx + HERO_BOX[0] - HERO_ORIGIN[0], by + HERO_BOX[1] - HERO_ORIGIN[1],
+            bx + HERO_BOX[2] - HERO_ORIGIN[0], floor - 1)
+    right_of_origin = DOOR_SIZE[0] - DOOR_ORIGIN[0] - 1
+    for sp, _wave, obj, x, y in T.WAVES:
+        if T.SPAWNERS[sp][0] != number or not (E.stands(obj) and E.sword_proof(obj)):
+            continue
+        box = (x + WALKER_BOX[0] - WALKER_ORIGIN[0], y + WALKER_BOX[1] - WALKER_ORIGIN[1],
+               x + WALKER_BOX[2] - WALKER_ORIGIN[0], y + WALKER_BOX[3] - WALKER_ORIGIN[1])
+        if box[0] <= hero[2] and hero[0] <= box[2] and box[1] <= hero[3] and hero[1] <= box[3]:
+            if obj.endswith("_r"):
+                return box[0] - 1 - right_of_origin
+            return box[2] + 1 + DOOR_ORIGIN[0]
+    return bx
+
+
+def arrivals_beside_doors():
+    """The doors whose arrival door_x leaves beside the door back, not in it."""
+    doors = door_rows()
+    out = []
+    for d in doors:
+        back = [r for r in doors if r["room"] == d["dest"] and r["dest"] == d["room"]]
+        if d["kind"] == "auto" or not back:
+            continue
+        bx, by = back[0]["x"], back[0]["y"]
+        if door_x(T.ROOM_NUMBERS[d["room"]], bx, by, floor_for(by, HERO_BOTTOM)) != bx:
+            out.append(back[0]["obj"])
+    return out
+
+
 def sky_spot(room, near_x, avoid, others):
     """A point in the open air near near_x, 64 pixels or more from every anchor (avoid) and
     ladder, 96 from the other flyer spawners of the room."""
@@ -243,8 +278,11 @@ def build_area(number):
             continue
         used_points[(bx, by)] = d["obj"]
         f = floor_for(by, HERO_BOTTOM)
-        anchors.append(Anchor(bx, f, STANDING_ROOM.get(d["obj"], 24), d["obj"], "door"))
-        door_points[d["obj"]] = (bx, f)
+        dx = door_x(number, bx, by, f)
+        # the ground runs under the whole door where it stands aside
+        half = max(STANDING_ROOM.get(d["obj"], 24), abs(dx - bx) + DOOR_ORIGIN[0])
+        anchors.append(Anchor(bx, f, half, d["obj"], "door"))
+        door_points[d["obj"]] = (dx, f)
     for x, f in FLOOR_POINTS.get(number, []):
         anchors.append(Anchor(x, f, 16, f"floor {x}", "point"))
     # arrivals of faces and raft doors
@@ -307,8 +345,9 @@ def build_area(number):
     arena = boss_arena(number, width, height, style, anchors)
     for a in anchors:
         if a.kind == "door":
-            c0, c1 = room.col_range(a.x, 16)
-            room.reserved.update(range(c0, c1 + 1))
+            for x in {a.x, door_points[a.tag][0]}:
+                c0, c1 = room.col_range(x, 16)
+                room.reserved.update(range(c0, c1 + 1))
     ground, ledges = room.lay_ground(
         [a for a in anchors if not (river and rivers.in_water(river, a))], flyer_points)
     if river:
@@ -358,7 +397,7 @@ def build_area(number):
     # doors, then the boulders over them
     for a in anchors:
         if a.kind == "door":
-            rf.instances.append(Listed(a.tag, a.x, a.floor))
+            rf.instances.append(Listed(a.tag, door_points[a.tag][0], a.floor))
     for d in doors:
         if d["room"] == name and d["kind"] != "auto" and d["obj"] not in door_points:
             spot = room.free_spot(width // 2, 48, avoid)
