@@ -191,6 +191,12 @@ TEST(DataPackage, EveryGroundKindIsMetInSomeRoom) {
     EXPECT_NO_FAULTS(check_enemy_spacing(package(), kinds, island::min_enemy_gap));
 }
 
+TEST(DataPackage, WalkingEnemiesPatrolTheirOwnStretch) {
+    EXPECT_NO_FAULTS(check_enemy_patrols(package(), game::ground_kinds(), game::waves::spawners,
+                                         game::waves::rows, game_tables().doors, other_arrivals(),
+                                         island::patrol_arrival_gap));
+}
+
 TEST(DataPackage, NoLedgeHangsWhereTheHeroOrAnEnemyWalksBeneath) {
     std::vector<std::string> names = {"obj_player"};
     for (const game::GroundKindDesc& k : game::ground_kinds())
@@ -678,4 +684,34 @@ TEST(BrokenFixture, AWalkerWithoutAMarkerOrWithAWallInItsWay) {
         has_fault(f, {"fx_people.room:22:", "obj_npc_pelgan", "leaves level ground at x 723"}))
         << joined(f);
     EXPECT_EQ(f.size(), 2u) << joined(f);
+}
+
+// A walker before a pit without a marker walks into it; one that starts on a marker is turned by
+// it and walks the other way; a wide gap asked of the arrival finds the walker between markers
+// that comes near it, but not the wave's walker born beside it.
+TEST(PatrolFixture, WalkersThatLeaveTheirStretchOrComeNearAnArrival) {
+    const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/patrols");
+    EXPECT_NO_FAULTS(check_loading(p));
+    constexpr game::WaveSpawner spawners[] = {{.name = "fx_spawner", .room = 1}};
+    constexpr game::WaveRow rows[] = {
+        {.spawner = "fx_spawner", .object = "obj_hurlok_l", .x = 585, .y = 192}};
+    constexpr Arrival face[] = {{"fx_patrol", 600, 192, "a test arrival"}};
+    constexpr const char* pit = "fx_patrol.room:12: obj_hurlok_l at (100, 192) walking right walks "
+                                "off its ground at (200, 192)";
+    constexpr const char* turned = "fx_patrol.room:17: obj_hurlok_r at (272, 192) walking left "
+                                   "walks off its ground at (248, 192)";
+    constexpr const char* near = "fx_patrol.room:15: obj_hurlok_r at (400, 192) walks within 96 "
+                                 "pixels of where a test arrival (600, 192) puts the hero, at "
+                                 "(505, 192)";
+    const struct {
+        int gap;
+        std::vector<const char*> faults;
+    } cases[] = {{32, {pit, turned}}, {96, {pit, turned, near}}};
+    for (const auto& c : cases) {
+        const Faults f =
+            check_enemy_patrols(p, game::ground_kinds(), spawners, rows, {}, face, c.gap);
+        for (const char* fault : c.faults)
+            EXPECT_TRUE(has_fault(f, {fault})) << "gap " << c.gap << ":\n" << joined(f);
+        EXPECT_EQ(f.size(), c.faults.size()) << "gap " << c.gap << ":\n" << joined(f);
+    }
 }

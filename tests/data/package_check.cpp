@@ -881,6 +881,132 @@ Faults check_walker_ways(const Package& p, std::span<const char* const> walkers)
     return out;
 }
 
+namespace {
+
+// One walking enemy's way in one direction, a pixel at a time as the enemies' mover takes it
+// (up a one-pixel rise or a slope, down a slope, turned by a wall): "" where a wall or a turn
+// marker turns it, else what takes it off its stretch. Each arrival within gap of the way is
+// told once through `near`.
+struct PatrolWalk {
+    const Package& p;
+    const eng::Room& r;
+    const eng::SpriteInfo& s;
+    int solid, ramp, marker, kill;
+
+    bool meets(double x, double y, int kind) const {
+        return kind >= 0 && p.meets(r, s, x, y, kind);
+    }
+
+    // through: it starts on a marker, which turned it at once, and walks on until it is off it
+    template <class Near>
+    std::string walk(double x, double y, int d, bool through, Near&& near) const {
+        for (int step = 0; step <= r.width; ++step) {
+            near(x, y);
+            const bool on = meets(x, y, marker);
+            through = through && on;
+            if (on && !through) return "";
+            const double nx = x + d;
+            if (!meets(nx, y, solid)) {
+                if (meets(nx, y, ramp)) {
+                    if (meets(nx, y - 1, ramp)) return "stops against a slope at " + point(x, y);
+                    y -= 1;
+                } else if (!meets(nx, y + 1, ramp) && meets(nx, y + 2, ramp)) {
+                    y += 1;
+                }
+            } else if (!meets(nx, y - 1, solid)) {
+                y -= 1;
+            } else {
+                return "";
+            }
+            x = nx;
+            if (x < 0 || x >= r.width) return "walks out of the room at " + point(x, y);
+            if (!p.stands(r, s, x, y))
+                return std::string(meets(x, y + 1, kill) ? "walks onto a deadly floor"
+                                                         : "walks off its ground") +
+                       " at " + point(x, y);
+        }
+        return "walks on for good";
+    }
+};
+
+} // namespace
+
+Faults check_enemy_patrols(const Package& p, std::span<const game::GroundKindDesc> kinds,
+                           std::span<const game::WaveSpawner> spawners,
+                           std::span<const game::WaveRow> rows, std::span<const DoorRow> doors,
+                           std::span<const Arrival> others, int gap) {
+    Faults out;
+    std::map<int, int> facing; // the walking kinds, and the way each starts
+    for (const game::GroundKindDesc& k : kinds)
+        if (k.hspd != 0) facing[p.object_of(std::string(k.name))] = k.hspd > 0 ? 1 : -1;
+    const auto kind = [&](const char* name) { return p.registry.number_of(name); };
+    p.rooms.each([&](const eng::Room& r) {
+        const std::vector<HeroAt> heroes = arrivals_in(p, r, doors, others);
+        struct Walker {
+            int object;
+            double x, y;
+            std::string what;
+            bool made; // by a wave, at the game's own point
+        };
+        std::vector<Walker> list;
+        for (const Shape& sh : p.shapes(r))
+            if (facing.contains(sh.object) && sh.placed)
+                list.push_back({sh.object, sh.x, sh.y,
+                                at(r, sh.placed->line) +
+                                    std::string(p.registry.find(sh.object)->name) + " at " +
+                                    point(sh.x, sh.y),
+                                false});
+        for (const game::WaveRow& w : rows) {
+            const int obj = p.object_of(std::string(w.object));
+            const auto sp =
+                std::find_if(spawners.begin(), spawners.end(),
+                             [&](const game::WaveSpawner& s) { return s.name == w.spawner; });
+            if (!facing.contains(obj) || sp == spawners.end() || sp->room != r.number) continue;
+            list.push_back({obj, w.x, w.y,
+                            at(r, head_line(r)) + std::string(w.object) + " that " +
+                                std::string(w.spawner) + " makes at " + point(w.x, w.y),
+                            true});
+        }
+        for (const Walker& w : list) {
+            const eng::SpriteInfo* s = p.sprites.find(p.sprite_of(w.object));
+            if (!s) continue;
+            const double y = landing(p, r, *s, w.x, w.y);
+            if (y < 0) continue; // told by check_enemy_points
+            const PatrolWalk walk{p,
+                                  r,
+                                  *s,
+                                  kind("obj_solid"),
+                                  kind("obj_ramp"),
+                                  kind("obj_turn_marker"),
+                                  kind("obj_kill_floor")};
+            std::set<std::string> told;
+            // a marker under it at the start turns it at once: it walks the other way first,
+            // and the marker turns it on its way back
+            const bool on = walk.meets(w.x, y, walk.marker);
+            for (const int d : {-1, 1}) {
+                if (on && d == facing[w.object]) continue;
+                const std::string fault = walk.walk(w.x, y, d, on, [&](double x, double wy) {
+                    const Shape me = probe(*s, x, wy);
+                    for (const HeroAt& h : heroes) {
+                        const bool level =
+                            me.box.top <= h.box.box.bottom && h.box.box.top <= me.box.bottom;
+                        // a wave's walker born beside an arrival is the game's own
+                        if (!level || std::abs(x - h.box.x) >= gap ||
+                            (w.made && std::abs(w.x - h.box.x) < gap) || !told.insert(h.by).second)
+                            continue;
+                        out.push_back(w.what + " walks within " + std::to_string(gap) +
+                                      " pixels of where " + h.by + " puts the hero, at " +
+                                      point(x, wy));
+                    }
+                });
+                if (!fault.empty())
+                    out.push_back(w.what + (d < 0 ? " walking left " : " walking right ") + fault);
+            }
+        }
+    });
+    return out;
+}
+
 Faults check_headroom(const Package& p, std::span<const char* const> movers) {
     struct Mover {
         const char* name;

@@ -151,6 +151,16 @@ Faults check_pickups(const Package& p, std::span<const int> kinds, std::span<con
 // Every walker placed (of the kinds given) has a turn marker on each side at its height, and level
 // ground at every place its box takes up to the first pixel inside either marker.
 Faults check_walker_ways(const Package& p, std::span<const char* const> walkers);
+// Every walking enemy (the kinds with a speed) that a room places or a wave makes keeps to its
+// stretch: walked each way from where it lands, a pixel at a time as its mover takes it, a wall
+// or a turn marker turns it before it leaves its ground, walks onto a deadly floor or out of the
+// room, and it never comes within `gap` pixels of a point where a hero arrives on its level (a
+// wave's walker born that close to one is the game's). One that starts on a marker is turned at
+// once, and walks the way it did not face until the next turn.
+Faults check_enemy_patrols(const Package& p, std::span<const game::GroundKindDesc> kinds,
+                           std::span<const game::WaveSpawner> spawners,
+                           std::span<const game::WaveRow> rows, std::span<const DoorRow> doors,
+                           std::span<const Arrival> others, int gap);
 // Every floor a mover of the list (the hero, the ground enemies) can walk onto leaves its box room
 // under anything of the floor's own kind overhead: the standing rule wants that kind one pixel
 // below and not one above, so under a ledge hanging lower than the mover is tall it stands on
