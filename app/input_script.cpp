@@ -188,15 +188,27 @@ bool read_step(const eng::LineReader& in, ScriptStep& s) {
     return false;
 }
 
+bool runs_a_frame(const ScriptStep& s) {
+    return s.kind == ScriptStep::Kind::hold;
+}
+
+bool sets(const ScriptStep& s) {
+    return s.kind == ScriptStep::Kind::set;
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, eng::Value>> InputScript::leading_sets() const {
     std::vector<std::pair<std::string, eng::Value>> out;
-    for (const ScriptStep& s : steps) {
-        if (s.kind == ScriptStep::Kind::hold) break;
-        if (s.kind == ScriptStep::Kind::set) out.emplace_back(s.name, s.value);
-    }
+    const auto end = std::find_if(steps.begin(), steps.end(), runs_a_frame);
+    for (auto s = steps.begin(); s != end; ++s)
+        if (sets(*s)) out.emplace_back(s->name, s->value);
     return out;
+}
+
+void InputScript::drop_leading_sets() {
+    const auto end = std::find_if(steps.begin(), steps.end(), runs_a_frame);
+    steps.erase(std::remove_if(steps.begin(), end, sets), end);
 }
 
 bool parse_input_script(std::string_view text, InputScript& out, std::string& error,

@@ -85,6 +85,8 @@ struct InputScript {
     // The set steps before the first step that runs a frame: the state the run starts from
     // (the caller applies them before the start too, as glimstar-sim's --set).
     std::vector<std::pair<std::string, eng::Value>> leading_sets() const;
+    // Removes those set steps: the run starts from a state made elsewhere.
+    void drop_leading_sets();
     // The frame after the last timed line (0 without one).
     long timed_end() const { return timed.empty() ? 0 : timed.back().frame + 1; }
 };

@@ -104,8 +104,7 @@ int main(int argc, char** argv) {
     if (o.room.empty()) {
         game::start(runner);
     } else {
-        int room = runner.world.rooms.number_of(o.room);
-        if (room < 0 && !app::room_number(o.room, room)) room = -1;
+        const int room = app::room_named_or_numbered(runner.world.rooms, o.room);
         // the room's instances see the script's and the options' globals in their Create
         const auto settle = [&] {
             for (const auto& [name, value] : o.input.leading_sets())

@@ -115,6 +115,12 @@ bool room_number(std::string_view s, int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+int room_named_or_numbered(const eng::RoomTable& rooms, std::string_view s) {
+    int room = rooms.number_of(s);
+    if (room < 0 && !room_number(s, room)) room = -1;
+    return room;
+}
+
 std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
     bool& frames_given = o.frames_given;

@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace eng {
+class RoomTable;
+} // namespace eng
+
 namespace app {
 
 // Positions beyond eng::max_position and values beyond eng::max_value_number are refused;
@@ -48,6 +52,8 @@ std::string sim_usage();
 
 // A room given by number: decimal digits only, within int (no sign, no hex, no trailing text).
 bool room_number(std::string_view s, int& out);
+// A room given by name, else by number (not checked against the table); -1 when neither.
+int room_named_or_numbered(const eng::RoomTable& rooms, std::string_view s);
 
 // nullopt with a message in error on a bad command line.
 std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, std::string& error);

@@ -939,7 +939,9 @@ Faults check_enemy_patrols(const Package& p, std::span<const game::GroundKindDes
     std::map<int, int> facing; // the walking kinds, and the way each starts
     for (const game::GroundKindDesc& k : kinds)
         if (k.hspd != 0) facing[p.object_of(std::string(k.name))] = k.hspd > 0 ? 1 : -1;
-    const auto kind = [&](const char* name) { return p.registry.number_of(name); };
+    const int solid = p.registry.number_of("obj_solid"), ramp = p.registry.number_of("obj_ramp"),
+              marker = p.registry.number_of("obj_turn_marker"),
+              kill = p.registry.number_of("obj_kill_floor");
     p.rooms.each([&](const eng::Room& r) {
         const std::vector<HeroAt> heroes = arrivals_in(p, r, doors, others);
         struct Walker {
@@ -972,13 +974,7 @@ Faults check_enemy_patrols(const Package& p, std::span<const game::GroundKindDes
             if (!s) continue;
             const double y = landing(p, r, *s, w.x, w.y);
             if (y < 0) continue; // told by check_enemy_points
-            const PatrolWalk walk{p,
-                                  r,
-                                  *s,
-                                  kind("obj_solid"),
-                                  kind("obj_ramp"),
-                                  kind("obj_turn_marker"),
-                                  kind("obj_kill_floor")};
+            const PatrolWalk walk{p, r, *s, solid, ramp, marker, kill};
             std::set<std::string> told;
             // a marker under it at the start turns it at once: it walks the other way first,
             // and the marker turns it on its way back

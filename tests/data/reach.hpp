@@ -62,8 +62,8 @@ std::vector<ReachPoint> reach_points(const Package& p, const eng::Room& r,
 // From every arrival of every room (the doors' and the others'), every point of the room can be
 // reached and the arrival reached again from it. A raft door's arrival is reached again on the
 // raft that carried the hero in. No place the hero reaches is a trap: from each some way out is
-// reached, and none lets him fall out of the room's bottom. Only the rooms whose names start with
-// `rooms_named`.
+// reached, and none lets him fall out of the room's bottom or jump out over its top. Only the rooms
+// whose names start with `rooms_named`.
 Faults check_reach(const Package& p, const HeroMoves& moves, std::span<const DoorRow> doors,
                    std::span<const Arrival> others, std::span<const game::RaftRoom> rafts,
                    std::span<const FloorPoint> created, std::string_view rooms_named = "");

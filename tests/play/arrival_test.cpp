@@ -101,8 +101,10 @@ TEST_P(DoorsByStandingKinds, LeaveTheHeroUnharmedInTheDoor) {
             dynamic_cast<game::enemy_spawn_parent*>(i) ||
             reg.is_a(i->object_index, game::object_330::number))
             eng::instance_destroy(i);
+    const std::vector<game::WaveRow> rows = standing_rows(d->in);
     std::vector<int> kinds;
-    for (const game::WaveRow& w : standing_rows(d->in))
+    kinds.reserve(rows.size());
+    for (const game::WaveRow& w : rows)
         kinds.push_back(reg.number_of(w.object));
     // the hero's box wholly in the door's: 10 pixels either way of its middle
     constexpr int half_free = 10;
@@ -119,7 +121,7 @@ TEST_P(DoorsByStandingKinds, LeaveTheHeroUnharmedInTheDoor) {
         // each place meets the kinds as they are made, their throws still to come
         for (const int k : kinds)
             eng::instance_destroy(k);
-        for (const game::WaveRow& w : standing_rows(d->in))
+        for (const game::WaveRow& w : rows)
             eng::instance_create_depth(w.x, w.y, w.depth, reg.number_of(w.object));
         int f = 0;
         while (f < calm_frames && sim.room() == d->in && g.health_amt >= g.max_health) {

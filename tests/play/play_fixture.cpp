@@ -44,9 +44,7 @@ bool read_script(GameSim& sim, const std::string& text, const std::string& origi
 // The room a script starts in, -1 without one.
 int start_room(eng::Runner& runner, const app::InputScript& script) {
     if (script.start_room.empty()) return -1;
-    int room = runner.world.rooms.number_of(script.start_room);
-    if (room < 0 && !app::room_number(script.start_room, room)) room = -1;
-    return room;
+    return app::room_named_or_numbered(runner.world.rooms, script.start_room);
 }
 
 // Plays a bound script to its end; its frames are added to r's.
@@ -289,15 +287,7 @@ PlayResult play_road(GameSim& sim, const std::vector<RoadScript>& scripts) {
             return r;
         }
         // the claims held: the steps play on the game carried
-        const auto first_hold =
-            std::find_if(script.steps.begin(), script.steps.end(), [](const app::ScriptStep& st) {
-                return st.kind == app::ScriptStep::Kind::hold;
-            });
-        script.steps.erase(std::remove_if(script.steps.begin(), first_hold,
-                                          [](const app::ScriptStep& st) {
-                                              return st.kind == app::ScriptStep::Kind::set;
-                                          }),
-                           first_hold);
+        script.drop_leading_sets();
         if (!run(sim, script, r)) return r;
     }
     r.ok = true;
