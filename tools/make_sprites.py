@@ -16,12 +16,12 @@ sys.path.insert(0, HERE)
 
 from PIL import Image, ImageDraw  # noqa: E402
 
-from island import art, scenes, story, tables as T, title, worldmap  # noqa: E402
+from island import art, bosses_art, scenes, story, tables as T, title, worldmap  # noqa: E402
 from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER_BOX,  # noqa: E402
                              DOOR_SIZE, DOOR_ORIGIN, EXIT_SIZE, EXIT_ORIGIN, BOULDER_SIZE,
                              BOULDER_ORIGIN, KEY_SIZE, KEY_ORIGIN, TRIGGER_SIZE, TRIGGER_ORIGIN,
-                             BOSS_SIZE, boss_origin, RAFT_SIZE, RAFT_ORIGIN, CURSOR_SIZE,
-                             CURSOR_ORIGIN, MAP_W, MAP_H)
+                             boss_frame, FLYER_SIZE, FLYER_ORIGIN, FLYER_BOX, RAFT_SIZE, RAFT_ORIGIN,
+                             CURSOR_SIZE, CURSOR_ORIGIN, MAP_W, MAP_H)
 from island.regions import REGIONS  # noqa: E402
 import make_tiles  # noqa: E402
 
@@ -183,15 +183,22 @@ FLYERS = [
     ((112, 111), "flying_fish", 0x4080E0), ((103,), "wingfiend", 0x602020),
     ((128,), "cryptwisps", 0x90A0FF), ((115, 116), "gargoyles", 0x707070),
     ((124,), "glowmote", 0xFFF0A0), ((113, 114), "flying_snake", 0x60A040),
-    ((126,), "cinderwyrm", 0xF04010), ((180, 181), "hydrake_head", 0x40A070),
+    ((126,), "cinderwyrm", 0xF04010),
 ]
 
+# each family's sprites by role, its object and the pose its painter (island/bosses_art.py) draws
 BOSSES = [
-    ((223, 222), "dashvel", 0xC03030), ((225, 226), "quibbard", 0xE0A020),
-    ((229, 228), "ostrel", 0x6090E0), ((232, 231), "brassgar", 0xC09030),
-    ((220, 218, 219), "quolmar", 0x60A040), ((216, 217), "morvak", 0x800000),
-    ((177, 178), "hydrake", 0x308060), ((125,), "fd_cinderwyrm", 0xF06000),
+    ({"walk": 223, "attack": 222}, "dashvel", "obj_dashvel_1", {"attack": "throw"}),
+    ({"walk": 225, "attack": 226}, "quibbard", "obj_quibbard_1", {"attack": "throw"}),
+    ({"walk": 229, "attack": 228}, "ostrel", "obj_ostrel_1", {"attack": "throw"}),
+    ({"walk": 232, "attack": 231}, "brassgar", "obj_brassgar_1", {"attack": "throw"}),
+    ({"walk": 220, "attack": 218, "rest": 219}, "quolmar", "obj_quolmar_1", {}),
+    ({"walk": 216, "attack": 217}, "morvak", "obj_morvak", {"attack": "throw"}),
+    ({"walk": 177, "attack": 178}, "hydrake", "obj_hydrake", {}),
+    ({"walk": 125}, "fd_cinderwyrm", "obj_fd_cinderwyrm", {}),
 ]
+# The hydrake is never mirrored and fights a hero on its left: its pictures face left.
+FACING_LEFT = {"hydrake"}
 
 SHOTS = [
     (215, "morvak_fire", 0xFF4000), (221, "dashvel_fireball", 0xFF8020),
@@ -210,21 +217,30 @@ def enemy_sprites():
                                                  for f in range(4)], bbox=WALKER_BOX)
     for numbers, name, col in FLYERS:
         for i, number in enumerate(numbers):
-            add(number, f"spr_{name}_{['fly', 'attack'][i]}", 2, (32, 24), (16, 12),
-                lambda col=col, i=i: [art.flyer(32, 24, f, 2, col, attack=i > 0) for f in range(2)],
-                bbox=(4, 4, 27, 19))
-    for numbers, name, col in BOSSES:
-        for i, number in enumerate(numbers):
-            role = ["walk", "attack", "rest"][i]
-            add(number, f"spr_boss_{name}_{role}", 4, BOSS_SIZE, boss_origin(f"obj_{name}_1"),
-                lambda col=col, i=i: [art.boss(48, 48, f, 4, col, attack=i > 0) for f in range(4)],
-                bbox=(6, 4, 41, 47))
+            add(number, f"spr_{name}_{['fly', 'attack'][i]}", 2, FLYER_SIZE, FLYER_ORIGIN,
+                lambda col=col, i=i: [art.flyer(*FLYER_SIZE, f, 2, col, attack=i > 0) for f in range(2)],
+                bbox=FLYER_BOX)
+    for numbers, name, obj, poses in BOSSES:
+        size, origin, box = boss_frame(obj)
+        for role, number in numbers.items():
+            add(number, f"spr_boss_{name}_{role}", 4, size, origin,
+                lambda name=name, pose=poses.get(role, role): [boss_picture(name, f, pose) for f in range(4)],
+                bbox=box)
+    for role, number in (("fly", 180), ("attack", 181)):
+        add(number, f"spr_hydrake_head_{role}", 2, FLYER_SIZE, FLYER_ORIGIN,
+            lambda role=role: [bosses_art.paint("hydrake_head", f, role) for f in range(2)],
+            bbox=FLYER_BOX)
     for number, name, col in SHOTS:
         add(number, f"spr_{name}", 4, (12, 12), (6, 6),
             lambda col=col: [art.orb(12, 12, f, 4, col) for f in range(4)], shape="ellipse")
     add(206, "spr_spear", 1, (24, 8), (12, 4), lambda: [spear()], bbox=(0, 2, 23, 5))
     add(271, "spr_rope_throw", 12, (12, 64), (6, 60),
         lambda: [rope_frame(f) for f in range(12)], bbox=(3, 0, 8, 63))
+
+
+def boss_picture(name, frame, pose):
+    im = bosses_art.paint(name, frame, pose)
+    return im.transpose(Image.FLIP_LEFT_RIGHT) if name in FACING_LEFT else im
 
 
 def spear():
@@ -445,8 +461,7 @@ def scene_speaker(kind, name, frame):
         body, hair, hat, weapon = CHARACTERS[0]
         return art.figure(32, 32, frame, 4, "stand", body, hair=hair, hat=hat, weapon=weapon)
     if kind == "boss":
-        col = next(c for _n, b, c in BOSSES if b == name)
-        return art.boss(48, 48, frame % 2, 2, col)
+        return bosses_art.paint(name, frame % 2, "stand")
     if kind == "item":
         symbol, col = next((s, c) for _n, i, s, c in ICONS if i == name)
         return art.icon(24, 24, frame % 2, symbol, col)

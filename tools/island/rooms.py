@@ -7,7 +7,7 @@ from . import enemies as E
 from .builder import Anchor, Listed, Room, Style, TILE, HEADROOM
 from .geometry import (HERO_BOTTOM, HERO_BOX, HERO_ORIGIN, WALKER_BOTTOM, WALKER_BOX,
                        WALKER_ORIGIN, DOOR_SIZE, DOOR_ORIGIN, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
-                       KEY_SIZE, boss_origin, BOSS_SIZE, MAP_W, MAP_H, SCREEN_W, SCREEN_H,
+                       KEY_SIZE, boss_frame, bottom_offset, MAP_W, MAP_H, SCREEN_W, SCREEN_H,
                        floor_for, ceil_to)
 from .regions import style_for, background_for
 from . import worldmap
@@ -317,7 +317,7 @@ def build_area(number):
         elif obj.startswith("obj_key_"):
             anchors.append(Anchor(x, floor_for(y, KEY_SIZE[1] - 1 - KEY_ORIGIN[1]), 16, obj, "key"))
         else:
-            anchors.append(Anchor(x, floor_for(y, BOSS_SIZE[1] - 1 - boss_origin(obj)[1]), 32, obj,
+            anchors.append(Anchor(x, floor_for(y, bottom_offset(boss_frame(obj))), 32, obj,
                                   "boss"))
     river = rivers.river_for(number)
     if river:
@@ -802,7 +802,7 @@ def place_boss(rf, room, number, arena):
     on the arena."""
     x0, x1 = arena.cols[0] * TILE, (arena.cols[1] + 1) * TILE
     boss = T.BOSS_ROOMS[number]
-    feet = arena.floor - (BOSS_SIZE[1] - boss_origin(boss)[1])
+    feet = arena.floor - 1 - bottom_offset(boss_frame(boss))
     if boss == "obj_dashvel_ardwyn_trap":
         rf.instances.append(Listed(boss, arena.x + 64, feet))
     elif boss in T.STILL_BOSSES:

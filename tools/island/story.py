@@ -11,7 +11,7 @@ import math
 
 from PIL import Image, ImageDraw
 
-from . import art
+from . import art, bosses_art
 
 W, H = 430, 240  # the widest view
 CX = 192         # the middle of the base view, 384 wide
@@ -85,9 +85,9 @@ def person(im, x, feet, who, pose="stand", frame=0, scale=2, flip=False):
     im.alpha_composite(fig, (int(x - 16 * scale), int(feet - 32 * scale)))
 
 
-def villain(im, x, feet, scale=3):
-    b = art.boss(48, 48, 0, 2, 0x502060, attack=True).resize((48 * scale, 48 * scale), Image.NEAREST)
-    b = b.transpose(Image.FLIP_LEFT_RIGHT)
+def villain(im, x, feet, scale=3, pose="throw"):
+    """Morvak as he is in play, facing right."""
+    b = bosses_art.paint("morvak", 0, pose, scale)
     im.alpha_composite(b, (int(x - 24 * scale), int(feet - 48 * scale)))
 
 
@@ -185,7 +185,7 @@ def intro_frames():
         elif f == 2:
             villain(im, 110, SEA_Y + 40)
         elif f == 3:
-            villain(im, 110, SEA_Y + 40)
+            villain(im, 110, SEA_Y + 40, pose="stand")
             person(im, 190, SEA_Y + 10, PRINCESS, pose="hurt", flip=True)
         elif f == 4:
             for i, col in enumerate((0x7A9A30, 0xA06030, 0x502060)):
