@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 
 from PIL import Image, ImageDraw  # noqa: E402
 
-from island import art, bosses_art, scenes, story, tables as T, title, worldmap  # noqa: E402
+from island import art, bosses_art, scenes, story, tables as T, title, villagers_art, worldmap  # noqa: E402
 from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER_BOX,  # noqa: E402
                              DOOR_SIZE, DOOR_ORIGIN, EXIT_SIZE, EXIT_ORIGIN, BOULDER_SIZE,
                              BOULDER_ORIGIN, KEY_SIZE, KEY_ORIGIN, TRIGGER_SIZE, TRIGGER_ORIGIN,
@@ -262,28 +262,34 @@ def rope_frame(f):
 
 # ---- villagers ---------------------------------------------------------------------------
 
+# Each villager is drawn by its own painter (tools/island/villagers_art.py) in the pose of each
+# of its sprites; the two posers' first pose has the walking sprite's name.
 VILLAGERS = [
-    ((312, 313), "pelgan", 0x806040), ((315,), "ressa", 0x4080A0), ((319, 320), "sorvik", 0x607040),
-    ((323, 324), "fish_lady", 0x40A0B0), ((325,), "yarsim", 0x4030A0), ((326, 327), "tessik", 0xA06040),
-    ((329, 330), "dovrins_daughter", 0xE080A0), ((331, 332), "fentiro", 0x70A050),
+    # numbers (walk, stand), name, the painter's pose of each
+    ((312, 313), "pelgan", ("walk", "stand")), ((315,), "ressa", ("walk",)),
+    ((319, 320), "sorvik", ("yawn", "stand")), ((323, 324), "fish_lady", ("walk", "stand")),
+    ((325,), "yarsim", ("walk",)), ((326, 327), "tessik", ("walk", "stand")),
+    ((329, 330), "dovrins_daughter", ("wave", "stand")), ((331, 332), "fentiro", ("walk", "stand")),
 ]
 
 
-# the villagers drawn from 703 on
-MORE_VILLAGERS = (("jorla", 0xA05030), ("iseth", 0x5070A0), ("emrit", 0x70A070), ("dovrin", 0x806050),
-                  ("fairy_a", 0xF0A0F0), ("fairy_b", 0xA0F0F0), ("crone", 0x605070),
-                  ("ilvane", 0xC0C060), ("ardwyn", 0xF070B0), ("ressas_crab", 0xE06040))
-VILLAGERS_ALL = [(name, col) for _n, name, col in VILLAGERS] + list(MORE_VILLAGERS)
+# the villagers drawn from 703 on, each in its one pose: the smith in his chains, the fairies flying
+MORE_VILLAGERS = (("jorla", "stand"), ("iseth", "stand"), ("emrit", "stand"), ("dovrin", "chained"),
+                  ("fairy_a", "fly"), ("fairy_b", "fly"), ("crone", "stand"), ("ilvane", "stand"),
+                  ("ardwyn", "stand"), ("ressas_crab", "stand"))
+
+
+def villager_frames(name, pose):
+    return lambda: [villagers_art.paint(name, f, pose) for f in range(4)]
 
 
 def villager_sprites():
-    for numbers, name, col in VILLAGERS:
-        for i, number in enumerate(numbers):
-            pose = "run" if i == 0 else "stand"
-            hat = 0x302080 if name == "yarsim" else None
+    for numbers, name, poses in VILLAGERS:
+        for i, (number, pose) in enumerate(zip(numbers, poses)):
             add(number, f"spr_npc_{name}_{['walk', 'stand'][i]}", 4, (32, 32), (16, 16),
-                lambda col=col, pose=pose, hat=hat: [art.figure(32, 32, f, 4, pose, col, hat=hat)
-                                                     for f in range(4)], bbox=WALKER_BOX)
+                villager_frames(name, pose), bbox=WALKER_BOX)
+    for i, (name, pose) in enumerate(MORE_VILLAGERS):
+        add(703 + i, f"spr_npc_{name}", 4, (32, 32), (16, 16), villager_frames(name, pose), bbox=WALKER_BOX)
 
 
 # ---- items, rubies and icons --------------------------------------------------------------
@@ -465,13 +471,11 @@ def scene_speaker(kind, name, frame):
     if kind == "item":
         symbol, col = next((s, c) for _n, i, s, c in ICONS if i == name)
         return art.icon(24, 24, frame % 2, symbol, col)
-    col = dict(VILLAGERS_ALL)[name]
-    fig = art.figure(32, 32, frame, 4, "stand", col, hat=0x302080 if name == "yarsim" else None)
     if kind == "fairy":
-        fig = fig.resize((24, 24), Image.NEAREST)
-        d = ImageDraw.Draw(fig)
-        d.ellipse([2, 6, 10, 14], fill=art.rgb(0xFFFFFF, 150))
-        d.ellipse([14, 6, 22, 14], fill=art.rgb(0xFFFFFF, 150))
+        return villagers_art.paint(name, frame % 4, "talk", (24, 24))
+    # held behind bars as the room shows them (the smith in his chains); the others speaking
+    pose = dict(MORE_VILLAGERS).get(name, "stand") if kind == "caged" else "talk"
+    fig = villagers_art.paint(name, frame % 4, pose)
     if kind == "caged":
         d = ImageDraw.Draw(fig)
         for x in range(3, 32, 6):
@@ -704,7 +708,7 @@ def world_sprites():
                               (678, "snowball_pickup", 0xE8F4FF), (679, "firestone_pickup", 0xFF5020)):
         add(number, f"spr_{name}", 4, (12, 12), (6, 6),
             lambda col=col: [art.orb(12, 12, f, 4, col, tail=False) for f in range(4)])
-    # items lying in rooms, the bomb and its blast, hazards and their spawners, villagers
+    # items lying in rooms, the bomb and its blast, hazards and their spawners
     add(690, "spr_bomb", 4, (16, 16), (8, 8), lambda: [art.icon(16, 16, f % 2, "bomb", 0x303040) for f in range(4)],
         bbox=(2, 2, 13, 13))
     add(691, "spr_bomb_blast", 1, (64, 64), (32, 32), lambda: [blast()], shape="ellipse")
@@ -721,11 +725,6 @@ def world_sprites():
                               (702, "falling_fire", 0xFF6020)):
         add(number, f"spr_{name}", 4, (16, 16), (8, 8),
             lambda col=col: [art.orb(16, 16, f, 4, col, tail=False) for f in range(4)], shape="ellipse")
-    for i, (name, col) in enumerate(MORE_VILLAGERS):
-        kind = "bug" if name == "ressas_crab" else None
-        add(703 + i, f"spr_npc_{name}", 4, (32, 32), (16, 16),
-            (lambda col=col: [art.creature(32, 32, f, 4, col, "bug") for f in range(4)]) if kind else
-            (lambda col=col: [art.figure(32, 32, f, 4, "stand", col) for f in range(4)]), bbox=WALKER_BOX)
     pieces = ((660, 1568, "Glimstar"), (661, 1760, "Made with care"), (662, 1500, "Thanks"),
               (663, 1200, "and you"))
     for i, (number, height, head) in enumerate(pieces):
