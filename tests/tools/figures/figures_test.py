@@ -1,5 +1,5 @@
-"""The bosses' figures: no boss family is drawn with another family's figure, the hero's, or
-that of any other walking or flying figure of the game.
+"""The figures of the game's people and bosses: no boss family, no villager and not the hero is
+drawn with another's figure, and no boss with that of any other walking or flying figure.
 
 Two pictures show the same figure when they agree where it is drawn and where one colour meets
 another, whatever the colours: a recolour, or a mirror image, is the same figure. The pictures are
@@ -81,7 +81,7 @@ def sprite_frames(data):
             if not m:
                 continue
             name = m.group(2)
-            if not (name.rsplit("_", 1)[-1] in ROLES or name.startswith("spr_char")):
+            if not (name.rsplit("_", 1)[-1] in ROLES or name.startswith(("spr_char", "spr_npc_"))):
                 continue
             n, w = int(m.group(3)), int(m.group(4))
             l, _t, r, b = (int(m.group(k)) for k in range(5, 9))
@@ -93,6 +93,15 @@ def sprite_frames(data):
 def family(name):
     """The boss family a sprite draws, or None."""
     m = re.fullmatch(r"spr_boss_(\w+)_[a-z]+", name) or re.fullmatch(r"spr_(hydrake_head)_[a-z]+", name)
+    return m.group(1) if m else None
+
+
+def person(name):
+    """Whose figure a sprite draws among the hero and the villagers (spr_npc_NAME, _walk, _stand),
+    or None."""
+    if name.startswith("spr_char0_"):
+        return "the hero"
+    m = re.fullmatch(r"spr_npc_(\w+?)(_walk|_stand)?", name)
     return m.group(1) if m else None
 
 
@@ -122,7 +131,7 @@ class SameFigure(unittest.TestCase):
             self.assertFalse(same_figure(body, other))
 
 
-class BossFigures(unittest.TestCase):
+class Figures(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.frames = sprite_frames(DATA)
@@ -139,6 +148,18 @@ class BossFigures(unittest.TestCase):
             for other, theirs in figures.items():
                 if family(other) != family(name) and any(a.same_as(b) for a in figures[name] for b in theirs):
                     shared.append(f"{name} shows the figure of {other}")
+        self.assertEqual(shared, [], "\n".join(shared))
+
+    def test_no_villager_shares_the_heros_or_another_villagers_figure(self):
+        people = {}
+        for name, frames in self.frames.items():
+            if person(name):
+                people.setdefault(person(name), []).extend(Figure(*f) for f in frames)
+        self.assertIn("the hero", people)
+        self.assertGreaterEqual(len(people), 19)
+        names = sorted(people)
+        shared = [f"{a} shows the figure of {b}" for i, a in enumerate(names) for b in names[i + 1:]
+                  if any(x.same_as(y) for x in people[a] for y in people[b])]
         self.assertEqual(shared, [], "\n".join(shared))
 
 
