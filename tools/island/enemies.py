@@ -91,23 +91,6 @@ ROOM_ENEMIES = {
     # of the dark)
 }
 
-# The kinds that stand where they are placed or made, throwing ahead of them.
-STANDING = ("_stat_", "obj_fenfolk_")
-
-
-def stands(obj):
-    return any(k in obj for k in STANDING)
-
-
-# The fire and ice families, off which the sword glances: only a thrown snowball or firestone
-# fells one.
-SWORD_PROOF = ("obj_fire_", "obj_frostbrute_")
-
-
-def sword_proof(obj):
-    return obj.startswith(SWORD_PROOF)
-
-
 # A placed enemy keeps this far from the points where the hero arrives, so that it does not
 # meet a hero who has just come in.
 ARRIVAL_GAP = 96

@@ -4,6 +4,7 @@ checker tests the rooms against the points the game's code uses, not against the
 import os
 
 from . import enemies as E
+from . import kinds
 from . import tables as T
 from .rooms import INSTANCE_CODES, arrivals_beside_doors
 from . import villagers as V
@@ -71,10 +72,8 @@ def render():
     w("    bool stands = false;")
     w("};")
     pts = []
-    flyers = ("obj_gryfel_", "obj_stingwing_", "obj_cryptwisps_", "flying_enemy_spawn_",
-              "obj_autodoor_")
     for sp, _wave, obj, x, y in T.WAVES:
-        if obj.startswith(flyers):
+        if kinds.flies(obj) or obj.startswith("obj_autodoor_"):
             continue
         pts.append((T.ROOM_NAMES[T.SPAWNERS[sp][0]], obj, x, y))
     for room, obj, x, y in T.CREATED_AT:

@@ -4,6 +4,7 @@ from dataclasses import dataclass, field
 
 from . import tables as T
 from . import enemies as E
+from . import kinds
 from .builder import Anchor, Listed, Room, Style, TILE, HEADROOM
 from .geometry import (HERO_BOTTOM, HERO_BOX, HERO_ORIGIN, WALKER_BOTTOM, WALKER_BOX,
                        WALKER_ORIGIN, DOOR_SIZE, DOOR_ORIGIN, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
@@ -21,7 +22,6 @@ from . import patrols as P
 
 VIEW_BORDER = (128, 80)  # keeps the followed object in the middle third of a 384x240 view
 
-FLYERS = ("obj_gryfel_", "obj_stingwing_", "obj_cryptwisps_", "flying_enemy_spawn_")
 TRIGGERS = ("enemy_spawn_trigger_a", "enemy_spawn_trigger_b", "enemy_spawn_trigger_c")
 ENDING_ROOM = 76  # morvaks_lair_area_7: the princess and the gong
 
@@ -151,7 +151,8 @@ def door_x(number, bx, by, floor):
             bx + HERO_BOX[2] - HERO_ORIGIN[0], floor - 1)
     right_of_origin = DOOR_SIZE[0] - DOOR_ORIGIN[0] - 1
     for sp, _wave, obj, x, y in T.WAVES:
-        if T.SPAWNERS[sp][0] != number or not (E.stands(obj) and E.sword_proof(obj)):
+        kind = kinds.ground_kinds().get(obj)
+        if T.SPAWNERS[sp][0] != number or not (kind and kind.stands and kind.sword_proof):
             continue
         box = (x + WALKER_BOX[0] - WALKER_ORIGIN[0], y + WALKER_BOX[1] - WALKER_ORIGIN[1],
                x + WALKER_BOX[2] - WALKER_ORIGIN[0], y + WALKER_BOX[3] - WALKER_ORIGIN[1])
@@ -300,7 +301,7 @@ def build_area(number):
         if T.SPAWNERS[sp][0] != number:
             continue
         max_x = max(max_x, x)
-        if obj.startswith(FLYERS):
+        if kinds.flies(obj):
             tops.append((x // TILE, y))
             flyer_points.append((x, y))
         elif obj in TRIGGERS:
@@ -510,7 +511,7 @@ def build_area(number):
 
         def score(way, floor):
             # a walking villager's way is its own: a marker on it would turn the villager
-            clear = way and not any(x0 < mx + P.MARKER and mx < x1 and abs(f - floor) < P.NEAR_FLOOR
+            clear = way and not any(x0 < mx + P.MARKER_SIZE and mx < x1 and abs(f - floor) < P.NEAR_FLOOR
                                     for mx, _my in way.markers
                                     for x0, x1, f in room.villager_ways)
             if not way:
@@ -606,7 +607,7 @@ def build_area(number):
     room.reserved = reserved
     # the walkers that the waves bring patrol too
     for sp, _w, obj, x, y in T.WAVES:
-        if T.SPAWNERS[sp][0] != number or obj.startswith(FLYERS) or obj in TRIGGERS or \
+        if T.SPAWNERS[sp][0] != number or kinds.flies(obj) or obj in TRIGGERS or \
                 obj.startswith("obj_autodoor") or not P.walks(obj):
             continue
         # its point is the game's: an arrival that it is born beside is not kept from it
