@@ -4,10 +4,11 @@ checker tests the rooms against the points the game's code uses, not against the
 import os
 
 from . import enemies as E
+from . import items
 from . import kinds
+from . import records
 from . import tables as T
-from .rooms import INSTANCE_CODES, arrivals_beside_doors
-from . import villagers as V
+from .rooms import instance_codes, arrivals_beside_doors
 
 HEADER = "tests/data/island_points.hpp"
 
@@ -108,39 +109,38 @@ def render():
     w("    const char* object;")
     w("    bool on_floor; // within a short fall of the ground, so the hero can reach it")
     w("};")
+    by_room = {T.ROOM_NAMES[n]: rec for n, rec in records.RECORDS.items()}
+
+    def each(what):
+        """(room, object) for every object that what(record) gives, room by room."""
+        return [(room, obj) for room, rec in by_room.items() for obj in what(rec)]
     placed = []
     for reg, (obj, room) in T.PLAIN_EXITS.items():
         placed.append((T.ROOM_NAMES[room], obj))
-    for obj, room in T.PLACED_UNLOCK_EXITS.items():
-        placed.append((T.ROOM_NAMES[room], obj))
-    for obj, room in T.PLACED_KEYS.items():
-        placed.append((T.ROOM_NAMES[room], obj))
-    placed.append((T.ROOM_NAMES[12], "ewick_key_trigger"))
+    # the unlocking exits in the order of their chains
+    unlocking = {obj: room for room, obj in each(lambda r: [r.unlock_exit] if r.unlock_exit else [])}
+    placed += [(unlocking[obj], obj) for obj, *_ in T.UNLOCK_EXITS if obj in unlocking]
+    placed += each(lambda r: r.keys)
+    placed += each(lambda r: [r.strike_target] if r.strike_target else [])
     for sp, (room, _l) in T.SPAWNERS.items():
         placed.append((T.ROOM_NAMES[room], sp))
-    for room, obj in T.BOSS_ROOMS.items():
-        placed.append((T.ROOM_NAMES[room], obj))
-    for room, obj in T.ARENA_PRIZES.items():
-        placed.append((T.ROOM_NAMES[room], obj))
+    placed += each(lambda r: [r.boss] if r.boss else [])
+    placed += each(lambda r: [r.arena_prize] if r.arena_prize else [])
     placed.append(("unlock_message", "obj_message"))
     placed.append(("main_menu", "obj_cheat"))
-    for room, rows in V.ROOM_VILLAGERS.items():
-        for obj, *_rest in rows:
-            placed.append((T.ROOM_NAMES[room], obj))
-    for room in T.DARK_ROOMS:
-        placed.append((T.ROOM_NAMES[room], "obj_dark_room"))
+    placed += each(lambda r: [obj for obj, *_rest in r.villagers])
+    placed += each(lambda r: ["obj_dark_room"] if r.dark else [])
     for f in T.ALWAYS_OPEN_FACES:
         placed.append(("main_menu", f))
-    for obj, room in T.PLACED_QUEST_ITEMS.items():
-        placed.append((T.ROOM_NAMES[room], obj))
-    for room in T.SPRING_ROOMS:
-        placed.append((T.ROOM_NAMES[room], "obj_wol"))
-    # high spawners drop their hazards from above
+    placed += each(lambda r: r.quest_items)
+    placed += each(lambda r: ["obj_wol"] if r.spring is not None else [])
+    # the hazard spawners kind by kind; high spawners drop their hazards from above
     aloft = set()
-    for room, spawner, _frac, where in T.HAZARD_SPAWNERS:
-        placed.append((T.ROOM_NAMES[room], spawner))
-        if where != "ground":
-            aloft.add((T.ROOM_NAMES[room], spawner))
+    for spawner in items.MOTION:
+        for room, (_s, _frac, where) in each(lambda r: [h for h in r.hazards if h[0] == spawner]):
+            placed.append((room, spawner))
+            if where != "ground":
+                aloft.add((room, spawner))
     w(f"ISLAND_ARRAY<Placed, {len(placed)}> placed_once{{{{")
     for room, obj in placed:
         floor = not (obj.startswith("enemy_") or obj.startswith("obj_face_") or
@@ -165,8 +165,9 @@ def render():
     w("    const char* room;")
     w("    std::array<const char*, 5> codes; // nullptr past the last")
     w("};")
-    w(f"ISLAND_ARRAY<InstanceCodes, {len(INSTANCE_CODES)}> instance_codes{{{{")
-    for room, lst in sorted(INSTANCE_CODES.items()):
+    coded = instance_codes()
+    w(f"ISLAND_ARRAY<InstanceCodes, {len(coded)}> instance_codes{{{{")
+    for room, lst in sorted(coded.items()):
         names = [cstr(c) for c, _o in lst] + ["nullptr"] * (5 - len(lst))
         w(f"    {{{cstr(T.ROOM_NAMES[room])}, {{{', '.join(names)}}}}},")
     w("}};")

@@ -17,9 +17,9 @@ MOTION = {
     "fire_down_spawner": (-2, 3),
     "ice_spawner": (0, 4),
     "rock_down_spawner": (0, 3),
-    "debris_spawner": (0, 3),
     "rolling_rock_spawner": (2, 3),
     "rolling_rock_spawner_left": (-2, 3),
+    "debris_spawner": (0, 3),
     "fire_down_ostrel_spawner": (0, 4),
 }
 CLEAR_X, HERO_TALL = 40, 56  # room kept around an arriving hero (the checker holds the exact rule)
@@ -59,7 +59,7 @@ def high_point(room, c):
     return r * TILE + TILE // 2
 
 
-def place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes):
+def place_spawner(rf, room, spawner, frac, where, anchors, avoid, notes):
     arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
     width = room.cols * TILE
     near = int(width * frac)
@@ -80,15 +80,15 @@ def place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes)
                 rf.instances.append(Listed(spawner, x, y))
                 avoid.append(x)
                 return
-    notes.append(f"{spawner}: no place whose hazards miss every arrival in room {number}")
+    notes.append(f"{spawner}: no place whose hazards miss every arrival")
 
 
-def place_pickups(rf, room, number, anchors, avoid, notes):
+def place_pickups(rf, room, pickups, anchors, avoid, notes):
     """Each row of money or ammunition on flat ground near its place, clear of the arrivals and
     within reach of one before it flashes: a walk and a climb of at most half PICKUP_REACH."""
     arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
     width = room.cols * TILE
-    for kind, count, frac in T.ROOM_PICKUPS.get(number, []):
+    for kind, count, frac in pickups:
         span = max(32, PICKUP_STEP * count + 8)
         targets = [int(width * frac)] + [ax + side * d for ax, _f in arrivals
                                          for d in (64, 96, 128, 160) for side in (1, -1)]
@@ -98,7 +98,7 @@ def place_pickups(rf, room, number, anchors, avoid, notes):
                             for ax, af in arrivals):
                 break
         else:
-            notes.append(f"{kind}: no ground within reach of an arrival in room {number}")
+            notes.append(f"{kind}: no ground within reach of an arrival")
             continue
         x0 = spot[0] - PICKUP_STEP * (count - 1) // 2
         for i in range(count):
@@ -106,17 +106,16 @@ def place_pickups(rf, room, number, anchors, avoid, notes):
         avoid.append(spot[0])
 
 
-def place_items(rf, room, number, anchors, avoid, notes, place_on_ground):
+def place_items(rf, room, record, anchors, avoid, notes, place_on_ground):
+    """The room's quest items, its spring and its hazard spawners."""
     width = room.cols * TILE
     # off the ladders too, whose foot and top a climbing hero must find free
     avoid.extend(li.x + TILE * int(li.fields.get("xscale", 1)) // 2
                  for li in rf.instances if li.obj == "obj_ladder")
-    for obj, room_no in T.PLACED_QUEST_ITEMS.items():
-        if room_no == number:
-            place_on_ground(rf, room, obj, width // 3, avoid, ITEM_ORIGIN, ITEM_SIZE, notes)
-    if number in T.SPRING_ROOMS:
-        place_on_ground(rf, room, "obj_wol", int(width * T.SPRING_ROOMS[number]), avoid,
-                        SPRING_ORIGIN, SPRING_SIZE, notes, near_floor=T.SPRING_FLOORS.get(number))
-    for room_no, spawner, frac, where in T.HAZARD_SPAWNERS:
-        if room_no == number:
-            place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes)
+    for obj in record.quest_items:
+        place_on_ground(rf, room, obj, width // 3, avoid, ITEM_ORIGIN, ITEM_SIZE, notes)
+    if record.spring is not None:
+        place_on_ground(rf, room, "obj_wol", int(width * record.spring), avoid,
+                        SPRING_ORIGIN, SPRING_SIZE, notes, near_floor=record.spring_floor)
+    for spawner, frac, where in record.hazards:
+        place_spawner(rf, room, spawner, frac, where, anchors, avoid, notes)

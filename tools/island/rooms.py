@@ -2,10 +2,11 @@
 
 from dataclasses import dataclass, field
 
+from . import records
 from . import tables as T
 from . import enemies as E
 from . import kinds
-from .builder import Anchor, Listed, Room, Style, TILE, HEADROOM
+from .builder import Anchor, Listed, Room, TILE, HEADROOM
 from .geometry import (HERO_BOTTOM, HERO_BOX, HERO_ORIGIN, WALKER_BOTTOM, WALKER_BOX,
                        WALKER_ORIGIN, DOOR_SIZE, DOOR_ORIGIN, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
                        KEY_SIZE, boss_origin, BOSS_SIZE, MAP_W, MAP_H, SCREEN_W, SCREEN_H,
@@ -16,109 +17,30 @@ from . import tiles as TL
 from .decor import Dresser
 from .items import place_items, place_pickups, PICKUP_LIFT, PICKUP_STEP
 from .villagers import place_villagers
-from . import villagers as V
 from . import rivers
 from . import patrols as P
 
 VIEW_BORDER = (128, 80)  # keeps the followed object in the middle third of a 384x240 view
 
 TRIGGERS = ("enemy_spawn_trigger_a", "enemy_spawn_trigger_b", "enemy_spawn_trigger_c")
-ENDING_ROOM = 76  # morvaks_lair_area_7: the princess and the gong
-
-# Instance creation codes: room -> list of (code, object, where). The order is the order in
-# which the room lists them (the codes' "first", "second" follow it).
-INSTANCE_CODES = {
-    24: [("pickup_rubie_5", "obj_sidesteppers_l"), ("pickup_rubie_5", "obj_sidesteppers_r")],
-    25: [("pickup_rubie_5", "obj_sidesteppers_r"), ("pickup_rubie_5", "obj_sidesteppers_l")],
-    27: [("pickup_none", "obj_hurlok_l"), ("pickup_none", "obj_hurlok_r"),
-         ("pickup_rubie_10", "obj_oozelings_l")],
-    38: [("pickup_rubie_10", "obj_stoneguard_r"), ("pickup_rubie_10", "obj_stoneguard_l"),
-         ("pickup_rubie_10", "obj_bonewight_r"), ("pickup_rubie_10", "obj_stoneguard_l"),
-         ("pickup_rubie_10", "obj_bonewight_l")],
-    39: [("pickup_key_fdolv_area_3", "obj_stoneguard_l")],
-    46: [("spawn_count_2", "flying_enemy_spawn_gryfel_small_left")],
-    49: [("pickup_rubie_1", "obj_bots_r"),
-         ("pickup_rubie_1", "obj_bots_l"), ("pickup_rubie_1", "obj_bots_r"),
-         ("pickup_rubie_1", "obj_bots_l")],
-    53: [("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_l"),
-         ("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_r")],
-    57: [("pickup_key_quolmar_area_2", "obj_webdrop_l"), ("pickup_rubie_5", "obj_worms_r"),
-         ("pickup_rubie_5", "obj_worms_l"), ("pickup_rubie_5", "obj_worms_r")],
-}
 
 
-def _listing_order(room, codes):
-    """A room lists its coded instances as build_area places them: the flyer spawners, the
-    villagers (whose codes stand in their own table), then the ground enemies."""
-    flyers = [c for c in codes if c[1].startswith("flying_enemy_spawn_")]
-    villagers = [(code[0], obj) for obj, _f, _w, *code in V.ROOM_VILLAGERS.get(room, []) if code]
-    return flyers + villagers + [c for c in codes if c not in flyers]
+def instance_codes():
+    """room -> the creation codes its instances carry, in the order the room lists them: the
+    flyer spawners, the villagers, then the ground enemies."""
+    out = {}
+    for number, rec in sorted(records.RECORDS.items()):
+        flyers = [c for c in rec.codes if kinds.flies(c[1])]
+        villagers = [(code[0], obj) for obj, _f, _w, *code in rec.villagers if code]
+        codes = flyers + villagers + [c for c in rec.codes if c not in flyers]
+        if codes:
+            out[number] = codes
+    return out
 
 
-INSTANCE_CODES = {r: _listing_order(r, INSTANCE_CODES.get(r, []))
-                  for r in sorted(set(INSTANCE_CODES) | set(V.ROOM_VILLAGERS))
-                  if _listing_order(r, INSTANCE_CODES.get(r, []))}
-# Placed without a code, near a fraction of the room's width (and near a floor's height where one
-# is given): the viewer figure, and the left-facing stationary thrower of
-# presklin_area_2, facing the house door, whose death brings its spawner's replacement; the heavy
-# kinds in their regions: fire bonewights in Emberwick and the lair, standing squidlets by the
-# falls' and the lair's water, cragsaurs and gripshades in Quolmar, Ostrel and the lair, none in a
-# boss's room. The standing kinds that face left stand in the right part of their room, watching
-# the way the hero comes; the one in Ressa's area stands at its far end, watching the door from
-# beyond the reach of its fire.
-PLAIN_PLACEMENTS = {
-    6: [("cutscene_man", 0.5)],
-    7: [("obj_hurlok_throw_stat_l", 0.31)],
-    13: [("obj_fire_bonewight_l", 0.55), ("obj_fire_bonewight_stat_l", 0.85)],
-    14: [("obj_fire_bonewight_stat_r", 0.08)],
-    73: [("obj_fire_bonewight_stat_r", 0.05), ("obj_fire_bonewight_r", 0.65)],
-    27: [("obj_squidlet_stationary", 0.8)],
-    70: [("obj_squidlet_stationary", 0.84, 176)],
-    59: [("obj_cragsaurs_l", 0.7)],
-    65: [("obj_cragsaurs_r", 0.4)],
-    64: [("obj_gripshade", 0.5)],
-    74: [("obj_gripshade", 0.45), ("obj_cragsaurs_l", 0.75)],
-}
-
-# The flyer spawners that no wave makes, in the open sky of rooms of their regions (the dark kinds
-# in the dark rooms): object, near a fraction of the room's width.
-SKY_PLACEMENTS = {
-    18: [("flying_enemy_spawn_gryfel_right", 0.3)],
-    24: [("flying_enemy_spawn_gryfel_left", 0.4)],
-    # one in each of the pass's two high rooms: two at once keep a hero whose sword glances off
-    # them from the key of the third
-    64: [("flying_enemy_spawn_cinderwyrm_left", 0.8)],
-    65: [("flying_enemy_spawn_cinderwyrm_right", 0.4)],
-    29: [("flying_enemy_spawn_duskbat_right", 0.35)],
-    50: [("flying_enemy_spawn_shadewisp_yellow_right", 0.3),
-         ("flying_enemy_spawn_shadewisp_yellow_left", 0.7)],
-    54: [("flying_enemy_spawn_shadewisp_green_right", 0.3),
-         ("flying_enemy_spawn_shadewisp_green_left", 0.7)],
-    56: [("flying_enemy_spawn_red_stingwing_right", 0.3),
-         ("flying_enemy_spawn_red_stingwing_left", 0.7)],
-    59: [("flying_enemy_spawn_purple_Stingwing_right", 0.3),
-         ("flying_enemy_spawn_purple_Stingwing_left", 0.7)],
-    34: [("flying_enemy_spawn_flying_fish_right", 0.3), ("flying_enemy_spawn_flying_fish_left", 0.8),
-         ("flying_enemy_spawn_glowmote_right", 0.55)],
-    35: [("flying_enemy_spawn_glowmote_left", 0.7), ("flying_enemy_spawn_flying_snake_right", 0.1),
-         ("flying_enemy_spawn_flying_snake_left", 0.9)],
-    36: [("flying_enemy_spawn_wingfiend_right", 0.25), ("flying_enemy_spawn_wingfiend_left", 0.75),
-         ("flying_enemy_spawn_gargoyles_right", 0.5)],
-    74: [("flying_enemy_spawn_gargoyles_left", 0.75), ("flying_enemy_spawn_cryptwisps_right", 0.25),
-         ("flying_enemy_spawn_cryptwisps_left", 0.5)],
-}
-# Ledges a room's design stands over its ground (nothing else is placed on them): room -> (x,
-# cells above the ground, cells wide, the money on it and how many). Presklin's are pairs of steps, each a
-# short jump above the one below it, with money on the upper one.
-STEPS = {
-    8: [(512, 2, 3, None, 0), (560, 4, 3, "obj_rubie_1", 3)],
-    10: [(176, 2, 3, None, 0), (224, 4, 2, "obj_rubie_1", 2)],
-}
-
-
-def step_money(rf, room, number):
+def step_money(rf, room, steps):
     """The money on the room's steps, laid out once everything else stands."""
-    for x, rise, width, pickup, count in STEPS.get(number, []):
+    for x, rise, width, pickup, count in steps:
         top = room.heights[x // TILE] - rise * TILE
         if not pickup or room.cell(x // TILE, top // TILE) != "=":
             continue
@@ -127,17 +49,6 @@ def step_money(rf, room, number):
             rf.instances.append(Listed(pickup, x0 + i * PICKUP_STEP, top - PICKUP_LIFT))
 
 
-# Doors whose ground runs wider than the door: the boulder of Wexmoor's ledge takes ten bombs
-# while the cave's flyer dives at the hero, so the ledge leaves room to be knocked back on.
-STANDING_ROOM = {"obj_door_wexmoor_caves_area_1_to_area_4": 56}
-
-# Rooms whose sky spawners release only this many flyers each: Wexmoor's caves come before the
-# brightest lantern, which alone shows their dark kinds, so they are felt there rather than seen.
-SKY_FLYERS = {34: 1, 35: 1, 36: 1}
-
-# Floor points that shape a room where no door or wave asks for ground: (x, floor's top). The
-# ice cave of Wexmoor falls away on both sides of its door, high under the room's top.
-FLOOR_POINTS = {35: [(64, 160), (512, 176)]}
 SKY_ABOVE_GROUND = 144  # a flyer starts this high over the ground, diving at the hero's height
 SKY_CLEAR = 48          # and finds no wall this far above it, nor in its own box
 
@@ -259,6 +170,7 @@ def door_rows():
 def build_area(number):
     name = T.ROOM_NAMES[number]
     region = T.ROOM_REGION[number]
+    rec = records.RECORDS[number]
     doors = door_rows()
     notes = []
     anchors = []
@@ -281,10 +193,10 @@ def build_area(number):
         f = floor_for(by, HERO_BOTTOM)
         dx = door_x(number, bx, by, f)
         # the ground runs under the whole door where it stands aside
-        half = max(STANDING_ROOM.get(d["obj"], 24), abs(dx - bx) + DOOR_ORIGIN[0])
+        half = max(dict(rec.door_ground).get(d["obj"], 24), abs(dx - bx) + DOOR_ORIGIN[0])
         anchors.append(Anchor(bx, f, half, d["obj"], "door"))
         door_points[d["obj"]] = (dx, f)
-    for x, f in FLOOR_POINTS.get(number, []):
+    for x, f in rec.floor_points:
         anchors.append(Anchor(x, f, 16, f"floor {x}", "point"))
     # arrivals of faces and raft doors
     for face in T.FACES:
@@ -320,30 +232,28 @@ def build_area(number):
         else:
             anchors.append(Anchor(x, floor_for(y, BOSS_SIZE[1] - 1 - boss_origin(obj)[1]), 32, obj,
                                   "boss"))
-    river = rivers.river_for(number)
+    river = rivers.river_for(number, rec)
     if river:
         max_x = max(max_x, river.x1 + 2 * TILE)
     max_x = max([max_x] + [a.x for a in anchors])
     max_floor = max([a.floor for a in anchors] + [SCREEN_H - 2 * TILE])
-    # The ending's room is one screen like the credits room it leaves for, so the ending,
-    # made at the view's corner, stays where the credits room's view stands.
-    interior = region and number in (7, 17, ENDING_ROOM)
     min_w = 432 if number in T.WIDE_ROOMS else SCREEN_W
-    if not interior:
+    if not rec.one_screen:
         min_w = max(min_w, 640)
     width = max(min_w, ceil_to(max_x + 56))
     height = max(SCREEN_H, ceil_to(max_floor + TILE, SCREEN_H))
     if river:
         # the water of a raft room runs below the rafts; make sure there is room for it
         height = max(height, ceil_to((river.kill_row + 1) * TILE, SCREEN_H))
-    style = style_for(number, region)
+    look = rec.look or region
+    style = style_for(number, region, indoors=bool(rec.look))
     if river:
         style = rivers.river_style(style, river)
     room = Room(width, height, style)
     if river:
         anchors.extend(rivers.bank_anchors(river, width))
         room.ledge_above = river.bank
-    arena = boss_arena(number, width, height, style, anchors)
+    arena = boss_arena(rec.boss, width, height, style, anchors)
     for a in anchors:
         if a.kind == "door":
             for x in {a.x, door_points[a.tag][0]}:
@@ -353,16 +263,15 @@ def build_area(number):
         [a for a in anchors if not (river and rivers.in_water(river, a))], flyer_points)
     if river:
         rivers.lay_river(room, river, anchors)
-    if number in T.PLATFORM_CROSSINGS:
+    if rec.crossing:
         carve_crossing(room, anchors, notes)
     room.lay_ledges(ledges)
     if river:
         rivers.finish_river(room, river)
     room.lay_cliff_ladders()
-    cellar = carve_cellar(room, anchors, T.CELLARS[number][0], notes) if number in T.CELLARS \
-        else None
+    cellar = carve_cellar(room, anchors, rec.cellar[0], notes) if rec.cellar else None
     sky = []
-    for obj, frac in SKY_PLACEMENTS.get(number, []):
+    for obj, frac in rec.sky:
         spot = sky_spot(room, int(width * frac), [a.x for a in anchors], [x for _o, x, _y in sky])
         if spot:
             sky.append((obj, spot[0], spot[1]))
@@ -381,20 +290,20 @@ def build_area(number):
         keep.append((c * TILE - 32, y - 32, c * TILE + 48, y + 32))
     if style.bumps or style.ramps:
         room.scatter_ledges(keep)
-    for step in STEPS.get(number, []):
+    for step in rec.steps:
         if room.lay_steps([step[:3]], keep):
             notes.append(f"step at {step[0]}: no free flat ground under it")
     room.lay_ceiling(tops)
     room.lay_walls()
 
-    rf = RoomFile(number, name, width, height, background_for(number, region))
+    rf = RoomFile(number, name, width, height, background_for(look, region))
     entry = T.REGION_ENTRY.get(region)
     if entry and entry[0] == number:
         rf.creation = f"{name}_create"
     rf.instances.extend(room.listed)
     avoid = [a.x for a in anchors]
     if arena:
-        place_boss(rf, room, number, arena)
+        place_boss(rf, room, rec, arena)
     # doors, then the boulders over them
     for a in anchors:
         if a.kind == "door":
@@ -410,7 +319,7 @@ def build_area(number):
         if door and door in door_points:
             x, f = door_points[door]
             rf.instances.append(Listed(boulder, x, f))
-        elif not door and T.LOOSE_BOULDER_ROOM.get(boulder) == number:
+        elif not door and boulder == rec.loose_boulder:
             spot = room.free_spot(width * 2 // 3, 48, avoid)
             if spot:
                 rf.instances.append(Listed(boulder, spot[0], spot[1]))
@@ -425,25 +334,20 @@ def build_area(number):
             near = first_arrival.x if first_arrival else width // 4
             place_on_ground(rf, room, obj, near, avoid, EXIT_ORIGIN, EXIT_SIZE, notes,
                             near_floor=first_arrival.floor if first_arrival else None)
-    for obj, room_no in T.PLACED_UNLOCK_EXITS.items():
-        if room_no == number:
-            if number == T.BARRIER_ROOM:
-                x = place_on_ground(rf, room, obj, width - 96, avoid, EXIT_ORIGIN, EXIT_SIZE, notes)
-                if x is not None:
-                    # standing on the ground, higher than a jump (its origin is 16 above its
-                    # bottom)
-                    spot = room.free_spot(x - 56, 16, avoid, 24)
-                    if spot:
-                        rf.instances.append(Listed("wrensk_wh_barrier", spot[0], spot[1] - 16))
-                        avoid.append(spot[0])
-            else:
-                place_on_ground(rf, room, obj, width - 96, avoid, EXIT_ORIGIN, EXIT_SIZE, notes)
+    if rec.unlock_exit:
+        x = place_on_ground(rf, room, rec.unlock_exit, width - 96, avoid, EXIT_ORIGIN, EXIT_SIZE,
+                            notes)
+        if rec.barrier and x is not None:
+            # standing on the ground, higher than a jump (its origin is 16 above its bottom)
+            spot = room.free_spot(x - 56, 16, avoid, 24)
+            if spot:
+                rf.instances.append(Listed("wrensk_wh_barrier", spot[0], spot[1] - 16))
+                avoid.append(spot[0])
     # keys laid out, and the strike target that makes Emberwick's second key
-    for obj, room_no in T.PLACED_KEYS.items():
-        if room_no == number:
-            place_on_ground(rf, room, obj, width // 2, avoid, KEY_ORIGIN, KEY_SIZE, notes, lift=8)
-    if number == 12:
-        place_on_ground(rf, room, "ewick_key_trigger", width - 160, avoid, (8, 8), (16, 16), notes,
+    for obj in rec.keys:
+        place_on_ground(rf, room, obj, width // 2, avoid, KEY_ORIGIN, KEY_SIZE, notes, lift=8)
+    if rec.strike_target:
+        place_on_ground(rf, room, rec.strike_target, width - 160, avoid, (8, 8), (16, 16), notes,
                         lift=8)
     # wave spawners and the triggers the room places
     for sp, (room_no, letters) in T.SPAWNERS.items():
@@ -454,28 +358,20 @@ def build_area(number):
             near = width * (i + 1) // (len(letters) + 1)
             place_on_ground(rf, room, f"enemy_spawn_trigger_{letter}", near, avoid, (16, 16),
                             (32, 32), notes)
-    # the falls' first area: the watcher that places the raft door once the hero has passed
-    # its two trigger zones on the way to the raft
-    if number == 26:
+    # the watcher that places the raft door once the hero has passed its two trigger zones on
+    # the way to the raft
+    if rec.raft_door_watch:
         rf.instances.append(Listed("autodoor_trigger", 24, 40))
         for letter, frac in (("a", 3), ("b", 2)):
             place_on_ground(rf, room, f"enemy_spawn_trigger_{letter}", width // frac, avoid,
                             (16, 16), (32, 32), notes)
-    # instances that carry creation codes (the villagers' come with them, after)
-    # (the ground enemies among them stand with the others, below)
-    coded_enemies = []
-    for code, obj in INSTANCE_CODES.get(number, []):
-        if number == 55 or obj.startswith("obj_npc_"):
-            continue
-        if obj.startswith("flying_enemy_spawn_"):
+    # the flyer spawners that carry creation codes (the villagers' come with them, after; the
+    # ground enemies stand with the others, below)
+    for code, obj in rec.codes:
+        if kinds.flies(obj):
             rf.instances.append(Listed(obj, width // 2, 48, {"code": code}))
-            continue
-        if not is_villager(obj):
-            coded_enemies.append((obj, code))
-            continue
-        place_on_ground(rf, room, obj, width // 3 + len(avoid) * 37 % (width // 2), avoid,
-                        (16, 16), (32, 32), notes, code=code)
-    flyers = {"spawn_count": SKY_FLYERS[number]} if number in SKY_FLYERS else {}
+    coded_enemies = [(obj, code) for code, obj in rec.codes if not kinds.flies(obj)]
+    flyers = {"spawn_count": rec.sky_flyers} if rec.sky_flyers else {}
     for obj, x, y in sky:
         rf.instances.append(Listed(obj, x, y, dict(flyers)))
     # the ground enemies keep away from where the hero comes in, and from each other
@@ -483,7 +379,7 @@ def build_area(number):
     standing = []   # (x, floor) of the enemies placed: none crowds another
 
     # the markers that bound the walkers' stretches: those of the banks stand already
-    bank = rivers.bank_turns(room, river) if river and number in T.BANK_TURNS else []
+    bank = rivers.bank_turns(room, river) if river and rec.bank_turns else []
     patrol_marks = []
     # the barrier that stands on the ground is a wall to a walker
     room.solid_cells = {(c, r) for li in rf.instances if li.obj == "wrensk_wh_barrier"
@@ -563,27 +459,26 @@ def build_area(number):
         standing.append(spot)
 
     # the plain ones where they are placed, as close to the rest as it takes
-    for obj, frac, *floor in PLAIN_PLACEMENTS.get(number, []):
+    for obj, frac, *floor in rec.placed:
         if is_villager(obj):
             place_on_ground(rf, room, obj, int(width * frac), avoid, (16, 16), (32, 32), notes,
                             near_floor=floor[0] if floor else None)
         else:
             stand(obj, int(width * frac), floor[0] if floor else None, "", E.ENEMY_GAP // 2)
     # the darkness overlay covers the view wherever it stands
-    if number in T.DARK_ROOMS:
+    if rec.dark:
         rf.instances.append(Listed("obj_dark_room", 0, 0))
-    for wall, rooms_of in T.SKULL_WALLS.items():
-        if number in rooms_of and wall not in PLACED_WALLS:
-            place_skull_wall(rf, room, wall, avoid)
-    if number == T.PRACTICE_ROPE_ROOM:
+    if rec.skull_wall:
+        place_skull_wall(rf, room, rec.skull_wall, avoid, notes)
+    if rec.practice_rope:
         first = next((a for a in anchors if a.kind == "arrival"), None)
         spot = room.free_spot(first.x + 96 if first else width // 2, 16, avoid,
                               near_floor=first.floor if first else None)
         if spot:
             rf.instances.append(Listed("test_rope", spot[0], spot[1]))
             avoid.append(spot[0])
-    place_villagers(rf, room, number, anchors, avoid, notes)
-    place_items(rf, room, number, anchors, avoid, notes, place_on_ground)
+    place_villagers(rf, room, rec, anchors, avoid, notes)
+    place_items(rf, room, rec, anchors, avoid, notes, place_on_ground)
     # last, the region's ground enemies, kept away from where the hero comes in (and the rope
     # it practises on); a pit's columns are kept free of ladders only, so an enemy may stand on
     # ground below a hanging pit
@@ -600,7 +495,7 @@ def build_area(number):
         return ground_xs[round(frac * (len(ground_xs) - 1))] if ground_xs else width // 2
     for i, (obj, code) in enumerate(coded_enemies):
         stand(obj, along((i + 1) / (len(coded_enemies) + 1)), None, code, E.ENEMY_GAP)
-    for obj, frac in E.ROOM_ENEMIES.get(number, []):
+    for obj, frac in rec.enemies:
         if obj in waved:
             raise ValueError(f"{name}: {obj} comes with a wave of the room already")
         stand(obj, along(frac), None, "", E.ENEMY_GAP)
@@ -622,12 +517,11 @@ def build_area(number):
                          "pixels to patrol")
         patrol_marks.extend(Listed("obj_turn_marker", mx, my) for mx, my in
                             (way.markers if way else []))
-    step_money(rf, room, number)
+    step_money(rf, room, rec.steps)
     # the money and ammunition last, where nothing else stands
-    place_pickups(rf, room, number, anchors, avoid, notes)
+    place_pickups(rf, room, rec.pickups, anchors, avoid, notes)
     if cellar:
-        lay_cellar_money(rf, cellar, T.CELLARS[number][1])
-    look = TL.look_for(number, region)
+        lay_cellar_money(rf, cellar, rec.cellar[1])
     if river:
         for obj, x, y in rivers.spawner_points(river, anchors):
             rf.instances.append(Listed(obj, x, y))
@@ -741,11 +635,7 @@ def lay_cellar_money(rf, cellar, rows):
         x += 2 * TILE
 
 
-# The skull walls placed so far in this run, and their rooms.
-PLACED_WALLS = {}
-
-
-def place_skull_wall(rf, room, wall, avoid):
+def place_skull_wall(rf, room, wall, avoid, notes):
     """The wall on the ground near one end of the room, its hoard between it and the end wall:
     a dead end that only the broken wall opens (the wall is higher than a jump)."""
     for side in (1, -1):
@@ -763,8 +653,8 @@ def place_skull_wall(rf, room, wall, avoid):
             rf.instances.append(Listed(pickup, x + side * (22 + i * 8), r * TILE - 12))
         room.reserved.update(run[:4])
         avoid.append(x)
-        PLACED_WALLS[wall] = rf.number
         return
+    notes.append(f"{wall}: no flat dead end at either end of the room")
 
 
 ARENA_HALF = 112       # a boss's arena is 224 pixels of flat floor
@@ -772,10 +662,9 @@ ARENA_HEADROOM = 160   # kept free above it, for the shots and the jumps
 MARKER = 16            # the turn marker's size
 
 
-def boss_arena(number, width, height, style, anchors):
+def boss_arena(boss, width, height, style, anchors):
     """The anchor of the boss's arena: flat floor on the lowest screen, as far from the room's
     other points as the room allows (the fortress's at its boss's point)."""
-    boss = T.BOSS_ROOMS.get(number)
     if not boss:
         return None
     if boss == "obj_dashvel_ardwyn_trap":
@@ -797,12 +686,12 @@ def boss_arena(number, width, height, style, anchors):
     return a
 
 
-def place_boss(rf, room, number, arena):
+def place_boss(rf, room, rec, arena):
     """The boss on its arena, turn markers at the arena's ends where it walks, the fortress's
     trap beside its boss's point and a prize hanging over its arena; nothing else is placed
     on the arena."""
     x0, x1 = arena.cols[0] * TILE, (arena.cols[1] + 1) * TILE
-    boss = T.BOSS_ROOMS[number]
+    boss = rec.boss
     feet = arena.floor - (BOSS_SIZE[1] - boss_origin(boss)[1])
     if boss == "obj_dashvel_ardwyn_trap":
         rf.instances.append(Listed(boss, arena.x + 64, feet))
@@ -813,7 +702,7 @@ def place_boss(rf, room, number, arena):
     if boss not in T.STILL_BOSSES:
         rf.instances.append(Listed("obj_turn_marker", x0, arena.floor - MARKER))
         rf.instances.append(Listed("obj_turn_marker", x1 - MARKER, arena.floor - MARKER))
-    prize = T.ARENA_PRIZES.get(number)
+    prize = rec.arena_prize
     if prize:
         rf.instances.append(Listed(prize, arena.x - 48, arena.floor - 40))
         # the one floor the falling bell lands on: obj_ramp_solid, upside down so its top is flat
