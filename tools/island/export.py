@@ -1,16 +1,14 @@
 """Writes the fixed points of the island as a C++ header for the data checker, so that the
 checker tests the rooms against the points the game's code uses, not against the builder."""
 
-import os
-
 from . import enemies as E
 from . import items
 from . import kinds
+from . import paths
 from . import records
 from . import tables as T
-from .rooms import instance_codes, arrivals_beside_doors
-
-HEADER = "tests/data/island_points.hpp"
+from .anchors import arrivals_beside_doors
+from .rooms import instance_codes
 
 
 def cstr(s):
@@ -28,7 +26,7 @@ def render():
         else:
             out.append(("", line))
     w("// The fixed points of the island that the rooms must serve, besides the game's own rows")
-    w("// (game/world/island_tables.hpp): where the raft doors put the hero, what the waves and the")
+    w(f"// ({paths.GAME_HEADER}): where the raft doors put the hero, what the waves and the")
     w("// game create where, the map points, and the numbers the game's code names. Written by")
     w("// tools/make_rooms.py from tools/island/tables.py, the source of the game's rows too.")
     w("#pragma once")
@@ -194,17 +192,10 @@ def render():
 
 # ---- the game's rows --------------------------------------------------------------------------
 
-GAME_HEADER = "game/world/island_tables.hpp"
-
-
-SPRITE_TABLE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
-    os.path.abspath(__file__)))), "data", "sprites", "sprites.txt")
-
-
 def sprite_names():
     """The package's sprite names by number, as game/assets.hpp names them."""
     names = {}
-    with open(SPRITE_TABLE, encoding="utf-8") as f:
+    with open(paths.path(paths.SPRITE_TABLE), encoding="utf-8") as f:
         for line in f:
             words = line.split()
             if len(words) >= 2 and words[0].isdigit():
@@ -273,7 +264,7 @@ def render_game():
     sprite_name = sprite_names()
     for obj, _region, room, x, y, facing, sprites in T.FACES:
         for number in sprites:
-            assert number in sprite_name, f"{obj}: sprite {number} is not in {SPRITE_TABLE}"
+            assert number in sprite_name, f"{obj}: sprite {number} is not in {paths.SPRITE_TABLE}"
         f = [f'.name = "{obj}"']
         if face_flag(obj):
             f.append(f".flag = &Globals::{face_flag(obj)}")
@@ -354,8 +345,6 @@ def render_game():
 
 
 # ---- the room waves ---------------------------------------------------------------------------
-
-WAVES_HEADER = "game/enemies/wave_table.hpp"
 
 WAVE_WHEN = {"a": "a", "b": "b", "c": "c", "Create": "create", "re-arm": "rearm",
              "End Step": "end_step"}

@@ -1,8 +1,9 @@
 """The quest items that lie in rooms, the springs and the hazard spawners, each kept clear of
 where the hero arrives."""
 
-from . import tables as T
+from . import tables
 from .builder import Listed, TILE
+from .placing import place_on_ground
 
 ITEM_ORIGIN, ITEM_SIZE = (12, 12), (24, 20)      # the quest items' 24x24 pictures, box to row 19
 SPRING_ORIGIN, SPRING_SIZE = (16, 16), (32, 32)
@@ -94,7 +95,7 @@ def place_pickups(rf, room, pickups, anchors, avoid, notes):
                                          for d in (64, 96, 128, 160) for side in (1, -1)]
         for near in targets:
             spot = room.free_spot(near, span, avoid, 24, far=arrivals, far_gap=CLEAR_X)
-            if spot and any(abs(spot[0] - ax) + abs(spot[1] - af) <= T.PICKUP_REACH // 2
+            if spot and any(abs(spot[0] - ax) + abs(spot[1] - af) <= tables.PICKUP_REACH // 2
                             for ax, af in arrivals):
                 break
         else:
@@ -106,16 +107,48 @@ def place_pickups(rf, room, pickups, anchors, avoid, notes):
         avoid.append(spot[0])
 
 
-def place_items(rf, room, record, anchors, avoid, notes, place_on_ground):
-    """The room's quest items, its spring and its hazard spawners."""
+def place_items(area):
+    """The room's quest items, its spring and its hazard spawners, off the ladders too, whose
+    foot and top a climbing hero must find free."""
+    rf, room, rec, avoid, notes = area.rf, area.room, area.record, area.avoid, area.notes
     width = room.cols * TILE
-    # off the ladders too, whose foot and top a climbing hero must find free
     avoid.extend(li.x + TILE * int(li.fields.get("xscale", 1)) // 2
                  for li in rf.instances if li.obj == "obj_ladder")
-    for obj in record.quest_items:
+    for obj in rec.quest_items:
         place_on_ground(rf, room, obj, width // 3, avoid, ITEM_ORIGIN, ITEM_SIZE, notes)
-    if record.spring is not None:
-        place_on_ground(rf, room, "obj_wol", int(width * record.spring), avoid,
-                        SPRING_ORIGIN, SPRING_SIZE, notes, near_floor=record.spring_floor)
-    for spawner, frac, where in record.hazards:
-        place_spawner(rf, room, spawner, frac, where, anchors, avoid, notes)
+    if rec.spring is not None:
+        place_on_ground(rf, room, "obj_wol", int(width * rec.spring), avoid,
+                        SPRING_ORIGIN, SPRING_SIZE, notes, near_floor=rec.spring_floor)
+    for spawner, frac, where in rec.hazards:
+        place_spawner(rf, room, spawner, frac, where, area.anchors, avoid, notes)
+
+
+def place_money(area):
+    """The money and ammunition last, where nothing else stands: on the design's steps, in
+    rows near their places and in the cellar."""
+    step_money(area.rf, area.room, area.record.steps)
+    place_pickups(area.rf, area.room, area.record.pickups, area.anchors, area.avoid, area.notes)
+    if area.cellar:
+        lay_cellar_money(area.rf, area.cellar, area.record.cellar[1])
+
+
+def step_money(rf, room, steps):
+    """The money on the room's steps, laid out once everything else stands."""
+    for x, rise, width, pickup, count in steps:
+        top = room.heights[x // TILE] - rise * TILE
+        if not pickup or room.cell(x // TILE, top // TILE) != "=":
+            continue
+        x0 = x + width * TILE // 2 - PICKUP_STEP * (count - 1) // 2
+        for i in range(count):
+            rf.instances.append(Listed(pickup, x0 + i * PICKUP_STEP, top - PICKUP_LIFT))
+
+
+def lay_cellar_money(rf, cellar, rows):
+    """The cellar's money, in rows on its floor beyond the ladder's foot."""
+    span, floor = cellar
+    x = (span.start + 5) * TILE
+    for kind, count in rows:
+        for _ in range(count):
+            rf.instances.append(Listed(kind, x, floor - PICKUP_LIFT))
+            x += PICKUP_STEP
+        x += 2 * TILE

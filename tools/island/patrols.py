@@ -7,28 +7,12 @@ cell before a drop, a slope, a ladder or something in its way, and no closer to 
 than the gap it keeps. A marker stands at each end that is not a wall.
 """
 
-from . import enemies as E
-from . import kinds
 from .geometry import MARKER_SIZE, TILE, WALKER_BOX, WALKER_ORIGIN
 
 BOX_LEFT = WALKER_ORIGIN[0] - WALKER_BOX[0]    # a walker's box reaches this far left of its x ...
 BOX_RIGHT = WALKER_BOX[2] - WALKER_ORIGIN[0]   # ... and this far right
 PATROL_MIN = 144     # a shorter stretch (nine cells) is a poor place for a walker
-# The gaps from the arrival points that a walker's turns keep, the widest its ground allows:
-# the placement's, half of it, and the least that the checker holds. Those that throw as they
-# walk keep out of their sight's reach of an arrival (192 pixels ahead) where they can, so that
-# a hero who comes in is not met by a throw.
-ARRIVAL_GAPS = (E.ARRIVAL_GAP, E.ARRIVAL_GAP // 2, E.PATROL_ARRIVAL_GAP)
-THROW_GAP = 208
 NEAR_FLOOR = 3 * TILE  # an arrival this close in height to a walker's floor lies on its way
-
-
-def walks(obj):
-    return kinds.ground_kind(obj).walks
-
-
-def arrival_gaps(obj):
-    return ((THROW_GAP,) if kinds.ground_kind(obj).throws_as_it_walks else ()) + ARRIVAL_GAPS
 
 
 def _blocked(room, c, r):

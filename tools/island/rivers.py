@@ -174,6 +174,13 @@ def spawner_points(rv, anchors):
     return out
 
 
+def place_spawners(area):
+    """The raft spawners on their banks (or on an arrival over the water)."""
+    if area.river:
+        for obj, x, y in spawner_points(area.river, area.anchors):
+            area.rf.instances.append(Listed(obj, x, y))
+
+
 def lay_perch(room, rv):
     """Where the hero arrives above a raft's point, the ledge is cut back to the perch's columns,
     with a block past its far end, so that he steps off it onto the raft below rather than into

@@ -81,7 +81,11 @@ def place_goods(rf, room, goods, anchors, avoid, notes):
         near = spot[0] + GOODS_GAP
 
 
-def place_villagers(rf, room, record, anchors, avoid, notes):
+def place_villagers(area):
+    """The shop's goods, then each villager where its conversations happen; a walker between
+    the markers of its way."""
+    rf, room, record, anchors, avoid, notes = (area.rf, area.room, area.record, area.anchors,
+                                               area.avoid, area.notes)
     width = room.cols * TILE
     arrivals = [a.x for a in anchors if a.kind in ("door", "arrival")]
     spots = {}
@@ -116,6 +120,7 @@ def place_villagers(rf, room, record, anchors, avoid, notes):
             notes.append(f"{obj}: only {(hi - lo + 1) * TILE} pixels of way")
         # a marker just inside each end: the walker's box enters it before the end of the way
         rf.instances.append(Listed("obj_turn_marker", lo * TILE, floor - MARKER_SIZE))
-        rf.instances.append(Listed("obj_turn_marker", (hi + 1) * TILE - MARKER_SIZE, floor - MARKER_SIZE))
+        rf.instances.append(Listed("obj_turn_marker", (hi + 1) * TILE - MARKER_SIZE,
+                                   floor - MARKER_SIZE))
         avoid.extend((lo * TILE, (hi + 1) * TILE))
         room.villager_ways.append((lo * TILE, (hi + 1) * TILE, floor))
