@@ -17,7 +17,7 @@ sys.path.insert(0, HERE)
 
 from PIL import Image, ImageDraw  # noqa: E402
 
-from island import tiles as TL  # noqa: E402
+from island import tiles  # noqa: E402
 from island.regions import REGIONS  # noqa: E402
 
 S = 16
@@ -277,7 +277,7 @@ PAL = {
 
 
 def bg_of(look):
-    lk = TL.LOOKS[look]
+    lk = tiles.LOOKS[look]
     if lk.back_colour:
         return lk.back_colour
     return REGIONS[look]["bg"]
@@ -1936,14 +1936,14 @@ def tree_frames(look):
         for x in (6, 25):
             p.vline(x, 18, 34, pal["leaf"])
     cells = cut(im, 2, 3)
-    return dict(zip(TL.TREE, cells))
+    return dict(zip(tiles.TREE, cells))
 
 
 def fall_frames(look):
     pal = PAL[look]
     a, b, c = pal.get("water") or pal.get("lava")
     out = {}
-    for name in TL.FALL:
+    for name in tiles.FALL:
         im = blank()
         p = Pen(im)
         for x in range(1, 15):
@@ -1985,7 +1985,7 @@ def gear_frames(look):
         p.line(16, 16, int(16 + math.cos(math.radians(a)) * 7), int(16 + math.sin(math.radians(a)) * 7), lo)
     p.disc(15.5, 15.5, 3, hi)
     p.disc(15.5, 15.5, 1.2, lo)
-    return dict(zip(TL.GEAR, cut(im, 2, 2)))
+    return dict(zip(tiles.GEAR, cut(im, 2, 2)))
 
 
 def stall_frames(look):
@@ -2092,7 +2092,7 @@ def pillar_frames(look):
     c = mix(PAL[look]["base"], bg_of(look), 0.45)
     hi, lo = shade(c, 1.2), shade(c, 0.75)
     out = {}
-    for name in TL.PILLAR:
+    for name in tiles.PILLAR:
         im = blank()
         p = Pen(im)
         p.rect(4, 0, 11, 15, c)
@@ -2133,7 +2133,7 @@ def fireplace_frames(look):
 
 
 def backwall_frames(look):
-    lk = TL.LOOKS[look]
+    lk = tiles.LOOKS[look]
     pal = PAL[look]
     base = lk.back_colour
     hi, lo = shade(base, 1.14), shade(base, 0.82)
@@ -2189,7 +2189,7 @@ def lighthouse_frames(look):
 
 def look_frames(look):
     """Every frame of a look, in the order of island/tiles.py."""
-    lk = TL.LOOKS[look]
+    lk = tiles.LOOKS[look]
     pal = PAL[look]
     bg = bg_of(look)
     fill = texture(look, pal["tex"], pal["base"], pal["hi"], pal["lo"])
@@ -2460,7 +2460,7 @@ def map_frames():
                 if region in ("presklin", "quolmar", "quillmere") and v == "b":
                     p.dot(x, y - 1, shade(det, 1.15))
             frames[f"land_{region}_{v}"] = im
-    for name in TL.MAP_FRAMES:
+    for name in tiles.MAP_FRAMES:
         if name.startswith("m_"):
             frames[name] = map_overlay(name)
     for m in range(1, 16):
@@ -2481,7 +2481,7 @@ def map_frames():
                 if p.has(x, y) and (x + y) % 4 == 0:
                     p.dot(x, y, shade(col, 0.8))
         frames[f"path_{m}"] = mute(im, 0x000000, 0.0)
-    return [frames[n] for n in TL.MAP_FRAMES]
+    return [frames[n] for n in tiles.MAP_FRAMES]
 
 
 # ---- the sprites ------------------------------------------------------------------------------
@@ -2489,10 +2489,10 @@ def map_frames():
 def tileset_sprites():
     """(number, name, frame count, painter) of every tile set."""
     out = []
-    for key, lk in TL.LOOKS.items():
+    for key, lk in tiles.LOOKS.items():
         out.append((lk.number, lk.name, len(lk.frames()), lambda key=key: look_frames(key)))
-    number, name = TL.MAP_TILESET
-    out.append((number, name, len(TL.MAP_FRAMES), map_frames))
+    number, name = tiles.MAP_TILESET
+    out.append((number, name, len(tiles.MAP_FRAMES), map_frames))
     return out
 
 
@@ -2512,7 +2512,7 @@ def sheet(path):
         d.text((4, y * scale), name, fill=(255, 255, 255, 255))
         y += 12
         look = name.replace("spr_tiles_", "")
-        bg = bg_of(look) if look in TL.LOOKS else SEA
+        bg = bg_of(look) if look in tiles.LOOKS else SEA
         for i, f in enumerate(frames):
             cx, cy = (i % cols) * (S + 2), y + (i // cols) * (S + 2)
             cell = Image.new("RGBA", (S, S), rgb(bg))

@@ -14,7 +14,7 @@ dock B, so its raft waits there and boarding sends it across at once.
 
 from dataclasses import dataclass, field
 
-from . import tables as T
+from . import tables
 from .builder import Anchor, Listed
 from .geometry import TILE, RAFT_SIZE, RAFT_ORIGIN
 
@@ -55,7 +55,7 @@ class River:
 
 
 def river_for(number, record):
-    pts = T.RAFT_POINTS.get(number)
+    pts = tables.RAFT_POINTS.get(number)
     if not pts:
         return None
     raft, left, right = pts
@@ -223,7 +223,7 @@ RAFT_DOOR_HALF = 16             # spr_autodoor reaches this far right of the doo
 
 def sign_raft_door(dresser, rv):
     """A raft door draws nothing in play: a sign on the bank just past it says the ride goes on."""
-    for room, _door, x, _y in T.RAFT_DOORS:
+    for room, _door, x, _y in tables.RAFT_DOORS:
         if room != rv.number:
             continue
         c, r = -(-(x + RAFT_DOOR_HALF) // TILE), rv.bank // TILE - 1
