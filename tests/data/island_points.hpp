@@ -265,15 +265,15 @@ inline constexpr std::array<Placed, 135> placed_once{{
     {"emberwick_area_3", "fire_spawner", true},
     {"ashmere_area_1", "fire_spawner", true},
     {"ashmere_area_2", "fire_down_spawner", false},
+    {"quillmere_falls_area_4", "rock_down_spawner", false},
     {"wexmoor_caves_area_2", "ice_spawner", false},
     {"wexmoor_caves_area_3", "ice_spawner", false},
-    {"quillmere_falls_area_4", "rock_down_spawner", false},
+    {"fortress_dolvane_area_4", "debris_spawner", false},
     {"brassgar_area_2", "rock_down_spawner", false},
     {"wrenscar_area_1", "rolling_rock_spawner", false},
     {"wrenscar_area_2", "rolling_rock_spawner_left", false},
-    {"fortress_dolvane_area_4", "debris_spawner", false},
-    {"morvaks_lair_area_1", "debris_spawner", false},
     {"ostrel_area_5", "fire_down_ostrel_spawner", false},
+    {"morvaks_lair_area_1", "debris_spawner", false},
 }};
 } // namespace island
 

@@ -2,7 +2,6 @@
 checker tests the rooms against the points the game's code uses, not against the builder."""
 
 from . import enemies
-from . import items
 from . import kinds
 from . import paths
 from . import records
@@ -132,13 +131,12 @@ def render():
         placed.append(("main_menu", f))
     placed += each(lambda r: r.quest_items)
     placed += each(lambda r: ["obj_wol"] if r.spring is not None else [])
-    # the hazard spawners kind by kind; high spawners drop their hazards from above
+    # the hazard spawners; high spawners drop their hazards from above
     aloft = set()
-    for spawner in items.MOTION:
-        for room, (_s, _frac, where) in each(lambda r: [h for h in r.hazards if h[0] == spawner]):
-            placed.append((room, spawner))
-            if where != "ground":
-                aloft.add((room, spawner))
+    for room, (spawner, _frac, where) in each(lambda r: r.hazards):
+        placed.append((room, spawner))
+        if where != "ground":
+            aloft.add((room, spawner))
     w(f"ISLAND_ARRAY<Placed, {len(placed)}> placed_once{{{{")
     for room, obj in placed:
         floor = not (obj.startswith("enemy_") or obj.startswith("obj_face_") or

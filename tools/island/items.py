@@ -1,6 +1,7 @@
 """The quest items that lie in rooms, the springs and the hazard spawners, each kept clear of
 where the hero arrives."""
 
+from . import kinds
 from . import tables
 from .builder import Listed, TILE
 from .placing import place_on_ground
@@ -11,25 +12,16 @@ PICKUP_LIFT = 12       # a pick-up lies with its origin this far above the groun
 PICKUP_STEP = 12       # and the pick-ups of a row this far apart
 SPAWNER_ORIGIN, SPAWNER_SIZE = (8, 8), (16, 16)
 
-# How each spawner's hazards move, pixels a frame across and down; "leap": the rising fires,
-# which climb 12 pixels and fall back drifting one pixel a frame either way or not at all.
-MOTION = {
-    "fire_spawner": "leap",
-    "fire_down_spawner": (-2, 3),
-    "ice_spawner": (0, 4),
-    "rock_down_spawner": (0, 3),
-    "rolling_rock_spawner": (2, 3),
-    "rolling_rock_spawner_left": (-2, 3),
-    "debris_spawner": (0, 3),
-    "fire_down_ostrel_spawner": (0, 4),
-}
 CLEAR_X, HERO_TALL = 40, 56  # room kept around an arriving hero (the checker holds the exact rule)
 SEEN_FROM_FLOOR = 150        # a high spawner stands at most this far above the floor below it
 
 
-def path(x, y, motion, height):
-    """The points a hazard released at (x, y) passes until it leaves the room."""
-    if motion == "leap":
+def path(x, y, speed, height):
+    """The points a hazard released at (x, y) passes until it leaves the room, moving at speed
+    (pixels a frame across and down, the game's); one with no speed is a fire that leaps out of
+    the ground, climbs 12 pixels and falls back drifting one pixel a frame either way or not at
+    all."""
+    if speed == (0, 0):
         for drift in (-1, 0, 1):
             px, py, t = x, y, 0
             while py < height + TILE:
@@ -37,7 +29,7 @@ def path(x, y, motion, height):
                 px, py = px + drift, py + (-3 if t <= 4 else 3)
                 yield px, py
         return
-    h, v = motion
+    h, v = speed
     px, py = x, y
     while py < height + TILE:
         px, py = px + h, py + v
@@ -77,7 +69,7 @@ def place_spawner(rf, room, spawner, frac, where, anchors, avoid, notes):
                 y = floor - (SPAWNER_SIZE[1] - SPAWNER_ORIGIN[1])
             else:
                 y = high_point(room, c)
-            if clear_of(path(x, y, MOTION[spawner], room.rows * TILE), arrivals):
+            if clear_of(path(x, y, kinds.hazard_speed(spawner), room.rows * TILE), arrivals):
                 rf.instances.append(Listed(spawner, x, y))
                 avoid.append(x)
                 return

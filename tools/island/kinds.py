@@ -1,8 +1,9 @@
-"""The enemy kinds as the game runs them, read from the game's own tables so that the generators
-keep no list of their own: the object table (game/objects.cpp) says which objects are ground
-kinds, flyers or flyer spawners, and a ground kind's family; a ground kind's row
+"""The enemy and hazard kinds as the game runs them, read from the game's own tables so that the
+generators keep no list of their own: the object table (game/objects.cpp) says which objects are
+ground kinds, flyers or flyer spawners, and a ground kind's family; a ground kind's row
 (game/enemies/*.cpp) gives its start speed, its projectile and its behaviour, and the behaviours
-(game/enemies/kinds.hpp) say which of them stand.
+(game/enemies/kinds.hpp) say which of them stand; the hazard tables (game/hazards/) what each
+hazard spawner releases and how fast it falls or slides.
 
 A kind with no start speed stands where it is placed; of those, a standing behaviour keeps its
 place and facing for good, while the standing squidlet and the gripshade run the turn marker's
@@ -108,11 +109,15 @@ def ground_kinds():
     return out
 
 
-def ground_kind(obj):
+def lookup(table, name, what):
     try:
-        return ground_kinds()[obj]
+        return table[name]
     except KeyError:
-        raise KeyError(f"{obj} is no ground kind of the game's tables") from None
+        raise KeyError(f"{name} is no {what} of the game's tables") from None
+
+
+def ground_kind(obj):
+    return lookup(ground_kinds(), obj, "ground kind")
 
 
 @functools.cache
@@ -124,3 +129,30 @@ def flying_objects():
 
 def flies(obj):
     return obj in flying_objects()
+
+
+@functools.cache
+def hazard_speeds():
+    """hazard spawner -> (hspeed, vspeed) of the first hazard it releases; (0, 0) for the
+    fires that leap out of the ground, which no fixed speed moves."""
+    speeds = {}
+    for line in read(paths.HAZARDS).splitlines():
+        row = fields(line)
+        if row.get("number", "").endswith("::number"):
+            speeds[row["number"][:-len("::number")]] = (float(row.get("hspeed", 0)),
+                                                        float(row.get("vspeed", 0)))
+    out = {}
+    for line in read(paths.HAZARD_SPAWNERS).splitlines():
+        row = fields(line)
+        if "hazard_a" in row:
+            spawner, hazard = row["number"][:-len("::number")], row["hazard_a"][:-len("::number")]
+            if hazard not in speeds:
+                raise ValueError(f"{paths.HAZARDS}: no row for {hazard}, which {spawner} releases")
+            out[spawner] = speeds[hazard]
+    if not out:
+        raise ValueError(f"{paths.HAZARD_SPAWNERS}: no spawner rows found")
+    return out
+
+
+def hazard_speed(spawner):
+    return lookup(hazard_speeds(), spawner, "hazard spawner")

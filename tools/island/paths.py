@@ -16,6 +16,8 @@ SPRITE_TABLE = "data/sprites/sprites.txt"
 OBJECT_TABLE = "game/objects.cpp"
 ENEMY_SOURCES = "game/enemies"                  # the kinds' rows, one table a family
 GROUND_BEHAVIOURS = "game/enemies/kinds.hpp"
+HAZARDS = "game/hazards/hazards.cpp"            # the hazards' speeds
+HAZARD_SPAWNERS = "game/hazards/spawners.cpp"   # the hazards each spawner releases
 
 
 def path(relative):

@@ -14,7 +14,7 @@ from island import kinds, paths  # noqa: E402
 
 def clear_caches():
     for f in (kinds.factories, kinds.behaviours_that_stand, kinds.ground_kinds,
-              kinds.flying_objects):
+              kinds.flying_objects, kinds.hazard_speeds):
         f.cache_clear()
 
 
@@ -23,7 +23,8 @@ class GameTree(unittest.TestCase):
 
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="glimstar-kinds-test-")
-        for rel in (paths.OBJECT_TABLE, paths.GROUND_BEHAVIOURS):
+        for rel in (paths.OBJECT_TABLE, paths.GROUND_BEHAVIOURS, paths.HAZARDS,
+                    paths.HAZARD_SPAWNERS):
             os.makedirs(os.path.dirname(os.path.join(self.dir, rel)), exist_ok=True)
             shutil.copy(os.path.join(ROOT, rel), os.path.join(self.dir, rel))
         for name in os.listdir(os.path.join(ROOT, paths.ENEMY_SOURCES)):
@@ -86,6 +87,13 @@ class KindFacts(unittest.TestCase):
             with self.subTest(obj=name):
                 self.assertEqual(kinds.flies(name), flies)
 
+    def test_each_hazard_spawner_moves_its_hazards_as_the_game_does(self):
+        cases = (("rock_down_spawner", (0, 3)), ("rolling_rock_spawner_left", (-2, 3)),
+                 ("ice_spawner", (0, 4)), ("fire_spawner", (0, 0)))
+        for spawner, speed in cases:
+            with self.subTest(spawner=spawner):
+                self.assertEqual(kinds.hazard_speed(spawner), speed)
+
     def test_an_unknown_kind_is_named(self):
         with self.assertRaisesRegex(KeyError, "obj_hurlock_l is no ground kind"):
             kinds.ground_kind("obj_hurlock_l")
@@ -104,6 +112,11 @@ class ReadFromTheGame(GameTree):
                   "GroundBehaviour gripshade{.step = ai_gripshade}",
                   "GroundBehaviour gripshade{.step = ai_gripshade, .stands = true}")
         self.assertTrue(kinds.ground_kind("obj_gripshade").stands)
+
+    def test_a_hazards_speed_changed_in_the_game_changes_its_path(self):
+        self.edit(paths.HAZARDS, "{.number = obj_rock_a::number, .vspeed = 3}",
+                  "{.number = obj_rock_a::number, .hspeed = 1, .vspeed = 5}")
+        self.assertEqual(kinds.hazard_speed("rock_down_spawner"), (1, 5))
 
     def test_a_kind_without_its_row_is_refused(self):
         self.edit(f"{paths.ENEMY_SOURCES}/walking_kinds.cpp",

@@ -7,10 +7,10 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
-from island import anchors, enemies, ground, items, patrols, rooms, tables  # noqa: E402
+from island import anchors, enemies, ground, patrols, rooms, tables  # noqa: E402
 from island.builder import TILE, JUMP_STEP, Room, Style  # noqa: E402
-from island.geometry import (DOOR_ORIGIN, DOOR_SIZE, HERO_BOTTOM, HERO_BOX, HERO_ORIGIN,  # noqa: E402
-                             WALKER_BOX, WALKER_ORIGIN, floor_for)
+from island.geometry import (DOOR_ORIGIN, DOOR_SIZE, HERO_BOTTOM, HERO_BOX,  # noqa: E402
+                             HERO_ORIGIN, WALKER_BOX, WALKER_ORIGIN, floor_for)
 from island.records import Record  # noqa: E402
 
 AREA_ROOMS = sorted(tables.ROOM_REGION)
@@ -63,7 +63,8 @@ class DoorAnchors(unittest.TestCase):
         area = fixture(doors=doors)
         anchors.door_anchors(area)
         self.assertEqual([a.tag for a in area.anchors], ["obj_door_out"])
-        self.assertTrue(any("obj_door_out_2: its arrival point (200, 167)" in n for n in area.notes))
+        self.assertTrue(any("obj_door_out_2: its arrival point (200, 167)" in n
+                            for n in area.notes))
 
     def test_the_door_stands_behind_a_sword_proof_thrower_made_at_its_arrival(self):
         arrival = (300, 167)

@@ -12,7 +12,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.a
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 import make_rooms  # noqa: E402
-from island import kinds, paths, records, rooms, tables, tiles  # noqa: E402
+from island import kinds, paths, rooms, tables, tiles  # noqa: E402
 from island.records import RECORDS, Record  # noqa: E402
 
 
