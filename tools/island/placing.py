@@ -11,14 +11,16 @@ from .geometry import (BOSS_SIZE, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN, KEY_SIZE, 
 BARRIER_GAP = 56   # the barrier stands this far before the unlocking exit
 
 
-def place_fixtures(area):
-    """Everything the room places whose spot the game or the design fixes, before the villagers,
-    the enemies and the pick-ups find theirs between them."""
-    rf, room, rec, width, avoid = area.rf, area.room, area.record, area.width, area.avoid
-    notes = area.notes
+def place_arena(area):
+    """The boss on its arena, first of all that the room places."""
     if area.arena:
-        place_boss(rf, room, rec, area.arena)
-    # doors, then the boulders over them
+        place_boss(area.rf, area.room, area.record, area.arena)
+
+
+def place_doors(area):
+    """The doors where their anchors put them (one without an anchor on free ground), then the
+    boulders over them and the loose boulder with its hoard."""
+    rf, room, rec, width, avoid = area.rf, area.room, area.record, area.width, area.avoid
     for a in area.anchors:
         if a.kind == "door":
             rf.instances.append(Listed(a.tag, area.door_points[a.tag][0], a.floor))
@@ -41,7 +43,13 @@ def place_fixtures(area):
                 # what it keeps from the hero without a bomb or the glove
                 for i, pickup in enumerate(tables.SKULL_WALL_HOARD):
                     rf.instances.append(Listed(pickup, spot[0] + 40 + i * 8, spot[1] - 12))
-    # region exits
+
+
+def place_exits_and_keys(area):
+    """The region's plain exit near the first arrival, the unlocking exit (the barrier before
+    it), the keys laid out and the strike target that makes a key."""
+    rf, room, rec, width, avoid = area.rf, area.room, area.record, area.width, area.avoid
+    notes = area.notes
     first_arrival = next((a for a in area.anchors if a.kind == "arrival"), None)
     for _region, (obj, room_no) in tables.PLAIN_EXITS.items():
         if room_no == area.number:
@@ -63,7 +71,13 @@ def place_fixtures(area):
     if rec.strike_target:
         place_on_ground(rf, room, rec.strike_target, width - 160, avoid, (8, 8), (16, 16), notes,
                         lift=8)
-    # wave spawners and the triggers the room places
+
+
+def place_spawners(area):
+    """The wave spawners and the triggers the room places, the raft door's watcher, and the
+    flyer spawners: those with creation codes and those in the open sky."""
+    rf, room, rec, width, avoid = area.rf, area.room, area.record, area.width, area.avoid
+    notes = area.notes
     for sp, (room_no, letters) in tables.SPAWNERS.items():
         if room_no != area.number:
             continue

@@ -22,7 +22,7 @@ from . import tables
 from . import tiles
 from . import villagers
 from . import worldmap
-from .builder import Listed
+from .builder import Anchor, Listed, Room, Style
 from .decor import Dresser
 from .geometry import MAP_H, MAP_W, SCREEN_H, SCREEN_W
 from .regions import background_for
@@ -119,9 +119,9 @@ class Area:
     width: int = 0
     height: int = 0
     look: str = ""
-    style: object = None
-    room: object = None       # the builder's Room
-    arena: object = None      # the boss's arena, an anchor
+    style: Style = None
+    room: Room = None
+    arena: Anchor = None      # the boss's arena
     # the ground and sky passes
     cellar: tuple = None      # (its columns, its floor)
     sky: list = field(default_factory=list)           # (spawner, x, y) in open sky
@@ -180,7 +180,10 @@ PASSES = (
     ground.lay_ground,
     ground.lay_open_sky,
     open_file,
-    placing.place_fixtures,
+    placing.place_arena,
+    placing.place_doors,
+    placing.place_exits_and_keys,
+    placing.place_spawners,
     enemies.prepare,
     enemies.place_placed,
     placing.place_scenery,
