@@ -9,6 +9,7 @@ from . import rivers
 from .builder import Listed
 from .geometry import TILE, WALKER_BOTTOM, floor_for
 from .placing import is_villager, place_on_ground
+from .villagers import NPC_ORIGIN, NPC_SIZE
 
 # A placed enemy keeps this far from the points where the hero arrives, so that it does not
 # meet a hero who has just come in.
@@ -51,7 +52,7 @@ def place_placed(area):
     for obj, frac, *floor in area.record.placed:
         near, near_floor = int(area.width * frac), floor[0] if floor else None
         if is_villager(obj):
-            place_on_ground(area.rf, area.room, obj, near, area.avoid, (16, 16), (32, 32),
+            place_on_ground(area.rf, area.room, obj, near, area.avoid, NPC_ORIGIN, NPC_SIZE,
                             area.notes, near_floor=near_floor)
         else:
             stand(area, obj, near, near_floor, "", ENEMY_GAP // 2)
@@ -190,6 +191,7 @@ def stand(area, obj, near, floor, code, keep):
             notes.append(f"{obj}: a stretch of {way.length if way else 0} pixels to patrol")
         area.patrol_marks.extend(Listed("obj_turn_marker", mx, my)
                                  for mx, my in (way.markers if way else []))
-    area.rf.instances.append(Listed(obj, spot[0], spot[1] - 16, {"code": code} if code else {}))
+    area.rf.instances.append(Listed(obj, spot[0], spot[1] - WALKER_BOTTOM - 1,
+                                    {"code": code} if code else {}))
     avoid.append(spot[0])
     area.standing.append(spot)

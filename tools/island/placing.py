@@ -6,7 +6,7 @@ from . import kinds
 from . import tables
 from .builder import Listed
 from .geometry import (BOSS_SIZE, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN, KEY_SIZE, MARKER_SIZE, TILE,
-                       boss_origin)
+                       TRIGGER_ORIGIN, TRIGGER_SIZE, boss_origin)
 
 BARRIER_GAP = 56   # the barrier stands this far before the unlocking exit
 
@@ -84,15 +84,15 @@ def place_spawners(area):
         rf.instances.append(Listed(sp, 24, 24))
         for i, letter in enumerate(letters):
             near = width * (i + 1) // (len(letters) + 1)
-            place_on_ground(rf, room, f"enemy_spawn_trigger_{letter}", near, avoid, (16, 16),
-                            (32, 32), notes)
+            place_on_ground(rf, room, f"enemy_spawn_trigger_{letter}", near, avoid,
+                            TRIGGER_ORIGIN, TRIGGER_SIZE, notes)
     # the watcher that places the raft door once the hero has passed its two trigger zones on
     # the way to the raft
     if rec.raft_door_watch:
         rf.instances.append(Listed("autodoor_trigger", 24, 40))
         for letter, frac in (("a", 3), ("b", 2)):
             place_on_ground(rf, room, f"enemy_spawn_trigger_{letter}", width // frac, avoid,
-                            (16, 16), (32, 32), notes)
+                            TRIGGER_ORIGIN, TRIGGER_SIZE, notes)
     # the flyer spawners that carry creation codes (the villagers' come with them, after; the
     # ground enemies stand with the others)
     for code, obj in rec.codes:
