@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 
 from PIL import Image, ImageDraw  # noqa: E402
 
-from island import art, bosses_art, scenes, story, tables as T, title, villagers_art, worldmap  # noqa: E402
+from island import art, bosses_art, scenes, story, tables, title, villagers_art, worldmap  # noqa: E402
 from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER_BOX,  # noqa: E402
                              DOOR_SIZE, DOOR_ORIGIN, EXIT_SIZE, EXIT_ORIGIN, BOULDER_SIZE,
                              BOULDER_ORIGIN, KEY_SIZE, KEY_ORIGIN, TRIGGER_SIZE, TRIGGER_ORIGIN,
@@ -490,7 +490,7 @@ def scene_sprites():
     for i, entry in enumerate(scenes.SCENES):
         number, name, _room, look = entry[:4]
         if look not in tiles:
-            tiles[look] = dict(zip(make_tiles.TL.LOOKS[look].frames(), make_tiles.look_frames(look)))
+            tiles[look] = dict(zip(make_tiles.tiles.LOOKS[look].frames(), make_tiles.look_frames(look)))
         add(SCENE_PICTURES + i, "spr_" + name[3:], scenes.FRAMES, SCENE, CUTSCENE_ORIGIN,
             lambda entry=entry, look=look: scenes.frames(entry, tiles[look], make_tiles.bg_of(look),
                                                           scene_speaker),
@@ -584,18 +584,18 @@ def map_sprites():
     add(650, "spr_map_cursor", 2, CURSOR_SIZE, CURSOR_ORIGIN,
         lambda: [cursor(f) for f in range(2)])
     sites = worldmap.sites()
-    for obj, region, _room, _x, _y, _f, numbers in T.FACES:
+    for obj, region, _room, _x, _y, _f, numbers in tables.FACES:
         pix = worldmap.face_pixels(region, land)
         l, t, r, b = worldmap.face_box(pix)
         w, h = r - l + 1, b - t + 1
-        if obj in T.ALWAYS_OPEN_FACES:
-            px, py = T.MAP_POINTS[region][0]
+        if obj in tables.ALWAYS_OPEN_FACES:
+            px, py = tables.MAP_POINTS[region][0]
             origin = (px - l, py - t)     # placed at its map point
         else:
             origin = (-l, -t)             # created at the controller's position, (0, 0)
         col = REGIONS[region]["accent"]
         for i, number in enumerate(numbers):
-            label = T.REGION_LABELS[region][i]
+            label = tables.REGION_LABELS[region][i]
             lang = ["", "_fr", "_de", "_nl"][i]
             add(number, f"spr_face_{region}{lang}", 1, (w, h), origin,
                 lambda pix=pix, l=l, t=t, w=w, h=h, col=col, label=label, site=sites[region]:
@@ -618,7 +618,7 @@ def island_picture():
             elif any(worldmap.is_land_px(x + dx, y + dy) for dx, dy in ((3, 0), (-3, 0), (0, 3), (0, -3))):
                 px[x, y] = (236, 220, 170, 255)   # the beach
     d = ImageDraw.Draw(im)
-    for region, pts in T.MAP_POINTS.items():
+    for region, pts in tables.MAP_POINTS.items():
         for x, y in pts[:1]:
             d.ellipse([x - 3, y - 3, x + 3, y + 3], fill=art.rgb(0x402010), outline=art.rgb(0xFFFFFF))
     return im
@@ -940,7 +940,7 @@ def sprite_of_object(name):
     if name.startswith("obj_autodoor_"):
         return 622
     if name.startswith("obj_door_"):
-        keyed = any(d[0] == name and d[6].startswith("key:") for d in T.DOORS)
+        keyed = any(d[0] == name and d[6].startswith("key:") for d in tables.DOORS)
         return 621 if keyed else 620
     if name.startswith("obj_tt_"):
         return 626 if "wunlock" in name else 625
@@ -957,7 +957,7 @@ def sprite_of_object(name):
         return 643
     if name.startswith("flying_enemy_spawn_"):
         return 644
-    for face in T.FACES:
+    for face in tables.FACES:
         if face[0] == name:
             return face[6][0]
     m = re.fullmatch(r"obj_(\w+?)_(?:r|l|throw_stat_[lr]|walk_throw_[lr]|special_ostrel_area_3)", name)

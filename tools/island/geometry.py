@@ -23,6 +23,9 @@ WALKER_SIZE = (32, 32)
 WALKER_ORIGIN = (16, 16)
 WALKER_BOX = (8, 4, 23, 31)
 
+# Turn markers: 16x16, origin at the top left.
+MARKER_SIZE = 16
+
 # Doors: 32 wide, 48 high, origin at the middle of the bottom edge, so a door placed at
 # (x, G) stands on ground G and covers the points x-16..x+15, G-48..G-1.
 DOOR_SIZE = (32, 48)
