@@ -23,6 +23,7 @@ from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER
                              boss_frame, FLYER_SIZE, FLYER_ORIGIN, FLYER_BOX, RAFT_SIZE, RAFT_ORIGIN,
                              CURSOR_SIZE, CURSOR_ORIGIN, MAP_W, MAP_H)
 from island.regions import REGIONS  # noqa: E402
+from audio import voices  # noqa: E402
 import make_tiles  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
@@ -422,11 +423,28 @@ def screens():
         bbox=WALKER_BOX)
 
 
-# Playback lengths in game frames. The logo outlasts its 577-frame countdown so it never wraps;
-# the intro runs about as long as its voice (45 s), the ending 36 s.
+# Playback lengths in game frames. The logo outlasts its 577-frame countdown so it never wraps.
 LOGO_FRAMES, LOGO_LENGTH = 8, 592
-INTRO_FRAMES, INTRO_LENGTH = 9, 2700
-ENDING_FRAMES, ENDING_LENGTH = 8, 2160
+INTRO_FRAMES = 9
+ENDING_FRAMES = 8
+
+# A scene's picture, and with it the scene, plays until its subtitle timelines stop counting (the
+# voice maker cuts every track there), and at least until the latest cue of every language has
+# shown for HOLD frames. The picture moves on in the frame its maker creates the scene, the
+# subtitle clock from the next: one frame more.
+HOLD = 120
+
+
+def scene_lengths():
+    """{cutscene object name: the frames its picture plays}, from the game's scene table and
+    the subtitle files, read as the voice maker reads them."""
+    folder = os.path.join(DATA, "subtitles")
+    lines = [voices.subtitles(f[:-4], folder) for f in sorted(os.listdir(folder)) if f.endswith(".txt")]
+    out = {}
+    for name, scene in voices.scene_table().items():
+        latest = max(frame for lang in lines for frame, _line in lang.get(scene.key, []))
+        out[name] = max(scene.last, latest + HOLD + 1)
+    return out
 
 
 # Scene pictures cover the widest view (the wide display mode's 430 by 240) from where their
@@ -437,28 +455,22 @@ CUTSCENE_ORIGIN = (story.MARGIN, 0)
 
 
 def story_sprites():
+    length = scene_lengths()
     add(740, "spr_makers_logo", LOGO_FRAMES, SCENE, (0, 0), lambda: story.logo_frames(LOGO_FRAMES),
         speed=LOGO_FRAMES / LOGO_LENGTH)
     add(741, "spr_intro", INTRO_FRAMES, SCENE, CUTSCENE_ORIGIN,
-        lambda: [story.widen(f) for f in story.intro_frames()], speed=INTRO_FRAMES / INTRO_LENGTH)
+        lambda: [story.widen(f) for f in story.intro_frames()], speed=INTRO_FRAMES / length["cs_intro"])
     add(742, "spr_intro_bg", 3, SCENE, CUTSCENE_ORIGIN,
         lambda: [story.widen(f) for f in story.intro_bg_frames()])
     add(743, "spr_ending", ENDING_FRAMES, SCENE, CUTSCENE_ORIGIN,
-        lambda: [story.widen(f) for f in story.ending_frames()], speed=ENDING_FRAMES / ENDING_LENGTH)
+        lambda: [story.widen(f) for f in story.ending_frames()], speed=ENDING_FRAMES / length["cs_ending"])
     # placed at the credits room's corner by the room
     add(744, "spr_ending_bg", ENDING_FRAMES, SCENE, (0, 0), story.ending_bg_frames,
-        speed=ENDING_FRAMES / ENDING_LENGTH)
+        speed=ENDING_FRAMES / length["cs_ending"])
 
 
-# The story cutscenes' pictures, from 745 on in the scene table's order. Each lasts its scene's
-# last frame: the table's count at which the scene's subtitle timelines stop
-# (game/cutscenes/scene_table.cpp, read here so the two never part).
+# The story cutscenes' pictures, from 745 on in the scene table's order.
 SCENE_PICTURES = 745
-
-
-def scene_last_frames():
-    src = open(os.path.join(ROOT, "game", "cutscenes", "scene_table.cpp"), encoding="utf-8").read()
-    return {int(n): int(last) for n, last in re.findall(r'\{(\d+), "cs_\w+", "\w+", (\d+),', src)}
 
 
 def scene_speaker(kind, name, frame):
@@ -485,7 +497,7 @@ def scene_speaker(kind, name, frame):
 
 
 def scene_sprites():
-    last = scene_last_frames()
+    length = scene_lengths()
     tiles = {}
     for i, entry in enumerate(scenes.SCENES):
         number, name, _room, look = entry[:4]
@@ -494,7 +506,7 @@ def scene_sprites():
         add(SCENE_PICTURES + i, "spr_" + name[3:], scenes.FRAMES, SCENE, CUTSCENE_ORIGIN,
             lambda entry=entry, look=look: scenes.frames(entry, tiles[look], make_tiles.bg_of(look),
                                                           scene_speaker),
-            speed=scenes.FRAMES / last[number], palette=True)
+            speed=scenes.FRAMES / length[name], palette=True)
 
 
 def logo():
