@@ -23,7 +23,9 @@ from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER
                              boss_frame, FLYER_SIZE, FLYER_ORIGIN, FLYER_BOX, RAFT_SIZE, RAFT_ORIGIN,
                              CURSOR_SIZE, CURSOR_ORIGIN, MAP_W, MAP_H)
 from island.regions import REGIONS  # noqa: E402
+from audio import voices  # noqa: E402
 import make_tiles  # noqa: E402
+import preview_rooms  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 DATA = os.path.join(ROOT, "data")
@@ -422,11 +424,26 @@ def screens():
         bbox=WALKER_BOX)
 
 
-# Playback lengths in game frames. The logo outlasts its 577-frame countdown so it never wraps;
-# the intro runs about as long as its voice (45 s), the ending 36 s.
+# Playback lengths in game frames. The logo outlasts its 577-frame countdown so it never wraps.
 LOGO_FRAMES, LOGO_LENGTH = 8, 592
-INTRO_FRAMES, INTRO_LENGTH = 9, 2700
-ENDING_FRAMES, ENDING_LENGTH = 8, 2160
+
+# A scene's picture, and with it the scene, plays until its subtitle timelines stop counting (the
+# voice maker cuts every track there), and at least until the latest cue of every language has
+# shown for HOLD frames. The picture moves on in the frame its maker creates the scene, the
+# subtitle clock from the next: one frame more.
+HOLD = 120
+
+
+def scene_lengths():
+    """{cutscene object name: the frames its picture plays}, from the game's scene table and
+    the subtitle files, read as the voice maker reads them."""
+    folder = os.path.join(DATA, "subtitles")
+    lines = [voices.subtitles(f[:-4], folder) for f in sorted(os.listdir(folder)) if f.endswith(".txt")]
+    out = {}
+    for name, scene in voices.scene_table().items():
+        latest = max(frame for lang in lines for frame, _line in lang.get(scene.key, []))
+        out[name] = max(scene.last, latest + HOLD + 1)
+    return out
 
 
 # Scene pictures cover the widest view (the wide display mode's 430 by 240) from where their
@@ -437,64 +454,112 @@ CUTSCENE_ORIGIN = (story.MARGIN, 0)
 
 
 def story_sprites():
+    length = scene_lengths()
+    table = voices.scene_table()
+    painter = SceneArt()
     add(740, "spr_makers_logo", LOGO_FRAMES, SCENE, (0, 0), lambda: story.logo_frames(LOGO_FRAMES),
         speed=LOGO_FRAMES / LOGO_LENGTH)
-    add(741, "spr_intro", INTRO_FRAMES, SCENE, CUTSCENE_ORIGIN,
-        lambda: [story.widen(f) for f in story.intro_frames()], speed=INTRO_FRAMES / INTRO_LENGTH)
+    intro, ending = (table["cs_intro"].cues, length["cs_intro"]), (table["cs_ending"].cues, length["cs_ending"])
+    n = story.intro_count(*intro)
+    add(741, "spr_intro", n, SCENE, CUTSCENE_ORIGIN, lambda: story.intro_frames(*intro, painter),
+        speed=n / intro[1], palette=True)
     add(742, "spr_intro_bg", 3, SCENE, CUTSCENE_ORIGIN,
         lambda: [story.widen(f) for f in story.intro_bg_frames()])
-    add(743, "spr_ending", ENDING_FRAMES, SCENE, CUTSCENE_ORIGIN,
-        lambda: [story.widen(f) for f in story.ending_frames()], speed=ENDING_FRAMES / ENDING_LENGTH)
+    n = story.ending_count(*ending)
+    add(743, "spr_ending", n, SCENE, CUTSCENE_ORIGIN, lambda: story.ending_frames(*ending, painter),
+        speed=n / ending[1], palette=True)
     # placed at the credits room's corner by the room
-    add(744, "spr_ending_bg", ENDING_FRAMES, SCENE, (0, 0), story.ending_bg_frames,
-        speed=ENDING_FRAMES / ENDING_LENGTH)
+    add(744, "spr_ending_bg", len(story.ENDING_SKIES), SCENE, (0, 0), story.ending_bg_frames,
+        speed=len(story.ENDING_SKIES) / ending[1])
 
 
-# The story cutscenes' pictures, from 745 on in the scene table's order. Each lasts its scene's
-# last frame: the table's count at which the scene's subtitle timelines stop
-# (game/cutscenes/scene_table.cpp, read here so the two never part).
+# The story cutscenes' pictures, from 745 on in the scene table's order.
 SCENE_PICTURES = 745
 
 
-def scene_last_frames():
-    src = open(os.path.join(ROOT, "game", "cutscenes", "scene_table.cpp"), encoding="utf-8").read()
-    return {int(n): int(last) for n, last in re.findall(r'\{(\d+), "cs_\w+", "\w+", (\d+),', src)}
+class SceneArt:
+    """What the scene pictures draw with: the game's own figures, icons, rooms and tiles."""
 
+    HERO_POSES = {"walk": "run", "talk": "stand", "give": "stand", "wave": "cheer"}
 
-def scene_speaker(kind, name, frame):
-    """A speaker of a scene picture, facing right, its feet on its bottom row."""
-    if kind == "hero":
-        body, hair, hat, weapon = CHARACTERS[0]
-        return art.figure(32, 32, frame, 4, "stand", body, hair=hair, hat=hat, weapon=weapon)
-    if kind == "boss":
-        return bosses_art.paint(name, frame % 2, "stand")
-    if kind == "item":
+    def __init__(self):
+        self._rooms, self._tiles = {}, {}
+
+    def figure(self, kind, name, pose, frame):
+        """A figure facing right, its feet on its bottom row."""
+        if kind in ("hero", "king", "princess"):
+            body, hair, hat, weapon = CHARACTERS[{"hero": 0, "princess": 1, "king": 2}[kind]]
+            pose = self.HERO_POSES.get(pose, pose)
+            return art.figure(32, 32, frame % 4, 4, pose, body, hair=hair, hat=hat,
+                              weapon=weapon if kind == "hero" else None)
+        if kind == "boss":
+            poses = bosses_art.POSES[name]
+            pose = pose if pose in poses else {"talk": "stand", "give": "throw"}.get(pose, poses[0])
+            return bosses_art.paint(name, frame % 4, pose if pose in poses else poses[0])
+        if kind == "enemy":
+            col, look = next((c, k) for _n, n, c, k in WALKERS if n == name)
+            return art.creature(32, 32, frame % 4, 4, col, look, attack=pose == "attack")
+        poses = villagers_art.POSES[name]
+        pose = pose if pose in poses else {"give": "talk", "stand": poses[0], "fly": poses[0],
+                                           "wave": "give"}.get(pose, poses[0])
+        return villagers_art.paint(name, frame % 4, pose if pose in poses else poses[0])
+
+    def icon(self, name, frame):
+        if name == "lamp_oil":   # the shop's oil, as its ware shows it
+            return art.icon(24, 24, frame, "canteen", 0xE0A030)
         symbol, col = next((s, c) for _n, i, s, c in ICONS if i == name)
-        return art.icon(24, 24, frame % 2, symbol, col)
-    if kind == "fairy":
-        return villagers_art.paint(name, frame % 4, "talk", (24, 24))
-    # held behind bars as the room shows them (the smith in his chains); the others speaking
-    pose = dict(MORE_VILLAGERS).get(name, "stand") if kind == "caged" else "talk"
-    fig = villagers_art.paint(name, frame % 4, pose)
-    if kind == "caged":
-        d = ImageDraw.Draw(fig)
-        for x in range(3, 32, 6):
-            d.line([(x, 2), (x, 31)], fill=art.rgb(0x505058), width=2)
-        d.line([(0, 2), (31, 2)], fill=art.rgb(0x505058), width=2)
-    return fig
+        return art.icon(24, 24, frame, symbol, col)
+
+    def ruby(self, frame):
+        return art.ruby(16, 16, frame % 4, 4, (0x30C040, 0x3060F0, 0xE03030)[frame % 3])
+
+    def look_tiles(self, look):
+        if look not in self._tiles:
+            self._tiles[look] = dict(zip(make_tiles.tiles.LOOKS[look].frames(), make_tiles.look_frames(look)))
+        return self._tiles[look]
+
+    def bg_of(self, look):
+        return make_tiles.bg_of(look)
+
+    def world_map(self):
+        """The world map as its room's tiles draw it."""
+        if "map" not in self._rooms:
+            frames = make_tiles.map_frames()
+            terrain, decor = worldmap.map_tiles()
+            im = Image.new("RGBA", (len(decor[0]) * 16, len(decor) * 16), (0, 0, 0, 255))
+            for grid in (decor, terrain):
+                for r, row in enumerate(grid):
+                    for c, ch in enumerate(row):
+                        i = make_tiles.tiles.DECOR_CHARS.find(ch)
+                        if 0 <= i < len(frames):
+                            im.alpha_composite(frames[i], (c * 16, r * 16))
+            self._rooms["map"] = im
+        return self._rooms["map"]
+
+    def room(self, number):
+        """A room as its file lays it out, with the frames of its tile set."""
+        if number not in self._rooms:
+            path = next(os.path.join(DATA, "rooms", f) for f in sorted(os.listdir(os.path.join(DATA, "rooms")))
+                        if f.startswith(f"{number:03d}_"))
+            room = preview_rooms.parse(path)
+            look = next(k for k, lk in make_tiles.tiles.LOOKS.items() if lk.name == room["tileset"])
+            frames = self.look_tiles(look)
+            room.update(look=look, tiles=[frames[n] for n in make_tiles.tiles.LOOKS[look].frames()],
+                        bg=(room["bg"][0] << 16) | (room["bg"][1] << 8) | room["bg"][2],
+                        dark=any(i[0] == "obj_dark_room" for i in room["inst"]))
+            self._rooms[number] = room
+        return self._rooms[number]
 
 
 def scene_sprites():
-    last = scene_last_frames()
-    tiles = {}
-    for i, entry in enumerate(scenes.SCENES):
-        number, name, _room, look = entry[:4]
-        if look not in tiles:
-            tiles[look] = dict(zip(make_tiles.tiles.LOOKS[look].frames(), make_tiles.look_frames(look)))
-        add(SCENE_PICTURES + i, "spr_" + name[3:], scenes.FRAMES, SCENE, CUTSCENE_ORIGIN,
-            lambda entry=entry, look=look: scenes.frames(entry, tiles[look], make_tiles.bg_of(look),
-                                                          scene_speaker),
-            speed=scenes.FRAMES / last[number], palette=True)
+    length = scene_lengths()
+    table = voices.scene_table()
+    painter = SceneArt()
+    for i, scene in enumerate(scenes.SCENES):
+        n = scenes.count(scene, table[scene.name].cues, length[scene.name])
+        add(SCENE_PICTURES + i, "spr_" + scene.name[3:], n, SCENE, CUTSCENE_ORIGIN,
+            lambda scene=scene: scenes.frames(scene, table[scene.name].cues, length[scene.name], painter),
+            speed=n / length[scene.name], palette=True)
 
 
 def logo():
@@ -924,8 +989,8 @@ def sprite_of_object(name):
         return fixed[name]
     if name in INV_CELLS:
         return 270
-    for i, entry in enumerate(scenes.SCENES):
-        if entry[1] == name:
+    for i, scene in enumerate(scenes.SCENES):
+        if scene.name == name:
             return SCENE_PICTURES + i
     if re.fullmatch(r"object_\d+", name):
         return 618
