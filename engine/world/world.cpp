@@ -35,6 +35,7 @@ Instance* World::make(int obj, double px, double py, double depth) {
     inst->mask_index = info->mask;
     inst->depth = depth;
     inst->visible = info->visible;
+    inst->image_alpha = info->alpha;
     inst->persistent = info->persistent;
     const auto n = static_cast<std::size_t>(obj);
     if (by_object_.size() <= n) by_object_.resize(n + 1);
