@@ -18,6 +18,7 @@
 #include "game/hero/player.hpp"
 #include "game/hero/sword.hpp"
 #include "game/input/verbs.hpp"
+#include "game/items/amounts.hpp"
 #include "game/items/items.hpp"
 #include "game/villagers/givers.hpp"
 #include "game/villagers/people.hpp"
@@ -237,18 +238,13 @@ void obj_controller::marker_visibility() {
         set_alpha(m.object, m.alpha);
 }
 
-// Snowballs and firestones have no cap here: their pick-ups stop at 99.
+// Every gain stops at its cap already; this brings back an amount set past it otherwise (a saved
+// game edited by hand). Snowballs and firestones have no cap here: their pick-ups stop at 99.
 void obj_controller::amount_caps() {
     Globals& g = global();
-    const struct {
-        double Globals::*amount;
-        double cap;
-    } caps[] = {{&Globals::rubie_amt, 999},
-                {&Globals::lampoil_amt, 99},
-                {&Globals::rope_amt, 99},
-                {&Globals::bomb_amt, 99}};
-    for (const auto& c : caps)
-        if (eng::gt(g.*c.amount, c.cap)) g.*c.amount = c.cap;
+    for (const Amount a :
+         {&Globals::rubie_amt, &Globals::lampoil_amt, &Globals::rope_amt, &Globals::bomb_amt})
+        if (eng::gt(g.*a, amount_cap(a))) g.*a = amount_cap(a);
 }
 
 // The logo cheat stays awake through pauses; hero mode keeps the canteen dry; unlimited items
@@ -257,13 +253,10 @@ void obj_controller::cheat_effects() {
     Globals& g = global();
     if (g.brelvocheat) eng::instance_activate_object(obj_vurazezodedi::number);
     if (g.hero_mode == true) g.canteen_full = false;
-    if (g.itemscheat) {
-        g.snowball_amt = 99;
-        g.firestone_amt = 99;
-        g.lampoil_amt = 99;
-        g.rope_amt = 99;
-        g.bomb_amt = 99;
-    }
+    if (g.itemscheat)
+        for (const Amount a : {&Globals::snowball_amt, &Globals::firestone_amt,
+                               &Globals::lampoil_amt, &Globals::rope_amt, &Globals::bomb_amt})
+            fill_amount(a);
 }
 
 // Remastered mode opens doors with up, classic mode with the menu verb.
