@@ -256,7 +256,7 @@ void obj_controller::cheat_effects() {
     if (g.itemscheat)
         for (const Amount a : {&Globals::snowball_amt, &Globals::firestone_amt,
                                &Globals::lampoil_amt, &Globals::rope_amt, &Globals::bomb_amt})
-            fill_amount(a);
+            fill_amount(g, a);
 }
 
 // Remastered mode opens doors with up, classic mode with the menu verb.

@@ -1,7 +1,7 @@
 // The carried amounts and their caps: money up to 999, each kind of ammunition and the lamp oil up
 // to 99. Every gain goes through add_amount, which stops at the cap, so nothing ever reads or
 // draws an amount above it (the controller's caps come a frame late for a gain made after its
-// Step).
+// Step). Likewise the canteen's fills keep hero mode's dry canteen.
 #pragma once
 
 #include "game/globals.hpp"
@@ -31,14 +31,19 @@ constexpr double amount_cap(Amount amount) {
 }
 
 // Raises an amount by value, to its cap at most.
-inline void add_amount(Amount amount, double value) {
-    double& a = global().*amount;
-    a = std::min(a + value, amount_cap(amount));
+inline void add_amount(Globals& g, Amount amount, double value) {
+    g.*amount = std::min(g.*amount + value, amount_cap(amount));
 }
 
 // An amount filled to its cap, as the cheats give it.
-inline void fill_amount(Amount amount) {
-    global().*amount = amount_cap(amount);
+inline void fill_amount(Globals& g, Amount amount) {
+    g.*amount = amount_cap(amount);
+}
+
+// The canteen filled, unless hero mode keeps it dry (the controller's emptying comes a frame late
+// for a fill made after its Step).
+inline void fill_canteen(Globals& g) {
+    if (!(g.hero_mode == true)) g.canteen_full = true;
 }
 
 } // namespace game

@@ -84,7 +84,7 @@ void obj_pickup::step() {
     const int collector = classic ? obj_player_attack::number : obj_player_mask::number;
     if (desc_ && collectable && place_meeting(x, y, collector)) {
         if (eng::lt(g.*desc_->amount, amount_cap(desc_->amount))) {
-            add_amount(desc_->amount, classic ? desc_->value_classic : desc_->value_remastered);
+            add_amount(g, desc_->amount, classic ? desc_->value_classic : desc_->value_remastered);
             eng::audio_play_sound(snd_pickup, 3, false);
             instance_destroy();
         }

@@ -132,9 +132,9 @@ void cheat_items() {
     g.swordtype = 3;
     g.shieldtype = 2;
     g.lanterntype = 3;
-    g.canteen_full = true;
+    fill_canteen(g);
     for (const AmountCap& c : amount_caps)
-        fill_amount(c.amount);
+        fill_amount(g, c.amount);
     g.fairy_life = g.dashvel_life = g.daughter_life = true;
 }
 

@@ -50,7 +50,7 @@ void ShopGood::step() {
         if (eng::ge(g.rubie_amt, good_.price)) {
             if (eng::lt(g.*good_.amount, amount_cap(good_.amount))) {
                 eng::audio_play_sound(snd_pickup, 0, false);
-                add_amount(good_.amount, 3);
+                add_amount(g, good_.amount, 3);
                 g.rubie_amt -= good_.price;
                 collectClock = sold_rest;
                 can_collect = false;

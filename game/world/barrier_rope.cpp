@@ -18,7 +18,7 @@ void wrensk_wh_barrier::create() {
 void test_rope::step() {
     const obj_player* hero = eng::first<obj_player>();
     if (hero && hero->attack && place_meeting<obj_player_attack>(x, y))
-        add_amount(&Globals::rope_amt, 1);
+        add_amount(global(), &Globals::rope_amt, 1);
 }
 
 } // namespace game

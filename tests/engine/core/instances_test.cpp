@@ -23,9 +23,10 @@ TEST_F(Instances, CreateRunsCreateAtOnceInsideTheCallersEvent) {
 }
 
 TEST_F(Instances, CreateSetsBuiltInsFromTheRegistry) {
-    sim.object<Probe<60>>("obj_deep",
-                          {.sprite = 2, .depth = 77, .visible = false, .persistent = true});
+    sim.object<Probe<60>>(
+        "obj_deep", {.sprite = 2, .depth = 77, .visible = false, .alpha = 0, .persistent = true});
     auto* i = eng::instance_create_depth<Probe<60>>(3, 4, -12);
+    EXPECT_EQ(i->image_alpha, 0);
     EXPECT_EQ(i->sprite_index, 2);
     EXPECT_EQ(i->depth, -12) << "the depth given wins";
     EXPECT_FALSE(i->visible);
