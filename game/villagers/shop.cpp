@@ -32,7 +32,8 @@ constexpr double pelgan_square = 30; // the weapons glance off within it
 const Good& good_of(int number) {
     for (const Good& d : goods)
         if (d.number == number) return d;
-    eng::log_error("shop: no good numbered " + std::to_string(number));
+    eng::log_warn("shop: no good numbered " + std::to_string(number) +
+                  "; the first good stands in");
     return goods[0];
 }
 

@@ -2,6 +2,7 @@
 #include "tests/game/villagers/villager_fixture.hpp"
 #include "tests/game/villagers/villager_rig.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/draw_log.hpp"
 #include "engine/world/world.hpp"
@@ -94,6 +95,15 @@ TEST_F(Shop, AFullPouchBuysNothingAndThreeMoreStopAtTheCap) {
             EXPECT_EQ(s->can_collect, !sold);
             EXPECT_EQ(count(game::par_cutscene::number) + count(obj_not_enough_money::number), 0);
         }
+}
+
+TEST_F(Shop, AnUnknownGoodIsAWarningAndTheFirstGoodStandsIn) {
+    eng::log_set_quiet(true);
+    EXPECT_EQ(game::good_of(12345).number, lamp_oil);
+    EXPECT_NE(eng::log_last_line().find(": warning: shop: no good numbered 12345"),
+              std::string::npos)
+        << eng::log_last_line();
+    eng::log_set_quiet(false);
 }
 
 // Too poor: the shopkeeper says so once a visit, the box every later time; money is asked before
