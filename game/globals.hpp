@@ -147,6 +147,7 @@ class SubtitleLines;
     X(bool, paused, false)                                                                         \
     X(bool, event_pause, false)                                                                    \
     X(bool, shop_cs_played, false)                                                                 \
+    X(bool, credits_replay, false) /* the credits run from the viewer: they end in its room */     \
     X(bool, lifeup_event, false)                                                                   \
     X(double, dark_room_alarm, 0)                                                                  \
     X(double, bell_timer, 0)                                                                       \

@@ -858,6 +858,24 @@ int object_number(std::string_view name) {
     return r ? r->number : -1;
 }
 
+namespace {
+
+bool row_is_a(const ObjectRow* r, int ancestor) {
+    for (; r; r = find_object(r->parent))
+        if (r->number == ancestor) return true;
+    return false;
+}
+
+// The marker pass's alpha for the types it hides or shows, from the first frame on.
+double start_alpha(const ObjectRow& r) {
+    double alpha = 1;
+    for (const MarkerAlpha& m : marker_alphas())
+        if (row_is_a(&r, m.object)) alpha = m.alpha;
+    return alpha;
+}
+
+} // namespace
+
 void register_objects(eng::Registry& registry) {
     for (const ObjectRow& r : rows) {
         registry.add(eng::ObjectInfo{.number = r.number,
@@ -866,6 +884,7 @@ void register_objects(eng::Registry& registry) {
                                      .sprite = r.sprite,
                                      .depth = r.depth,
                                      .visible = r.visible,
+                                     .alpha = start_alpha(r),
                                      .persistent = r.persistent,
                                      .terrain = r.terrain,
                                      .factory = r.factory.create});

@@ -13,6 +13,7 @@ struct LogState {
     std::mutex mutex; // audio threads may report too
     std::set<std::string, std::less<>> once;
     std::string last;
+    std::string last_line;
     bool quiet = false;
 };
 LogState& state() {
@@ -23,9 +24,8 @@ void emit(const char* level, std::string_view msg) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.last.assign(msg);
-    if (!s.quiet)
-        std::fprintf(stderr, "%s: %s: %.*s\n", program_name().c_str(), level, int(msg.size()),
-                     msg.data());
+    s.last_line = program_name() + ": " + level + ": " + s.last;
+    if (!s.quiet) std::fprintf(stderr, "%s\n", s.last_line.c_str());
 }
 } // namespace
 
@@ -55,6 +55,10 @@ void log_set_quiet(bool quiet) {
 
 const std::string& log_last() {
     return state().last;
+}
+
+const std::string& log_last_line() {
+    return state().last_line;
 }
 
 } // namespace eng

@@ -1,4 +1,7 @@
-// The one logging entry point: problems go to stderr once, where they happen.
+// The one logging entry point: problems go to stderr once, where they happen. A condition the
+// program runs through (a missing file, a sound device that cannot open, a wrong value) is a
+// warning; an error is what fails the program or the run asked of it (no window, an output not
+// written).
 #pragma once
 
 #include <string>
@@ -14,5 +17,7 @@ void log_warn_once(std::string_view key, std::string_view msg);
 // Tests silence or capture the log.
 void log_set_quiet(bool quiet);
 const std::string& log_last();
+// The last line as it goes to stderr: "program: level: message".
+const std::string& log_last_line();
 
 } // namespace eng

@@ -11,14 +11,14 @@ namespace eng {
 
 void Registry::add(ObjectInfo info) {
     if (info.number < 0) {
-        log_error("object '" + info.name + "' registered without a number");
+        log_warn("object '" + info.name + "' registered without a number; left out");
         return;
     }
     const auto n = static_cast<std::size_t>(info.number);
     if (objects_.size() <= n) objects_.resize(n + 1);
     if (objects_[n].number >= 0 && objects_[n].name != info.name) {
-        log_error("object number " + std::to_string(info.number) + " registered twice ('" +
-                  objects_[n].name + "', '" + info.name + "')");
+        log_warn("object number " + std::to_string(info.number) + " registered twice ('" +
+                 objects_[n].name + "', '" + info.name + "'); the second stands");
     }
     by_name_[info.name] = info.number;
     objects_[n] = std::move(info);

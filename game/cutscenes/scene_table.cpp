@@ -4,6 +4,7 @@
 #include "engine/world/world.hpp"
 #include "game/bosses/bosses.hpp"
 #include "game/globals.hpp"
+#include "game/items/amounts.hpp"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void refill(G& g) {
 }
 
 void canteen_fill(G& g) {
-    if (g.canteen_full == false) g.canteen_full = true;
+    if (g.canteen_full == false) fill_canteen(g);
 }
 
 // The villager or object that waits for the scene shows the heart reward.

@@ -5,6 +5,7 @@
 #include "game/hero/boxes.hpp"
 #include "game/hero/player.hpp"
 #include "game/hero/sword.hpp"
+#include "game/items/amounts.hpp"
 
 namespace game {
 
@@ -16,7 +17,8 @@ void wrensk_wh_barrier::create() {
 // The hero's own attack, not the global copy.
 void test_rope::step() {
     const obj_player* hero = eng::first<obj_player>();
-    if (hero && hero->attack && place_meeting<obj_player_attack>(x, y)) global().rope_amt += 1;
+    if (hero && hero->attack && place_meeting<obj_player_attack>(x, y))
+        add_amount(global(), &Globals::rope_amt, 1);
 }
 
 } // namespace game

@@ -150,8 +150,8 @@ SdlAudioDevice::SdlAudioDevice(Options options) : impl_(std::make_unique<Impl>()
     m.options = options;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log_error(std::string("audio: cannot start SDL audio (") + SDL_GetError() +
-                      "); the game runs without sound");
+            log_warn(std::string("audio: cannot start SDL audio (") + SDL_GetError() +
+                     "); the game runs without sound");
             return;
         }
         m.sdl_inited_here = true;
@@ -161,8 +161,8 @@ SdlAudioDevice::SdlAudioDevice(Options options) : impl_(std::make_unique<Impl>()
         log_warn(std::string("audio: SDL_mixer has no Ogg Vorbis support (") + Mix_GetError() +
                  "); music and voices stay silent");
     if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.buffer_samples) != 0) {
-        log_error(std::string("audio: cannot open the sound device (") + Mix_GetError() +
-                  "); the game runs without sound");
+        log_warn(std::string("audio: cannot open the sound device (") + Mix_GetError() +
+                 "); the game runs without sound");
         if (m.mix_init_flags) Mix_Quit();
         if (m.sdl_inited_here) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m.sdl_inited_here = false;

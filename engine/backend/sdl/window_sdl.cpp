@@ -18,17 +18,18 @@
 
 namespace eng {
 
+// In whole numbers, so that an output of a whole multiple gets that scale exactly; the other
+// side rounds to the nearest pixel.
 SdlWindow::Rect letterbox(int sw, int sh, int ow, int oh) {
     if (sw <= 0 || sh <= 0 || ow <= 0 || oh <= 0) return {};
-    const int scale = std::min(ow / sw, oh / sh);
+    const std::int64_t w = sw, h = sh, out_w = ow, out_h = oh;
     SdlWindow::Rect r;
-    if (scale >= 1) {
-        r.w = sw * scale;
-        r.h = sh * scale;
+    if (out_w * h <= out_h * w) { // the width binds
+        r.w = ow;
+        r.h = std::max(1, static_cast<int>((2 * h * out_w + w) / (2 * w)));
     } else {
-        const double k = std::min(double(ow) / sw, double(oh) / sh);
-        r.w = std::max(1, static_cast<int>(std::lround(sw * k)));
-        r.h = std::max(1, static_cast<int>(std::lround(sh * k)));
+        r.h = oh;
+        r.w = std::max(1, static_cast<int>((2 * w * out_h + h) / (2 * h)));
     }
     r.x = (ow - r.w) / 2;
     r.y = (oh - r.h) / 2;

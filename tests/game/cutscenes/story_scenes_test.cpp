@@ -174,6 +174,9 @@ const Effect effects[] = {
     {58, 7, [](G& g) { base(g); g.canteen_full = true; }, [](G& g) {
          EXPECT_TRUE(g.canteen_full == true); EXPECT_EQ(g.health_amt, 8);
      }, "Jorla with a full canteen"},
+    {58, 7, [](G& g) { base(g); g.hero_mode = true; }, [](G& g) {
+         EXPECT_TRUE(g.canteen_full == false); EXPECT_EQ(g.health_amt, 8);
+     }, "Jorla in hero mode: the canteen stays dry"},
     {65, 19, [](G& g) { base(g); g.lifeup = 1; g.dashvel_life = false; }, [](G& g) {
          EXPECT_EQ(g.lifeup, 2); EXPECT_TRUE(g.dashvel_life == true); EXPECT_TRUE(g.health_event);
      }, "Dashvel's end: one step of lifeup"},

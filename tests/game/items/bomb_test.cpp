@@ -121,6 +121,25 @@ TEST_F(Bomb, TheBlastMakesSevenThingsInOrderAndLastsTenFrames) {
         EXPECT_FALSE(exists(p.number)) << "out of the view, piece " << p.number;
 }
 
+// The controller steps first, so its pass cannot reach the blast in the frame the blast is made:
+// the blast is made invisible.
+TEST_F(Bomb, TheBlastIsNotDrawnInTheFrameItIsMade) {
+    controller();
+    bomb(300, 100);
+    g.bomb_countdown = 0;
+    frame();
+    ASSERT_FALSE(alive(id));
+    const eng::Instance* blast = sim.world().first(obj_bomb_radius::number);
+    ASSERT_NE(blast, nullptr);
+    const std::vector<eng::DrawCall> calls = calls_of(blast->id);
+    ASSERT_FALSE(calls.empty());
+    for (const eng::DrawCall& c : calls)
+        EXPECT_EQ(c.alpha, 0) << "sprite " << c.sprite;
+    frame();
+    for (const eng::DrawCall& c : calls_of(blast->id))
+        EXPECT_EQ(c.alpha, 0) << "the next frame";
+}
+
 TEST_F(Bomb, ExplodesInTheAirAtItsHundredFortiethStep) {
     room(640, 2000, "", false); // nothing to land on
     auto* b = bomb(100, 50);
