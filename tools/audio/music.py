@@ -20,7 +20,7 @@ OUT = os.path.join(ROOT, "data", "music")
 SOUNDFONTS = ["/usr/share/sounds/sf2/FluidR3_GM.sf2"]
 NEEDS = ["fluidsynth", "oggenc", SOUNDFONTS[0]]
 PEAK = 0.89  # -1 dB: room for the encoder's overshoot
-CODE = ["build.py", "gm.py", "midi.py", "music.py", "score.py"]  # a change here renders anew
+CODE = ["gm.py", "midi.py", "music.py", "score.py"]  # a change here renders anew
 
 
 def score_paths(folder=SCORES):
@@ -133,7 +133,7 @@ def render(path, tmp):
 
 def jobs(out_dir=OUT, folder=SCORES, errors=None):
     """One job per score; a score that does not read is reported in errors, not a job."""
-    code = build.source_digest(*(os.path.join(HERE, m) for m in CODE))
+    code = build.code_digest(*CODE)
     result = []
     for path in score_paths(folder):
         name = os.path.splitext(os.path.basename(path))[0]
@@ -145,5 +145,5 @@ def jobs(out_dir=OUT, folder=SCORES, errors=None):
             continue
         key = build.digest(code, name, build.QUALITY, *sc.texts, *SOUNDFONTS)
         result.append(build.Job("music", name, os.path.join(out_dir, name + ".ogg"), key,
-                                functools.partial(render, path), NEEDS))
+                                functools.partial(render, path), NEEDS, loop=True))
     return result

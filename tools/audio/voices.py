@@ -397,7 +397,7 @@ def jobs(data=DATA, errors=None):
     for key in cast.scenes:
         if key not in keys:
             errors.append(("voices", f"{CAST}: scene {key} is not in the scene table"))
-    code = build.source_digest(*(os.path.join(HERE, m) for m in ("build.py", "voices.py")))
+    code = build.code_digest("voices.py")
     engine = espeak_version()
     result = []
     for name, numbers in table:
