@@ -9,7 +9,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
-from audio import build, music, ogg, score  # noqa: E402
+from audio import build, loudness, music, ogg, score  # noqa: E402
 
 import numpy as np  # noqa: E402
 
@@ -202,6 +202,22 @@ class Coding(ScoreFolder):
                 with self.assertRaises(ValueError):
                     stream.trimmed(lead, frames)
 
+    def test_a_track_is_brought_to_its_level_under_the_decoded_ceiling(self):
+        # bursts of noise at a voice's rate, far too quiet, with sharp peaks: the coder makes
+        # noise louder and overshoots sharp peaks, and both are measured back out
+        rate = 22050
+        rng = np.random.default_rng(4)
+        bursts = np.repeat(rng.random(40) < 0.6, rate // 8)
+        y = (0.02 * rng.standard_normal(bursts.size) * bursts)[:, None]
+        y[::rate // 5] *= 12
+        out = os.path.join(self.dir, "voice.ogg")
+        job = build.Job("voice", "t", out, "0" * 64, None, rate=rate, level=loudness.VOICE)
+        build.encode_at_level(job, y, {}, out)
+        x, got_rate = build.decode(out)
+        self.assertEqual((got_rate, x.shape), (rate, y.shape))
+        self.assertAlmostEqual(loudness.played(x, rate), loudness.VOICE, delta=0.3)
+        self.assertLessEqual(np.max(np.abs(x)), build.CODED_PEAK)
+
 
 @unittest.skipUnless(not music.build.missing_needs(music.NEEDS), "fluidsynth, oggenc or the "
                      "sound font is missing (tools/install-deps installs them)")
@@ -215,7 +231,6 @@ class Rendering(ScoreFolder):
         y, comments = music.render(path, tmp)
         self.assertEqual(y.shape, (music.loop_samples(score.load(path)), 2))
         self.assertEqual(comments["LOOPLENGTH"], y.shape[0])
-        self.assertLessEqual(np.max(np.abs(y)), music.PEAK + 1e-9)
 
         def join_step(a):
             return np.max(np.abs(a[0] - a[-1]))
@@ -229,11 +244,12 @@ class Rendering(ScoreFolder):
         raw = music.read_wav_float(os.path.join(tmp, "score.wav"))[:y.shape[0]]
         self.assertGreater(join_step(raw), 3 * own_steps(raw))
 
-        # the file the build makes: the loop's length, the join unmarked
+        # the file the build makes: the loop's length, at the music's level, the join unmarked
         out = os.path.join(self.dir, "held.ogg")
-        build.encode(y, comments, out, loop=music.jobs(self.dir, self.dir)[0].loop)
+        build.encode_at_level(music.jobs(self.dir, self.dir)[0], y, comments, out)
         x, rate = build.decode(out)
         self.assertEqual(x.shape, y.shape)
+        self.assertAlmostEqual(loudness.played(x, rate), loudness.MUSIC, delta=0.3)
         join, around = join_bends(x)
         self.assertLessEqual(join, around)
 

@@ -16,14 +16,16 @@ import wave
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass, field
 
-from . import ogg
+from . import loudness, ogg
 
 RATE = 44100
 QUALITY = 3  # oggenc -q: about 110 kbit/s for stereo
 CACHE_DAYS = 14  # cached files unused this long are removed
 RUN_ON = 4096  # frames of a loop's start encoded after its end, then trimmed off again
 LEAD = 128     # frames of a loop's end encoded before its start: what the opening packets give
-SHARED = ["build.py", "ogg.py"]  # the modules every kind renders through
+CODED_PEAK = 10 ** (-0.3 / 20)  # the most a decoded file may reach; the coder overshoots
+LEVEL_SLACK = 0.2  # LU a decoded file may miss its level by
+SHARED = ["build.py", "loudness.py", "ogg.py"]  # the modules every kind renders through
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -37,6 +39,7 @@ class Job:
     needs: list = field(default_factory=list)  # programs and files, checked before rendering
     rate: int = RATE
     loop: bool = False   # played over and over: its end is encoded leading into its start
+    level: float = None  # the loudness (LUFS, as played) it is brought to; None keeps it
 
 
 def digest(*parts):
@@ -160,14 +163,37 @@ def decode(path):
             return pcm.reshape(-1, w.getnchannels()) / 32768.0, w.getframerate()
 
 
+def encode_at_level(job, samples, comments, out):
+    """Encodes samples brought to the job's level, and decodes the file again to check it as
+    the game will play it: where the coder overshot the true peak past CODED_PEAK, the ceiling
+    comes down by the overshoot; where its noise moved the loudness, the level aimed at moves
+    the other way."""
+    import numpy as np
+    seed = int(job.key[:8], 16)
+    if job.level is None:
+        encode(samples, comments, out, seed=seed, rate=job.rate, loop=job.loop)
+        return
+    aim, ceiling = job.level, loudness.CEILING
+    for _ in range(6):
+        y = loudness.normalise(samples, job.rate, aim, ceiling, loop=job.loop)
+        encode(y, comments, out, seed=seed, rate=job.rate, loop=job.loop)
+        x = decode(out)[0]
+        peak, level = float(np.max(np.abs(x))), loudness.played(x, job.rate)
+        if peak <= CODED_PEAK and abs(level - job.level) <= LEVEL_SLACK:
+            return
+        if peak > CODED_PEAK:
+            ceiling = min(ceiling, CODED_PEAK * loudness.true_peak(y) / peak) * 0.99
+        aim += job.level - level
+    raise ValueError(f"decoded, the file peaks at {peak:.3f} and plays at {level:.1f} LUFS")
+
+
 def _run(job):
     """In a worker: renders and encodes one job; -> (name, error text or None)."""
     try:
         with tempfile.TemporaryDirectory(prefix=f"glimstar-{job.kind}-") as tmp:
             samples, comments = job.render(tmp)
             coded = os.path.join(tmp, "out.ogg")
-            encode(samples, comments, coded, seed=int(job.key[:8], 16), rate=job.rate,
-                   loop=job.loop)
+            encode_at_level(job, samples, comments, coded)
             cache = cache_dir()
             if cache:
                 try:
