@@ -417,7 +417,7 @@ struct Globals {
     GLIMSTAR_GLOBALS(GLIMSTAR_VAR_MEMBER)
 
     // Not a global of the game: the text tables the text scripts read, loaded on first use
-    // (game/texts/texts.hpp); not listed in each().
+    // (game/common/texts.hpp); not listed in each().
     std::shared_ptr<const TextTables> text_tables;
     // Likewise the subtitle lines (game/subtitles/lines.hpp).
     std::shared_ptr<const SubtitleLines> subtitle_lines;

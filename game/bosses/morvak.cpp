@@ -3,7 +3,7 @@
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
 #include "game/bosses/boss_weapons.hpp"
-#include "game/bosses/bosses.hpp"
+#include "game/common/bosses.hpp"
 
 namespace game {
 

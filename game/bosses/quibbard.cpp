@@ -2,7 +2,7 @@
 // its sight line, and six weapons that hurt it.
 #include "game/assets.hpp"
 #include "game/bosses/boss_weapons.hpp"
-#include "game/bosses/bosses.hpp"
+#include "game/common/bosses.hpp"
 
 namespace game {
 

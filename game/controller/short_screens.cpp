@@ -1,4 +1,4 @@
-#include "game/controller/short_screens.hpp"
+#include "game/common/short_screens.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
@@ -7,12 +7,12 @@
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
-#include "game/controller/view_cover.hpp"
-#include "game/cutscenes/cutscene.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/verbs.hpp"
+#include "game/common/view_cover.hpp"
 #include "game/globals.hpp"
-#include "game/input/verbs.hpp"
-#include "game/menus/menus.hpp"
-#include "game/texts/fonts.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/cutscenes/intro_ending.hpp"
+#include "game/common/intro_ending.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
@@ -6,14 +6,14 @@
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/voices.hpp"
-#include "game/input/obj_controls.hpp"
-#include "game/input/verbs.hpp"
-#include "game/saves/settings_keys.hpp"
-#include "game/subtitles/subtitles.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/obj_controls.hpp"
+#include "game/common/settings_keys.hpp"
+#include "game/common/subtitles.hpp"
+#include "game/common/verbs.hpp"
+#include "game/common/voices.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
-#include "game/controller/cutscene_fades.hpp"
+#include "game/common/cutscene_fades.hpp"
 #include "game/globals.hpp"
 
 namespace game {

@@ -1,8 +1,8 @@
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/bosses/bosses.hpp"
+#include "game/common/bosses.hpp"
 #include "game/globals.hpp"
 
 namespace game {

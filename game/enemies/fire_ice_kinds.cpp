@@ -1,7 +1,7 @@
 // The fire kinds, which only the snowball kills, and the frostbrutes, which only the firestone
 // kills: a walker, a walking thrower and two guards. Sprites by number: walking or standing,
 // the attack pose, the throw pose.
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 

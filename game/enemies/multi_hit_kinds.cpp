@@ -1,7 +1,7 @@
 // The walkers that take several blows: the eyecrawler and the ironhulk four, the squidlet two,
 // which also stops to throw rocks in pairs. Sprites by number: walking, the attack pose, the
 // throw pose.
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 

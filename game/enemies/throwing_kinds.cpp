@@ -1,7 +1,7 @@
 // The throwers: walkers that stop to throw at a hero in front of them, and the guards that
 // keep their post and throw every 240 frames. Sprites by number: walking or standing, the
 // attack pose, the throw pose.
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 

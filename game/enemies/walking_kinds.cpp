@@ -1,6 +1,6 @@
 // The plain walking kinds: each walks, turns at walls and markers, hurts by touch and dies at
 // one blow, leaving its drop. Sprites by number: walking, then the attack pose.
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 

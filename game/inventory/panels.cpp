@@ -5,8 +5,8 @@
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
+#include "game/common/pouch.hpp"
 #include "game/globals.hpp"
-#include "game/inventory/pouch.hpp"
 
 #include <span>
 

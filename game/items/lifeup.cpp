@@ -1,4 +1,4 @@
-#include "game/items/lifeup.hpp"
+#include "game/common/lifeup.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"

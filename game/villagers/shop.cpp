@@ -7,12 +7,12 @@
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/hero/sword.hpp"
-#include "game/texts/fonts.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/locked_message.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/villagers/bounce.hpp"
 #include "game/villagers/talk.hpp"
-#include "game/world/locked_message.hpp"
 
 #include <array>
 

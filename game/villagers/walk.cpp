@@ -3,7 +3,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "game/assets.hpp"
-#include "game/world/terrain.hpp"
+#include "game/common/terrain.hpp"
 
 #include <algorithm>
 #include <stdexcept>

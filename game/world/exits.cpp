@@ -5,11 +5,11 @@
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
-#include "game/controller/fade.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/player.hpp"
 #include "game/objects.hpp"
-#include "game/world/island_tables.hpp"
 
 #include <algorithm>
 

@@ -26,7 +26,7 @@ def render():
         else:
             out.append(("", line))
     w("// The fixed points of the island that the rooms must serve, besides the game's own rows")
-    w("// (game/world/island_tables.hpp): where the raft doors put the hero, what the waves and the")
+    w("// (game/common/island_tables.hpp): where the raft doors put the hero, what the waves and the")
     w("// game create where, the map points, and the numbers the game's code names. Written by")
     w("// tools/make_rooms.py from tools/island/tables.py, the source of the game's rows too.")
     w("#pragma once")
@@ -194,7 +194,7 @@ def render():
 
 # ---- the game's rows --------------------------------------------------------------------------
 
-GAME_HEADER = "game/world/island_tables.hpp"
+GAME_HEADER = "game/common/island_tables.hpp"
 
 
 SPRITE_TABLE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
@@ -240,13 +240,7 @@ def render_game():
     w("#pragma once")
     w("")
     w('#include "game/assets.hpp"')
-    w('#include "game/world/autodoors.hpp"')
-    w('#include "game/world/creation_codes.hpp"')
-    w('#include "game/world/doors.hpp"')
-    w('#include "game/world/exits.hpp"')
-    w('#include "game/world/faces.hpp"')
-    w('#include "game/world/keys.hpp"')
-    w('#include "game/world/rafts.hpp"')
+    w('#include "game/common/island.hpp"')
     w("")
     w("namespace game::island {")
     w("")

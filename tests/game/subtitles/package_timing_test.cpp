@@ -1,9 +1,9 @@
 // The package's own lines played through the subtitle object, frame by frame: each language's
 // line shows from its cue frame to the next cue, the French ones at frames of their own, a blank
 // cue clears the line, and the last line stands until the scene ends on its last frame.
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
+#include "game/common/subtitles.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/subtitles/subtitles.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 #include <string>

@@ -6,12 +6,12 @@
 #include "engine/gfx/draw_log.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/input/verbs.hpp"
-#include "game/items/lifeup.hpp"
-#include "game/texts/texts.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/lifeup.hpp"
+#include "game/common/story_scenes.hpp"
+#include "game/common/texts.hpp"
+#include "game/common/verbs.hpp"
 #include "game/villagers/shop.hpp"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "tests/game/world/world_fixture.hpp"
 
 #include "game/assets.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/player.hpp"
 #include "game/world/keys.hpp"
 
 namespace worldtest {

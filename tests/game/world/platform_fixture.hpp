@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/assets.hpp"
-#include "game/world/platforms.hpp"
+#include "game/common/platforms.hpp"
 #include "game/world/rafts.hpp"
 #include "tests/game/world/world_fixture.hpp"
 

@@ -3,7 +3,7 @@
 #include "tests/game/world/platform_fixture.hpp"
 
 #include "engine/core/numbers.hpp"
-#include "game/hero/player.hpp"
+#include "game/common/player.hpp"
 
 #include <algorithm>
 #include <cmath>
