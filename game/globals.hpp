@@ -5,7 +5,6 @@
 #pragma once
 
 #include "engine/core/value.hpp"
-#include "game/assets.hpp"
 #include "game/vars.hpp"
 
 #include <memory>
@@ -396,8 +395,8 @@ class SubtitleLines;
 
 // ---- cutscenes: the opening title's language pictures, the vibration request -----------------
 #define GLIMSTAR_GLOBALS_CUTSCENES(X)                                                              \
-    X(double, anim_opening_c, spr_title_c_en)                                                      \
-    X(double, anim_opening_d, spr_title_d_en) /* sprites of the title's last two pictures */       \
+    X(double, anim_opening_c)                                                                      \
+    X(double, anim_opening_d) /* sprites of the title's last two pictures, set by its Create */    \
     X(bool, rumble, false)
 
 #define GLIMSTAR_GLOBALS(X)                                                                        \

@@ -4,7 +4,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/hero_boxes.hpp"
 #include "game/common/sparks.hpp"
 

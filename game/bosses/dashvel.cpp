@@ -1,7 +1,7 @@
 // The dashvel pair, the boss frame unchanged, and the fortress trap that brings in the first.
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/bosses/boss_weapons.hpp"
 #include "game/common/bosses.hpp"
 #include "game/common/hero_weapons.hpp"

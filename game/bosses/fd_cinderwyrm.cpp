@@ -3,7 +3,7 @@
 // flight glance off, and the rest pass through.
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/bosses.hpp"
 #include "game/common/weapon_tables.hpp"
 

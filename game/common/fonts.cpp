@@ -3,6 +3,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/globals.hpp"
 
 namespace game {

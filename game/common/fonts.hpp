@@ -1,4 +1,3 @@
-#include "game/assets.hpp"
 // The two fonts of the game and the outlined text that draws its long texts.
 #pragma once
 

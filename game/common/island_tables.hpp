@@ -4,7 +4,7 @@
 // test fails while this file and the tables differ).
 #pragma once
 
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/island.hpp"
 
 namespace game::island {

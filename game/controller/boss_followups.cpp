@@ -4,7 +4,7 @@
 #include "game/controller/boss_followups.hpp"
 
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/bosses.hpp"
 #include "game/common/controller.hpp"
 #include "game/common/fade.hpp"

@@ -4,7 +4,7 @@
 #include "engine/input/input.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/items.hpp"
 #include "game/common/settings_keys.hpp"
 #include "game/globals.hpp"

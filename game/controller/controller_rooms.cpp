@@ -3,7 +3,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/cutscene.hpp"
 #include "game/common/fade.hpp"
 #include "game/common/island_tables.hpp"

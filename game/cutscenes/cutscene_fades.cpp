@@ -4,7 +4,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/intro_ending.hpp"
 #include "game/common/view_cover.hpp"
 #include "game/cutscenes/credits.hpp"

@@ -5,7 +5,7 @@
 #include "engine/gfx/display.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/controller.hpp"
 #include "game/common/cutscene_fades.hpp"
 #include "game/common/fade.hpp"

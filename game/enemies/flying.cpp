@@ -2,7 +2,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/enemy_kinds.hpp"
 #include "game/common/enemy_kit.hpp"
 #include "game/common/fade.hpp"

@@ -4,7 +4,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
 #include "game/common/items.hpp"
 #include "game/globals.hpp"
 

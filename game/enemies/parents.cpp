@@ -1,6 +1,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/mover.hpp"
 #include "game/common/terrain.hpp"

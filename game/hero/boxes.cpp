@@ -3,7 +3,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/items.hpp"
 #include "game/common/player.hpp"
 #include "game/common/terrain.hpp"

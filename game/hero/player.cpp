@@ -2,7 +2,7 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/controller.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/fade.hpp"

@@ -2,7 +2,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/dark_room.hpp"
 #include "game/common/doors.hpp"
 #include "game/common/fade.hpp"

@@ -7,7 +7,7 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/bosses.hpp"
 #include "game/common/collect_pause.hpp"
 #include "game/common/controller.hpp"

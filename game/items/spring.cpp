@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/hero_weapons.hpp"
 #include "game/common/player.hpp"
 #include "game/globals.hpp"

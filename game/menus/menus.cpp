@@ -3,7 +3,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/cutscene_fades.hpp"
 #include "game/common/map_cursor.hpp"
 #include "game/common/short_screens.hpp"

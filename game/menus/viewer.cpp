@@ -7,7 +7,7 @@
 #include "engine/input/codes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/controller.hpp"
 #include "game/common/cutscene_fades.hpp"
 #include "game/common/fade.hpp"

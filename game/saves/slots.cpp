@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/io/ini.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/island_tables.hpp"
 #include "game/common/items.hpp"
 #include "game/common/settings_keys.hpp"

@@ -1,7 +1,7 @@
 // The room the game ends in: the princess, whom the sword glances off, and her gong, which ends
 // the game.
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/enemy_kit.hpp"
 #include "game/common/hero_weapons.hpp"
 #include "game/common/intro_ending.hpp"

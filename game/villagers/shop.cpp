@@ -6,7 +6,7 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/fonts.hpp"
 #include "game/common/hero_weapons.hpp"
 #include "game/common/locked_message.hpp"

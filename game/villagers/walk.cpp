@@ -2,7 +2,7 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/terrain.hpp"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/cutscene.hpp"
 #include "game/common/mover.hpp"
 #include "game/common/story_scenes.hpp"

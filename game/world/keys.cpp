@@ -4,7 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/hero_boxes.hpp"
 #include "game/common/hero_weapons.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/fade.hpp"
 #include "game/common/hero_boxes.hpp"
 #include "game/common/island_tables.hpp"

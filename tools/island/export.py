@@ -202,7 +202,7 @@ SPRITE_TABLE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
 
 
 def sprite_names():
-    """The package's sprite names by number, as game/assets.hpp names them."""
+    """The package's sprite names by number, as game/assets/sprites.hpp names them."""
     names = {}
     with open(SPRITE_TABLE, encoding="utf-8") as f:
         for line in f:
@@ -239,7 +239,7 @@ def render_game():
     w("// this file and the tables differ).")
     w("#pragma once")
     w("")
-    w('#include "game/assets.hpp"')
+    w('#include "game/assets/sprites.hpp"')
     w('#include "game/common/island.hpp"')
     w("")
     w("namespace game::island {")

@@ -1,6 +1,6 @@
 // The controller's first duties of every frame: hearts, display mode and view corner, sound and
 // focus, the holds on the new hero, the world-map refill, the bell timer and the map upkeep.
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/cutscene.hpp"
 #include "game/common/cutscene_fades.hpp"
 #include "game/common/fade.hpp"

@@ -3,7 +3,8 @@
 // the whole digit in the game's own font.
 #include "engine/core/log.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/dark_room.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/fade.hpp"

@@ -6,7 +6,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/draw_log.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/enemy_kinds.hpp"
 #include "game/common/fade.hpp"

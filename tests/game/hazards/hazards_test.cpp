@@ -1,6 +1,7 @@
 // The hazards: each one's speeds, the rising fires' climb, drift and mirror, what a touch of the
 // hero's body or shield does, and how each ends.
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/hero_boxes.hpp"
 #include "game/common/player.hpp"
 #include "game/common/sparks.hpp"

@@ -1,5 +1,4 @@
 // The contact box, the shield box, the climbing figure and the sparks.
-#include "game/assets.hpp"
 #include "game/common/hero_boxes.hpp"
 #include "game/common/items.hpp"
 #include "game/common/sparks.hpp"

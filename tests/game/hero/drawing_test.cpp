@@ -1,5 +1,4 @@
 // The hero's figure by state and character, its facing, and the hearts display.
-#include "game/assets.hpp"
 #include "game/common/controller.hpp"
 #include "game/common/fade.hpp"
 #include "game/common/terrain.hpp"

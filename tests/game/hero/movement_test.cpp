@@ -1,5 +1,4 @@
 // The movement scripts and the pixel-step mover, on small shapes built in code.
-#include "game/assets.hpp"
 #include "game/common/mover.hpp"
 #include "game/common/platforms.hpp"
 #include "game/common/terrain.hpp"

@@ -1,6 +1,6 @@
 // The sword shot: when the hero fires it, where it starts, how it flies, what stops it, and the
 // power-glove box.
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/hero_weapons.hpp"
 #include "game/common/items.hpp"

@@ -1,7 +1,7 @@
 #include "tests/game/hero/sword_fixture.hpp"
 
 #include "engine/audio/sound_table.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/hero_weapons.hpp"
 #include "game/common/items.hpp"

@@ -1,4 +1,4 @@
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/dark_room.hpp"
 #include "game/common/doors.hpp"
 #include "game/common/fade.hpp"

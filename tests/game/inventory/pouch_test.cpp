@@ -1,4 +1,5 @@
 #include "engine/input/input_controller.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/dark_room.hpp"
 #include "game/common/terrain.hpp"
 #include "game/common/verbs.hpp"

@@ -1,6 +1,7 @@
 // The bomb: its arc, the walls it turns at, the floors it lands on, the fuse, what sets it off
 // or removes it, and the blast with its spark and pieces.
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/cutscene.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/items.hpp"

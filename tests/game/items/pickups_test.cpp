@@ -1,6 +1,6 @@
 // Money and ammunition: the rest before they can be collected, the collector of each mode, the
 // values and caps, the flashing and the end.
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/controller.hpp"
 #include "game/common/cutscene.hpp"
 #include "game/common/hero_boxes.hpp"

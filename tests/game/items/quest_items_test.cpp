@@ -3,7 +3,7 @@
 // hang, fall and extra heart; two items struck in one frame.
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/bosses.hpp"
 #include "game/common/collect_pause.hpp"
 #include "game/common/enemies.hpp"

@@ -1,5 +1,6 @@
 // The climbing rope: unrolling and rolling back when nothing catches it, the catch on an anchor
 // with the one rope it takes, the rise while the hero climbs, and its ends.
+#include "game/assets/sprites.hpp"
 #include "game/common/hero_boxes.hpp"
 #include "game/common/items.hpp"
 #include "game/common/terrain.hpp"

@@ -2,7 +2,7 @@
 // walker that only the snowball kills, whose drop the hero takes, and that glances the firestone
 // off; the cinderwyrm flyer, which glances it off too and falls to the snowball, and a plain
 // flyer that glances the snowball off; a boulder that a bomb in flight breaks and sets off.
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/enemy_kinds.hpp"
 #include "game/common/items.hpp"

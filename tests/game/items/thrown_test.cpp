@@ -1,6 +1,7 @@
 // The thrown weapons: the arcs of the snowball and the book, the firestone's fan, the ammunition
 // taken once, and what each shot's contact tests do to it.
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/items.hpp"
 #include "game/common/obstacles.hpp"

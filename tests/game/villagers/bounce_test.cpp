@@ -4,7 +4,8 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/items.hpp"
 #include "game/common/sparks.hpp"
 #include "game/villagers/shop.hpp"

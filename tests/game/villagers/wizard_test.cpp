@@ -3,7 +3,7 @@
 #include "tests/game/villagers/villager_fixture.hpp"
 
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/cutscene.hpp"
 #include "game/common/items.hpp"
 #include "game/common/sparks.hpp"

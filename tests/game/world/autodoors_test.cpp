@@ -2,6 +2,7 @@
 // test that holds it off, and autodoor_trigger's two rules.
 #include "tests/game/world/platform_fixture.hpp"
 
+#include "game/assets/rooms.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/player.hpp"
 #include "game/world/autodoors.hpp"

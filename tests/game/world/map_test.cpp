@@ -3,7 +3,8 @@
 #include "tests/game/world/world_fixture.hpp"
 
 #include "engine/gfx/display.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/controller.hpp"
 #include "game/common/faces.hpp"
 #include "game/common/fade.hpp"

@@ -3,7 +3,8 @@
 #include "tests/game/world/world_fixture.hpp"
 
 #include "engine/core/numbers.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/common/items.hpp"
 #include "game/common/obstacles.hpp"
 #include "game/common/player.hpp"

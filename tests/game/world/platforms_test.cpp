@@ -3,6 +3,7 @@
 #include "tests/game/world/platform_fixture.hpp"
 
 #include "engine/core/numbers.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/player.hpp"
 
 #include <algorithm>

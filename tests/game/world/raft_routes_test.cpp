@@ -2,6 +2,7 @@
 // makes where the room's own hero would meet it, and stays aboard until it rests on the far
 // dock (or until the falls' door takes it to the next area).
 #include "engine/world/world.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/common/fade.hpp"
 #include "game/common/player.hpp"
 #include "game/common/terrain.hpp"

@@ -2,6 +2,7 @@
 // mirrored directions, the falls' hold and the spawners that make each room's raft.
 #include "tests/game/world/platform_fixture.hpp"
 
+#include "game/assets/rooms.hpp"
 #include "game/common/fade.hpp"
 #include "game/common/player.hpp"
 #include "game/world/autodoors.hpp"
