@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes data/rooms/ (the legend and one file per room: 4, 5, 6 to 76 and 79) and the headers
-made from the same tables: the game's rows (game/world/island_tables.hpp), the room waves
+made from the same tables: the game's rows (game/common/island_tables.hpp), the room waves
 (game/enemies/wave_table.hpp) and the points the data checker tests the rooms against
 (tests/data/island_points.hpp); tools/island/paths.py names them.
 

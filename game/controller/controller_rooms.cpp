@@ -1,15 +1,15 @@
 // The controller's music and rooms: each room's music and whether its view may be wide.
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/music.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/music.hpp"
 #include "game/globals.hpp"
-#include "game/menus/menus.hpp"
-#include "game/world/island_tables.hpp"
 
 #include <algorithm>
 

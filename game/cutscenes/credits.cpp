@@ -4,14 +4,16 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
-#include "game/controller/short_screens.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/obj_controls.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/obj_controls.hpp"
-#include "game/input/verbs.hpp"
 
 namespace game {
 

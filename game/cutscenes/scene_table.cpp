@@ -1,10 +1,10 @@
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/bosses/bosses.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/bosses.hpp"
 #include "game/globals.hpp"
-#include "game/items/amounts.hpp"
 
 namespace game {
 

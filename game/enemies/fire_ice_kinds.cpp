@@ -1,8 +1,8 @@
 // The fire kinds, which only the snowball kills, and the frostbrutes, which only the firestone
 // kills: a walker, a walking thrower and two guards. Sprites: walking or standing,
 // the attack pose, the throw pose.
-#include "game/assets.hpp"
-#include "game/enemies/kinds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // The walkers that take several blows: the eyecrawler and the ironhulk four, the squidlet two,
 // which also stops to throw rocks in pairs. Sprites: walking, the attack pose, the
 // throw pose.
-#include "game/assets.hpp"
-#include "game/enemies/kinds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 

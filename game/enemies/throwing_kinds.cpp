@@ -1,8 +1,8 @@
 // The throwers: walkers that stop to throw at a hero in front of them, and the guards that
 // keep their post and throw every 240 frames. Sprites: walking or standing, the
 // attack pose, the throw pose.
-#include "game/assets.hpp"
-#include "game/enemies/kinds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The plain walking kinds: each walks, turns at walls and markers, hurts by touch and dies at
 // one blow, leaving its drop. Sprites: walking, then the attack pose.
-#include "game/assets.hpp"
-#include "game/enemies/kinds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 

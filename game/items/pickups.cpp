@@ -1,13 +1,14 @@
-#include "game/items/pickups.hpp"
+#include "game/common/pickups.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/amounts.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
 
 #include <algorithm>
 

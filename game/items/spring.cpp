@@ -1,12 +1,12 @@
-#include "game/items/spring.hpp"
+#include "game/common/spring.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/player.hpp"
 #include "game/globals.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/amounts.hpp"
 
 namespace game {
 

@@ -4,14 +4,15 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/short_screens.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/verbs.hpp"
-#include "game/items/amounts.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/map_cursor.hpp"
 
 #include <algorithm>
 #include <string>

@@ -7,12 +7,13 @@
 #include "engine/input/codes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/scene_table.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/player.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/globals.hpp"
-#include "game/hero/player.hpp"
 #include "game/menus/menu_items.hpp"
 
 namespace game {

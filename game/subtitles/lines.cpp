@@ -3,7 +3,7 @@
 #include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
 #include "engine/io/files.hpp"
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/globals.hpp"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "game/texts/texts.hpp"
+#include "game/common/texts.hpp"
 
 #include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/io/files.hpp"
-#include "game/cutscenes/worldnames.hpp"
-#include "game/texts/hints.hpp"
+#include "game/common/hints.hpp"
+#include "game/common/worldnames.hpp"
 
 #include <filesystem>
 #include <memory>

@@ -6,14 +6,14 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/amounts.hpp"
-#include "game/texts/fonts.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/locked_message.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/villagers/bounce.hpp"
 #include "game/villagers/talk.hpp"
-#include "game/world/locked_message.hpp"
 
 #include <array>
 

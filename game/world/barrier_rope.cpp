@@ -1,11 +1,11 @@
 #include "game/world/barrier_rope.hpp"
 
 #include "engine/world/world.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/player.hpp"
 #include "game/globals.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/amounts.hpp"
 
 namespace game {
 

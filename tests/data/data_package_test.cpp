@@ -4,11 +4,11 @@
 #include "tests/data/package_check.hpp"
 #include "tests/data/reach.hpp"
 
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/island_tables.hpp"
 #include "game/enemies/wave_table.hpp"
 #include "game/objects.hpp"
 #include "game/villagers/walk.hpp"
-#include "game/world/island_tables.hpp"
 
 #include <gtest/gtest.h>
 

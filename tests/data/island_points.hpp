@@ -1,5 +1,5 @@
 // The fixed points of the island that the rooms must serve, besides the game's own rows
-// (game/world/island_tables.hpp): where the raft doors put the hero, what the waves and the
+// (game/common/island_tables.hpp): where the raft doors put the hero, what the waves and the
 // game create where, the map points, and the numbers the game's code names. Written by
 // tools/make_rooms.py from tools/island/tables.py, the source of the game's rows too.
 #pragma once

@@ -1,5 +1,5 @@
 // The music loops the build renders: one for every stream the game opens, each fit to loop.
-#include "game/cutscenes/music.hpp"
+#include "game/common/music.hpp"
 
 #include "tests/data/ogg_file.hpp"
 

@@ -4,13 +4,13 @@
 #include "engine/gfx/png_io.hpp"
 #include "engine/world/contact.hpp"
 #include "engine/world/fields.hpp"
+#include "game/common/doors.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/island_tables.hpp"
 #include "game/hazards/hazards.hpp"
 #include "game/hazards/spawners.hpp"
 #include "game/objects.hpp"
-#include "game/world/doors.hpp"
 #include "game/world/exits.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/island_tables.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -1223,7 +1223,7 @@ Faults check_game_map_points(std::span<const MapPoint> points) {
         const bool known = std::any_of(points.begin(), points.end(),
                                        [&](const MapPoint& m) { return m.x == x && m.y == y; });
         if (!known)
-            out.push_back("game/world/island_tables.hpp:1: " + std::string(by) +
+            out.push_back("game/common/island_tables.hpp:1: " + std::string(by) +
                           " puts the map cursor at " + point(x, y) +
                           ", no map point of the island");
     };

@@ -7,7 +7,7 @@
 #include "engine/world/instance.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/room.hpp"
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemy_kinds.hpp"
 #include "game/enemies/waves.hpp"
 #include "game/world/rafts.hpp"
 #include "tests/data/island_points.hpp"

@@ -3,9 +3,9 @@
 // region of three rooms whose key lies behind a wall that nothing breaks.
 #include "tests/data/progression.hpp"
 
+#include "game/common/villagers.hpp"
 #include "game/enemies/wave_table.hpp"
 #include "game/villagers/shop.hpp"
-#include "game/villagers/villagers.hpp"
 
 #include <gtest/gtest.h>
 

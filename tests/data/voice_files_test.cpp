@@ -4,10 +4,10 @@
 #include "engine/audio/audio.hpp"
 #include "engine/audio/sound_table.hpp"
 #include "engine/core/log.hpp"
-#include "game/cutscenes/scene_table.hpp"
-#include "game/cutscenes/voices.hpp"
+#include "game/common/scene_table.hpp"
+#include "game/common/subtitles.hpp"
+#include "game/common/voices.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/subtitles/subtitles.hpp"
 #include "tests/data/ogg_file.hpp"
 #include "tests/support/game_fixture.hpp"
 

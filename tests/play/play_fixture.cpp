@@ -3,10 +3,10 @@
 #include "app/input_script.hpp"
 #include "app/sim_options.hpp"
 #include "engine/world/fields.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/map_cursor.hpp"
 #include "game/game.hpp"
 #include "game/objects.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/map_cursor.hpp"
 
 #include <algorithm>
 #include <array>

@@ -191,7 +191,7 @@ def render():
 # ---- the game's rows --------------------------------------------------------------------------
 
 def sprite_names():
-    """The package's sprite names by number, as game/assets.hpp names them."""
+    """The package's sprite names by number, as game/assets/sprites.hpp names them."""
     names = {}
     with open(paths.path(paths.SPRITE_TABLE), encoding="utf-8") as f:
         for line in f:
@@ -228,14 +228,8 @@ def render_game():
     w("// this file and the tables differ).")
     w("#pragma once")
     w("")
-    w('#include "game/assets.hpp"')
-    w('#include "game/world/autodoors.hpp"')
-    w('#include "game/world/creation_codes.hpp"')
-    w('#include "game/world/doors.hpp"')
-    w('#include "game/world/exits.hpp"')
-    w('#include "game/world/faces.hpp"')
-    w('#include "game/world/keys.hpp"')
-    w('#include "game/world/rafts.hpp"')
+    w('#include "game/assets/sprites.hpp"')
+    w('#include "game/common/island.hpp"')
     w("")
     w("namespace game::island {")
     w("")

@@ -2,7 +2,7 @@
 generators keep no list of their own: the object table (game/objects.cpp) says which objects are
 ground kinds, flyers or flyer spawners, and a ground kind's family; a ground kind's row
 (game/enemies/*.cpp) gives its start speed, its projectile and its behaviour, and the behaviours
-(game/enemies/kinds.hpp) say which of them stand; the hazard tables (game/hazards/) what each
+(game/common/enemy_kinds.hpp) say which of them stand; the hazard tables (game/hazards/) what each
 hazard spawner releases and how fast it falls or slides.
 
 A kind with no start speed stands where it is placed; of those, a standing behaviour keeps its

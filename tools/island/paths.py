@@ -7,7 +7,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 
 # written by tools/make_rooms.py
 ROOMS_DIR = "data/rooms"
-GAME_HEADER = "game/world/island_tables.hpp"    # the game's island rows
+GAME_HEADER = "game/common/island_tables.hpp"   # the game's island rows
 WAVES_HEADER = "game/enemies/wave_table.hpp"    # the room waves
 POINTS_HEADER = "tests/data/island_points.hpp"  # the points the data checker holds the rooms to
 
@@ -15,7 +15,7 @@ POINTS_HEADER = "tests/data/island_points.hpp"  # the points the data checker ho
 SPRITE_TABLE = "data/sprites/sprites.txt"
 OBJECT_TABLE = "game/objects.cpp"
 ENEMY_SOURCES = "game/enemies"                  # the kinds' rows, one table a family
-GROUND_BEHAVIOURS = "game/enemies/kinds.hpp"
+GROUND_BEHAVIOURS = "game/common/enemy_kinds.hpp"
 HAZARDS = "game/hazards/hazards.cpp"            # the hazards' speeds
 HAZARD_SPAWNERS = "game/hazards/spawners.cpp"   # the hazards each spawner releases
 

@@ -439,7 +439,7 @@ WAVE_RULES = [
 WAVE_ONLY_IF_NONE = {("enemy_spawn_qfish_2", "obj_autodoor_area_2_to_area_1")}
 
 # ---- What the game's code does at these places (tools/island/export.py writes them into
-# game/world/island_tables.hpp, the rows the game runs on) ------------------------------------
+# game/common/island_tables.hpp, the rows the game runs on) ------------------------------------
 
 # What a door does besides the room change (its place in the door step is the game's).
 DOOR_EFFECTS = {

@@ -2,12 +2,12 @@
 // voice and picture, holds without the focus and ends on the jump verb; its story effect happens
 // in its own room only; the end actions of the trap and of the fisherman's first scene.
 #include "engine/core/numbers.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/cutscenes/scene_table.hpp"
-#include "game/cutscenes/story_scenes.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/scene_table.hpp"
+#include "game/common/story_scenes.hpp"
+#include "game/common/subtitles.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/subtitles/subtitles.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 #include <functional>

@@ -1,12 +1,13 @@
 // The bomb: its arc, the walls it turns at, the floors it lands on, the fuse, what sets it off
 // or removes it, and the blast with its spark and pieces.
-#include "game/assets.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
-#include "game/world/obstacles.hpp"
-#include "game/world/terrain.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/items.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 #include <vector>

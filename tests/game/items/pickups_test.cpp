@@ -1,11 +1,11 @@
 // Money and ammunition: the rest before they can be collected, the collector of each mode, the
 // values and caps, the flashing and the end.
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 namespace itemtest {

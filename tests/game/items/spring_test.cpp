@@ -1,8 +1,8 @@
 // The water of life: a strike fills the health and the canteen, then the spring rests for 60
 // frames; a touch does nothing.
-#include "game/assets.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 namespace itemtest {

@@ -3,17 +3,18 @@
 // its wrap and the start of an entry with its lock; the back entry and the list's own back key;
 // the credits entry.
 #include "engine/input/codes.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
-#include "game/controller/short_screens.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/player.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/cutscenes/credits.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/cutscenes/viewer_trigger.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/player.hpp"
 #include "game/menus/menu_items.hpp"
 #include "game/menus/viewer.hpp"
+#include "game/menus/viewer_trigger.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 namespace {

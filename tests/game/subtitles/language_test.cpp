@@ -2,7 +2,7 @@
 // that breaks one is caught at the cue that breaks it.
 #include "engine/gfx/text.hpp"
 #include "engine/io/files.hpp"
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/subtitles/lines.hpp"
 #include "tests/game/subtitles/language_rules.hpp"
 

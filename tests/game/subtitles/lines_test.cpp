@@ -1,6 +1,6 @@
 // The subtitle line files: what a cue line holds byte for byte, the faults of a broken line,
 // the scene table's rules, and the data package's files.
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/subtitles/lines.hpp"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // line shows from its cue frame to the next cue, the French ones at frames of their own, a blank
 // cue clears the line, and the last line stands from the timeline's last frame until the scene
 // ends with its picture.
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
+#include "game/common/subtitles.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/subtitles/subtitles.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 #include <algorithm>

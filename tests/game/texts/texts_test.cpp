@@ -2,9 +2,9 @@
 // every character in the font that draws it.
 #include "engine/core/log.hpp"
 #include "engine/gfx/text.hpp"
-#include "game/cutscenes/worldnames.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/texts/texts.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/texts.hpp"
+#include "game/common/worldnames.hpp"
 #include "tests/support/fixture.hpp"
 #include "tests/support/game_fixture.hpp"
 

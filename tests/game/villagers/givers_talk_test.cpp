@@ -1,10 +1,10 @@
 // What the fairies, the crone, Ilvane and the gong open when struck, what their conversations
 // grant in their rooms, and the hearts, the money and the ending that follow.
-#include "game/controller/collect_pause.hpp"
-#include "game/cutscenes/intro_ending.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/items/lifeup.hpp"
-#include "game/items/pickups.hpp"
+#include "game/common/collect_pause.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/lifeup.hpp"
+#include "game/common/pickups.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/villagers/givers.hpp"
 #include "tests/game/villagers/villager_rig.hpp"
 

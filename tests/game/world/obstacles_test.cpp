@@ -3,14 +3,15 @@
 #include "tests/game/world/world_fixture.hpp"
 
 #include "engine/core/numbers.hpp"
-#include "game/assets.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/items.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/player.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
 #include "game/saves/slots.hpp"
 #include "game/world/barrier_rope.hpp"
-#include "game/world/obstacles.hpp"
-#include "game/world/terrain.hpp"
 
 #include <algorithm>
 #include <string>

@@ -27,6 +27,7 @@ class GameTree(unittest.TestCase):
                     paths.HAZARD_SPAWNERS):
             os.makedirs(os.path.dirname(os.path.join(self.dir, rel)), exist_ok=True)
             shutil.copy(os.path.join(ROOT, rel), os.path.join(self.dir, rel))
+        os.makedirs(os.path.join(self.dir, paths.ENEMY_SOURCES), exist_ok=True)
         for name in os.listdir(os.path.join(ROOT, paths.ENEMY_SOURCES)):
             if name.endswith(".cpp"):
                 shutil.copy(os.path.join(ROOT, paths.ENEMY_SOURCES, name),
