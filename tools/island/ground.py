@@ -2,10 +2,11 @@
 river, the chasm, the ledges, ladders and cellar, and the open sky kept for the flyers under its
 ceiling and scattered ledges."""
 
+from . import kinds
 from . import rivers
 from . import tables
 from .builder import Anchor, HEADROOM, Listed, Room, TILE
-from .geometry import SCREEN_H, SCREEN_W, WIDE_W, ceil_to
+from .geometry import FLYER_BOX, HERO_BOX, SCREEN_H, SCREEN_W, WIDE_W, ceil_to
 from .regions import style_for
 
 SKY_ABOVE_GROUND = 144  # a flyer starts this high over the ground, diving at the hero's height
@@ -38,11 +39,15 @@ def size_room(area):
     style = style_for(area.number, area.region, indoors=bool(rec.look))
     if river:
         style = rivers.river_style(style, river)
+    if rec.level_air:
+        style.bumps = False
     area.style = style
     area.room = room = Room(width, height, style)
     if river:
         area.anchors.extend(rivers.bank_anchors(river, width))
         room.ledge_above = river.bank
+    elif rec.level_air:
+        room.ledge_above = max(a.floor for a in area.anchors if a.kind in ("door", "arrival"))
     area.arena = boss_arena(rec.boss, width, height, style, area.anchors)
 
 
@@ -55,8 +60,11 @@ def lay_ground(area):
             for x in {a.x, area.door_points[a.tag][0]}:
                 c0, c1 = room.col_range(x, 16)
                 room.reserved.update(range(c0, c1 + 1))
+                for c in range(c0, c1 + 1):
+                    room.door_floors.setdefault(c, set()).add(a.floor)
     _ground, ledges = room.lay_ground(
-        [a for a in anchors if not (river and rivers.in_water(river, a))], area.flyer_points)
+        [a for a in anchors if not (river and rivers.in_water(river, a))], area.flyer_points,
+        flyers_level(area))
     if river:
         rivers.lay_river(room, river, anchors)
     if area.record.crossing:
@@ -67,6 +75,33 @@ def lay_ground(area):
     room.lay_cliff_ladders()
     if area.record.cellar:
         area.cellar = carve_cellar(room, anchors, area.record.cellar[0], area.notes)
+
+
+def flyer_reach():
+    """How far either side of a hero a flyer level with him flies: past his box by the game's
+    turn gap, its own box beyond."""
+    return (kinds.turn_gap() + (HERO_BOX[2] - HERO_BOX[0] + 1) // 2 +
+            FLYER_BOX[2] - FLYER_BOX[0] + 1)
+
+
+def flyers_level(area):
+    """Where the flyers of a room whose record asks it, level with a hero where he arrives, fly
+    to and fro: (x0, x1, the floor he stands on) for each arrival, where nothing may rise into
+    their way."""
+    if not area.record.flyers_level:
+        return []
+    reach = flyer_reach()
+    return [(a.x - reach, a.x + reach, a.floor) for a in area.anchors
+            if a.kind in ("door", "arrival")]
+
+
+def lay_curbs(area):
+    """The arena's curbs: a tile of solid ground on its floor, topped as the ground is."""
+    room, arena = area.room, area.arena
+    for dx in area.record.arena_curbs:
+        c, r = (arena.cols[0] * TILE + dx) // TILE, arena.floor // TILE
+        room.set(c, r - 1, "#")
+        room.heights[c] = (r - 1) * TILE
 
 
 def lay_open_sky(area):
@@ -85,6 +120,10 @@ def lay_open_sky(area):
     keep = []
     for a in area.anchors:
         keep.append((a.x - 40, a.floor - 112, a.x + 40, a.floor))
+    # the band a flyer level with a hero there flies through: his height and its own above it
+    band = HERO_BOX[3] - HERO_BOX[1] + 1 + FLYER_BOX[3] - FLYER_BOX[1] + 1
+    for x0, x1, floor in flyers_level(area):
+        keep.append((x0, floor - band, x1, floor))
     if arena:
         keep.append((arena.x - arena.half, arena.floor - ARENA_HEADROOM, arena.x + arena.half,
                      arena.floor))
@@ -92,13 +131,14 @@ def lay_open_sky(area):
                     for c in range(arena.cols[0], arena.cols[1] + 1))
     for c, y in tops:
         keep.append((c * TILE - 32, y - 32, c * TILE + 48, y + 32))
-    if area.style.bumps or area.style.ramps:
+    if (area.style.bumps or area.style.ramps) and not area.record.level_air:
         room.scatter_ledges(keep)
     for step in area.record.steps:
         if room.lay_steps([step[:3]], keep):
             area.notes.append(f"step at {step[0]}: no free flat ground under it")
     room.lay_ceiling(tops)
     room.lay_walls()
+    lay_curbs(area)
 
 
 def sky_spot(room, near_x, avoid, others):

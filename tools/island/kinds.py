@@ -131,6 +131,20 @@ def flies(obj):
     return obj in flying_objects()
 
 
+def releases(obj):
+    """A flyer spawner, which releases its kind, rather than a flyer."""
+    return factories().get(obj) == "FlyerSpawner"
+
+
+@functools.cache
+def turn_gap():
+    """How far past the hero's box a flyer level with him flies before it turns back."""
+    m = re.search(r"turn_gap = (\d+)", read(paths.FLIGHT))
+    if not m:
+        raise ValueError(f"{paths.FLIGHT}: no turn_gap")
+    return int(m.group(1))
+
+
 @functools.cache
 def hazard_speeds():
     """hazard spawner -> (hspeed, vspeed) of the first hazard it releases; (0, 0) for the

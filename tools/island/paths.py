@@ -16,6 +16,7 @@ SPRITE_TABLE = "data/sprites/sprites.txt"
 OBJECT_TABLE = "game/objects.cpp"
 ENEMY_SOURCES = "game/enemies"                  # the kinds' rows, one table a family
 GROUND_BEHAVIOURS = "game/common/enemy_kinds.hpp"
+FLIGHT = "game/common/flight.hpp"              # how a flyer turns about the hero
 HAZARDS = "game/hazards/hazards.cpp"            # the hazards' speeds
 HAZARD_SPAWNERS = "game/hazards/spawners.cpp"   # the hazards each spawner releases
 

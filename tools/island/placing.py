@@ -5,8 +5,9 @@ room's scenery (the darkness, a skull wall, the practice rope)."""
 from . import kinds
 from . import tables
 from .builder import Listed
-from .geometry import (EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN, KEY_SIZE, MARKER_SIZE, TILE,
-                       TRIGGER_ORIGIN, TRIGGER_SIZE, boss_frame, bottom_offset)
+from .geometry import (BOULDER_ORIGIN, BOULDER_SIZE, EXIT_ORIGIN, EXIT_SIZE, KEY_ORIGIN,
+                       KEY_SIZE, MARKER_SIZE, TILE, TRIGGER_ORIGIN, TRIGGER_SIZE, boss_frame,
+                       bottom_offset)
 
 BARRIER_GAP = 56   # the barrier stands this far before the unlocking exit
 
@@ -36,10 +37,13 @@ def place_doors(area):
             x, f = area.door_points[door]
             rf.instances.append(Listed(boulder, x, f))
         elif not door and boulder == rec.loose_boulder:
-            spot = room.free_spot(width * 2 // 3, 48, avoid)
+            spot = room.free_spot(width * 2 // 3, BOULDER_SIZE[0], avoid)
             if spot:
                 rf.instances.append(Listed(boulder, spot[0], spot[1]))
                 avoid.append(spot[0])
+                # solid while it stands: nothing else stands in it, no walker's way runs into it
+                x0 = spot[0] - BOULDER_ORIGIN[0]
+                room.reserved.update(range(x0 // TILE, (x0 + BOULDER_SIZE[0] - 1) // TILE + 1))
                 # what it keeps from the hero without a bomb or the glove
                 for i, pickup in enumerate(tables.SKULL_WALL_HOARD):
                     rf.instances.append(Listed(pickup, spot[0] + 40 + i * 8, spot[1] - 12))
@@ -99,8 +103,10 @@ def place_spawners(area):
         if kinds.flies(obj):
             rf.instances.append(Listed(obj, width // 2, 48, {"code": code}))
     flyers = {"spawn_count": rec.sky_flyers} if rec.sky_flyers else {}
-    for obj, x, y in area.sky:
-        rf.instances.append(Listed(obj, x, y, dict(flyers)))
+    arena = [(obj, area.arena.cols[0] * TILE + dx, area.arena.floor - up)
+             for obj, dx, up in rec.arena_flyers] if area.arena else []
+    for obj, x, y in area.sky + arena:
+        rf.instances.append(Listed(obj, x, y, dict(flyers) if kinds.releases(obj) else {}))
 
 
 def place_scenery(area):

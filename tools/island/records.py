@@ -32,6 +32,12 @@ class Record:
     perch: tuple = None
     raft_spawner_on_arrival: str = ""  # the raft spawner that stands on the arrival over water
     bank_turns: bool = False      # turn markers on the raft's banks
+    # nothing rises over the lowest floor where the fairies drift level across the room: the
+    # higher points stand on ledges of their own, reached by ladders, and no mound rises
+    level_air: bool = False
+    # the ground rises nowhere near an arrival into the way of the flyers that shuttle level
+    # over a hero there (a point higher up stands on a ledge of its own)
+    flyers_level: bool = False
     # ---- what stands in it
     # the boss, on a flat arena of its own, walled in by turn markers where it walks
     boss: str = ""
@@ -63,6 +69,13 @@ class Record:
     placed: tuple = ()
     sky: tuple = ()               # flyer spawners no wave makes, in open sky: (object, fraction)
     sky_flyers: int = 0           # how many flyers each of those releases (0: as many as it does)
+    # flyers and flyer spawners over the boss's arena, which dive past a hero who comes onto it
+    # and turn on him from behind: (object, pixels from the arena's left end, pixels over its
+    # floor); a spawner releases sky_flyers
+    arena_flyers: tuple = ()
+    # one-tile blocks on the arena's floor, pixels from its left end: a sword's shots glance off
+    # them, so a hero behind one must go over it to fight
+    arena_curbs: tuple = ()
     # the region's ground enemies, two to six a room by its width with those of the waves and
     # the codes, clear of the doors and arrival points: (kind, fraction of the width)
     enemies: tuple = ()
@@ -81,14 +94,17 @@ class Record:
 # Ostrel's frostbrutes and tuskards with the bots that carries its third area's key, and
 # Lonmere's fenfolk; the heavy kinds stand in Emberwick, the falls, Quolmar, Ostrel and the lair.
 # Houses, the shop and the boss rooms hold none (but for the two that Brassgar's hall has always
-# had). Springs stand in the area before each boss's and where the road asks for one.
+# had); a boss's arena has flyers of its region over it instead, which turn on a hero who only
+# stands and swings, and where that is not enough a curb, a hazard or a spring. Springs stand in
+# the area before each boss's and where the road asks for one.
 RECORDS = {
     # ---- Presklin
     6: Record(  # presklin_area_1
         practice_rope=True,
         # the viewer figure
         placed=[("cutscene_man", 0.5)],
-        enemies=[("obj_boars_l", 0.45), ("obj_hurlok_walk_throw_l", 0.85)],
+        # the first field is the island's gentlest: its waves, and one thrower
+        enemies=[("obj_hurlok_walk_throw_l", 0.85)],
         pickups=[("obj_rubie_1", 3, 0.35)]),
     7: Record(  # presklin_area_2
         look="presklin_house",
@@ -158,14 +174,20 @@ RECORDS = {
         # the wizard's visits, each but the lake shore's over once the story has passed it
         villagers=[("obj_npc_yarsim", 0.5, True, "gone_if_bell")],
         sky=[("flying_enemy_spawn_gryfel_right", 0.3)],
-        enemies=[("obj_axescale_r", 0.2), ("obj_axescale_walk_throw_r", 0.35),
-                 ("obj_axescale_throw_stat_l", 0.55), ("obj_axescale_walk_throw_l", 0.72),
+        # the desert road's axescales, one of them a thrower that stands: walking throwers
+        # besides would keep the hero under fire the whole way
+        enemies=[("obj_axescale_r", 0.2), ("obj_axescale_throw_stat_l", 0.55),
                  ("obj_axescale_l", 0.88)],
         pickups=[("obj_rubie_1", 3, 0.5), ("obj_rubie_5", 1, 0.8)]),
     19: Record(  # dashvel_area_4
         boss="obj_dashvel_2",
         arena_prize="obj_collectable_bell",
-        pickups=[("obj_rubie_5", 1, 0.3)]),
+        arena_flyers=[("obj_gryfel_l", 40, 88),
+                      ("flying_enemy_spawn_gryfel_left", 48, 88)],
+        sky_flyers=1,
+        # beside the door, for a hero whom the flyers have hurt, whose slash flies only while his
+        # hearts are full (it takes the ground where money lay)
+        spring=0.3),
     # ---- Ashmere
     20: Record(  # ashmere_area_1
         spring=0.3,
@@ -178,14 +200,17 @@ RECORDS = {
         loose_boulder="obj_boulder_ashme",
         # the berries grow in Ashmere's volcano
         quest_items=["obj_pomvel_berries"],
-        hazards=[("fire_down_spawner", 0.5, "high")],
+        # over the fire beast's arena, where a hero stands to throw his snowballs
+        hazards=[("fire_down_spawner", 0.88, "high")],
         villagers=[("obj_npc_yarsim", 0.5, True)]),
     # ---- Caldry Lighthouse
     22: Record(  # caldry_lighthouse_area_1
+        flyers_level=True,
         crossing=True,
         keys=["obj_key_clhouse_area_1"],
-        enemies=[("obj_sidesteppers_r", 0.2), ("obj_shellbug_l", 0.4),
-                 ("obj_tuskard_walk_throw_r", 0.6), ("obj_sidesteppers_l", 0.85)],
+        # the shore's first crab, under the gryfels of its waves; the throwers and the shellbugs
+        # stand further along the road
+        enemies=[("obj_sidesteppers_l", 0.85)],
         pickups=[("obj_rubie_1", 3, 0.3), ("obj_rubie_5", 1, 0.5)]),
     23: Record(  # caldry_lighthouse_area_2
         look="caldry_inside",
@@ -223,17 +248,19 @@ RECORDS = {
         raft_spawner_on_arrival="raft_spawn_left",
         codes=[("pickup_none", "obj_hurlok_l"), ("pickup_none", "obj_hurlok_r"),
                ("pickup_rubie_10", "obj_oozelings_l")],
-        placed=[("obj_squidlet_stationary", 0.8)],
         enemies=[("obj_squidlet_r", 0.8)]),
     28: Record(  # quillmere_falls_area_3
         enemies=[("obj_oozelings_r", 0.5)],
         pickups=[("obj_rubie_5", 1, 0.5)]),
     29: Record(  # quillmere_falls_area_4
+        level_air=True,
         hazards=[("rock_down_spawner", 0.5, "high")],
         # the fairies start level with a hero on the ground, each drifting its own way
         villagers=[("obj_npc_fairy_a", 0.35, False), ("obj_npc_fairy_b", 0.65, False)],
         sky=[("flying_enemy_spawn_duskbat_right", 0.35)],
-        enemies=[("obj_squidlet_r", 0.3), ("obj_hurlok_walk_throw_l", 0.7)],
+        # the fairies' meadow is quiet: a standing squidlet beyond its far pit, off the way up
+        # to the door
+        placed=[("obj_squidlet_stationary", 0.92)],
         pickups=[("obj_rubie_5", 1, 0.5)]),
     30: Record(  # quillmere_falls_area_5
         keys=["obj_key_qffalls_area_5"],
@@ -245,6 +272,9 @@ RECORDS = {
         pickups=[("obj_rubie_5", 2, 0.5)]),
     32: Record(  # quillmere_falls_area_7
         boss="obj_hydrake",
+        arena_flyers=[("obj_duskbat_l", 200, 144),
+                      ("flying_enemy_spawn_duskbat_right", 18, 144)],
+        sky_flyers=1,
         unlock_exit="obj_tt_quillmere_wunlock_to_map",
         villagers=[("obj_npc_crone", 0.5, False)]),
     # ---- Wexmoor Caves
@@ -263,6 +293,7 @@ RECORDS = {
     # Wexmoor's caves past their daylit mouth are dark; they come before the brightest lantern,
     # which alone shows their dark kinds, so their sky flyers are felt there rather than seen
     34: Record(  # wexmoor_caves_area_2
+        flyers_level=True,
         dark=True,
         hazards=[("ice_spawner", 0.5, "high")],
         sky=[("flying_enemy_spawn_flying_fish_right", 0.3),
@@ -315,14 +346,20 @@ RECORDS = {
     42: Record(  # fortress_dolvane_area_6
         # the first boss comes from the trap's scene at its point above: the room places the
         # trap and the arena stands at the boss's point
-        boss="obj_dashvel_ardwyn_trap"),
+        boss="obj_dashvel_ardwyn_trap",
+        arena_flyers=[("flying_enemy_spawn_gryfel_small_right", 56, 112)],
+        # between the trap and the boss's point: a hero who stands where he struck the trap
+        # shoots into it
+        arena_curbs=[112],
+        hazards=[("debris_spawner", 0.23, "high")],
+        sky_flyers=1),
     # ---- Quibbard Bazaar
     43: Record(  # quibbard_bazaar_area_1
         villagers=[("obj_npc_yarsim", 0.5, True, "gone_if_qbzr_area_5_key")],
         enemies=[("obj_hurlok_r", 0.1), ("obj_axescale_l", 0.9)],
         pickups=[("obj_rubie_5", 2, 0.5)]),
     44: Record(  # quibbard_bazaar_area_2
-        enemies=[("obj_axescale_r", 0.25), ("obj_hurlok_walk_throw_l", 0.55),
+        enemies=[("obj_axescale_walk_throw_r", 0.25), ("obj_hurlok_walk_throw_l", 0.55),
                  ("obj_hurlok_l", 0.8)],
         pickups=[("obj_rubie_10", 1, 0.4)]),
     45: Record(  # quibbard_bazaar_area_3
@@ -331,6 +368,7 @@ RECORDS = {
         pickups=[("obj_rubie_5", 2, 0.6)]),
     46: Record(  # quibbard_bazaar_area_4
         boss="obj_quibbard_1",
+        arena_flyers=[("obj_gryfel_small_l", 80, 144)],
         codes=[("spawn_count_2", "flying_enemy_spawn_gryfel_small_left")]),
     47: Record(  # quibbard_bazaar_area_5
         unlock_exit="obj_tt_quibbard_wunlock_to_map",
@@ -349,10 +387,11 @@ RECORDS = {
         pickups=[("obj_rubie_5", 2, 0.6)]),
     50: Record(  # brassgar_area_2
         hazards=[("rock_down_spawner", 0.5, "high")],
-        sky=[("flying_enemy_spawn_shadewisp_yellow_right", 0.3),
-             ("flying_enemy_spawn_shadewisp_yellow_left", 0.7)],
-        enemies=[("obj_bots_r", 0.2), ("obj_ironhulk_r", 0.38), ("obj_bots_l", 0.55),
-                 ("obj_ironhulk_l", 0.72), ("obj_bots_r", 0.88)],
+        # under the falling rocks, one wisp and three of the works' walkers (the other wisps fly
+        # in the boss's hall)
+        sky=[("flying_enemy_spawn_shadewisp_yellow_right", 0.3)],
+        sky_flyers=1,
+        enemies=[("obj_bots_r", 0.2), ("obj_ironhulk_r", 0.45), ("obj_bots_l", 0.75)],
         pickups=[("obj_rubie_10", 1, 0.5)]),
     51: Record(  # brassgar_area_3
         spring=0.5,
@@ -360,6 +399,9 @@ RECORDS = {
         pickups=[("obj_rubie_10", 1, 0.5)]),
     52: Record(  # brassgar_area_4
         boss="obj_brassgar_1",
+        arena_flyers=[("obj_shadewisp_yellow_l", -80, 112),
+                      ("flying_enemy_spawn_shadewisp_yellow_left", -36, 112)],
+        sky_flyers=1,
         # its boss's hall keeps the two its fight has always had
         enemies=[("obj_bots_r", 0.3), ("obj_ironhulk_l", 0.7)]),
     # ---- Wrenscar
@@ -370,6 +412,7 @@ RECORDS = {
                ("pickup_rubie_1", "obj_ants_r"), ("pickup_rubie_1", "obj_ants_r")],
         pickups=[("obj_rubie_5", 2, 0.6)]),
     54: Record(  # wrenscar_area_2
+        flyers_level=True,
         hazards=[("rolling_rock_spawner_left", 0.7, "high")],
         villagers=[("obj_npc_dovrins_daughter", 0.5, False)],
         sky=[("flying_enemy_spawn_shadewisp_green_right", 0.3),
@@ -395,26 +438,34 @@ RECORDS = {
         codes=[("pickup_key_quolmar_area_2", "obj_webdrop_l"), ("pickup_rubie_5", "obj_worms_r"),
                ("pickup_rubie_5", "obj_worms_l"), ("pickup_rubie_5", "obj_worms_r")]),
     58: Record(  # quolmar_area_3
+        flyers_level=True,
         villagers=[("obj_npc_sorvik", 0.5, False)],
         enemies=[("obj_worms_r", 0.3), ("obj_webdrop_l", 0.7)],
         pickups=[("obj_rubie_5", 2, 0.4)]),
     59: Record(  # quolmar_area_4
         spring=0.5,
         villagers=[("obj_npc_yarsim", 0.5, True, "gone_if_book_of_velmora")],
+        # its four walkers and the cragsaur are crowd enough: the purple stingwings fly in the
+        # shrine, over the second quolmar
         placed=[("obj_cragsaurs_l", 0.7)],
-        sky=[("flying_enemy_spawn_purple_Stingwing_right", 0.3),
-             ("flying_enemy_spawn_purple_Stingwing_left", 0.7)],
         enemies=[("obj_webdrop_r", 0.2), ("obj_oozelings_r", 0.4), ("obj_worms_l", 0.6),
                  ("obj_webdrop_l", 0.85)],
         pickups=[("obj_rubie_10", 1, 0.3)]),
     60: Record(  # quolmar_area_5
-        boss="obj_quolmar_1"),
+        boss="obj_quolmar_1",
+        arena_flyers=[("obj_stingwing_red_l", 68, 144),
+                      ("flying_enemy_spawn_red_stingwing_left", 112, 144)],
+        sky_flyers=1),
     61: Record(  # quolmar_area_6
         spring=0.5,
         enemies=[("obj_worms_r", 0.1), ("obj_webdrop_r", 0.9)],
         pickups=[("obj_rubie_10", 1, 0.5)]),
     62: Record(  # quolmar_area_7
-        boss="obj_quolmar_2"),
+        flyers_level=True,
+        boss="obj_quolmar_2",
+        arena_flyers=[("flying_enemy_spawn_purple_Stingwing_left", 120, 144),
+                      ("flying_enemy_spawn_purple_Stingwing_right", -114, 144)],
+        sky_flyers=1),
     # ---- Ostrel
     63: Record(  # ostrel_area_1
         villagers=[("obj_npc_yarsim", 0.5, True, "gone_if_crystal_of_vision")],
@@ -422,22 +473,27 @@ RECORDS = {
         pickups=[("obj_collectable_firestone", 2, 0.4), ("obj_rubie_5", 1, 0.7)]),
     64: Record(  # ostrel_area_2
         placed=[("obj_gripshade", 0.5)],
-        # one in each of the pass's two high rooms: two at once keep a hero whose sword
-        # glances off them from the key of the third
-        sky=[("flying_enemy_spawn_cinderwyrm_left", 0.8)],
+        # the pass's armoured flyers, both in its high room: in the third as well they kept a
+        # hero whose sword glances off them from its key
+        sky=[("flying_enemy_spawn_cinderwyrm_left", 0.8),
+             ("flying_enemy_spawn_cinderwyrm_right", 0.2)],
         enemies=[("obj_frostbrute_r", 0.3), ("obj_tuskard_walk_throw_l", 0.7)],
         pickups=[("obj_collectable_firestone", 2, 0.5)]),
     65: Record(  # ostrel_area_3
         spring=0.5,
         placed=[("obj_cragsaurs_r", 0.4)],
-        sky=[("flying_enemy_spawn_cinderwyrm_right", 0.4)],
         enemies=[("obj_frostbrute_r", 0.25), ("obj_bots_special_ostrel_area_3", 0.9)],
         pickups=[("obj_rubie_10", 1, 0.5)]),
     66: Record(  # ostrel_area_4
-        boss="obj_quibbard_2"),
+        boss="obj_quibbard_2",
+        arena_flyers=[("flying_enemy_spawn_cinderwyrm_left", 56, 144)],
+        sky_flyers=1,
+        # at the arena's near end: the rematch is fought on its floor, not from the slope
+        arena_curbs=[16]),
     67: Record(  # ostrel_area_5
         boss="obj_ostrel_1",
-        hazards=[("fire_down_ostrel_spawner", 0.5, "high")]),
+        # over the high floor, where the hero stands still to send the fires back
+        hazards=[("fire_down_ostrel_spawner", 0.44, "high")]),
     # ---- Lonmere
     68: Record(  # lonmere_area_1
         # at the far left end of the field, behind the two waves the way there calls up
@@ -452,7 +508,6 @@ RECORDS = {
         # those that face the lava walked into it before the hero came
         bank_turns=True,
         hazards=[("debris_spawner", 0.5, "high")],
-        placed=[("obj_squidlet_stationary", 0.84, 176)],
         enemies=[("obj_fire_axescale_r", 0.27), ("obj_bonewight_r", 0.5)],
         pickups=[("obj_collectable_snowball", 3, 0.18)]),
     71: Record(  # morvaks_lair_area_2
@@ -465,7 +520,10 @@ RECORDS = {
                  ("obj_rubie_10", 1, 0.33)]),
     # the bronze giant's hall
     72: Record(  # morvaks_lair_area_3
-        boss="obj_brassgar_2"),
+        boss="obj_brassgar_2",
+        arena_flyers=[("obj_gargoyles_l", 48, 112),
+                      ("flying_enemy_spawn_gargoyles_left", 92, 112)],
+        sky_flyers=1),
     73: Record(  # morvaks_lair_area_4
         skull_wall="obj_skullwall_morvak",
         placed=[("obj_fire_bonewight_stat_r", 0.05), ("obj_fire_bonewight_r", 0.65)],
@@ -476,8 +534,8 @@ RECORDS = {
         # for a hero hurt on the dark climb
         spring=0.5,
         placed=[("obj_gripshade", 0.45), ("obj_cragsaurs_l", 0.75)],
-        sky=[("flying_enemy_spawn_gargoyles_left", 0.75),
-             ("flying_enemy_spawn_cryptwisps_right", 0.25),
+        # its wisps; the gargoyles keep to the bronze giant's hall
+        sky=[("flying_enemy_spawn_cryptwisps_right", 0.25),
              ("flying_enemy_spawn_cryptwisps_left", 0.5)],
         pickups=[("obj_rubie_10", 1, 0.3)]),
     75: Record(  # morvaks_lair_area_6

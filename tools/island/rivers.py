@@ -183,8 +183,8 @@ def place_spawners(area):
 
 def lay_perch(room, rv):
     """Where the hero arrives above a raft's point, the ledge is cut back to the perch's columns,
-    with a block past its far end, so that he steps off it onto the raft below rather than into
-    the water."""
+    with a curb a tile high past its far end, so that he steps off it onto the raft below rather
+    than walking into the water (and a flyer level with him passes over the curb)."""
     p = rv.perch
     if not p:
         return
@@ -192,7 +192,7 @@ def lay_perch(room, rv):
     for c in range(1, rv.x1 // TILE):
         if room.grid[row][c] == "=" and not c0 <= c <= c1:
             room.grid[row][c] = "."
-    for r in range(row - 2, row + 1):
+    for r in range(row - 1, row + 1):
         room.grid[r][block] = "#"
 
 

@@ -26,14 +26,24 @@ DOOR_GAP = 40     # its way ends this far from a door or an arrival point
 
 
 def walk_way(room, x, floor, blocked):
-    """The columns of flat, free ground on the walker's floor around x: (first, last)."""
+    """The columns of flat, free ground on the walker's floor around x: (first, last). blocked:
+    the (x, floor) of the doors and arrival points, which a way keeps DOOR_GAP from on its own
+    floor."""
     r = floor // TILE
 
+    def held(c):
+        # a door's columns are kept from ladders on every floor, but from a way on its own alone
+        doors = room.door_floors.get(c)
+        return c in room.reserved and not (
+            doors and all(abs(f - floor) >= 3 * TILE for f in doors)
+            and not any(c0 <= c < c0 + n for c0, n, _t, _b in room.ladders))
+
     def free(c):
-        return (room.cell(c, r) in "=#" and c not in room.reserved
+        return (room.cell(c, r) in "=#" and not held(c)
                 and all(room.cell(c, rr) == "." and (c, rr) not in room.ramp_cells
                         for rr in range(r - 3, r))
-                and not any(abs(c * TILE + TILE // 2 - bx) < DOOR_GAP for bx in blocked))
+                and not any(abs(c * TILE + TILE // 2 - bx) < DOOR_GAP and abs(bf - floor) < 3 * TILE
+                            for bx, bf in blocked))
 
     c = x // TILE
     lo = hi = c
@@ -56,14 +66,17 @@ def spot_for(room, near_x, avoid, arrivals, walks):
     if not spot or not walks:
         return spot, None
     best = None
+    # on each floor of the ground too: a ledge at the same x would hide the ground below it
+    floors = [None] + sorted(set(room.heights))
     for near in range(0, width, 2 * TILE):
-        s = room.free_spot(near, NPC_SIZE[0], avoid)
-        if not s or abs(s[0] - near) > 2 * TILE:
-            continue
-        lo, hi = walk_way(room, s[0], s[1], arrivals)
-        score = (min(hi - lo + 1, 2 * WALK_HALF // TILE), -abs(s[0] - near_x))
-        if best is None or score > best[0]:
-            best = (score, s, (lo, hi))
+        for floor in floors:
+            s = room.free_spot(near, NPC_SIZE[0], avoid, near_floor=floor)
+            if not s or abs(s[0] - near) > 2 * TILE or floor not in (None, s[1]):
+                continue
+            lo, hi = walk_way(room, s[0], s[1], arrivals)
+            score = (min(hi - lo + 1, 2 * WALK_HALF // TILE), -abs(s[0] - near_x))
+            if best is None or score > best[0]:
+                best = (score, s, (lo, hi))
     return (best[1], best[2]) if best else (spot, walk_way(room, spot[0], spot[1], arrivals))
 
 
@@ -87,7 +100,7 @@ def place_villagers(area):
     rf, room, record, anchors, avoid, notes = (area.rf, area.room, area.record, area.anchors,
                                                area.avoid, area.notes)
     width = room.cols * TILE
-    arrivals = [a.x for a in anchors if a.kind in ("door", "arrival")]
+    arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
     spots = {}
     place_goods(rf, room, record.goods, anchors, avoid, notes)
     for obj, frac, walks, *code in record.villagers:

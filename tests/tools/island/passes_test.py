@@ -125,6 +125,30 @@ class Ground(unittest.TestCase):
             room.surface_below(c, ledge_row + 1) - ledge_row <= (JUMP_STEP + TILE) // TILE
             for c in range(high.cols[0], high.cols[1] + 1)), room.ladders)
 
+    def test_flyers_level_keeps_the_ground_about_an_arrival_down_and_a_higher_point_on_a_ledge(self):
+        # a face 48 pixels over another, the flyers' reach apart: without the record's word the
+        # ground steps up between them; with it the high one stands on a ledge
+        faces = [("fx_low", 120, 176), ("fx_high", 120 + ground.flyer_reach(), 128)]
+        for level in (False, True):
+            area = fixture(record=Record(flyers_level=level), faces=faces)
+            rooms.build(area, until=ground.lay_open_sky)
+            low, high = (next(a for a in area.anchors if a.tag == tag)
+                         for tag in ("fx_low", "fx_high"))
+            reach = range((low.x - ground.flyer_reach()) // TILE,
+                          (low.x + ground.flyer_reach()) // TILE + 1)
+            rises = any(area.room.heights[c] < low.floor for c in reach)
+            with self.subTest(flyers_level=level):
+                self.assertEqual(rises, not level)
+                self.assertEqual(high.on_ground, not level)
+                self.assertTrue(stands_there(area.room, high.x, high.floor))
+
+    def test_a_curb_is_a_tile_of_ground_on_the_arena(self):
+        area = fixture(record=Record(boss="obj_quolmar_1", arena_curbs=(32,)))
+        rooms.build(area, until=ground.lay_open_sky)
+        c = (area.arena.cols[0] * TILE + 32) // TILE
+        self.assertEqual(area.room.cell(c, area.arena.floor // TILE - 1), "#")
+        self.assertEqual(area.room.heights[c], area.arena.floor - TILE)
+
 
 class Items(unittest.TestCase):
     def assert_lies_on_ground(self, rf, room):
