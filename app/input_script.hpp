@@ -2,6 +2,7 @@
 // player that runs one against a runner frame by frame.
 #pragma once
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/value.hpp"
 
 #include <cstdint>
@@ -92,7 +93,7 @@ struct InputScript {
 };
 
 // Input scripts larger than this are refused.
-inline constexpr std::uintmax_t max_script_bytes = 4u << 20;
+inline constexpr std::uintmax_t max_script_bytes = eng::file_kind::script.max_bytes;
 inline constexpr long max_script_frame = 100'000'000; // over 19 days at 60 frames a second
 
 // The lines of an input script, one a line; blank lines and lines starting with '#' are

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         eng::log_warn(f);
     game::start(runner);
 
+    eng::catch_stop_signals();
     for (long f = 0; runner.running() && (parsed->frames == 0 || f < parsed->frames); ++f) {
         runner.frame();
         win.wait_frame(runner.world.room_speed());

@@ -1,11 +1,11 @@
 #include "app/sim_options.hpp"
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/named_vars.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/input/codes.hpp"
 #include "engine/input/names.hpp"
-#include "engine/io/files.hpp"
 #include "engine/world/room.hpp"
 
 #include <charconv>
@@ -47,27 +47,14 @@ bool check_value_arg(std::string_view text, std::string& why) {
 // A text file named on the command line: a regular file of a sane size (a device or a FIFO
 // would read without end).
 bool read_arg_file(const std::string& path, std::string& text, std::string& why) {
-    std::error_code ec;
-    const auto st = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(st)) {
-        why = "no file '" + path + "'";
-        return false;
+    eng::FileRead r = eng::read_file(path, eng::file_kind::script);
+    if (r.status == eng::FileRead::Status::ok) {
+        text = std::move(r.bytes);
+        return true;
     }
-    if (!std::filesystem::is_regular_file(st)) {
-        why = "'" + path + "' is not a regular file";
-        return false;
-    }
-    if (std::filesystem::file_size(path, ec) > max_script_bytes || ec) {
-        why = "'" + path + "' is larger than " + std::to_string(max_script_bytes >> 20) + " MiB";
-        return false;
-    }
-    const eng::FileRead r = eng::read_whole_file(path);
-    if (r.status != eng::FileRead::Status::ok) {
-        why = "cannot read '" + path + "'" + (r.error.empty() ? "" : ": " + r.error);
-        return false;
-    }
-    text = r.bytes;
-    return true;
+    why = r.status == eng::FileRead::Status::absent ? "no file '" + path + "'"
+                                                    : "'" + path + "': " + r.error;
+    return false;
 }
 
 } // namespace

@@ -107,7 +107,7 @@ void IniStore::open(std::string_view name) {
     path_ = save_file_path(dir_, name);
     if (!path_) return;
 
-    auto read = read_whole_file(*path_);
+    auto read = read_file(*path_, file_kind::save);
     const std::string where = path_->string();
     switch (read.status) {
     case FileRead::Status::absent:
@@ -122,6 +122,7 @@ void IniStore::open(std::string_view name) {
                                                       " line(s) not understood and skipped");
         }
         break;
+    case FileRead::Status::too_large:
     case FileRead::Status::failed:
         log_warn_once("ini-read:" + where + read.error,
                       where + ": " + read.error + "; read as empty and left untouched");

@@ -1,9 +1,9 @@
 #include "engine/world/room.hpp"
 
 #include "engine/collision/sprites.hpp"
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/named_vars.hpp"
-#include "engine/core/text_file.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -336,10 +336,10 @@ void RoomTable::load_dir(const std::string& dir, const ObjectSizeFn& sprite_size
     }
     Legend legend;
     const std::string legend_path = (fs::path(dir) / "legend.txt").string();
-    if (fs::exists(legend_path, ec)) {
+    if (fs::exists(fs::symlink_status(legend_path, ec))) {
         std::string text;
-        read_text_file(legend_path, text);
-        legend = parse_legend(text, legend_path, errors);
+        if (read_data_file(legend_path, file_kind::data, text, errors))
+            legend = parse_legend(text, legend_path, errors);
     }
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir, ec))
@@ -347,10 +347,7 @@ void RoomTable::load_dir(const std::string& dir, const ObjectSizeFn& sprite_size
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
         std::string text;
-        if (!read_text_file(f.string(), text)) {
-            errors.push_back(f.string() + ": cannot be read");
-            continue;
-        }
+        if (!read_data_file(f, file_kind::data, text, errors)) continue;
         Room r = parse_room(text, f.string(), legend, sprite_size, errors);
         if (r.number < 0) continue;
         if (find(r.number)) {

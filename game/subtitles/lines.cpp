@@ -1,8 +1,8 @@
 #include "game/subtitles/lines.hpp"
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
-#include "engine/io/files.hpp"
 #include "game/cutscenes/scene_table.hpp"
 #include "game/globals.hpp"
 
@@ -148,14 +148,12 @@ SubtitleLines read_subtitles(const std::string& dir, std::vector<std::string>& e
     SubtitleLines lines;
     for (int lang = 0; lang < static_cast<int>(language_codes.size()); ++lang) {
         const std::filesystem::path path = std::filesystem::path(dir) / subtitle_file_name(lang);
-        const eng::FileRead file = eng::read_whole_file(path);
-        if (file.status != eng::FileRead::Status::ok) {
-            errors.push_back(path.string() + ": cannot read" +
-                             (file.error.empty() ? std::string() : ": " + file.error) +
-                             "; the scenes show no lines in this language");
+        std::string text;
+        if (!eng::read_data_file(path, eng::file_kind::data, text, errors)) {
+            errors.back() += "; the scenes show no lines in this language";
             continue;
         }
-        lines.parse(lang, file.bytes, path.string(), errors);
+        lines.parse(lang, text, path.string(), errors);
     }
     return lines;
 }

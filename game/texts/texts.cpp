@@ -1,9 +1,9 @@
 #include "game/texts/texts.hpp"
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
-#include "engine/io/files.hpp"
 #include "game/cutscenes/worldnames.hpp"
 #include "game/texts/hints.hpp"
 
@@ -106,13 +106,9 @@ void check_keys(const TextTable& table, const std::string& origin, const Keys& k
 
 TextTable read_table(const std::filesystem::path& path, std::vector<std::string>& errors) {
     TextTable table;
-    const eng::FileRead file = eng::read_whole_file(path);
-    if (file.status != eng::FileRead::Status::ok) {
-        errors.push_back(path.string() + ": cannot read" +
-                         (file.error.empty() ? std::string() : ": " + file.error));
-        return table;
-    }
-    table.parse(file.bytes, path.string(), errors);
+    std::string text;
+    if (eng::read_data_file(path, eng::file_kind::data, text, errors))
+        table.parse(text, path.string(), errors);
     return table;
 }
 

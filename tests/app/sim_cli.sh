@@ -130,4 +130,25 @@ door=obj_door_to_area_3_from_presklin
 sed -i 's/triggered=true/no_such=1/' "$room"
 line=$(grep -n "no_such=1" "$room" | cut -d: -f1)
 refused "$sim" 2 "006_presklin_area_1.room:$line: $door has no field 'no_such'" --data "$tmp/pkg"
+
+# outputs are written as the saves are: a failed write keeps the old file, a target that is no
+# regular file is refused and kept (a pipe would hold the run, a device node be deleted)
+"$sim" --room presklin_area_1 --frames 3 --png "2:$tmp/old.png" >/dev/null 2>&1 || fail "--png run failed"
+cp "$tmp/old.png" "$tmp/old.copy"
+for out in png dump draw-log; do
+  refused "$sim" 1 "not a regular file (a pipe)" --"$out" "0:$tmp/fifo"
+  ln -sf /dev/full "$tmp/full"
+  refused "$sim" 1 "not a regular file (a device)" --"$out" "0:$tmp/full"
+  [ -p "$tmp/fifo" ] && [ -L "$tmp/full" ] || fail "--$out removed its target"
+done
+# under a file-size limit (ulimit -f, in KiB) a write fails with a message: SIGXFSZ kills nothing
+(ulimit -f 4 && exec "$sim" --room presklin_area_1 --frames 3 --png "2:$tmp/old.png") \
+  >/dev/null 2>"$tmp/err"
+rc=$?
+[ $rc -eq 1 ] || fail "--png under a file-size limit: exit $rc, not 1: $(cat "$tmp/err")"
+grep -qF "cannot write '$tmp/old.png': cannot write: File too large" "$tmp/err" ||
+  fail "--png under a file-size limit: $(cat "$tmp/err")"
+cmp -s "$tmp/old.png" "$tmp/old.copy" || fail "the failed --png changed the old picture"
+ls -a "$tmp" | grep -q '\.tmp' && fail "a part of a failed write is left: $(ls -a "$tmp")"
+
 echo "glimstar-sim interface ok"

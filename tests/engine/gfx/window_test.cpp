@@ -4,6 +4,7 @@
 
 #include "engine/backend/headless/video_headless.hpp"
 #include "engine/backend/sdl/window_sdl.hpp"
+#include "engine/core/program.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/input/codes.hpp"
@@ -15,6 +16,10 @@
 #include <X11/Xutil.h>
 #endif
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 
 using namespace eng;
@@ -152,6 +157,38 @@ TEST_F(SdlWindowTest, OpensShowsFramesAndEndsOnQuit) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window.pump_events());
+}
+
+// A stop signal (SIGTERM, as from a window manager or `timeout`) during a long start ends the
+// process at once, though the window is open: SDL's own handler would turn it into a quit event
+// that only the frame loop reads. Once the loop runs, it closes the window as its close button
+// does, so the game ends normally and closes its saves.
+TEST_F(SdlWindowTest, AStopSignalEndsAStartAtOnceAndALoopByItsWindow) {
+    for (const bool looping : {false, true}) {
+        SCOPED_TRACE(looping ? "in the frame loop" : "during the start");
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SdlWindow window;
+            std::string err;
+            if (!window.open("glimstar test", 384, 240, false, err)) ::_exit(3);
+            if (looping) eng::catch_stop_signals();
+            ::raise(SIGTERM);
+            if (!looping) ::_exit(4); // still here: the signal was swallowed
+            ::_exit(window.pump_events() ? 5 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no SDL window here";
+        if (looping) {
+            ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "5: the window stayed open";
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status))
+                << "exit " << WEXITSTATUS(status) << " (4: the signal did not end the start)";
+            EXPECT_EQ(WTERMSIG(status), SIGTERM);
+        }
+    }
 }
 
 // On a bare X server (no window manager) a full-screen window still fills the screen and shows

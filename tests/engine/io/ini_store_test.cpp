@@ -313,7 +313,7 @@ TEST_F(IniStoreTest, FullDiskMidWriteLeavesOldFileAndNoPart) {
 TEST_F(IniStoreTest, AFileThatCannotBeReadIsNeverOverwritten) {
     // Far too large for a save: refused on read, so a write must not replace it with less.
     write_bytes(file, crlf("[options]\ncharacter=\"2.000000\"\n"));
-    const auto size = std::uintmax_t(eng::max_save_file_size) + 1;
+    const auto size = std::uintmax_t(eng::file_kind::save.max_bytes) + 1;
     std::filesystem::resize_file(file, size);
     IniStore store(dir);
     store.open("savedata.ini");

@@ -147,7 +147,7 @@ TEST(SubtitleLines, AMissingFileIsReported) {
     std::vector<std::string> errors;
     const SubtitleLines lines = game::read_subtitles("/nonexistent-subtitles", errors);
     ASSERT_EQ(errors.size(), 7u);
-    EXPECT_NE(errors[6].find("ru.txt: cannot read"), std::string::npos) << errors[6];
+    EXPECT_NE(errors[6].find("ru.txt: cannot be read"), std::string::npos) << errors[6];
     EXPECT_TRUE(lines.cues(english, 0).empty());
 }
 
