@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,6 +154,51 @@ std::string write_file_atomically(const std::filesystem::path& link, std::string
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace the old file", errno);
     sync_dir(dir);
     return {};
+}
+
+FolderLock::FolderLock(const std::filesystem::path& dir, int wait_ms) : path_(dir / file_name) {
+    constexpr long poll_ms = 5;
+    for (long waited = 0;;) {
+        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) {
+            error_ = errno_text(("cannot make the lock file " + path_.string()).c_str(), errno);
+            return;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before us removes the file as it lets go: the lock counts only on the
+            // file that still stands at the path.
+            struct stat mine {
+            }, there{};
+            if (::fstat(fd, &mine) == 0 && ::stat(path_.c_str(), &there) == 0 &&
+                mine.st_ino == there.st_ino && mine.st_dev == there.st_dev) {
+                fd_ = fd;
+                return;
+            }
+            ::close(fd);
+            continue;
+        }
+        const int err = errno;
+        ::close(fd);
+        if (err != EWOULDBLOCK && err != EINTR) {
+            error_ = errno_text(("cannot lock " + path_.string()).c_str(), err);
+            return;
+        }
+        if (waited >= wait_ms) {
+            busy_ = true;
+            error_ = "another copy is saving in " + dir.string();
+            return;
+        }
+        const timespec pause{0, poll_ms * 1'000'000};
+        ::nanosleep(&pause, nullptr);
+        waited += poll_ms;
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ < 0) return;
+    // Removed while still held, so nobody can lock the old file after us and believe it theirs.
+    ::unlink(path_.c_str());
+    ::close(fd_);
 }
 
 int remove_stale_temp_files(const std::filesystem::path& dir) {

@@ -1,4 +1,4 @@
-// Crash-safe whole-file writes for the save folder (reads: engine/core/file_read.hpp).
+// Crash-safe whole-file writes and the lock of the save folder (reads: engine/core/file_read.hpp).
 #pragma once
 
 #include "engine/core/file_read.hpp"
@@ -21,6 +21,31 @@ std::string write_file_atomically(const std::filesystem::path& link, std::string
 
 // Where a chain of symbolic links from path ends (path itself when it is no link).
 std::filesystem::path link_target(const std::filesystem::path& path);
+
+// An advisory lock on a folder (flock on its lock file), so that two copies of a program on one
+// save folder read, change and write its files one after the other. The lock file is there only
+// while the lock is held.
+class FolderLock {
+public:
+    // Waits up to wait_ms for another holder to let go. The folder must exist.
+    FolderLock(const std::filesystem::path& dir, int wait_ms);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+    // Another holder kept it all the wait long (else, when not held, the lock file failed).
+    bool busy() const { return busy_; }
+    const std::string& error() const { return error_; }
+
+    static constexpr const char* file_name = ".lock";
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool busy_ = false;
+    std::string error_;
+};
 
 // Removes the temporary files that write_file_atomically left in dir when its process was
 // killed mid-write (those of live processes stay). Returns how many went.
