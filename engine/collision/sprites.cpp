@@ -192,6 +192,7 @@ void SpriteTable::parse_table(std::string_view text, const std::string& origin,
         if (find(s.number)) in.fail("sprite number " + std::to_string(s.number) + " listed twice");
         add(std::move(s));
     }
+    in.expect_some("sprite line");
 }
 
 void SpriteTable::load_table(const std::string& path, std::vector<std::string>& errors) {

@@ -120,6 +120,7 @@ void parse_object_sprites(std::string_view text, const std::string& origin, Regi
         }
         registry.set_sprite(info->number, s->number);
     }
+    in.expect_some("'OBJECT SPRITE' line; no object has its sprite");
 }
 
 void load_object_sprites(const std::string& path, Registry& registry, const SpriteTable& sprites,

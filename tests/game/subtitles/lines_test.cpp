@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using game::Cue;
@@ -141,6 +144,23 @@ TEST(SubtitleLines, TheDataPackagesFilesFollowTheSceneTable) {
     for (int lang = 0; lang < 7; ++lang)
         game::check_subtitles(lines, lang, true, errors);
     EXPECT_TRUE(errors.empty()) << joined(errors);
+}
+
+TEST(SubtitleLines, AFileWithoutCuesIsReported) {
+    const auto dir = std::filesystem::temp_directory_path() / "glimstar-empty-subtitles";
+    std::filesystem::create_directories(dir);
+    for (int lang = 0; lang < 7; ++lang)
+        std::filesystem::copy_file(std::string(GLIMSTAR_DATA_DIR) + "/subtitles/" +
+                                       game::subtitle_file_name(lang),
+                                   dir / game::subtitle_file_name(lang),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "en.txt", std::ios::trunc) << "# nothing but a comment\n";
+    std::vector<std::string> errors;
+    game::read_subtitles(dir.string(), errors);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          (dir / "en.txt").string() +
+                          ": holds no cue line; the scenes show no lines in this language"}));
 }
 
 TEST(SubtitleLines, AMissingFileIsReported) {
