@@ -14,7 +14,7 @@
 namespace {
 
 int usage_error(const std::string& why) {
-    std::cerr << "glimstar: " << why << "\n" << app::game_usage();
+    std::cerr << "glimstar: " << eng::printable(why) << "\n" << app::game_usage();
     return 2;
 }
 

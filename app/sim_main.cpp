@@ -20,7 +20,7 @@
 namespace {
 
 int usage_error(const std::string& why) {
-    std::cerr << "glimstar-sim: " << why << "\n" << app::sim_usage();
+    std::cerr << "glimstar-sim: " << eng::printable(why) << "\n" << app::sim_usage();
     return 2;
 }
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     });
     if (!field_faults.empty()) {
         for (const auto& f : field_faults)
-            std::cerr << "glimstar-sim: " << f << "\n";
+            std::cerr << "glimstar-sim: " << eng::printable(f) << "\n";
         return 2;
     }
 
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
         if (!player.before_frame()) {
             if (player.failed()) {
                 std::cout.flush();
-                std::cerr << "glimstar-sim: " << player.error() << "\n";
+                std::cerr << "glimstar-sim: " << eng::printable(player.error()) << "\n";
                 return 1;
             }
             if (scripted_length) break;

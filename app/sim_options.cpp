@@ -1,5 +1,6 @@
 #include "app/sim_options.hpp"
 
+#include "app/game_options.hpp"
 #include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/named_vars.hpp"
@@ -109,10 +110,14 @@ int room_named_or_numbered(const eng::RoomTable& rooms, std::string_view s) {
 }
 
 std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, std::string& error) {
+    static constexpr std::string_view single[] = {"--data",   "--save-dir", "--seed",  "--room",
+                                                  "--frames", "--at",       "--input", "--random"};
+    SingleOptions once(single);
     SimOptions o;
     bool& frames_given = o.frames_given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (!once.first_time(a, error)) return std::nullopt;
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
@@ -151,8 +156,8 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
             o.seed = static_cast<std::uint64_t>(n);
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!to_long(v, o.frames) || o.frames < 0) {
-                error = "--frames takes a whole number, not '" + v + "'";
+            if (!to_long(v, o.frames) || o.frames < 1) {
+                error = "--frames takes a whole number above 0, not '" + v + "'";
                 return std::nullopt;
             }
             frames_given = true;
