@@ -3,11 +3,11 @@
 #include "engine/audio/sound_table.hpp"
 #include "engine/audio/synth.hpp"
 #include "tests/engine/audio/audio_files.hpp"
+#include "tests/support/child_process.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -216,22 +216,18 @@ TEST(SoundFile, BrokenFilesAreRefusedAtOnce) {
     std::filesystem::create_symlink("/dev/zero", dir / "zero.wav");
     for (const char* name : {"music.ogg", "pipe.wav", "zero.wav"}) {
         SCOPED_TRACE(name);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::alarm(5);
-            std::string why;
-            const bool refused =
-                !eng::sound_file_seconds((dir / name).string(), why) && !why.empty();
-            std::string bytes_why;
-            const bool bytes_refused =
-                !eng::sound_bytes_seconds(std::string_view(wrap.data(), wrap.size()), bytes_why);
-            ::_exit(refused && bytes_refused ? 0 : 2);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: read as a sound";
+        const int status = support::in_child(
+            [&] {
+                std::string why;
+                const bool refused =
+                    !eng::sound_file_seconds((dir / name).string(), why) && !why.empty();
+                std::string bytes_why;
+                const bool bytes_refused = !eng::sound_bytes_seconds(
+                    std::string_view(wrap.data(), wrap.size()), bytes_why);
+                return refused && bytes_refused ? 0 : 2;
+            },
+            5);
+        EXPECT_EQ(status, 0) << "2: read as a sound";
     }
     // chunks before the samples, one of odd length, are still stepped over
     audiotest::write_wav(dir / "a.wav", 8000, 12000);

@@ -3,12 +3,12 @@
 // without end.
 #include "engine/core/file_read.hpp"
 
+#include "tests/support/child_process.hpp"
 #include "tests/support/fixture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,20 +48,16 @@ TEST(FileRead, WhatStandsAtThePathIsAnsweredAtOnce) {
         fs::remove_all(path);
         c.make();
         // A read that waits is stopped by the alarm; the child's status tells.
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::alarm(5);
-            const eng::FileRead r = eng::read_file(path, eng::file_kind::data);
-            const bool right =
-                r.status == c.status && r.error.find(c.error) != std::string::npos &&
-                r.bytes == (c.status == eng::FileRead::Status::ok ? "room 1 a\n" : "");
-            ::_exit(right ? 0 : 2);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the wrong answer";
+        const int status = support::in_child(
+            [&] {
+                const eng::FileRead r = eng::read_file(path, eng::file_kind::data);
+                const bool right =
+                    r.status == c.status && r.error.find(c.error) != std::string::npos &&
+                    r.bytes == (c.status == eng::FileRead::Status::ok ? "room 1 a\n" : "");
+                return right ? 0 : 2;
+            },
+            5);
+        EXPECT_EQ(status, 0) << "2: the wrong answer";
     }
     fs::remove_all(dir);
 }

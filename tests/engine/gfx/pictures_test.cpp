@@ -1,6 +1,7 @@
 // Sprite pictures: PNG files in and out, strips cut into frames, faults reported, placeholder
 // art where there is no picture, and precise collision shapes taken from the pixels.
 #include "gfx_fixture.hpp"
+#include "tests/support/child_process.hpp"
 
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/sprite_art.hpp"
@@ -9,7 +10,6 @@
 #include <png.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -85,21 +85,16 @@ TEST(Png, AFailedWriteKeepsWhatWasThere) {
     ASSERT_TRUE(write_png(old.string(), varied(3, 3), err)) << err;
     std::ifstream in(old, std::ios::binary);
     const std::string before((std::istreambuf_iterator<char>(in)), {});
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    const int status = support::in_child([&] {
         std::signal(SIGXFSZ, SIG_DFL); // as a shell gives it: the limit would kill
         rlimit small{before.size(), before.size()};
-        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(3);
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 3;
         std::string why;
         const bool refused = !write_png(old.string(), varied(200, 200), why) &&
                              why.find("File too large") != std::string::npos;
-        ::_exit(refused ? 0 : 2);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: written, or the wrong reason";
+        return refused ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << "2: written, or the wrong reason";
     std::ifstream again(old, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
 

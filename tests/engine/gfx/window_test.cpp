@@ -1,6 +1,7 @@
 // The window through the runner API: the device hears only of changes, headless focus and
 // display are scriptable, frames are shown; and the SDL window on SDL's dummy video driver.
 #include "gfx_fixture.hpp"
+#include "tests/support/child_process.hpp"
 
 #include "engine/backend/headless/video_headless.hpp"
 #include "engine/backend/sdl/window_sdl.hpp"
@@ -15,9 +16,6 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xutil.h>
 #endif
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -166,28 +164,18 @@ TEST_F(SdlWindowTest, OpensShowsFramesAndEndsOnQuit) {
 TEST_F(SdlWindowTest, AStopSignalEndsAStartAtOnceAndALoopByItsWindow) {
     for (const bool looping : {false, true}) {
         SCOPED_TRACE(looping ? "in the frame loop" : "during the start");
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
+        const int status = support::in_child([&] {
             SdlWindow window;
             std::string err;
-            if (!window.open("glimstar test", 384, 240, false, err)) ::_exit(3);
+            if (!window.open("glimstar test", 384, 240, false, err)) return 3;
             if (looping) eng::catch_stop_signals();
             ::raise(SIGTERM);
-            if (!looping) ::_exit(4); // still here: the signal was swallowed
-            ::_exit(window.pump_events() ? 5 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no SDL window here";
-        if (looping) {
-            ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-            EXPECT_EQ(WEXITSTATUS(status), 0) << "5: the window stayed open";
-        } else {
-            ASSERT_TRUE(WIFSIGNALED(status))
-                << "exit " << WEXITSTATUS(status) << " (4: the signal did not end the start)";
-            EXPECT_EQ(WTERMSIG(status), SIGTERM);
-        }
+            if (!looping) return 4; // still here: the signal was swallowed
+            return window.pump_events() ? 5 : 0;
+        });
+        if (status == 3) GTEST_SKIP() << "no SDL window here";
+        EXPECT_EQ(status, looping ? 0 : -SIGTERM)
+            << "4: the signal did not end the start, 5: the window stayed open";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "tests/engine/io/io_test_files.hpp"
+#include "tests/support/child_process.hpp"
 
 #include <gtest/gtest.h>
 
@@ -263,25 +264,20 @@ TEST_F(IniStoreTest, ReadOnlyFolderWriteFailsReportedOldFileIntact) {
     std::filesystem::permissions(dir, std::filesystem::perms(0555));
 
     // Root writes anywhere, so the store runs in a child that drops to an unprivileged user.
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    const int status = support::in_child([&] {
+        if (!support::drop_root()) return 3;
         eng::log_set_quiet(true);
         IniStore store(dir);
         store.open("savedata.ini");
-        if (*store.read_string("options", "subtitles", false).as_string() != "1") ::_exit(4);
+        if (*store.read_string("options", "subtitles", false).as_string() != "1") return 4;
         store.write_string("options", "subtitles", false);
         store.close();
         const bool reported = eng::log_last().find("cannot save") != std::string::npos &&
                               eng::log_last().find("savedata.ini") != std::string::npos;
-        ::_exit(reported ? 0 : 2);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        return reported ? 0 : 2;
+    });
     std::filesystem::permissions(dir, std::filesystem::perms(0755));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not reported, 3: could not drop root, 4: not read";
+    EXPECT_EQ(status, 0) << "2: not reported, 3: could not drop root, 4: not read";
     EXPECT_EQ(read_bytes(file), old);
     EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"});
 }
@@ -317,24 +313,19 @@ TEST_F(IniStoreTest, AFileThatCannotBeReadIsNeverOverwritten) {
     std::filesystem::permissions(tmp.path(), std::filesystem::perms(0777));
     std::filesystem::permissions(dir, std::filesystem::perms(0777));
     std::filesystem::permissions(file, std::filesystem::perms(0222));
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    const int status = support::in_child([&] {
+        if (!support::drop_root()) return 3;
         eng::log_set_quiet(true);
         IniStore store(dir);
         store.open("savedata.ini");
         const bool said = eng::log_last().find("savedata.ini") != std::string::npos &&
                           eng::log_last().find("left untouched") != std::string::npos;
-        if (store.read_real("options", "character", 5) != 5) ::_exit(4);
+        if (store.read_real("options", "character", 5) != 5) return 4;
         store.write_real("options", "character", 1);
         store.close();
-        ::_exit(said ? 0 : 2);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not reported, 3: could not drop root, 4: read";
+        return said ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << "2: not reported, 3: could not drop root, 4: read";
     std::filesystem::permissions(file, std::filesystem::perms(0644));
     EXPECT_EQ(read_bytes(file), old);
     EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"});
@@ -461,9 +452,7 @@ TEST_F(IniStoreTest, AFileSizeLimitFailsTheSaveWithAMessage) {
         std::filesystem::remove_all(dir);
         const std::string old = crlf("[options]\nsubtitles=\"1\"\n");
         if (with_old) write_bytes(file, old);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
+        const int status = support::in_child([&] {
             std::signal(SIGXFSZ, SIG_DFL); // as a shell gives it
             eng::log_set_quiet(true);
             IniStore store(dir);
@@ -471,19 +460,16 @@ TEST_F(IniStoreTest, AFileSizeLimitFailsTheSaveWithAMessage) {
             for (int i = 0; i < 100; ++i)
                 store.write_real("game one", "key" + std::to_string(i), i);
             rlimit small{100, 100};
-            if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(3);
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 3;
             store.close();
             const std::string& said = eng::log_last();
             const bool right = said.find("cannot save") != std::string::npos &&
                                said.find("File too large") != std::string::npos &&
                                said.find(with_old ? "(the old file is kept)"
                                                   : "(no file was written)") != std::string::npos;
-            ::_exit(right ? 0 : 2);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the wrong report, 3: no limit";
+            return right ? 0 : 2;
+        });
+        EXPECT_EQ(status, 0) << "2: the wrong report, 3: no limit";
         if (with_old) {
             EXPECT_EQ(read_bytes(file), old);
         }
@@ -661,27 +647,23 @@ TEST_F(IniStoreTest, EveryKindOfFileIsAnsweredAtOnceAndKept) {
         fs::create_directories(elsewhere);
         c.make();
         // A store that blocks is stopped by the alarm; the child's status tells.
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::alarm(5);
-            eng::log_set_quiet(true);
-            eng::log_warn("-");
-            IniStore store(dir);
-            store.open("savedata.ini");
-            if (store.read_real("options", "character", 5) != c.read) ::_exit(4);
-            store.write_real("options", "character", 1);
-            store.close();
-            const bool said = c.message
-                                  ? eng::log_last().find(c.message) != std::string::npos &&
-                                        eng::log_last().find("savedata.ini") != std::string::npos
-                                  : eng::log_last() == "-";
-            ::_exit(said ? 0 : 2);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the wrong report, 4: the wrong value read";
+        const int status = support::in_child(
+            [&] {
+                eng::log_set_quiet(true);
+                eng::log_warn("-");
+                IniStore store(dir);
+                store.open("savedata.ini");
+                if (store.read_real("options", "character", 5) != c.read) return 4;
+                store.write_real("options", "character", 1);
+                store.close();
+                const bool said =
+                    c.message ? eng::log_last().find(c.message) != std::string::npos &&
+                                    eng::log_last().find("savedata.ini") != std::string::npos
+                              : eng::log_last() == "-";
+                return said ? 0 : 2;
+            },
+            5);
+        EXPECT_EQ(status, 0) << "2: the wrong report, 4: the wrong value read";
         c.check();
         for (const auto& name : entries(dir))
             EXPECT_EQ(name, "savedata.ini") << "nothing else is left in the save folder";
