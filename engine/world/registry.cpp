@@ -1,9 +1,9 @@
 #include "engine/world/registry.hpp"
 
 #include "engine/collision/sprites.hpp"
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/text_file.hpp"
 
 #include <algorithm>
 
@@ -120,15 +120,13 @@ void parse_object_sprites(std::string_view text, const std::string& origin, Regi
         }
         registry.set_sprite(info->number, s->number);
     }
+    in.expect_some("'OBJECT SPRITE' line; no object has its sprite");
 }
 
 void load_object_sprites(const std::string& path, Registry& registry, const SpriteTable& sprites,
                          std::vector<std::string>& errors) {
     std::string text;
-    if (!read_text_file(path, text)) {
-        errors.push_back(path + ": cannot be read");
-        return;
-    }
+    if (!read_data_file(path, file_kind::data, text, errors)) return;
     parse_object_sprites(text, path, registry, sprites, errors);
 }
 

@@ -338,6 +338,8 @@ TEST(BrokenFixture, ParseFaultsAreReportedWithFileAndLine) {
 TEST(BrokenFixture, UnknownObjectsAndMissingSprites) {
     const Faults f = check_objects(broken());
     EXPECT_TRUE(has_fault(f, {"fx_a.room:12:", "unknown object 'obj_no_such_thing'"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:19:", "view 1 follows 'obj_nobody', which is no object"}))
+        << joined(f);
     EXPECT_TRUE(has_fault(f, {"fx_a.room:13:", "'obj_ladder' has no sprite"})) << joined(f);
     EXPECT_TRUE(has_fault(f, {"fx_a.room:15:", "obj_solid has no field 'no_such_field'"}))
         << joined(f);

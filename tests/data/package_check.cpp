@@ -283,6 +283,7 @@ Faults check_objects(const Package& p) {
                               "' has no sprite, so no size and no mask");
         }
         eng::check_room_fields(p.registry, r, out);
+        eng::check_room_views(p.registry, r, out);
     });
     return out;
 }

@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/input_sdl.hpp"
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/program.hpp"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -126,6 +127,9 @@ void SdlWindow::close() {
 
 bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, std::string& error) {
     close();
+    // SDL's own handlers turn SIGTERM into a quit event that only the frame loop reads, so a
+    // long start would not stop; the program's rules apply instead (engine/core/program.hpp).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL video: ") + SDL_GetError();
         return false;
@@ -374,6 +378,7 @@ void SdlWindow::present_direct(const Image& frame) {
 
 bool SdlWindow::pump_events() {
     Input* input = input_ ? input_ : ctx().input;
+    if (stop_requested()) closed_ = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

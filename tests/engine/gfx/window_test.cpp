@@ -1,9 +1,11 @@
 // The window through the runner API: the device hears only of changes, headless focus and
 // display are scriptable, frames are shown; and the SDL window on SDL's dummy video driver.
 #include "gfx_fixture.hpp"
+#include "tests/support/child_process.hpp"
 
 #include "engine/backend/headless/video_headless.hpp"
 #include "engine/backend/sdl/window_sdl.hpp"
+#include "engine/core/program.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/input/codes.hpp"
@@ -15,6 +17,7 @@
 #include <X11/Xutil.h>
 #endif
 
+#include <csignal>
 #include <cstdlib>
 
 using namespace eng;
@@ -168,6 +171,28 @@ TEST_F(SdlWindowTest, OpensShowsFramesAndEndsOnQuit) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window.pump_events());
+}
+
+// A stop signal (SIGTERM, as from a window manager or `timeout`) during a long start ends the
+// process at once, though the window is open: SDL's own handler would turn it into a quit event
+// that only the frame loop reads. Once the loop runs, it closes the window as its close button
+// does, so the game ends normally and closes its saves.
+TEST_F(SdlWindowTest, AStopSignalEndsAStartAtOnceAndALoopByItsWindow) {
+    for (const bool looping : {false, true}) {
+        SCOPED_TRACE(looping ? "in the frame loop" : "during the start");
+        const int status = support::in_child([&] {
+            SdlWindow window;
+            std::string err;
+            if (!window.open("glimstar test", 384, 240, false, err)) return 3;
+            if (looping) eng::catch_stop_signals();
+            ::raise(SIGTERM);
+            if (!looping) return 4; // still here: the signal was swallowed
+            return window.pump_events() ? 5 : 0;
+        });
+        if (status == 3) GTEST_SKIP() << "no SDL window here";
+        EXPECT_EQ(status, looping ? 0 : -SIGTERM)
+            << "4: the signal did not end the start, 5: the window stayed open";
+    }
 }
 
 // On a bare X server (no window manager) a full-screen window still fills the screen and shows
