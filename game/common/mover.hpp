@@ -21,11 +21,9 @@ bool checkMovPlatform(const eng::Instance& self);
 // Touches a platform rail one pixel below (no upward test).
 bool checkPlatGuide(const eng::Instance& self);
 
-// The ground walkers' End Step (enemies and villagers): whole pixels sideways, climbing one-pixel
-// rises of solid blocks and ramps and following ramps down from ground, then vertically, a rise
-// stopped by solid blocks, a fall by ground. A solid wall performs User Event 0, a ramp more than
-// a pixel high just holds; a stopped vertical move performs User Event 1. A frame that climbed
-// takes slope_slow off hspd.
+// The ground walkers' End Step (enemies and villagers): walk_sideways, then User Event 0 after a
+// wall and slope_slow off hspd after a climb, then step_vertical by the vertical speed as it was
+// before the wall's event, then User Event 1 after a stop.
 void walk_pixels(eng::Instance& self, double& hspd, const double& vspd, bool on_ground,
                  double slope_slow);
 
@@ -77,10 +75,12 @@ Sideways step_sideways(Num& x, Num& y, double hspd, bool on_ground, StepKinds k,
     return out;
 }
 
-// Vertically by whole pixels; true when ground or a ceiling stopped it.
+// Vertically by whole pixels, as many and that way as `taken` says; vspd as it stands tells a
+// rise from a fall. True when ground or a ceiling stopped it.
 template <class Num, class At, class Below>
-bool step_vertical(Num& x, Num& y, double vspd, StepKinds k, const At& at, const Below& below) {
-    const double sy = eng::round(vspd);
+bool step_vertical(Num& x, Num& y, double taken, double vspd, StepKinds k, const At& at,
+                   const Below& below) {
+    const double sy = eng::round(taken);
     const double e = eng::sign(sy);
     const int steps = static_cast<int>(std::fabs(sy));
     for (int i = 0; i < steps; ++i) {
@@ -89,6 +89,47 @@ bool step_vertical(Num& x, Num& y, double vspd, StepKinds k, const At& at, const
         y += e;
     }
     return false;
+}
+
+// The mover's: the speed taken as it stands.
+template <class Num, class At, class Below>
+bool step_vertical(Num& x, Num& y, double vspd, StepKinds k, const At& at, const Below& below) {
+    return step_vertical(x, y, vspd, vspd, k, at, below);
+}
+
+// The walkers' sideways pass by whole pixels, on any world (the data checker walks the rooms'
+// enemies by it): a one-pixel rise of solid blocks or ramps is climbed and a ramp followed down
+// from the ground; a ramp more than a pixel high holds the walker where it stands, a solid wall
+// stops the pass. at(kind, x, y) as for step_sideways; only k.solid and k.ramp count.
+template <class Num, class At>
+Sideways walk_sideways(Num& x, Num& y, double hspd, bool on_ground, StepKinds k, const At& at) {
+    Sideways out;
+    const double hs = eng::round(hspd);
+    const double s = eng::sign(hs);
+    for (int i = 0, n = static_cast<int>(std::fabs(hs)); i < n; ++i) {
+        if (!at(k.solid, x + s, y)) {
+            if (at(k.ramp, x + s, y)) {
+                // a ramp more than a pixel high holds it where it is, without a turn
+                if (!at(k.ramp, x + s, y - 1)) {
+                    y -= 1;
+                    x += s;
+                    out.climbed = true;
+                }
+            } else {
+                // down a ramp only: off solid ground it walks straight out and falls
+                if (on_ground && !at(k.ramp, x + s, y + 1) && at(k.ramp, x + s, y + 2)) y += 1;
+                x += s;
+            }
+        } else if (!at(k.solid, x + s, y - 1)) {
+            y -= 1;
+            x += s;
+            out.climbed = true;
+        } else {
+            out.wall = true;
+            break;
+        }
+    }
+    return out;
 }
 
 // The pixel-step mover: a child sets hspd and vspd in its Step; the End Step moves it by whole

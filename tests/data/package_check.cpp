@@ -7,6 +7,7 @@
 #include "game/common/doors.hpp"
 #include "game/common/faces.hpp"
 #include "game/common/island_tables.hpp"
+#include "game/common/mover.hpp"
 #include "game/hazards/hazards.hpp"
 #include "game/hazards/spawners.hpp"
 #include "game/objects.hpp"
@@ -883,10 +884,9 @@ Faults check_walker_ways(const Package& p, std::span<const char* const> walkers)
 
 namespace {
 
-// One walking enemy's way in one direction, a pixel at a time as the enemies' mover takes it
-// (up a one-pixel rise or a slope, down a slope, turned by a wall): "" where a wall or a turn
-// marker turns it, else what takes it off its stretch. Each arrival within gap of the way is
-// told once through `near`.
+// One walking enemy's way in one direction, a pixel at a time by the enemies' own sideways pass
+// (game::walk_sideways): "" where a wall or a turn marker turns it, else what takes it off its
+// stretch. Each arrival within gap of the way is told once through `near`.
 struct PatrolWalk {
     const Package& p;
     const eng::Room& r;
@@ -900,25 +900,16 @@ struct PatrolWalk {
     // through: it starts on a marker, which turned it at once, and walks on until it is off it
     template <class Near>
     std::string walk(double x, double y, int d, bool through, Near&& near) const {
+        const game::StepKinds kinds{solid, ramp, -1};
+        const auto at = [this](int kind, double px, double py) { return meets(px, py, kind); };
         for (int step = 0; step <= r.width; ++step) {
             near(x, y);
             const bool on = meets(x, y, marker);
             through = through && on;
             if (on && !through) return "";
-            const double nx = x + d;
-            if (!meets(nx, y, solid)) {
-                if (meets(nx, y, ramp)) {
-                    if (meets(nx, y - 1, ramp)) return "stops against a slope at " + point(x, y);
-                    y -= 1;
-                } else if (!meets(nx, y + 1, ramp) && meets(nx, y + 2, ramp)) {
-                    y += 1;
-                }
-            } else if (!meets(nx, y - 1, solid)) {
-                y -= 1;
-            } else {
-                return "";
-            }
-            x = nx;
+            const double from = x;
+            if (game::walk_sideways(x, y, d, true, kinds, at).wall) return "";
+            if (x == from) return "stops against a slope at " + point(x, y);
             if (x < 0 || x >= r.width) return "walks out of the room at " + point(x, y);
             if (!p.stands(r, s, x, y))
                 return std::string(meets(x, y + 1, kill) ? "walks onto a deadly floor"
