@@ -264,8 +264,9 @@ class SubtitleLines;
     X(double, hurtClock, 0) /* frames of hurt left; enemies start a hurt by setting it */
 
 // ---- texts, fonts and voices (set once the language is chosen) -------------------------------
-#define GLIMSTAR_GLOBALS_TEXTS(X)                                                                  \
-    /* The short texts of the chosen language (scr_game_text). */                                  \
+// The short texts of the chosen language, in the order scr_game_text assigns them; each is its
+// text's key in the data file too (game/common/texts.hpp).
+#define GLIMSTAR_GLOBALS_GAME_TEXTS(X)                                                             \
     X(std::string, txt_aspectog)                                                                   \
     X(std::string, txt_aspect43)                                                                   \
     X(std::string, txt_aspectwide)                                                                 \
@@ -295,7 +296,7 @@ class SubtitleLines;
     X(std::string, txt_no)                                                                         \
     X(std::string, txt_options)                                                                    \
     X(std::string, txt_remast_on)                                                                  \
-    X(std::string, txt_reamst_off)                                                                 \
+    X(std::string, txt_reamst_off) /* sic: the remastered-off label's own name */                  \
     X(std::string, txt_savegame)                                                                   \
     X(std::string, txt_startgame)                                                                  \
     X(std::string, txt_subs_on)                                                                    \
@@ -317,23 +318,30 @@ class SubtitleLines;
     X(std::string, txt_pomvelberries)                                                              \
     X(std::string, txt_icecrystal)                                                                 \
     X(std::string, txt_necklace)                                                                   \
-    X(std::string, txt_wingedhelm)                                                                 \
-    /* The region names under the world-map cursor (scr_worldname_sub); empty: no label. */        \
-    X(std::string, txt_emberwick)                                                                  \
-    X(std::string, txt_ashmere)                                                                    \
-    X(std::string, txt_fdolv)                                                                      \
-    X(std::string, txt_morvaks_lair)                                                               \
-    X(std::string, txt_quolmar)                                                                    \
-    X(std::string, txt_dashvel)                                                                    \
-    X(std::string, txt_qbzr)                                                                       \
-    X(std::string, txt_lmere)                                                                      \
-    X(std::string, txt_ostrel)                                                                     \
-    X(std::string, txt_brassgar)                                                                   \
-    X(std::string, txt_presklin)                                                                   \
-    X(std::string, txt_wexmoor_caves)                                                              \
-    X(std::string, txt_wscar)                                                                      \
-    X(std::string, txt_qfish_falls)                                                                \
-    X(std::string, txt_caldry_lhouse)                                                              \
+    X(std::string, txt_wingedhelm)
+
+// The region names under the world-map cursor (scr_worldname_sub), in its order, each beside
+// the map marker it names; empty: no label.
+#define GLIMSTAR_GLOBALS_REGION_NAMES(X)                                                           \
+    X(std::string, txt_emberwick)     /* obj_face_emberwick */                                     \
+    X(std::string, txt_ashmere)       /* obj_face_ashmere */                                       \
+    X(std::string, txt_fdolv)         /* obj_face_fortress_dolvane */                              \
+    X(std::string, txt_morvaks_lair)  /* obj_face_morvaks_lair */                                  \
+    X(std::string, txt_quolmar)       /* obj_face_quolmar */                                       \
+    X(std::string, txt_dashvel)       /* obj_face_dashvel */                                       \
+    X(std::string, txt_qbzr)          /* obj_face_quibbard_bazaar */                               \
+    X(std::string, txt_lmere)         /* obj_face_lonmere */                                       \
+    X(std::string, txt_ostrel)        /* obj_face_ostrel */                                        \
+    X(std::string, txt_brassgar)      /* obj_face_brassgar */                                      \
+    X(std::string, txt_presklin)      /* obj_face_presklin */                                      \
+    X(std::string, txt_wexmoor_caves) /* obj_face_wexmoor_caves */                                 \
+    X(std::string, txt_wscar)         /* obj_face_wrenscar */                                      \
+    X(std::string, txt_qfish_falls)   /* obj_face_quillmere_falls */                               \
+    X(std::string, txt_caldry_lhouse) /* obj_face_caldry_lighthouse */
+
+#define GLIMSTAR_GLOBALS_TEXTS(X)                                                                  \
+    GLIMSTAR_GLOBALS_GAME_TEXTS(X)                                                                 \
+    GLIMSTAR_GLOBALS_REGION_NAMES(X)                                                               \
     /* Font handles (scr_font): menus and boxes, and the outlined long texts. 2 is the */          \
     /* language screen's font until the choice is made. */                                         \
     X(double, font, 2)                                                                             \
