@@ -91,12 +91,12 @@ constexpr ObjectRow rows[] = {
     // Collision kinds and markers: shapes without events that rooms place; carried platforms (17-20)
     {.number = 9, .name = "obj_solid", .visible = false, .terrain = true, .factory = make<obj_solid>},
     {.number = 10, .name = "object_10", .visible = false, .terrain = true, .factory = make<object_10>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
-    {.number = 11, .name = "obj_ramp", .visible = false, .terrain = true, .factory = make<obj_ramp>},
+    {.number = 11, .name = "obj_slope", .visible = false, .terrain = true, .factory = make<obj_slope>},
     {.number = 12, .name = "object_12", .visible = false, .terrain = true, .factory = make<object_12>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 13, .name = "object_13", .visible = false, .terrain = true, .factory = make<object_13>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 14, .name = "object_14", .visible = false, .terrain = true, .factory = make<object_14>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
     {.number = 15, .name = "object_15", .visible = false, .terrain = true, .factory = make<object_15>}, // unnamed: the design gives it by number only, and no code but the marker pass names it
-    {.number = 16, .name = "obj_ramp_solid", .visible = false, .terrain = true, .factory = make<obj_ramp_solid>},
+    {.number = 16, .name = "obj_slope_solid", .visible = false, .terrain = true, .factory = make<obj_slope_solid>},
     {.number = 17, .name = "par_moving_platform", .factory = make<par_moving_platform>},
     {.number = 18, .name = "obj_moving_platform", .parent = par_moving_platform::number, .factory = make<obj_moving_platform>}, // picked; with the other carried platforms, beside their parent (17)
     {.number = 19, .name = "obj_raft", .parent = par_moving_platform::number, .depth = -101, .factory = make<obj_raft>},

@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 // Tried in this order; the first that passes ends the test.
-constexpr int ground_kinds[] = {obj_solid::number,           obj_ramp_solid::number,
-                                obj_ladder_floor::number,    obj_ramp::number,
+constexpr int ground_kinds[] = {obj_solid::number,           obj_slope_solid::number,
+                                obj_ladder_floor::number,    obj_slope::number,
                                 par_moving_platform::number, obj_ladder_top::number};
 
 bool stands_on(const eng::Instance& self, int kind) {
@@ -56,7 +56,7 @@ void par_moveable::begin_step() {
 }
 
 void par_moveable::end_step() {
-    constexpr StepKinds kinds{obj_solid::number, obj_ramp::number, obj_ramp_solid::number};
+    constexpr StepKinds kinds{obj_solid::number, obj_slope::number, obj_slope_solid::number};
     const auto at = [this](int kind, double px, double py) { return place_meeting(px, py, kind); };
     const Sideways moved = step_sideways(x, y, hspd, on_ground, kinds, at);
     if (moved.wall) event_user(0);
@@ -68,7 +68,7 @@ void par_moveable::end_step() {
 
 void walk_pixels(eng::Instance& self, double& hspd, const double& vspd, bool on_ground,
                  double slope_slow) {
-    constexpr StepKinds kinds{obj_solid::number, obj_ramp::number, obj_ramp_solid::number};
+    constexpr StepKinds kinds{obj_solid::number, obj_slope::number, obj_slope_solid::number};
     const auto at = [&self](int kind, double px, double py) {
         return self.place_meeting(px, py, kind);
     };

@@ -29,17 +29,17 @@ void walk_pixels(eng::Instance& self, double& hspd, const double& vspd, bool on_
 
 // The pixel steps of par_moveable's End Step on any collision, so the data checker walks the
 // rooms by the hero's own rule: at(kind, x, y) tells whether the mover's box at (x, y) meets
-// that kind (obj_solid, obj_ramp or obj_ramp_solid), below(x, y) is checkBelow there. Num is
+// that kind (obj_solid, obj_slope or obj_slope_solid), below(x, y) is checkBelow there. Num is
 // the mover's coordinate type.
 struct StepKinds {
-    int solid, ramp, ramp_solid;
+    int solid, slope, slope_solid;
 };
 struct Sideways {
     bool wall = false;    // a solid wall stopped it
     bool climbed = false; // it climbed a pixel
 };
 
-// Sideways by whole pixels: climbing one-pixel rises and ramps, stepping down ramps from ground.
+// Sideways by whole pixels: climbing one-pixel rises and slopes, stepping down slopes from ground.
 template <class Num, class At>
 Sideways step_sideways(Num& x, Num& y, double hspd, bool on_ground, StepKinds k, const At& at) {
     Sideways out;
@@ -56,9 +56,9 @@ Sideways step_sideways(Num& x, Num& y, double hspd, bool on_ground, StepKinds k,
             y -= 1;
             x += d;
             out.climbed = true;
-        } else if (at(k.ramp, x + d, y) || at(k.ramp_solid, x + d, y)) {
-            // Only both ramp kinds together above refuse the climb.
-            if (at(k.ramp, x + d, y - 1) && at(k.ramp_solid, x + d, y - 1)) {
+        } else if (at(k.slope, x + d, y) || at(k.slope_solid, x + d, y)) {
+            // Only both slope kinds together above refuse the climb.
+            if (at(k.slope, x + d, y - 1) && at(k.slope_solid, x + d, y - 1)) {
                 out.wall = true;
                 break;
             }
@@ -66,8 +66,9 @@ Sideways step_sideways(Num& x, Num& y, double hspd, bool on_ground, StepKinds k,
             x += d;
             out.climbed = true;
         } else {
-            if (on_ground && ((!at(k.ramp, x + d, y + 1) && at(k.ramp, x + d, y + 2)) ||
-                              (!at(k.ramp_solid, x + d, y + 1) && at(k.ramp_solid, x + d, y + 2))))
+            if (on_ground &&
+                ((!at(k.slope, x + d, y + 1) && at(k.slope, x + d, y + 2)) ||
+                 (!at(k.slope_solid, x + d, y + 1) && at(k.slope_solid, x + d, y + 2))))
                 y += 1;
             x += d;
         }
@@ -98,9 +99,9 @@ bool step_vertical(Num& x, Num& y, double vspd, StepKinds k, const At& at, const
 }
 
 // The walkers' sideways pass by whole pixels, on any world (the data checker walks the rooms'
-// enemies by it): a one-pixel rise of solid blocks or ramps is climbed and a ramp followed down
-// from the ground; a ramp more than a pixel high holds the walker where it stands, a solid wall
-// stops the pass. at(kind, x, y) as for step_sideways; only k.solid and k.ramp count.
+// enemies by it): a one-pixel rise of solid blocks or slopes is climbed and a slope followed down
+// from the ground; a slope more than a pixel high holds the walker where it stands, a solid wall
+// stops the pass. at(kind, x, y) as for step_sideways; only k.solid and k.slope count.
 template <class Num, class At>
 Sideways walk_sideways(Num& x, Num& y, double hspd, bool on_ground, StepKinds k, const At& at) {
     Sideways out;
@@ -108,16 +109,16 @@ Sideways walk_sideways(Num& x, Num& y, double hspd, bool on_ground, StepKinds k,
     const double s = eng::sign(hs);
     for (int i = 0, n = static_cast<int>(std::fabs(hs)); i < n; ++i) {
         if (!at(k.solid, x + s, y)) {
-            if (at(k.ramp, x + s, y)) {
-                // a ramp more than a pixel high holds it where it is, without a turn
-                if (!at(k.ramp, x + s, y - 1)) {
+            if (at(k.slope, x + s, y)) {
+                // a slope more than a pixel high holds it where it is, without a turn
+                if (!at(k.slope, x + s, y - 1)) {
                     y -= 1;
                     x += s;
                     out.climbed = true;
                 }
             } else {
-                // down a ramp only: off solid ground it walks straight out and falls
-                if (on_ground && !at(k.ramp, x + s, y + 1) && at(k.ramp, x + s, y + 2)) y += 1;
+                // down a slope only: off solid ground it walks straight out and falls
+                if (on_ground && !at(k.slope, x + s, y + 1) && at(k.slope, x + s, y + 2)) y += 1;
                 x += s;
             }
         } else if (!at(k.solid, x + s, y - 1)) {
@@ -133,7 +134,7 @@ Sideways walk_sideways(Num& x, Num& y, double hspd, bool on_ground, StepKinds k,
 }
 
 // The pixel-step mover: a child sets hspd and vspd in its Step; the End Step moves it by whole
-// pixels, climbing one-pixel rises and ramps, stepping down ramps and stopping at walls, ceilings
+// pixels, climbing one-pixel rises and slopes, stepping down slopes and stopping at walls, ceilings
 // and ground. User Event 0: a wall stopped it sideways; User Event 1: ground or a ceiling stopped
 // it vertically.
 #define OWN_VARS(X)                                                                                \
