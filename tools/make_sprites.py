@@ -938,7 +938,7 @@ INV_CELLS = {"obj_inv_snowballs", "obj_inv_firestones", "obj_inv_rope", "obj_inv
 
 def sprite_of_object(name):
     fixed = {
-        "obj_solid": 600, "obj_ramp": 601, "obj_ramp_solid": 602, "obj_ladder": 603,
+        "obj_solid": 600, "obj_slope": 601, "obj_slope_solid": 602, "obj_ladder": 603,
         "obj_ladder_top": 604, "obj_ladder_floor": 605, "obj_kill_floor": 606,
         "obj_platform_guide": 607, "obj_platform_slope": 608, "obj_rope_anchor": 609,
         "obj_ladder_block": 610, "obj_climb_sprite_zone": 611, "obj_turn_marker": 612,

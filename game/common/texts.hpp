@@ -39,8 +39,8 @@ private:
 
 // The texts of the data package.
 struct TextTables {
-    TextTable game_text;     // game_text.txt: the 52 short texts (scr_game_text)
-    TextTable worldname_sub; // worldname_sub.txt: the 15 region names (scr_worldname_sub)
+    TextTable game_text;     // game_text.txt: the short texts (scr_game_text)
+    TextTable worldname_sub; // worldname_sub.txt: the region names (scr_worldname_sub)
     TextTable lang_screen;   // lang_screen.txt: the language screen's lines and language names
     TextTable hints;         // hints.txt: the hint screen's rows (scr_hints)
 };
@@ -50,8 +50,11 @@ struct TextGlobal {
     std::string_view name;
     std::string Globals::*member;
 };
+// The row of a global of a text list (GLIMSTAR_GLOBALS_GAME_TEXTS, ..._REGION_NAMES): its name is
+// its key.
+#define GLIMSTAR_TEXT_GLOBAL(type, name, ...) TextGlobal{#name, &Globals::name},
 
-// The 52 short texts, in the order scr_game_text assigns them.
+// The short texts, GLIMSTAR_GLOBALS_GAME_TEXTS in its order, the order scr_game_text assigns them.
 std::span<const TextGlobal> game_text_globals();
 
 // Reads the four files of dir (normally the data package's "texts" folder) and checks that every
@@ -68,7 +71,7 @@ const TextTables& text_tables();
 // The text of key in the running game's table, "" when it is missing (the load reported that).
 const std::string& text_of(const TextTable& table, int lang, std::string_view key);
 
-// Fills the 52 text globals with the texts of language lang; a lang outside 0 to 6 leaves them
+// Fills the short texts' globals with the texts of language lang; a lang outside 0 to 6 leaves them
 // as they were.
 void scr_game_text();
 

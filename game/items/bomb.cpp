@@ -83,18 +83,18 @@ void obj_item_bomb::flight_and_fuse() {
 void obj_item_bomb::wall_test() {
     if (eng::eq(hspeed, 3)) {
         if (place_meeting<obj_solid>(x + 1, y)) hspeed = -3;
-        if (place_meeting<obj_ramp_solid>(x + 1, y)) hspeed = -3;
+        if (place_meeting<obj_slope_solid>(x + 1, y)) hspeed = -3;
     }
     if (eng::eq(hspeed, -3)) {
         if (place_meeting<obj_solid>(x - 1, y)) hspeed = 3;
-        if (place_meeting<obj_ramp_solid>(x - 1, y)) hspeed = 3;
+        if (place_meeting<obj_slope_solid>(x - 1, y)) hspeed = 3;
     }
 }
 
 // A floor two pixels below that is not also two pixels above: a bomb sunk deep into a floor does
 // not land on it.
 void obj_item_bomb::landing_test() {
-    for (int floor : {obj_solid::number, obj_ramp_solid::number, obj_ramp::number}) {
+    for (int floor : {obj_solid::number, obj_slope_solid::number, obj_slope::number}) {
         if (place_meeting(x, y + 2, floor) && !place_meeting(x, y - 2, floor)) {
             ascend = false;
             fall = false;

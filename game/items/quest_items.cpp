@@ -182,7 +182,7 @@ void obj_collectable_bell::step() {
     Globals& g = global();
     // It hangs where it was placed while its boss lives, then drops onto the floor.
     if (g.item_unlocked_bell == false && !eng::instance_exists<obj_dashvel_2>())
-        vspeed = place_meeting<obj_ramp_solid>(x, y + 10) ? 0 : 4;
+        vspeed = place_meeting<obj_slope_solid>(x, y + 10) ? 0 : 4;
     common_step();
     // The extra heart that the cutscene after the fight promised, once that scene is over; also
     // in the Step that took the bell.

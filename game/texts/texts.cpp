@@ -18,62 +18,7 @@ namespace game {
 
 namespace {
 
-// clang-format off
-constexpr TextGlobal game_texts[] = {
-    {"txt_aspectog", &Globals::txt_aspectog},
-    {"txt_aspect43", &Globals::txt_aspect43},
-    {"txt_aspectwide", &Globals::txt_aspectwide},
-    {"txt_autosave_on", &Globals::txt_autosave_on},
-    {"txt_autosave_off", &Globals::txt_autosave_off},
-    {"txt_back", &Globals::txt_back},
-    {"txt_char_tarro", &Globals::txt_char_tarro},
-    {"txt_char_ardwyn", &Globals::txt_char_ardwyn},
-    {"txt_char_tovr", &Globals::txt_char_tovr},
-    {"txt_m_continue", &Globals::txt_m_continue},
-    {"txt_endgame", &Globals::txt_endgame},
-    {"txt_extras", &Globals::txt_extras},
-    {"txt_fs_on", &Globals::txt_fs_on},
-    {"txt_fs_off", &Globals::txt_fs_off},
-    {"txt_game_menu", &Globals::txt_game_menu},
-    {"txt_game_one", &Globals::txt_game_one},
-    {"txt_game_one_hm", &Globals::txt_game_one_hm},
-    {"txt_game_two", &Globals::txt_game_two},
-    {"txt_game_two_hm", &Globals::txt_game_two_hm},
-    {"txt_game_three", &Globals::txt_game_three},
-    {"txt_game_three_hm", &Globals::txt_game_three_hm},
-    {"txt_godmode_on", &Globals::txt_godmode_on},
-    {"txt_godmode_off", &Globals::txt_godmode_off},
-    {"txt_heromode", &Globals::txt_heromode},
-    {"txt_loadgame", &Globals::txt_loadgame},
-    {"txt_newgame", &Globals::txt_newgame},
-    {"txt_no", &Globals::txt_no},
-    {"txt_options", &Globals::txt_options},
-    {"txt_remast_on", &Globals::txt_remast_on},
-    {"txt_reamst_off", &Globals::txt_reamst_off}, // sic: the remastered-off label's own name
-    {"txt_savegame", &Globals::txt_savegame},
-    {"txt_startgame", &Globals::txt_startgame},
-    {"txt_subs_on", &Globals::txt_subs_on},
-    {"txt_subs_off", &Globals::txt_subs_off},
-    {"txt_gametitle", &Globals::txt_gametitle},
-    {"txt_cheat_unlitems_on", &Globals::txt_cheat_unlitems_on},
-    {"txt_cheat_unlitems_off", &Globals::txt_cheat_unlitems_off},
-    {"txt_yes", &Globals::txt_yes},
-    {"txt_locked", &Globals::txt_locked},
-    {"txt_no_money", &Globals::txt_no_money},
-    {"txt_no_money_remast", &Globals::txt_no_money_remast},
-    {"txt_game_over", &Globals::txt_game_over},
-    {"txt_book_of_velmora", &Globals::txt_book_of_velmora},
-    {"txt_bell", &Globals::txt_bell},
-    {"txt_cor_topline", &Globals::txt_cor_topline},
-    {"txt_cor_bottomline", &Globals::txt_cor_bottomline},
-    {"txt_cov", &Globals::txt_cov},
-    {"txt_firediamond", &Globals::txt_firediamond},
-    {"txt_pomvelberries", &Globals::txt_pomvelberries},
-    {"txt_icecrystal", &Globals::txt_icecrystal},
-    {"txt_necklace", &Globals::txt_necklace},
-    {"txt_wingedhelm", &Globals::txt_wingedhelm},
-};
-// clang-format on
+constexpr TextGlobal game_texts[] = {GLIMSTAR_GLOBALS_GAME_TEXTS(GLIMSTAR_TEXT_GLOBAL)};
 
 constexpr std::string_view lang_screen_keys[] = {"heading", "loading", "name_0", "name_1", "name_2",
                                                  "name_3",  "name_4",  "name_5", "name_6"};

@@ -165,8 +165,8 @@ TEST_F(Bomb, WallsOfNineAndSixteenTurnItElevenDoesNot) {
         std::string wall;
         double turned;
     } cases[] = {{"solid 9", shape(game::obj_solid::number, 106, 144, 16, 16), -3},
-                 {"kind 16", "instance obj_ramp_solid 122 144 xscale=-1\n", -3},
-                 {"kind 11", "instance obj_ramp 122 144 xscale=-1\n", 3}};
+                 {"kind 16", "instance obj_slope_solid 122 144 xscale=-1\n", -3},
+                 {"kind 11", "instance obj_slope 122 144 xscale=-1\n", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         room(640, 240, c.wall);
@@ -208,8 +208,8 @@ TEST_F(Bomb, LandsOnNineSixteenAndElevenButNotWhenSunkIn) {
         bool lands;
     } cases[] = {
         {"solid 9", shape(game::obj_solid::number, 0, 120, 640, 16), 113, true},
-        {"kind 16 upside down", "instance obj_ramp_solid 64 136 xscale=8 yscale=-1\n", 113, true},
-        {"kind 11 upside down", "instance obj_ramp 64 136 xscale=8 yscale=-1\n", 113, true},
+        {"kind 16 upside down", "instance obj_slope_solid 64 136 xscale=8 yscale=-1\n", 113, true},
+        {"kind 11 upside down", "instance obj_slope 64 136 xscale=8 yscale=-1\n", 113, true},
         {"sunk two pixels deeper", shape(game::obj_solid::number, 0, 120, 640, 16), 117, false},
     };
     for (const auto& c : cases) {

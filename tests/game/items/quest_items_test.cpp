@@ -257,7 +257,7 @@ protected:
     Bell() {
         // a piece of kind 16 in the floor under the bell, upside down so its top is flat at
         // y 200, as the rooms lay it
-        room(640, 240, "instance obj_ramp_solid 288 216 xscale=2 yscale=-1\n");
+        room(640, 240, "instance obj_slope_solid 288 216 xscale=2 yscale=-1\n");
         g.item_unlocked_bell = false;
     }
 };

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/text.hpp"
 #include "game/common/fonts.hpp"
+#include "game/common/hints.hpp"
 #include "game/common/texts.hpp"
 #include "game/common/worldnames.hpp"
 #include "tests/support/fixture.hpp"
@@ -28,9 +29,9 @@ TEST(TextData, FilesLoadWithEveryKeyInEveryLanguage) {
     const game::TextTables t = game::read_texts(texts_dir, errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     for (int lang = 0; lang < game::language_count; ++lang) {
-        EXPECT_EQ(t.game_text.keys(lang).size(), 52u) << lang;
-        EXPECT_EQ(t.worldname_sub.keys(lang).size(), 15u) << lang;
-        EXPECT_EQ(t.hints.keys(lang).size(), 34u) << lang;
+        EXPECT_EQ(t.game_text.keys(lang).size(), game::game_text_globals().size()) << lang;
+        EXPECT_EQ(t.worldname_sub.keys(lang).size(), game::worldname_globals().size()) << lang;
+        EXPECT_EQ(t.hints.keys(lang).size(), std::size_t(game::hint_rows)) << lang;
     }
     EXPECT_EQ(t.lang_screen.keys(game::TextTable::every_language).size(), 9u);
 }
@@ -85,11 +86,10 @@ TEST(TextData, TrickyStringsStayByteForByte) {
 TEST(GameText, EveryGlobalTakesItsLanguagesText) {
     support::GameSim sim;
     const auto globals = game::game_text_globals();
-    ASSERT_EQ(globals.size(), 52u);
     std::set<std::string_view> names;
     for (const game::TextGlobal& t : globals)
         names.insert(t.name);
-    EXPECT_EQ(names.size(), 52u) << "no key twice";
+    EXPECT_EQ(names.size(), globals.size()) << "no key twice";
     const game::TextTable& table = game::text_tables().game_text;
     for (int lang = 0; lang < game::language_count; ++lang) {
         for (const game::TextGlobal& t : globals)
