@@ -104,7 +104,10 @@ void obj_cheat::step() {
     if (!eng::eq(cheat_counter, 0)) cheat_counter -= 1;
 }
 
+// The count shows only while a code's window runs: at 0 it would be debug text on the title,
+// the menus and the map.
 void obj_cheat::draw_gui() {
+    if (!(cheat_counter > 0)) return;
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_valign(eng::fa_top);
     constexpr std::string_view label = "cheattime:";
