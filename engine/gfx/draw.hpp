@@ -67,6 +67,9 @@ void draw_text_transformed(double x, double y, std::string_view text, double xsc
                            double angle);
 double string_width(std::string_view text);
 double string_height(std::string_view text);
+// The size of the text as draw_text_ext lays it out (sep, w as there).
+double string_width_ext(std::string_view text, double sep, double w);
+double string_height_ext(std::string_view text, double sep, double w);
 // A font from a sprite's frames, glyph `first` upwards; returns its number.
 int font_add_sprite(int sprite, int first, bool proportional, int sep);
 

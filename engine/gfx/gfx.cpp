@@ -674,6 +674,14 @@ double Gfx::string_height(std::string_view text) const {
     return text_height(current_font(), text);
 }
 
+double Gfx::string_width_ext(std::string_view text, double sep, double w) const {
+    return text_width(current_font(), text, sep, w);
+}
+
+double Gfx::string_height_ext(std::string_view text, double sep, double w) const {
+    return text_height(current_font(), text, sep, w);
+}
+
 // ---- the application surface ------------------------------------------------------------------
 
 void Gfx::surface_resize(int surface, int w, int h) {
