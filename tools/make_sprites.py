@@ -39,6 +39,7 @@ class Sprite:
         self.size, self.origin, self.paint = size, origin, paint
         self.bbox = bbox or (0, 0, size[0] - 1, size[1] - 1)
         self.shape, self.precise = shape, precise or shape != "rect"
+        self.placeholder = False  # painted as a marker (art.marker): never meant to be seen
 
     def file(self):
         return f"sprites/png/{self.number:03d}_{self.name}.png"
@@ -48,7 +49,8 @@ class Sprite:
         return (f"{self.number} {self.name} frames={self.frames} size={self.size[0]}x{self.size[1]}"
                 f" origin={self.origin[0]},{self.origin[1]} bbox={l},{t},{r},{b}"
                 f" precise={1 if self.precise else 0} shape={self.shape} file={self.file()}"
-                + (f" speed={self.speed:.7g}" if self.speed != 1 else ""))
+                + (f" speed={self.speed:.7g}" if self.speed != 1 else "")
+                + (" placeholder=1" if self.placeholder else ""))
 
 
 SPRITES = {}
@@ -130,6 +132,8 @@ def hero_sprites():
 
 
 def box_picture(w, h, box, col):
+    """A mask box shown as a marker."""
+    art.markers_painted += 1
     im = art.blank(w, h)
     d = ImageDraw.Draw(im)
     d.rectangle(list(box), fill=art.rgb(col, 90), outline=art.rgb(col))
@@ -671,7 +675,7 @@ def world_sprites():
     add(620, "spr_door", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xC09060)])
     add(621, "spr_door_locked", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xE0C040, True)])
     # tall enough to meet a hero standing on a raft below the door's point
-    add(622, "spr_autodoor", 1, (32, 96), (16, 32), lambda: [art.marker(32, 96, 0x40E0FF, "auto")])
+    add(622, "spr_autodoor", 1, (32, 96), (16, 32), lambda: [raft_gate(32, 96)])
     add(625, "spr_exit", 2, EXIT_SIZE, EXIT_ORIGIN, lambda: [exit_marker(f, 0x40E060) for f in range(2)])
     add(626, "spr_exit_unlock", 2, EXIT_SIZE, EXIT_ORIGIN, lambda: [exit_marker(f, 0xF0C040) for f in range(2)])
     add(630, "spr_key", 4, KEY_SIZE, KEY_ORIGIN, lambda: [key_frame(f) for f in range(4)])
@@ -692,7 +696,8 @@ def world_sprites():
     add(652, "spr_raft_spawner", 1, (32, 32), (16, 16), lambda: [art.marker(32, 32, 0x40C0FF, "R")])
     add(653, "spr_autodoor_trigger", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0x40E0FF, "t")])
     add(654, "spr_practice_rope", 1, (16, 48), (8, 48), lambda: [rope_frame(9).resize((16, 48))])
-    add(655, "spr_message", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0xFFFFFF, "M")])
+    # the unlock message draws only its words
+    add(655, "spr_message", 1, (16, 16), (8, 8), lambda: [art.blank(16, 16)])
     add(656, "spr_player_attack", 1, (28, 16), (4, 8), lambda: [box_picture(28, 16, (0, 0, 27, 15), 0xFF4040)])
     add(657, "spr_death_puff", 6, (24, 24), (12, 12), lambda: [puff(f, 6) for f in range(6)])
     add(658, "spr_hit_spark", 4, (16, 16), (8, 8), lambda: [spark(f, 0xFFFF60) for f in range(4)])
@@ -739,6 +744,22 @@ def blast():
     d = ImageDraw.Draw(im)
     d.ellipse([0, 0, 63, 63], fill=art.rgb(0xFFA030, 140), outline=art.rgb(0xFF6010))
     d.ellipse([16, 16, 47, 47], fill=art.rgb(0xFFF080, 200))
+    return im
+
+
+def raft_gate(w, h):
+    """The raft's way through: a stone arch over dark water, open at the bottom."""
+    im = art.blank(w, h)
+    d = ImageDraw.Draw(im)
+    stone, dark = 0x788070, 0x101A1C
+    d.rounded_rectangle([0, 20, w - 1, h + 12], radius=14, fill=art.rgb(stone),
+                        outline=art.rgb(art.shade(stone, 0.5)))
+    for y in range(34, h, 12):
+        d.line([(1, y), (4, y)], fill=art.rgb(art.shade(stone, 0.7)))
+        d.line([(w - 5, y), (w - 2, y)], fill=art.rgb(art.shade(stone, 0.7)))
+    d.rounded_rectangle([5, 26, w - 6, h + 12], radius=10, fill=art.rgb(dark))
+    for y in range(h - 14, h, 4):
+        d.line([(6 + (y // 4) % 3, y), (w - 8, y)], fill=art.rgb(0x2A5A70))
     return im
 
 
@@ -996,10 +1017,13 @@ def main(argv):
     os.makedirs(PNG_DIR, exist_ok=True)
     keep = set()
     lines = ["# The sprite table, written by tools/make_sprites.py. One sprite a line:",
-             "# NUMBER NAME frames= size= origin= bbox= precise= shape= file= (see the sprite loader)."]
+             "# NUMBER NAME frames= size= origin= bbox= precise= shape= file= [speed=] [placeholder=1]",
+             "# (see the sprite loader); placeholder=1: a marker of an unseen object, never meant to be seen."]
     for number in sorted(SPRITES):
         s = SPRITES[number]
+        markers = art.markers_painted
         frames = s.paint()
+        s.placeholder = art.markers_painted != markers
         assert len(frames) == s.frames, s.name
         for f in frames:
             assert f.size == s.size, (s.name, f.size, s.size)

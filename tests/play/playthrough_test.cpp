@@ -52,14 +52,20 @@ INSTANTIATE_TEST_SUITE_P(Island, Road, testing::ValuesIn(playthroughs),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // The road above in one game from its first frame, as one player plays it: each script from the
-// map where the last ended, on what the last left, its claims checked instead of applied.
+// map where the last ended, on what the last left, its claims checked instead of applied. No
+// frame of it shows a placeholder or the cheat watcher's text (no code is typed on the road).
 TEST(Road, TheWholeIslandInOneGame) {
     std::vector<std::string> files;
     for (const Playthrough& p : playthroughs)
         files.emplace_back(p.file);
     support::GameSim sim(support::GameSim::Data::Package);
+    bool placeholders = false;
+    sim.world().sprites.each([&](const eng::SpriteInfo& s) { placeholders |= s.placeholder; });
+    ASSERT_TRUE(placeholders) << "the package marks no placeholder: the watch would see nothing";
+    const support::ScreenWatch watch(sim);
     const auto r = support::play_road_files(sim, files);
     EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(watch.faults(), 0) << "in " << watch.frames() << " frames:\n" << watch.report();
 }
 
 // The villagers' gifts off the main road, each from where the villager stands with what a player

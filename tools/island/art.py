@@ -308,7 +308,14 @@ def hearts(capacity, frame):
 
 # ---- markers and terrain -----------------------------------------------------------------
 
+# How many marker pictures have been painted: a sprite whose painting draws one is a stand-in
+# for an unseen object, marked so in the sprite table (tools/make_sprites.py).
+markers_painted = 0
+
+
 def marker(w, h, col, letter="", frame=0, dashed=True, alpha=150):
+    global markers_painted
+    markers_painted += 1
     im = blank(w, h)
     d = ImageDraw.Draw(im)
     d.rectangle([0, 0, w - 1, h - 1], fill=rgb(col, alpha // 3))
