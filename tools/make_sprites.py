@@ -100,8 +100,10 @@ def hero_sprites():
             tint = body if role != "ladder_zone" else art.shade(body, 0.8)
 
             def paint(n=n, pose=pose, tint=tint, hair=hair, hat=hat, weapon=weapon):
-                return [art.figure(32, 32, f, n, pose, tint, hair=hair, hat=hat, weapon=weapon)
-                        for f in range(n)]
+                frames = [art.figure(32, 32, f, n, pose, tint, hair=hair, hat=hat, weapon=weapon)
+                          for f in range(n)]
+                # struck, the figure flashes: its first frame washed pale, the second in colour
+                return [art.flash(frames[0])] + frames[1:] if pose == "hurt" else frames
             add(number, f"spr_char{ch}_{role}", n, (32, 32), (16, 16), paint, bbox=HERO_BOX)
     # the continue pose drawn in the frame of the jump press on the game-over screen
     for ch, number in enumerate((336, 526, 130)):
