@@ -714,7 +714,9 @@ def world_sprites():
     # items lying in rooms, the bomb and its blast, hazards and their spawners, villagers
     add(690, "spr_bomb", 4, (16, 16), (8, 8), lambda: [art.icon(16, 16, f % 2, "bomb", 0x303040) for f in range(4)],
         bbox=(2, 2, 13, 13))
-    add(691, "spr_bomb_blast", 1, (64, 64), (32, 32), lambda: [blast()], shape="ellipse")
+    # the blast area's mask, and the burst its Draw shows over its ten frames, two a picture
+    add(691, "spr_bomb_blast", BLAST_FRAMES, (64, 64), (32, 32),
+        lambda: [blast(f) for f in range(BLAST_FRAMES)], shape="ellipse")
     add(689, "spr_bomb_shard", 4, (8, 8), (4, 4),
         lambda: [art.orb(8, 8, f, 4, 0xFF9030, tail=False) for f in range(4)])
     add(692, "spr_lamp_oil", 2, (16, 16), (8, 8), lambda: [art.icon(16, 16, f, "canteen", 0xE0A030) for f in range(2)])
@@ -741,11 +743,44 @@ def world_sprites():
             lambda height=height, head=head, i=i, page=page: [credits_piece(height, head, i, page)])
 
 
-def blast():
+BLAST_FRAMES = 5
+
+
+def blast(f):
+    """The burst, frame f: a white flash swells into a ragged fireball that fills the blast's
+    circle, then burns down to red embers in grey smoke."""
     im = art.blank(64, 64)
     d = ImageDraw.Draw(im)
-    d.ellipse([0, 0, 63, 63], fill=art.rgb(0xFFA030, 140), outline=art.rgb(0xFF6010))
-    d.ellipse([16, 16, 47, 47], fill=art.rgb(0xFFF080, 200))
+    c = 31.5
+
+    def flame(r, spikes, depth, col, alpha=255, turn=0.0):
+        pts = []
+        for i in range(spikes * 2):
+            a = math.pi * i / spikes + turn
+            rr = r if i % 2 == 0 else r - depth
+            pts.append((c + rr * math.cos(a), c + rr * math.sin(a)))
+        d.polygon(pts, fill=art.rgb(col, alpha))
+
+    def puff(x, y, r, col, alpha):
+        d.ellipse([x - r, y - r, x + r, y + r], fill=art.rgb(col, alpha))
+
+    # (outer flame, middle, core) radii; smoke from the fourth picture on, alone in the last
+    rings = [(14, 10, 7), (24, 18, 11), (31, 24, 14), (30, 20, 8), (0, 10, 0)][f]
+    if f >= 3:
+        for i in range(8):
+            a = math.pi * i / 4 + f * 0.3
+            r = 7 + 2 * (f - 3)
+            puff(c + (29 - r) * math.cos(a), c + (29 - r) * math.sin(a), r,
+                 0x605858 if f == 3 else 0x8A8484, 210 if f == 3 else 140)
+        puff(c, c, 16, 0x8A8484, 140)
+    outer, middle, core = rings
+    if outer:
+        flame(outer, 9, 5, 0xD02808, turn=f * 0.35)
+    flame(middle, 7, 4, 0xFF8A10 if f < 3 else 0xC83808, turn=0.2 + f * 0.5)
+    if core:
+        flame(core, 6, 3, 0xFFF4B0 if f < 2 else 0xFFD040, turn=f * 0.8)
+    if f == 0:
+        puff(c, c, 4, 0xFFFFFF, 255)
     return im
 
 

@@ -187,6 +187,11 @@ void sprite_prefetch(int sprite) {
     if (Gfx* g = gfx()) g->sprite_prefetch(sprite);
 }
 
+int sprite_get_number(int sprite) {
+    Gfx* g = gfx();
+    return g ? g->sprite_get_number(sprite) : 0;
+}
+
 void gpu_set_tex_filter(bool on) {
     if (Gfx* g = gfx()) g->gpu_set_tex_filter(on);
 }

@@ -80,6 +80,8 @@ int sprite_create_from_surface(int surface, double x, double y, double w, double
                                bool smooth, int xorig, int yorig);
 void sprite_delete(int sprite);
 void sprite_prefetch(int sprite);
+// The sprite's frame count; 0 for a number that names no sprite.
+int sprite_get_number(int sprite);
 void gpu_set_tex_filter(bool on);
 int texturegroup_load(std::string_view group);
 void texturegroup_unload(std::string_view group);

@@ -302,6 +302,12 @@ void Gfx::render(World& world) {
 
 // ---- pictures ------------------------------------------------------------------------------
 
+int Gfx::sprite_get_number(int sprite) const {
+    const SpriteTable* table = sprites();
+    const SpriteInfo* info = table ? table->find(sprite) : nullptr;
+    return info ? info->frames : 0;
+}
+
 SpriteTable* Gfx::sprites() const {
     if (table_) return table_;
     return ctx().world ? &ctx().world->sprites : nullptr;

@@ -121,6 +121,29 @@ TEST_F(Bomb, TheBlastMakesSevenThingsInOrderAndLastsTenFrames) {
         EXPECT_FALSE(exists(p.number)) << "out of the view, piece " << p.number;
 }
 
+// The blast area is a marker that the controller hides (alpha 0); its own Draw shows the burst,
+// whole, its pictures two frames each over the area's ten frames.
+TEST_F(Bomb, TheBlastShowsItsBurstOverItsTenFrames) {
+    bomb(300, 100);
+    g.bomb_countdown = 0;
+    sim.log_draws();
+    std::vector<int> shown;
+    int blast = 0;
+    for (int f = 0; f < 12; ++f) {
+        frame();
+        if (const eng::Instance* b = sim.world().first(obj_bomb_radius::number)) blast = b->id;
+        for (const eng::DrawCall& c : sim.runner().gfx.draw_log.calls) {
+            if (c.instance != blast || c.kind != eng::DrawKind::Sprite) continue;
+            EXPECT_EQ(c.sprite, game::spr_bomb_blast);
+            EXPECT_EQ(c.alpha, 1) << "the burst shows whatever the area's own alpha";
+            shown.push_back(c.frame);
+        }
+        for (eng::Instance* b : sim.world().instances_by_object(obj_bomb_radius::number))
+            b->image_alpha = 0; // the controller's hiding
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4}));
+}
+
 TEST_F(Bomb, ExplodesInTheAirAtItsHundredFortiethStep) {
     room(640, 2000, "", false); // nothing to land on
     auto* b = bomb(100, 50);
