@@ -735,12 +735,11 @@ def world_sprites():
         add(703 + i, f"spr_npc_{name}", 4, (32, 32), (16, 16),
             (lambda col=col: [art.creature(32, 32, f, 4, col, "bug") for f in range(4)]) if kind else
             (lambda col=col: [art.figure(32, 32, f, 4, "stand", col) for f in range(4)]), bbox=WALKER_BOX)
-    pieces = ((660, 1568, "Glimstar"), (661, 1760, "Made with care"), (662, 1500, "Thanks"),
-              (663, 1200, "and you"))
-    for i, (number, height, head) in enumerate(pieces):
-        page = CREDITS_LAST_PAGE if number == 663 else None
+    # the credits' pieces draw their words themselves (game/cutscenes/credits.cpp): their
+    # pictures, as tall as their parts of the column, are empty
+    for i, (number, height) in enumerate(((660, 1568), (661, 1760), (662, 1500), (663, 1200))):
         add(number, f"spr_credits_{i}", 1, (SCENE[0], height), (0, 0),
-            lambda height=height, head=head, i=i, page=page: [credits_piece(height, head, i, page)])
+            lambda height=height: [art.blank(SCENE[0], height)])
 
 
 BLAST_FRAMES = 5
@@ -876,38 +875,6 @@ def spark(f, col):
     r = 2 + f * 2
     for dx, dy in ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, -1), (1, -1), (-1, 1)):
         d.line([(8, 8), (8 + dx * r, 8 + dy * r)], fill=art.rgb(col))
-    return im
-
-
-# The last piece comes to rest with this row of its picture at the view's top: it starts at
-# y 4828; its clock of 4462 frames starts with its first Step and its scroll of 1.3 pixels a
-# frame with the clock's 125th (the ending fade clears for 24 more frames, then the delay of
-# 100 runs), so it moves in the last 4462 - 124 of them.
-CREDITS_LAST_PAGE = round(1.3 * (4462 - 124) - 4828)
-
-
-def credits_piece(height, head, i, page=None):
-    """A piece of the credits column; the last one ends on a whole page, the one in view when
-    it rests, with nothing of the list reaching into it."""
-    im = art.blank(SCENE[0], height)
-    d = ImageDraw.Draw(im)
-    art.text_centered(d, 192, 60, head, 20, art.rgb(0xF0E0A0), art.rgb(0))
-    roles = ["Design", "Programming", "Pictures", "Music", "Sound", "Words", "Testing",
-             "Languages", "Thanks"]
-    end = height - 40 if page is None else page - 60
-    if page is not None:
-        art.text_centered(d, 192, page + 70, "Thank you", 20, art.rgb(0xF0E0A0), art.rgb(0))
-        art.text_centered(d, 192, page + 104, "for playing", 20, art.rgb(0xF0E0A0), art.rgb(0))
-        title.star(d, 192, page + 150, 14, 0xF0D060)
-        art.text_centered(d, 192, page + 196, "The Glimstar team", 12, art.rgb(0xFFFFFF), art.rgb(0))
-    y = 140
-    k = 0
-    while y + 30 < end:
-        role = roles[(k + i * 3) % len(roles)]
-        art.text_centered(d, 192, y, role, 12, art.rgb(0xC0C0FF), art.rgb(0))
-        art.text_centered(d, 192, y + 18, f"The Glimstar team ({k + 1})", 10, art.rgb(0xFFFFFF), art.rgb(0))
-        y += 70
-        k += 1
     return im
 
 
