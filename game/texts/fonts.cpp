@@ -38,6 +38,20 @@ void draw_text_outlined(double x, double y, int outline_colour, int text_colour,
     eng::draw_text_ext(x, y, text, sep, width);
 }
 
+OwnTextState::OwnTextState(int font, int halign, int valign)
+    : font_(eng::draw_get_font()), halign_(eng::draw_get_halign()),
+      valign_(eng::draw_get_valign()) {
+    eng::draw_set_font(font);
+    eng::draw_set_halign(halign);
+    eng::draw_set_valign(valign);
+}
+
+OwnTextState::~OwnTextState() {
+    eng::draw_set_font(font_);
+    eng::draw_set_halign(halign_);
+    eng::draw_set_valign(valign_);
+}
+
 void draw_message_box(double x1, double y1, double x2, double y2) {
     eng::draw_rectangle_colour(x1, y1, x2, y2, eng::c_grey, eng::c_grey, eng::c_grey, eng::c_grey,
                                true);

@@ -25,6 +25,19 @@ void scr_font();
 void draw_text_outlined(double x, double y, int outline_colour, int text_colour,
                         std::string_view text, double sep, double width);
 
+// Draws with a font and alignment of its own and gives the ones it found back when it goes, so
+// that the drawing after it sees the state that the design leaves.
+class OwnTextState {
+public:
+    OwnTextState(int font, int halign, int valign);
+    ~OwnTextState();
+    OwnTextState(const OwnTextState&) = delete;
+    OwnTextState& operator=(const OwnTextState&) = delete;
+
+private:
+    int font_, halign_, valign_;
+};
+
 // The message boxes' frame (a one-off notice, an item's name): a grey outline that the black box
 // then covers, so only the black box shows. The drawing colour is white afterwards; font and
 // alignment stay the caller's.

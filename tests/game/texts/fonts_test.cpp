@@ -112,6 +112,23 @@ TEST_F(Outlined, EightOutlineCopiesInOrderThenTheText) {
     EXPECT_EQ(eng::draw_get_colour(), 0xABCDEF) << "left at the text colour";
 }
 
+TEST_F(Outlined, OwnTextStateDrawsWithItsOwnAndGivesTheFoundOneBack) {
+    eng::draw_set_font(game::fnt_serif);
+    eng::draw_set_halign(eng::fa_right);
+    eng::draw_set_valign(eng::fa_bottom);
+    {
+        const game::OwnTextState own(game::fnt_text, eng::fa_center, eng::fa_middle);
+        eng::draw_text(0, 0, "x");
+    }
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls()[0].font, game::fnt_text);
+    EXPECT_EQ(calls()[0].halign, eng::HAlign::Center);
+    EXPECT_EQ(calls()[0].valign, eng::VAlign::Middle);
+    EXPECT_EQ(eng::draw_get_font(), game::fnt_serif);
+    EXPECT_EQ(eng::draw_get_halign(), eng::fa_right);
+    EXPECT_EQ(eng::draw_get_valign(), eng::fa_bottom);
+}
+
 TEST_F(Outlined, HashIsNoLineBreakHere) {
     game::draw_text_outlined(0, 0, eng::c_black, eng::c_white, "a#b", -1, -1);
     ASSERT_EQ(calls().size(), 9u);
