@@ -27,6 +27,12 @@ void scr_font() {
     }
 }
 
+int pixel_font() {
+    Globals& g = global();
+    if (g.pixel_font < 0) g.pixel_font = eng::font_add_sprite(spr_font_glyphs, 32, true, 1);
+    return static_cast<int>(g.pixel_font);
+}
+
 void draw_text_outlined(double x, double y, int outline_colour, int text_colour,
                         std::string_view text, double sep, double width) {
     static constexpr int offsets[8][2] = {{1, 1},  {-1, -1}, {0, 1},  {1, 0},

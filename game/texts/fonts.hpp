@@ -19,6 +19,10 @@ inline constexpr int fnt_hint = 6;     // the hint screen
 // any other option leaves both as they are.
 void scr_font();
 
+// The sprite font of the glyph sprite, whatever the font option: the pouch's amounts stand in it
+// beside the pouch's own pixel lettering. Built on the first call, then kept.
+int pixel_font();
+
 // The text with a one-pixel outline: eight copies in the outline colour around (x, y), then the
 // text in its own colour on top. Font and alignment are the caller's; the drawing colour is the
 // text colour afterwards. A "#" is no line break here: callers convert the text first.
