@@ -61,10 +61,9 @@ void obj_demo_message::create() {
 
 void obj_demo_message::draw() {
     const Globals& g = global();
-    draw_message_box(g.view_center_x + 100, g.view_center_y + 80, g.view_center_x + 270,
-                     g.view_center_y + 150);
-    // the same words in every language
-    eng::draw_text(g.view_center_x + 112, g.view_center_y + 115, "Thanks for playing!");
+    // the same words in every language, in the font left by others
+    draw_notice(g.view_center_x + 100, g.view_center_y + 80, g.view_center_x + 270,
+                g.view_center_y + 150, eng::draw_get_font(), "Thanks for playing!");
     if (eng::keyboard_check_pressed(88) || eng::gamepad_button_check_pressed(0, eng::gp_face3))
         eng::game_end();
 }

@@ -132,30 +132,19 @@ void obj_quest_item::draw() {
     if (struck_ && desc_) draw_name_box();
 }
 
-// In the room, at the item's depth, from the view's reference corner: the name in the middle of
-// its box in the menus' font, its lines broken where the words end; a name too big for the box
-// widens it about its middle. The alignment after it is the one it found, but for Russian, which
-// leaves the middle one as it always has.
+// In the room, at the item's depth, from the view's reference corner: a notice of the name in
+// the menus' font. The alignment after it is the one it found, but for Russian, which leaves the
+// middle one as it always has.
 void obj_quest_item::draw_name_box() const {
-    constexpr double sep = 20, pad = 8;
     const Globals& g = global();
     const QuestItemDesc& d = *desc_;
     const int lang = lang_index();
     const NameBox& b = d.wide_langs & lang_bit(lang) ? d.wide_box : d.box;
     std::string name = eng::string_hash_to_newline(g.*d.name);
     if (d.second_line) name += "\n" + eng::string_hash_to_newline(g.*d.second_line);
-    {
-        const OwnTextState state(static_cast<int>(g.font), eng::fa_center, eng::fa_middle);
-        const double wrap = b.right - b.left - 2 * pad;
-        const double half_w =
-            std::max((b.right - b.left) / 2, eng::string_width_ext(name, sep, wrap) / 2 + pad);
-        const double half_h =
-            std::max((b.bottom - b.top) / 2, eng::string_height_ext(name, sep, wrap) / 2 + pad / 2);
-        const double cx = g.view_center_x + (b.left + b.right) / 2;
-        const double cy = g.view_center_y + (b.top + b.bottom) / 2;
-        draw_message_box(cx - half_w, cy - half_h, cx + half_w, cy + half_h);
-        eng::draw_text_ext(cx, cy, name, sep, wrap);
-    }
+    const double vx = g.view_center_x, vy = g.view_center_y;
+    draw_notice(vx + b.left, vy + b.top, vx + b.right, vy + b.bottom, static_cast<int>(g.font),
+                name);
     if (lang == russian) eng::draw_set_valign(eng::fa_middle);
 }
 

@@ -5,6 +5,9 @@
 #include "engine/gfx/draw.hpp"
 #include "game/globals.hpp"
 
+#include <algorithm>
+#include <string>
+
 namespace game {
 
 void scr_font() {
@@ -64,6 +67,28 @@ void draw_message_box(double x1, double y1, double x2, double y2) {
     eng::draw_rectangle_colour(x1, y1, x2, y2, eng::c_black, eng::c_black, eng::c_black,
                                eng::c_black, false);
     eng::draw_set_colour(eng::c_white);
+}
+
+void draw_notice(double x1, double y1, double x2, double y2, int font, std::string_view text) {
+    constexpr double sep = 20, pad = 8;
+    // laid out by words: the spaces that placed words for one font are not kept
+    std::string words;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool at_line_edge =
+            words.empty() || words.back() == '\n' || i + 1 == text.size() || text[i + 1] == '\n';
+        if (c == ' ' && (at_line_edge || words.back() == ' ')) continue;
+        words += c;
+    }
+    const OwnTextState state(font, eng::fa_center, eng::fa_middle);
+    const double wrap = x2 - x1 - 2 * pad;
+    const double half_w =
+        std::max((x2 - x1) / 2, eng::string_width_ext(words, sep, wrap) / 2 + pad);
+    const double half_h =
+        std::max((y2 - y1) / 2, eng::string_height_ext(words, sep, wrap) / 2 + pad / 2);
+    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    draw_message_box(cx - half_w, cy - half_h, cx + half_w, cy + half_h);
+    eng::draw_text_ext(cx, cy, words, sep, wrap);
 }
 
 } // namespace game

@@ -47,4 +47,10 @@ private:
 // alignment stay the caller's.
 void draw_message_box(double x1, double y1, double x2, double y2);
 
+// A notice: the message box about the middle of (x1, y1)-(x2, y2) and the text in its middle in
+// the font given, 20 between lines, its lines centred and broken where the words end at the box's
+// inner width, runs of spaces drawn as one; a text too big for the box widens the box about its
+// middle. The drawing colour is white afterwards, the font and alignment the ones it found.
+void draw_notice(double x1, double y1, double x2, double y2, int font, std::string_view text);
+
 } // namespace game

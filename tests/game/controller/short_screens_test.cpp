@@ -90,8 +90,10 @@ TEST(DemoMessage, FreezesTheWorldThanksAndEndsOnX) {
     EXPECT_FALSE(calls[1].outline);
     EXPECT_EQ(calls[1].colour, eng::c_black);
     EXPECT_EQ(calls[2].text, "Thanks for playing!");
-    EXPECT_EQ(calls[2].x, 142);
+    EXPECT_EQ(calls[2].x, 215) << "in the middle of the box";
     EXPECT_EQ(calls[2].y, 125);
+    EXPECT_EQ(calls[2].halign, eng::HAlign::Center);
+    EXPECT_EQ(calls[2].valign, eng::VAlign::Middle);
     EXPECT_EQ(calls[2].colour, eng::c_white);
     rig.sim.tap('Z');
     rig.sim.run(2);
