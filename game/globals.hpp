@@ -351,7 +351,8 @@ class SubtitleLines;
     /* language screen's font until the choice is made. */                                         \
     X(double, font, 2)                                                                             \
     X(double, txt_font, 2)                                                                         \
-    X(double, font_type, 0) /* the font option "font_opt" of "language.ini" */                     \
+    X(double, font_type, 0)   /* the font option "font_opt" of "language.ini" */                   \
+    X(double, pixel_font, -1) /* the pouch's digits (pixel_font()); -1 until first built */        \
     /* The cutscenes' voice tracks (scr_cutscene_audio): a stream or a sound number; -1 unbound.   \
      */                                                                                            \
     X(double, csa_intro, -1)                                                                       \

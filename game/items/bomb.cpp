@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
+#include "engine/gfx/colour.hpp"
+#include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets/rooms.hpp"
 #include "game/assets/sounds.hpp"
@@ -11,6 +13,8 @@
 #include "game/common/sparks.hpp"
 #include "game/common/terrain.hpp"
 #include "game/globals.hpp"
+
+#include <cmath>
 
 namespace game {
 
@@ -126,6 +130,16 @@ void obj_bomb_radius::create() {
 
 void obj_bomb_radius::alarm_event(int n) {
     if (n == 0) instance_destroy();
+}
+
+// The burst's pictures spread over the area's ten frames, at full strength whatever alpha the
+// controller gives the area itself.
+void obj_bomb_radius::draw() {
+    constexpr double life = 10;
+    const double age = life - alarm[0];
+    const double frames = eng::sprite_get_number(sprite_index);
+    eng::draw_sprite_ext(sprite_index, std::floor(age * frames / life), x, y, 1, 1, 0, eng::c_white,
+                         1);
 }
 
 void obj_bomb_shard::create() {

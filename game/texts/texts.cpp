@@ -7,6 +7,7 @@
 #include "game/common/hints.hpp"
 #include "game/common/worldnames.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -126,6 +127,70 @@ const std::vector<std::string>& TextTable::keys(int lang) const {
     return b ? b->order : none;
 }
 
+// ---- the credits ------------------------------------------------------------------------------
+
+std::vector<CreditEntry> parse_credits(std::string_view text, const std::string& origin,
+                                       std::vector<std::string>& errors) {
+    using Kind = CreditEntry::Kind;
+    struct KindName {
+        std::string_view name;
+        Kind kind;
+    };
+    constexpr KindName kinds[] = {{"title", Kind::title},     {"heading", Kind::heading},
+                                  {"line", Kind::line},       {"part", Kind::part},
+                                  {"licence", Kind::licence}, {"end", Kind::end}};
+    std::vector<CreditEntry> out;
+    int open_part = 0; // the line of a part still waiting for its licence
+    eng::LineReader in(text, origin, errors);
+    const auto close_part = [&](int line) {
+        if (open_part) in.fail_at(open_part, "a part without a licence after it");
+        open_part = line;
+    };
+    while (in.next()) {
+        const std::string_view line = in.text();
+        const std::size_t open = line.find('"');
+        const std::size_t close = line.rfind('"');
+        const Kind* kind = nullptr;
+        for (const KindName& k : kinds)
+            if (in[0] == k.name) kind = &k.kind;
+        if (!kind || open == std::string_view::npos || open == close ||
+            line.find_first_not_of(' ', close + 1) != std::string_view::npos) {
+            in.fail("expected title, heading, line, part PACKAGES, licence or end, then \"TEXT\"");
+            continue;
+        }
+        CreditEntry e{.kind = *kind,
+                      .text = std::string(line.substr(open + 1, close - open - 1)),
+                      .packages = {}};
+        const std::string_view middle = line.substr(in[0].size(), open - in[0].size());
+        const std::size_t first = middle.find_first_not_of(' ');
+        const std::string_view names =
+            first == std::string_view::npos
+                ? std::string_view()
+                : middle.substr(first, middle.find_last_not_of(' ') - first + 1);
+        if ((e.kind == Kind::part) == names.empty()) {
+            in.fail(e.kind == Kind::part ? "a part names its Debian packages before its text"
+                                         : "only a part names packages");
+            continue;
+        }
+        for (std::size_t s = 0; s <= names.size() && !names.empty();) {
+            const std::size_t comma = std::min(names.find(',', s), names.size());
+            e.packages.emplace_back(names.substr(s, comma - s));
+            s = comma + 1;
+        }
+        if (e.kind == Kind::part) close_part(in.line());
+        if (e.kind == Kind::licence) {
+            if (!open_part && (out.empty() || out.back().kind != Kind::licence))
+                in.fail("a licence without its part before it");
+            open_part = 0;
+        } else if (e.kind != Kind::line && e.kind != Kind::part) {
+            close_part(0);
+        }
+        out.push_back(std::move(e));
+    }
+    close_part(0);
+    return out;
+}
+
 // ---- the running game's texts -----------------------------------------------------------------
 
 std::span<const TextGlobal> game_text_globals() {
@@ -153,6 +218,9 @@ TextTables read_texts(const std::string& dir, std::vector<std::string>& errors) 
     for (int row = 1; row <= hint_rows; ++row)
         rows.push_back(hint_key(row));
     if (read) check_keys(t.hints, "hints.txt", rows, true, errors);
+    const std::filesystem::path credits = root / "credits.txt";
+    if (std::string bytes; eng::read_data_file(credits, eng::file_kind::data, bytes, errors))
+        t.credits = parse_credits(bytes, credits.string(), errors);
     return t;
 }
 

@@ -64,11 +64,17 @@ std::vector<std::string> road_files() {
 }
 
 // The road above in one game from its first frame, as one player plays it: each script from the
-// map where the last ended, on what the last left, its claims checked instead of applied.
+// map where the last ended, on what the last left, its claims checked instead of applied. No
+// frame of it shows a placeholder or the cheat watcher's text (no code is typed on the road).
 TEST(Road, TheWholeIslandInOneGame) {
     support::GameSim sim(support::GameSim::Data::Package);
+    bool placeholders = false;
+    sim.world().sprites.each([&](const eng::SpriteInfo& s) { placeholders |= s.placeholder; });
+    ASSERT_TRUE(placeholders) << "the package marks no placeholder: the watch would see nothing";
+    const support::ScreenWatch watch(sim);
     const auto r = support::play_road_files(sim, road_files());
     EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(watch.faults(), 0) << "in " << watch.frames() << " frames:\n" << watch.report();
 }
 
 // What the road costs the hero in one game, region by region in the order he first comes there,
