@@ -433,8 +433,7 @@ RECORDS = {
     # ---- Quolmar
     56: Record(  # quolmar_area_1
         skull_wall="obj_skullwall_quolmar",
-        sky=[("flying_enemy_spawn_red_stingwing_right", 0.3),
-             ("flying_enemy_spawn_red_stingwing_left", 0.7)],
+        sky=[("flying_enemy_spawn_red_stingwing_right", 0.7)],
         sky_flyers=1,
         enemies=[("obj_webdrop_r", 0.3), ("obj_worms_l", 0.7)],
         pickups=[("obj_rubie_10", 1, 0.5)]),
@@ -488,7 +487,6 @@ RECORDS = {
         pickups=[("obj_collectable_firestone", 2, 0.5)]),
     65: Record(  # ostrel_area_3
         spring=0.5,
-        placed=[("obj_cragsaurs_r", 0.4)],
         enemies=[("obj_frostbrute_r", 0.25), ("obj_bots_special_ostrel_area_3", 0.9)],
         pickups=[("obj_rubie_10", 1, 0.5)]),
     66: Record(  # ostrel_area_4
