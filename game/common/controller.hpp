@@ -5,6 +5,8 @@
 #include "engine/world/instance.hpp"
 #include "game/vars.hpp"
 
+#include <span>
+
 namespace game {
 
 #define OWN_VARS(X)                                                                                \
@@ -64,5 +66,14 @@ private:
 // Sets every global of a saved game to its value at the start of a new game, then the caller's
 // new_variable_set to false.
 void default_variables(obj_controller& caller);
+
+// The alpha the marker pass gives a type and its children, in the pass's order (a later row wins
+// where families overlap). Their instances start with it too (the object table hands it to the
+// registry), so one made after the pass in its frame is not drawn either.
+struct MarkerAlpha {
+    int object;
+    double alpha;
+};
+std::span<const MarkerAlpha> marker_alphas();
 
 } // namespace game

@@ -8,6 +8,9 @@
 
 namespace game {
 
+// A flyer level with the hero turns back once its box is this far past the hero's.
+inline constexpr double turn_gap = 80;
+
 // The latches move it from the frame after they were set; level flight keeps its vspeed.
 template <class T> void fly_by_latches(T& e, double speed) {
     e.image_xscale = e.flipped;

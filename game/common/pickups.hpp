@@ -1,6 +1,7 @@
 // Money and ammunition lying where an enemy, a boss or a villager left them: collected after a
 // short rest by the sword box in classic mode and by the hero's body in remastered mode, raising
-// an amount below its cap; they flash when their time is nearly out and then vanish.
+// an amount below its cap (game/common/amounts.hpp); they flash when their time is nearly out and
+// then vanish.
 #pragma once
 
 #include "engine/world/instance.hpp"
@@ -13,8 +14,7 @@ namespace game {
 
 struct PickupDesc {
     int number = -1;
-    double Globals::*amount = nullptr;
-    double cap = 0; // collected only while the amount is below it
+    double Globals::*amount = nullptr; // collected only while it is below its cap
     double value_classic = 1, value_remastered = 1;
     // Looks by mode; -1 keeps the type's own sprite.
     int sprite_classic = -1, sprite_remastered = -1;

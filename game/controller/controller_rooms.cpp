@@ -16,10 +16,11 @@
 namespace game {
 
 // The room's music loops; a room-change fade fades it out over 400 ms, and the fade's stop of all
-// sound lets the new room's music start from its beginning.
+// sound lets the new room's music start from its beginning. The credits play their own (the
+// controller sees them only in a replay from the viewer).
 void obj_controller::music_duty() {
     Globals& g = global();
-    if (eng::instance_exists<par_cutscene>()) return;
+    if (eng::instance_exists<par_cutscene>() || eng::room() == rooms::credits) return;
     if (eng::instance_exists<obj_fade>()) {
         music_playing_gain(0, 400);
     } else if (!eng::audio_is_playing(g.music)) {

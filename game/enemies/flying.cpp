@@ -110,11 +110,11 @@ void follow_hero(FlyingKind& e) {
     if (!e.line_sight) return;
     // the new facing moves it from the next frame
     const double gap = e.distance_to_object<obj_player_mask>();
-    if (eng::gt(gap, 80) && e.can_flip) {
+    if (eng::gt(gap, turn_gap) && e.can_flip) {
         turn_round(e);
         e.can_flip = false;
     }
-    if (eng::le(gap, 80)) e.can_flip = true;
+    if (eng::le(gap, turn_gap)) e.can_flip = true;
 }
 
 std::span<const FlyingKindDesc> flying_kinds() {

@@ -7,6 +7,7 @@
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets/sounds.hpp"
+#include "game/common/amounts.hpp"
 #include "game/common/fonts.hpp"
 #include "game/common/hero_weapons.hpp"
 #include "game/common/locked_message.hpp"
@@ -31,7 +32,8 @@ constexpr double pelgan_square = 30; // the weapons glance off within it
 const Good& good_of(int number) {
     for (const Good& d : goods)
         if (d.number == number) return d;
-    eng::log_error("shop: no good numbered " + std::to_string(number));
+    eng::log_warn("shop: no good numbered " + std::to_string(number) +
+                  "; the first good stands in");
     return goods[0];
 }
 
@@ -41,16 +43,15 @@ void ShopGood::create() {
     collectClock = 0;
 }
 
-// Money is asked first: too poor is a refusal even with a full pouch. The pouch may pass 99 by 2;
-// the controller's caps take it back.
+// Money is asked first: too poor is a refusal even with a full pouch. Sold below the cap; three
+// more fill the pouch to it at most.
 void ShopGood::step() {
     Globals& g = global();
     if (can_collect && place_meeting<obj_player_attack>(x, y)) {
         if (eng::ge(g.rubie_amt, good_.price)) {
-            double& amount = g.*good_.amount;
-            if (eng::lt(amount, 99)) {
+            if (eng::lt(g.*good_.amount, amount_cap(good_.amount))) {
                 eng::audio_play_sound(snd_pickup, 0, false);
-                amount += 3;
+                add_amount(g, good_.amount, 3);
                 g.rubie_amt -= good_.price;
                 collectClock = sold_rest;
                 can_collect = false;
@@ -81,19 +82,17 @@ void obj_not_enough_money::create() {
     freeze_for_message();
 }
 
-// The drawing state is left as set here; nothing is restored.
+// A notice in the menus' font; the drawing state after it is the one the box always left: the
+// menus' font, left aligned, the middle alignment in Russian.
 void obj_not_enough_money::draw() {
     const Globals& g = global();
     const double vx = g.view_center_x, vy = g.view_center_y;
-    draw_message_box(vx + 95, vy + 80, vx + 275, vy + 150);
+    const std::string& text = g.remastered == true ? g.txt_no_money_remast : g.txt_no_money;
+    draw_notice(vx + 95, vy + 80, vx + 275, vy + 150, static_cast<int>(g.font),
+                eng::string_hash_to_newline(text));
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_font(static_cast<int>(g.font));
     if (eng::eq(g.lang, 6)) eng::draw_set_valign(eng::fa_middle);
-    const std::string& text = g.remastered == true ? g.txt_no_money_remast : g.txt_no_money;
-    // the German words are longer
-    const bool german = eng::eq(g.lang, 3);
-    eng::draw_text_ext(vx + (german ? 108 : 116), vy + 115, eng::string_hash_to_newline(text), 20,
-                       german ? 190 : 170);
     close_message_on_jump(*this);
 }
 

@@ -12,8 +12,8 @@ Terrain characters (data/rooms/legend.txt):
   =  obj_ladder_floor   the top of the ground, ledges and the foot of every ladder
                         (standable, passable from below, drawn in play)
   T  obj_ladder_top     the standable top of a ladder
-  /  obj_ramp           a slope rising one pixel per pixel to the right (one per cell)
-  \\  obj_ramp_solid     the same slope on solid hills of caves and strongholds
+  /  obj_slope          a slope rising one pixel per pixel to the right (one per cell)
+  \\  obj_slope_solid    the same slope on solid hills of caves and strongholds
   K  obj_kill_floor     the deadly bottom of pits
 Ladders, left-rising slopes and anything off the grid are listed instances. None of these
 objects is drawn in play; island/decor.py dresses the finished grid in its region's tiles.
@@ -79,6 +79,7 @@ class Room:
         self.anchors = []
         self.notes = []
         self.reserved = set()     # columns that placements must avoid (doors, ladders)
+        self.door_floors = {}     # column -> the floors of the doors that reserve it
         self.ramp_cells = set()   # cells of the listed left-rising slopes: nothing stands there
         self.river_cols = set()   # a raft's water: ledges over it are reached by the raft
         self.step_cells = set()   # stepping ledges, scattered or designed: placements keep off them
@@ -109,8 +110,10 @@ class Room:
         return self.rows
 
     # ---- the ground --------------------------------------------------------------
-    def lay_ground(self, anchors, sky=()):
-        """sky: (x, y) points where a flyer starts, which the ground must leave open."""
+    def lay_ground(self, anchors, sky=(), level=()):
+        """sky: (x, y) points where a flyer starts, which the ground must leave open. level:
+        (x0, x1, floor) stretches where the ground that no point fixes rises nowhere above the
+        floor."""
         self.anchors = anchors
         for a in anchors:
             a.cols = self.col_range(a.x, a.half)
@@ -120,9 +123,15 @@ class Room:
         # own there would hang in the body of a hero walking beneath)
         band_top = self.height - 240   # only the lowest screen's points stand on the ground
 
+        def on_ledge(a):
+            # above the lowest screen, above the room's ledge line, or over a stretch kept level
+            return (a.floor <= band_top or (self.ledge_above and a.floor < self.ledge_above)
+                    or any(x0 < a.x + a.half and a.x - a.half < x1 and a.floor < f
+                           for x0, x1, f in level))
+
         def floor_cols(a):
             # a point above the lowest screen gets a platform wider than itself
-            if a.floor <= band_top or (self.ledge_above and a.floor < self.ledge_above):
+            if on_ledge(a):
                 return self.col_range(a.x, max(a.half, 40))
             return a.cols
 
@@ -137,7 +146,7 @@ class Room:
                     a.floor = b.floor
         ground, ledges = [], []
         for a in sorted(anchors, key=lambda a: (-a.floor, a.x)):
-            if a.floor <= band_top or (self.ledge_above and a.floor < self.ledge_above):
+            if on_ledge(a):
                 # a platform of its own, a little wider than the point needs
                 a.half = max(a.half, 40)
                 a.cols = self.col_range(a.x, a.half)
@@ -166,6 +175,9 @@ class Room:
             for c in range((x - 8) // TILE, (x + 7) // TILE + 1):
                 if 0 <= c < self.cols:
                     low[c] = max(low[c], ceil_to(y + 8))
+        for x0, x1, f in level:
+            for c in range(max(0, x0 // TILE), min(self.cols - 1, x1 // TILE) + 1):
+                low[c] = max(low[c], f)
         base = self.style.base or self.height - 2 * TILE
         base = min(base, self.height - TILE)
         h = self._interpolate(fixed, base)
@@ -290,7 +302,7 @@ class Room:
         if not self.style.ramps:
             return
         ch = self.style.ramp_char
-        obj = "obj_ramp" if ch == "/" else "obj_ramp_solid"
+        obj = "obj_slope" if ch == "/" else "obj_slope_solid"
         for c in range(1, self.cols - 2):
             # rising to the right: c+1 one tile higher than c, and flat after it
             if h[c + 1] == h[c] - TILE and h[c + 2] <= h[c + 1] and fixed[c + 1] is None:

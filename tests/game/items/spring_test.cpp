@@ -81,7 +81,9 @@ TEST_F(Spring, NeedsASwordBoxOnItWhileTheHeroSwings) {
     EXPECT_FALSE(w->triggered);
 }
 
-TEST_F(Spring, InHeroModeTheCanteenIsEmptiedByTheControllersNextStep) {
+// The controller steps first, so its emptying would come a frame late: the canteen stays dry in
+// the frame of the strike.
+TEST_F(Spring, InHeroModeTheCanteenStaysEmptyFromTheFrameOfTheStrike) {
     controller();
     auto* h = hero(200);
     spring_before(h);
@@ -89,8 +91,8 @@ TEST_F(Spring, InHeroModeTheCanteenIsEmptiedByTheControllersNextStep) {
     g.max_health = 6;
     g.health_amt = 2;
     strike();
-    EXPECT_DOUBLE_EQ(g.health_amt, 6);
-    EXPECT_EQ(g.canteen_full, true);
+    EXPECT_DOUBLE_EQ(g.health_amt, 6) << "the strike landed";
+    EXPECT_EQ(g.canteen_full, false);
     frame();
     EXPECT_EQ(g.canteen_full, false);
 }

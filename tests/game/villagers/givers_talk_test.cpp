@@ -212,8 +212,14 @@ TEST(CroneAndIlvane, NeitherAnswersWithoutTheHero) {
 
 // ---- the gong -----------------------------------------------------------------------------
 
-// The ending stays where it was made: the test sees the gong after it.
-class StillScene : public eng::Instance {};
+// The ending stays where it was made: the test sees the gong after it. It is an ending still,
+// for the gong makes it as one.
+class StillScene : public cs_ending {
+public:
+    void create() override {}
+    void step() override {}
+    void animation_end() override {}
+};
 
 TEST(Gong, TheFirstStrikeWithTheHeroStartsTheEndingOnce) {
     Rig s;
