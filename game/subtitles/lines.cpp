@@ -2,13 +2,12 @@
 
 #include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
-#include "engine/core/log.hpp"
+#include "game/common/package_table.hpp"
 #include "game/common/scene_table.hpp"
 #include "game/globals.hpp"
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
 namespace game {
 
@@ -156,11 +155,7 @@ void check_subtitles(const SubtitleLines& lines, int lang, bool every_scene,
 }
 
 void load_subtitles(const std::string& dir) {
-    std::vector<std::string> errors;
-    auto lines = std::make_shared<SubtitleLines>(read_subtitles(dir, errors));
-    for (const std::string& e : errors)
-        eng::log_warn("subtitles: " + e);
-    global().subtitle_lines = std::move(lines);
+    global().subtitle_lines = read_package_table<SubtitleLines>("subtitles", dir, read_subtitles);
 }
 
 const SubtitleLines& subtitle_lines() {

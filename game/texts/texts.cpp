@@ -2,14 +2,13 @@
 
 #include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "game/common/hints.hpp"
+#include "game/common/package_table.hpp"
 #include "game/common/worldnames.hpp"
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
 #ifndef GLIMSTAR_DATA_DIR
 #define GLIMSTAR_DATA_DIR "data"
@@ -225,11 +224,7 @@ TextTables read_texts(const std::string& dir, std::vector<std::string>& errors) 
 }
 
 void load_texts(const std::string& dir) {
-    std::vector<std::string> errors;
-    auto tables = std::make_shared<TextTables>(read_texts(dir, errors));
-    for (const std::string& e : errors)
-        eng::log_warn("texts: " + e);
-    global().text_tables = std::move(tables);
+    global().text_tables = read_package_table<TextTables>("texts", dir, read_texts);
 }
 
 const TextTables& text_tables() {
