@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,13 @@ std::shared_ptr<const Table> read_package_table(std::string_view what, const std
         eng::log_warn(std::string(what) + ": " + e);
     return table;
 }
+
+// A line KEY ... "TEXT" of such a table: the key (its characters those key_char takes), what
+// stands between it and the first quote, and the text up to the last quote, after which only
+// blanks may follow; nullopt for a line of any other form.
+struct QuotedLine {
+    std::string_view key, between, text;
+};
+std::optional<QuotedLine> quoted_line(std::string_view line, bool (*key_char)(char));
 
 } // namespace game
