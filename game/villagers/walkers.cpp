@@ -8,8 +8,6 @@
 #include "game/villagers/people.hpp"
 #include "game/villagers/talk.hpp"
 
-#include <iterator>
-
 namespace game {
 
 namespace {
