@@ -138,7 +138,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 138> placed_once{{
+inline constexpr std::array<Placed, 139> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -269,6 +269,7 @@ inline constexpr std::array<Placed, 138> placed_once{{
     {"quillmere_falls_area_4", "rock_down_spawner", false},
     {"wexmoor_caves_area_2", "ice_spawner", false},
     {"wexmoor_caves_area_3", "ice_spawner", false},
+    {"fortress_dolvane_area_3", "debris_spawner", false},
     {"fortress_dolvane_area_4", "debris_spawner", false},
     {"fortress_dolvane_area_6", "debris_spawner", false},
     {"brassgar_area_2", "rock_down_spawner", false},

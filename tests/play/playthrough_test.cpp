@@ -156,9 +156,9 @@ std::string hearts(int half) {
 }
 
 // The road grows harder as it goes: its regions in road order, five stages of three, and what
-// each stage costs him (ordinary rooms and fights); up to the last, each stage costs at least the
-// one before, and every later stage more than the first. No region's ordinary rooms take more
-// than half his hearts before he mends.
+// each stage costs him (ordinary rooms and fights); each stage costs at least the one before, and
+// every later stage more than the first. No region's ordinary rooms take more than half his
+// hearts before he mends.
 constexpr int stages = 5;
 
 int lost_in(const RegionCost& c) {
@@ -193,10 +193,10 @@ TEST(Road, HeartsLostByRegion) {
         table += " " + hearts(s);
     table += "\n";
     std::printf("%s", table.c_str());
-    for (std::size_t s = 1; s + 1 < stage.size(); ++s)
+    for (std::size_t s = 1; s < stage.size(); ++s) {
         EXPECT_GE(stage[s], stage[s - 1]) << "stage " << s + 1 << "\n" << table;
-    for (std::size_t s = 1; s < stage.size(); ++s)
         EXPECT_GT(stage[s], stage.front()) << "stage " << s + 1 << "\n" << table;
+    }
     for (const RegionCost& c : costs)
         EXPECT_LE(c.deepest, c.hearts / 2) << c.region << "\n" << table;
 }

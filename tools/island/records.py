@@ -338,6 +338,9 @@ RECORDS = {
                ("pickup_rubie_10", "obj_bonewight_l")]),
     39: Record(  # fortress_dolvane_area_3
         skull_wall="obj_skullwall_fdolv",
+        # over the stairs' upper flight, where the hero climbs to the key; the fifth area's
+        # spring mends what it takes before the trap
+        hazards=[("debris_spawner", 0.657, "high")],
         codes=[("pickup_key_fdolv_area_3", "obj_stoneguard_l")]),
     40: Record(  # fortress_dolvane_area_4
         hazards=[("debris_spawner", 0.5, "high")],
