@@ -59,6 +59,7 @@
 #include "game/menus/selector.hpp"
 #include "game/menus/viewer.hpp"
 #include "game/menus/viewer_trigger.hpp"
+#include "game/rows.hpp"
 #include "game/villagers/givers.hpp"
 #include "game/villagers/people.hpp"
 #include "game/villagers/shop.hpp"
@@ -849,9 +850,7 @@ const ObjectRow* find_object(int number) {
 }
 
 const ObjectRow* find_object(std::string_view name) {
-    const auto it = std::find_if(std::begin(rows), std::end(rows),
-                                 [name](const ObjectRow& r) { return r.name == name; });
-    return it != std::end(rows) ? it : nullptr;
+    return find_row(rows, &ObjectRow::name, name);
 }
 
 int object_number(std::string_view name) {

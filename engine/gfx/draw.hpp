@@ -49,8 +49,7 @@ void draw_set_valign(int valign); // fa_top, fa_middle, fa_bottom
 int draw_get_halign();
 int draw_get_valign();
 
-// ---- text, in the current font and alignment
-// ------------------------------------------------------
+// ---- text, in the current font and alignment ----------------------------------------------------
 void draw_text(double x, double y, std::string_view text);
 // sep: line distance (-1: the font's); w: wrapping width (-1: none).
 void draw_text_ext(double x, double y, std::string_view text, double sep, double w);
@@ -73,9 +72,8 @@ double string_height_ext(std::string_view text, double sep, double w);
 // A font from a sprite's frames, glyph `first` upwards; returns its number.
 int font_add_sprite(int sprite, int first, bool proportional, int sep);
 
-// ---- sprites made and dropped at run time, and housekeeping
-// --------------------------------------- A new sprite from the application surface (during a Step:
-// the last frame, without GUI).
+// ---- sprites made and dropped at run time, and housekeeping -------------------------------------
+// A new sprite from the application surface (during a Step: the last frame, without GUI).
 int sprite_create_from_surface(int surface, double x, double y, double w, double h, bool removeback,
                                bool smooth, int xorig, int yorig);
 void sprite_delete(int sprite);

@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/common/fonts.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/common/mover.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/common/music.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/common/package_table.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/common/sparks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/common/verbs.cpp
 )

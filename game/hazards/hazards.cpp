@@ -10,8 +10,7 @@
 #include "game/common/player.hpp"
 #include "game/common/sparks.hpp"
 #include "game/globals.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -44,9 +43,7 @@ std::span<const HazardDesc> hazard_table() {
 }
 
 const HazardDesc* find_hazard(int number) {
-    const auto it = std::find_if(std::begin(hazards), std::end(hazards),
-                                 [number](const HazardDesc& h) { return h.number == number; });
-    return it != std::end(hazards) ? it : nullptr;
+    return find_row(hazards, &HazardDesc::number, number);
 }
 
 void obj_hazard::create() {

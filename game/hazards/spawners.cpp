@@ -6,8 +6,7 @@
 #include "game/common/enemies.hpp"
 #include "game/globals.hpp"
 #include "game/hazards/hazards.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -35,9 +34,7 @@ std::span<const SpawnerDesc> spawner_table() {
 }
 
 const SpawnerDesc* find_spawner(int number) {
-    const auto it = std::find_if(std::begin(spawners), std::end(spawners),
-                                 [number](const SpawnerDesc& s) { return s.number == number; });
-    return it != std::end(spawners) ? it : nullptr;
+    return find_row(spawners, &SpawnerDesc::number, number);
 }
 
 void obj_hazard_spawner::create() {

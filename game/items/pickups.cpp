@@ -9,8 +9,7 @@
 #include "game/common/cutscene.hpp"
 #include "game/common/hero_boxes.hpp"
 #include "game/common/hero_weapons.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -50,9 +49,7 @@ std::span<const PickupDesc> pickup_table() {
 }
 
 const PickupDesc* find_pickup(int number) {
-    const auto it = std::find_if(std::begin(pickups), std::end(pickups),
-                                 [number](const PickupDesc& p) { return p.number == number; });
-    return it != std::end(pickups) ? it : nullptr;
+    return find_row(pickups, &PickupDesc::number, number);
 }
 
 void par_collectable::step() {

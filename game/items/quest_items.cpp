@@ -17,8 +17,7 @@
 #include "game/common/lifeup.hpp"
 #include "game/common/terrain.hpp"
 #include "game/objects.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -76,9 +75,7 @@ std::span<const QuestItemDesc> quest_item_table() {
 }
 
 const QuestItemDesc* find_quest_item(int number) {
-    const auto it = std::find_if(std::begin(items), std::end(items),
-                                 [number](const QuestItemDesc& d) { return d.number == number; });
-    return it != std::end(items) ? it : nullptr;
+    return find_row(items, &QuestItemDesc::number, number);
 }
 
 void obj_quest_item::create() {

@@ -12,8 +12,7 @@
 #include "game/common/terrain.hpp"
 #include "game/common/villagers.hpp"
 #include "game/objects.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -82,9 +81,7 @@ std::span<const ShotDesc> shot_table() {
 }
 
 const ShotDesc* find_shot(int number) {
-    const auto it = std::find_if(std::begin(shots), std::end(shots),
-                                 [number](const ShotDesc& s) { return s.number == number; });
-    return it != std::end(shots) ? it : nullptr;
+    return find_row(shots, &ShotDesc::number, number);
 }
 
 // A facing other than 1 and -1 leaves the shot still across and unmirrored.

@@ -38,12 +38,21 @@ bool menu_meeting(const eng::Instance& inst, double px, double py, int obj) {
     return false;
 }
 
+void slide_in(eng::Instance& i) {
+    i.vspeed = 5;
+    i.alarm[0] = 40;
+}
+
+void slide_out(eng::Instance& i) {
+    i.vspeed = -5;
+    i.alarm[0] = 60;
+}
+
 // ---- the template ------------------------------------------------------------------------------
 
 void MenuItem::create() {
     color = 0;
-    vspeed = 5;
-    alarm[0] = 40;
+    slide_in(*this);
 }
 
 void MenuItem::alarm_event(int n) {
@@ -57,8 +66,7 @@ void MenuItem::step() {
                       ((exits_ & exit_back) && g.menu_back) ||
                       ((exits_ & exit_closed) && !g.main_menu_open);
     if (hold) {
-        vspeed = -5;
-        alarm[0] = 60;
+        slide_out(*this);
     }
 }
 

@@ -1,7 +1,7 @@
-// The lines of the menus: one object type per line. Every line slides in with its menu (5 pixels
-// a frame for 40 frames), slides out while one of its exit flags holds (and 60 frames after), and
-// removes itself once it lies outside the view after the menus have closed. Entries light up
-// while the selector touches them; headings draw their backing picture and never light up.
+// The lines of the menus: one object type per line. Every line slides in with its menu, slides
+// out while one of its exit flags holds (slide_in, slide_out), and removes itself once it lies
+// outside the view after the menus have closed. Entries light up while the selector touches
+// them; headings draw their backing picture and never light up.
 #pragma once
 
 #include "engine/world/instance.hpp"
@@ -23,6 +23,11 @@ eng::BBox menu_box_at(const eng::Instance& inst, double px, double py);
 // Whether inst, placed at (px, py), touches an active instance of obj (a menu line type or the
 // selector, or one of their parents) by the boxes above.
 bool menu_meeting(const eng::Instance& inst, double px, double py, int obj);
+
+// The slide of the menus' lines, selectors and panels: into view 5 pixels a frame, alarm 0 ending
+// it after 40 frames, and out upward, a Step that calls it again holding the alarm off 60 more.
+void slide_in(eng::Instance& i);
+void slide_out(eng::Instance& i);
 
 // The exit flags a line watches: next_menu, menu_back, main_menu_open false.
 enum MenuExit : unsigned { exit_next = 1, exit_back = 2, exit_closed = 4 };

@@ -156,8 +156,7 @@ void obj_main_menu::create() {
     eng::draw_set_font(static_cast<int>(g.font));
     eng::instance_deactivate_object(obj_glimstar_cursor::number);
     make_lines(*this, main_menu_lines);
-    vspeed = 5;
-    alarm[0] = 40;
+    slide_in(*this);
 }
 
 void obj_main_menu::alarm_event(int n) {
@@ -174,8 +173,7 @@ void obj_main_menu::step() {
     // Rising: the alarm is held off every frame until the menu is out of view.
     auto rise = [&] {
         g.menu_control = false;
-        vspeed = -5;
-        alarm[0] = 60;
+        slide_out(*this);
         destroy_selectors();
     };
     if (g.next_menu) rise();
@@ -212,8 +210,7 @@ void SubMenu::create() {
     global().next_menu = false;
     on_open();
     make_lines(*this, lines());
-    vspeed = 5;
-    alarm[0] = 40;
+    slide_in(*this);
 }
 
 void SubMenu::alarm_event(int n) {
@@ -227,8 +224,7 @@ void SubMenu::step() {
     Globals& g = global();
     if (g.menu_back) {
         g.menu_control = false;
-        vspeed = -5;
-        alarm[0] = 60;
+        slide_out(*this);
         destroy_selectors();
     }
 }

@@ -11,8 +11,7 @@
 namespace game {
 
 void obj_mm_select::create() {
-    vspeed = 5;
-    alarm[0] = 40;
+    slide_in(*this);
     pressed = false;
     moving = false;
 }

@@ -86,8 +86,7 @@ void cs_viewer::create() {
     eng::instance_create_depth<cs_select>(x - 40, y - 90, -300);
     eng::instance_create_depth<obj_mm_back>(x - 40, y - 40, -300);
     eng::instance_create_depth<cs_viewer_select>(x - 40, y - 90, -300);
-    vspeed = 5;
-    alarm[0] = 40;
+    slide_in(*this);
 }
 
 void cs_viewer::alarm_event(int n) {
@@ -101,8 +100,7 @@ void cs_viewer::step() {
     Globals& g = global();
     if (g.menu_back) {
         g.menu_control = false;
-        vspeed = -5;
-        alarm[0] = 60;
+        slide_out(*this);
     }
 }
 
@@ -116,8 +114,7 @@ void cs_select::create() {
     color = 0;
     title_color = 128;
     select_color = 65535;
-    vspeed = 5;
-    alarm[0] = 40;
+    slide_in(*this);
     alarm[1] = 0; // not running
     triggered = false;
     list = viewer_list();
@@ -139,8 +136,7 @@ void cs_select::step() {
         // The menu verb's default keys, read from the devices: the list's own back.
         if (eng::keyboard_check_pressed(67) ||
             eng::gamepad_button_check_pressed(0, eng::gp_face4)) {
-            vspeed = -5;
-            alarm[0] = 60;
+            slide_out(*this);
         }
         if (selected()) {
             color = select_color;
@@ -162,8 +158,7 @@ void cs_select::step() {
         }
     }
     if (g.menu_back) {
-        vspeed = -5;
-        alarm[0] = 60;
+        slide_out(*this);
     }
     cs_text = std::string(viewer_title(static_cast<int>(a)));
 }

@@ -2,13 +2,12 @@
 
 #include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
-#include "engine/core/log.hpp"
+#include "game/common/package_table.hpp"
 #include "game/common/scene_table.hpp"
 #include "game/globals.hpp"
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
 namespace game {
 
@@ -51,24 +50,18 @@ int SubtitleLines::parse(int lang, std::string_view text, const std::string& ori
     const std::span<const Scene> table = scenes();
     while (in.next()) {
         const std::string_view line = in.text();
-        std::size_t k = 0;
-        while (k < line.size() && is_key_char(line[k]))
-            ++k;
-        const std::size_t open = line.find('"');
-        const std::size_t close = line.rfind('"');
-        if (k == 0 || open == std::string_view::npos || open == close ||
-            line.find_first_not_of(' ', close + 1) != std::string_view::npos) {
+        // the frame stands alone between blanks
+        const std::optional<QuotedLine> q = quoted_line(line, is_key_char);
+        const std::string_view between = q ? q->between : std::string_view{};
+        const std::size_t frame_at = between.find_first_not_of(' ');
+        const std::size_t frame_end = between.find(' ', frame_at);
+        if (!q || frame_at == 0 || frame_at == std::string_view::npos ||
+            frame_end == std::string_view::npos ||
+            between.find_first_not_of(' ', frame_end) != std::string_view::npos) {
             in.fail("expected KEY FRAME \"LINE\"");
             continue;
         }
-        const std::string_view key = line.substr(0, k);
-        const std::size_t frame_at = line.find_first_not_of(' ', k);
-        const std::size_t frame_end = line.find(' ', frame_at);
-        if (frame_at == k || frame_at >= open || frame_end == std::string_view::npos ||
-            line.find_first_not_of(' ', frame_end) != open) {
-            in.fail("expected KEY FRAME \"LINE\"");
-            continue;
-        }
+        const std::string_view key = q->key;
         const int row = scene_row_of(key);
         if (row < 0) {
             in.fail("unknown scene key '" + std::string(key) + "'");
@@ -77,9 +70,10 @@ int SubtitleLines::parse(int lang, std::string_view text, const std::string& ori
         const Scene& scene = table[static_cast<std::size_t>(row)];
         int frame = 0;
         if (!in.whole("the cue frame of " + std::string(key),
-                      line.substr(frame_at, frame_end - frame_at), 1, scene.last_frame - 1, frame))
+                      between.substr(frame_at, frame_end - frame_at), 1, scene.last_frame - 1,
+                      frame))
             continue;
-        const std::string_view words = line.substr(open + 1, close - open - 1);
+        const std::string_view words = q->text;
         // the line reader has refused other control characters and bytes that are not UTF-8
         if (has_tab(words)) {
             in.fail("a control character inside the line");
@@ -156,11 +150,7 @@ void check_subtitles(const SubtitleLines& lines, int lang, bool every_scene,
 }
 
 void load_subtitles(const std::string& dir) {
-    std::vector<std::string> errors;
-    auto lines = std::make_shared<SubtitleLines>(read_subtitles(dir, errors));
-    for (const std::string& e : errors)
-        eng::log_warn("subtitles: " + e);
-    global().subtitle_lines = std::move(lines);
+    global().subtitle_lines = read_package_table<SubtitleLines>("subtitles", dir, read_subtitles);
 }
 
 const SubtitleLines& subtitle_lines() {

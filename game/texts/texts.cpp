@@ -2,14 +2,13 @@
 
 #include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "game/common/hints.hpp"
+#include "game/common/package_table.hpp"
 #include "game/common/worldnames.hpp"
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
 #ifndef GLIMSTAR_DATA_DIR
 #define GLIMSTAR_DATA_DIR "data"
@@ -83,14 +82,8 @@ void TextTable::parse(std::string_view text, const std::string& origin,
             }
             continue;
         }
-        std::size_t k = 0;
-        while (k < line.size() && is_key_char(line[k]))
-            ++k;
-        const std::size_t open = line.find('"');
-        const std::size_t close = line.rfind('"');
-        if (k == 0 || open == std::string_view::npos || open == close ||
-            line.find_first_not_of(' ', k) != open ||
-            line.find_first_not_of(' ', close + 1) != std::string_view::npos) {
+        const std::optional<QuotedLine> q = quoted_line(line, is_key_char);
+        if (!q || q->between.find_first_not_of(' ') != std::string_view::npos) {
             in.fail("expected KEY \"TEXT\"");
             continue;
         }
@@ -98,12 +91,12 @@ void TextTable::parse(std::string_view text, const std::string& origin,
             in.fail("a text outside any block");
             continue;
         }
-        std::string key(line.substr(0, k));
+        std::string key(q->key);
         if (current->texts.count(key)) {
             in.fail("'" + key + "' given twice");
             continue;
         }
-        current->texts.emplace(key, std::string(line.substr(open + 1, close - open - 1)));
+        current->texts.emplace(key, std::string(q->text));
         current->order.push_back(std::move(key));
     }
 }
@@ -147,21 +140,16 @@ std::vector<CreditEntry> parse_credits(std::string_view text, const std::string&
         open_part = line;
     };
     while (in.next()) {
-        const std::string_view line = in.text();
-        const std::size_t open = line.find('"');
-        const std::size_t close = line.rfind('"');
         const Kind* kind = nullptr;
         for (const KindName& k : kinds)
             if (in[0] == k.name) kind = &k.kind;
-        if (!kind || open == std::string_view::npos || open == close ||
-            line.find_first_not_of(' ', close + 1) != std::string_view::npos) {
+        const std::optional<QuotedLine> q = quoted_line(in.text(), is_key_char);
+        if (!kind || !q) {
             in.fail("expected title, heading, line, part PACKAGES, licence or end, then \"TEXT\"");
             continue;
         }
-        CreditEntry e{.kind = *kind,
-                      .text = std::string(line.substr(open + 1, close - open - 1)),
-                      .packages = {}};
-        const std::string_view middle = line.substr(in[0].size(), open - in[0].size());
+        CreditEntry e{.kind = *kind, .text = std::string(q->text), .packages = {}};
+        const std::string_view middle = q->between;
         const std::size_t first = middle.find_first_not_of(' ');
         const std::string_view names =
             first == std::string_view::npos
@@ -225,11 +213,7 @@ TextTables read_texts(const std::string& dir, std::vector<std::string>& errors) 
 }
 
 void load_texts(const std::string& dir) {
-    std::vector<std::string> errors;
-    auto tables = std::make_shared<TextTables>(read_texts(dir, errors));
-    for (const std::string& e : errors)
-        eng::log_warn("texts: " + e);
-    global().text_tables = std::move(tables);
+    global().text_tables = read_package_table<TextTables>("texts", dir, read_texts);
 }
 
 const TextTables& text_tables() {

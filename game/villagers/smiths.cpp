@@ -4,11 +4,9 @@
 #include "engine/world/world.hpp"
 #include "game/common/story_scenes.hpp"
 #include "game/globals.hpp"
+#include "game/rows.hpp"
 #include "game/villagers/people.hpp"
 #include "game/villagers/talk.hpp"
-
-#include <algorithm>
-#include <iterator>
 
 namespace game {
 
@@ -37,8 +35,7 @@ constexpr PoserRow rows[] = {
 };
 
 const PoserRow& row_of(int number) {
-    return *std::find_if(std::begin(rows), std::end(rows),
-                         [&](const PoserRow& r) { return r.number == number; });
+    return row_of_number(rows, &PoserRow::number, number, "poser");
 }
 } // namespace
 

@@ -7,11 +7,9 @@
 #include "game/common/story_scenes.hpp"
 #include "game/common/thrown.hpp"
 #include "game/globals.hpp"
+#include "game/rows.hpp"
 #include "game/villagers/people.hpp"
 #include "game/villagers/talk.hpp"
-
-#include <algorithm>
-#include <iterator>
 
 namespace game {
 
@@ -94,8 +92,7 @@ constexpr TalkerRow rows[] = {
 };
 
 const TalkerRow& row_of(int number) {
-    return *std::find_if(std::begin(rows), std::end(rows),
-                         [&](const TalkerRow& r) { return r.number == number; });
+    return row_of_number(rows, &TalkerRow::number, number, "talker");
 }
 } // namespace
 

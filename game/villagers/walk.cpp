@@ -4,9 +4,8 @@
 #include "engine/gfx/draw.hpp"
 #include "game/assets/sprites.hpp"
 #include "game/common/terrain.hpp"
+#include "game/rows.hpp"
 
-#include <algorithm>
-#include <stdexcept>
 #include <string>
 
 namespace game {
@@ -87,11 +86,7 @@ std::span<const WalkRow> walk_rows() {
 }
 
 const WalkRow& walk_row(int number) {
-    const auto* r = std::find_if(std::begin(rows), std::end(rows),
-                                 [&](const WalkRow& row) { return row.number == number; });
-    if (r == std::end(rows))
-        throw std::logic_error("no walk row for object " + std::to_string(number));
-    return *r;
+    return row_of_number(rows, &WalkRow::number, number, "walk");
 }
 
 void par_walker::alarm_event(int n) {

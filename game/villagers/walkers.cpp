@@ -4,11 +4,9 @@
 #include "game/common/cutscene.hpp"
 #include "game/common/story_scenes.hpp"
 #include "game/globals.hpp"
+#include "game/rows.hpp"
 #include "game/villagers/people.hpp"
 #include "game/villagers/talk.hpp"
-
-#include <algorithm>
-#include <iterator>
 
 namespace game {
 
@@ -39,8 +37,7 @@ constexpr WalkerRow rows[] = {
 };
 
 const WalkerRow& row_of(int number) {
-    return *std::find_if(std::begin(rows), std::end(rows),
-                         [&](const WalkerRow& r) { return r.number == number; });
+    return row_of_number(rows, &WalkerRow::number, number, "walker");
 }
 } // namespace
 

@@ -8,8 +8,7 @@
 #include "game/common/locked_message.hpp"
 #include "game/common/player.hpp"
 #include "game/objects.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -26,9 +25,7 @@ std::span<const DoorDesc> door_table() {
 }
 
 const DoorDesc* find_door(std::string_view name) {
-    const auto it = std::find_if(std::begin(island::doors), std::end(island::doors),
-                                 [name](const DoorDesc& d) { return d.name == name; });
-    return it != std::end(island::doors) ? it : nullptr;
+    return find_row(island::doors, &DoorDesc::name, name);
 }
 
 std::optional<std::pair<double, double>> first_arrival(int room) {

@@ -11,8 +11,7 @@
 #include "game/common/island_tables.hpp"
 #include "game/common/player.hpp"
 #include "game/objects.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -21,9 +20,7 @@ std::span<const ExitDesc> exit_table() {
 }
 
 const ExitDesc* find_exit(std::string_view name) {
-    const auto it = std::find_if(std::begin(island::exits), std::end(island::exits),
-                                 [name](const ExitDesc& e) { return e.name == name; });
-    return it != std::end(island::exits) ? it : nullptr;
+    return find_row(island::exits, &ExitDesc::name, name);
 }
 
 // The row of this object number (the type serves several numbers).

@@ -8,8 +8,7 @@
 #include "game/common/island_tables.hpp"
 #include "game/common/map_cursor.hpp"
 #include "game/objects.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -18,9 +17,7 @@ std::span<const FaceDesc> face_table() {
 }
 
 const FaceDesc* find_face(std::string_view name) {
-    const auto it = std::find_if(std::begin(island::faces), std::end(island::faces),
-                                 [name](const FaceDesc& f) { return f.name == name; });
-    return it != std::end(island::faces) ? it : nullptr;
+    return find_row(island::faces, &FaceDesc::name, name);
 }
 
 // Takes no position of its own: a face the controller makes stands where it was made.

@@ -11,8 +11,7 @@
 #include "game/common/island_tables.hpp"
 #include "game/common/player.hpp"
 #include "game/objects.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -21,9 +20,7 @@ std::span<const KeyDesc> key_table() {
 }
 
 const KeyDesc* find_key(std::string_view name) {
-    const auto it = std::find_if(std::begin(island::keys), std::end(island::keys),
-                                 [name](const KeyDesc& k) { return k.name == name; });
-    return it != std::end(island::keys) ? it : nullptr;
+    return find_row(island::keys, &KeyDesc::name, name);
 }
 
 // The row of this object number (the type serves several numbers).

@@ -9,8 +9,7 @@
 #include "game/common/hero_weapons.hpp"
 #include "game/common/items.hpp"
 #include "game/common/sparks.hpp"
-
-#include <algorithm>
+#include "game/rows.hpp"
 
 namespace game {
 
@@ -41,10 +40,7 @@ std::span<const ObstacleDesc> obstacle_table() {
 
 void obj_obstacle::create() {
     const ObjectRow* row = find_object(object_index);
-    const auto it =
-        std::find_if(std::begin(obstacles), std::end(obstacles),
-                     [row](const ObstacleDesc& d) { return row && d.name == row->name; });
-    desc = it != std::end(obstacles) ? it : nullptr;
+    desc = row ? find_row(obstacles, &ObstacleDesc::name, row->name) : nullptr;
     if (!desc) return; // a bare parent: no rules of its own
     if (desc->heavy) {
         counter = heavy_bomb_hits;

@@ -1,5 +1,9 @@
 #include "tests/game/bosses/boss_fixture.hpp"
 
+#include "game/assets/sounds.hpp"
+
+#include <string>
+
 namespace bosstest {
 
 BossTest::BossTest() {
@@ -59,6 +63,32 @@ int BossTest::touched(int boss, const Weapon& w, double x) {
     const int id = b->id;
     sim.run(1);
     return id;
+}
+
+void BossTest::check_weapon_rows(int boss, std::span<const WeaponRow> rows, double x) {
+    for (const WeaponRow& r : rows) {
+        SCOPED_TRACE(std::to_string(boss) + ": " + r.w.what);
+        auto* b = boss_by(touched(boss, r.w, x));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->row().health - b->boss_health, r.points);
+        EXPECT_EQ(count(obj_hurt::number), r.hurts);
+        EXPECT_EQ(count(obj_block_fx::number), r.blocks);
+        EXPECT_EQ(g.bomb_countdown, r.fuse_after);
+        EXPECT_EQ(played(game::snd_hit), r.points > 0 && !r.no_hit_sound ? 1u : 0u);
+        EXPECT_EQ(played(game::snd_deflect), r.blocks ? 1u : 0u);
+    }
+}
+
+void BossTest::check_kill_rows(std::span<const KillRow> rows, int drop,
+                               const std::function<int(const Weapon&)>& lay) {
+    for (const KillRow& r : rows) {
+        SCOPED_TRACE(r.w.what);
+        const int id = lay(r.w);
+        EXPECT_EQ(!alive(id), r.dies);
+        EXPECT_EQ(count(obj_enemy_destroyed::number), r.dies ? 1 : 0);
+        EXPECT_EQ(count(drop), r.dies ? 1 : 0);
+        EXPECT_EQ(count(obj_block_fx::number), r.blocks);
+    }
 }
 
 BossTest::Fight BossTest::fight(game::Boss& b, int frames,

@@ -6,6 +6,7 @@
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace bosstest {
@@ -61,6 +62,27 @@ protected:
     // the bomb's fuse stood at 140. The boss's id: it may be gone.
     int touched(int boss, const Weapon& w, double x = 300);
     game::Boss* boss_by(int id) { return dynamic_cast<game::Boss*>(sim.world().find(id)); }
+
+    // What a weapon does to a boss: the points it takes, the hurt and block sparks, the bomb's
+    // fuse after (a bomb that bursts: 0); `no_hit_sound`, a point taken without the hit sound.
+    struct WeaponRow {
+        Weapon w;
+        double points;
+        int hurts, blocks;
+        double fuse_after = 140;
+        bool no_hit_sound = false;
+    };
+    // Each row's weapon laid on a new boss at x (touched()), its outcome checked, sounds too.
+    void check_weapon_rows(int boss, std::span<const WeaponRow> rows, double x = 300);
+    // What a weapon does to a foe that one blow ends: whether it goes (with its puff and `drop`),
+    // and the block sparks. `lay` sets up a case and lays the weapon, giving the foe's id.
+    struct KillRow {
+        Weapon w;
+        bool dies;
+        int blocks;
+    };
+    void check_kill_rows(std::span<const KillRow> rows, int drop,
+                         const std::function<int(const Weapon&)>& lay);
 
     // A fight followed frame by frame until the boss is gone: the frames that cost it a point,
     // its health after each, and the frame it was gone in (-1: still there).

@@ -147,39 +147,22 @@ TEST_F(Dashvel, WhileAPuffIsShownItFightsOnAndMakesNoSecondCrystal) {
 }
 
 TEST_F(Dashvel, WeaponTable) {
-    struct Case {
-        Weapon w;
-        double health_after;
-        int hurts, blocks;
-        double fuse_after = 140;
-    };
     using namespace game;
-    const Case cases[] = {
-        {weapons::sword, 3, 0, 1},
-        {weapons::resting_sword, 3, 0, 0},
-        {weapons::magic_slash, 2, 1, 0},
-        {weapons::magic_sword, 2, 0, 0},
-        {weapons::firestone, 2, 0, 0},
-        {weapons::blast, 3, 0, 1},
-        {weapons::bomb_in_flight, 3, 0, 1, 0},
-        {weapons::grounded_bomb, 3, 0, 0},
-        {weapons::snowball, 3, 0, 1},
-        {weapons::glove, 3, 0, 0},
-        {weapons::book, 3, 0, 0},
+    // the magic sword resting on it takes a point without the hit sound
+    const WeaponRow rows[] = {
+        {weapons::sword, 0, 0, 1},
+        {weapons::resting_sword, 0, 0, 0},
+        {weapons::magic_slash, 1, 1, 0},
+        {weapons::magic_sword, 1, 0, 0, 140, true},
+        {weapons::firestone, 1, 0, 0},
+        {weapons::blast, 0, 0, 1},
+        {weapons::bomb_in_flight, 0, 0, 1, 0},
+        {weapons::grounded_bomb, 0, 0, 0},
+        {weapons::snowball, 0, 0, 1},
+        {weapons::glove, 0, 0, 0},
+        {weapons::book, 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.w.what);
-        auto* b = boss_by(touched(obj_dashvel_1::number, c.w));
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->boss_health, c.health_after);
-        EXPECT_EQ(count(obj_hurt::number), c.hurts);
-        EXPECT_EQ(count(obj_block_fx::number), c.blocks);
-        EXPECT_EQ(g.bomb_countdown, c.fuse_after);
-        const bool hit = c.health_after < 3;
-        EXPECT_EQ(played(game::snd_hit),
-                  hit && (c.w.object != obj_magic_sword_hurt::number || c.w.swing) ? 1u : 0u);
-        EXPECT_EQ(played(game::snd_deflect), c.blocks ? 1u : 0u);
-    }
+    check_weapon_rows(obj_dashvel_1::number, rows);
 }
 
 // A sword box resting on it is turned every Step, but with one spark and one sound at a time; a

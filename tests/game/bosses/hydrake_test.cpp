@@ -1,6 +1,5 @@
 // The hydrake: its breath and heads on the 240-frame cycle, the hurts of its six weapons, its
 // death; the heads' flight and the weapons that end them.
-#include "game/assets/sounds.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
 namespace bosstest {
@@ -75,37 +74,20 @@ TEST_F(Hydrake, TwoGloveHitsEndItAndLeaveThePuffAndTheNecklace) {
 }
 
 TEST_F(Hydrake, WeaponTable) {
-    struct Case {
-        Weapon w;
-        double health_after;
-        int hurts, blocks;
-        double fuse_after = 140;
-    };
     using namespace game;
-    const Case cases[] = {
-        {weapons::sword, 15, 1, 0},
-        {weapons::resting_sword, 16, 0, 0},
-        {weapons::bomb_in_flight, 11, 0, 0, 0},
-        {weapons::grounded_bomb, 16, 0, 0},
-        {weapons::blast, 15, 0, 0},
-        {weapons::magic_sword, 15, 0, 0},
-        {weapons::firestone, 15, 0, 0},
-        {weapons::glove, 6, 1, 0},
-        {weapons::snowball, 16, 0, 1},
-        {weapons::book, 16, 0, 0},
+    const WeaponRow rows[] = {
+        {weapons::sword, 1, 1, 0},
+        {weapons::resting_sword, 0, 0, 0},
+        {weapons::bomb_in_flight, 5, 0, 0, 0},
+        {weapons::grounded_bomb, 0, 0, 0},
+        {weapons::blast, 1, 0, 0},
+        {weapons::magic_sword, 1, 0, 0},
+        {weapons::firestone, 1, 0, 0},
+        {weapons::glove, 10, 1, 0},
+        {weapons::snowball, 0, 0, 1},
+        {weapons::book, 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.w.what);
-        const int id = touched(obj_hydrake::number, c.w, 400);
-        auto* b = boss_by(id);
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->boss_health, c.health_after);
-        EXPECT_EQ(count(obj_hurt::number), c.hurts);
-        EXPECT_EQ(count(obj_block_fx::number), c.blocks);
-        EXPECT_EQ(g.bomb_countdown, c.fuse_after);
-        EXPECT_EQ(played(game::snd_hit), c.health_after < 16 ? 1u : 0u);
-        EXPECT_EQ(played(game::snd_deflect), c.blocks ? 1u : 0u);
-    }
+    check_weapon_rows(obj_hydrake::number, rows, 400);
 }
 
 // Sword first: with the sword and the glove on it in one Step the sword's point is the one taken.
@@ -146,35 +128,26 @@ TEST_F(HydrakeHead, ANewHeadClimbsLeftTwoPixelsAFrame) {
 }
 
 TEST_F(HydrakeHead, WeaponTable) {
-    struct Case {
-        Weapon w;
-        bool dies;
-        int blocks;
-    };
     using namespace game;
-    const Case cases[] = {
+    const KillRow rows[] = {
         {weapons::sword, true, 0},          {weapons::resting_sword, false, 0},
         {weapons::bomb_in_flight, true, 0}, {weapons::grounded_bomb, false, 0},
         {weapons::blast, true, 0},          {weapons::magic_sword, true, 0},
         {weapons::glove, true, 0},          {weapons::firestone, false, 0},
         {weapons::snowball, false, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.w.what);
+    check_kill_rows(rows, obj_rubie_5::number, [&](const Weapon& w) {
         next_case();
         arena("", 1200);
         hero(1100, 40);
         auto* h = make(obj_hydrake_head_l::number, 600, 100);
+        g.attack = w.swing;
+        g.bomb_grounded = w.grounded;
+        make(w.object, 600, 100);
         const int id = h->id;
-        g.attack = c.w.swing;
-        g.bomb_grounded = c.w.grounded;
-        make(c.w.object, 600, 100);
         sim.run(1);
-        EXPECT_EQ(!alive(id), c.dies);
-        EXPECT_EQ(count(obj_enemy_destroyed::number), c.dies ? 1 : 0);
-        EXPECT_EQ(count(obj_rubie_5::number), c.dies ? 1 : 0);
-        EXPECT_EQ(count(obj_block_fx::number), c.blocks);
-    }
+        return id;
+    });
 }
 
 } // namespace

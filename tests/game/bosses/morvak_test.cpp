@@ -37,50 +37,38 @@ TEST_F(Morvak, VolleysAt172192And212ThenEvery300) {
 }
 
 TEST_F(Morvak, OnlyTheBookHurtsIt) {
-    struct Case {
-        Weapon w;
-        bool hurt;
-        int blocks;
-        double fuse_after = 140;
-    };
     using namespace game;
-    const Case cases[] = {
-        {weapons::book, true, 0},
-        {weapons::sword, false, 1},
-        {weapons::magic_sword, false, 1},
-        {weapons::blast, false, 1},
-        {weapons::bomb_in_flight, false, 1, 0},
-        {weapons::grounded_bomb, false, 0},
-        {weapons::snowball, false, 1},
-        {weapons::firestone, false, 0},
-        {weapons::glove, false, 0},
+    const WeaponRow rows[] = {
+        {weapons::book, 1, 1, 0},
+        {weapons::sword, 0, 0, 1},
+        {weapons::magic_sword, 0, 0, 1},
+        {weapons::blast, 0, 0, 1},
+        {weapons::bomb_in_flight, 0, 0, 1, 0},
+        {weapons::grounded_bomb, 0, 0, 0},
+        {weapons::snowball, 0, 0, 1},
+        {weapons::firestone, 0, 0, 0},
+        {weapons::glove, 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.w.what);
-        const int id = touched(obj_morvak::number, c.w);
-        auto* b = boss_by(id);
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->boss_health, c.hurt ? 0 : 1);
-        EXPECT_EQ(count(obj_block_fx::number), c.blocks);
-        EXPECT_EQ(g.bomb_countdown, c.fuse_after);
-        EXPECT_EQ(played(game::snd_deflect), c.blocks ? 1u : 0u);
-        ASSERT_EQ(count(obj_hurt::number), c.hurt ? 1 : 0);
-        if (!c.hurt) continue;
-        const auto* spark = eng::first<obj_hurt>();
-        const auto* book = eng::world().first(c.w.object);
-        EXPECT_EQ(spark->x, book->x) << "at the book";
-        EXPECT_EQ(spark->y, book->y);
-        const double bx = b->x, by = b->y;
-        eng::instance_destroy(c.w.object);
-        sim.run(1);
-        EXPECT_FALSE(alive(id));
-        ASSERT_EQ(count(key()), 1);
-        const auto* k = eng::world().first(key());
-        EXPECT_EQ(k->x, bx);
-        EXPECT_EQ(k->y, by);
-        EXPECT_EQ(k->depth, -205);
-        EXPECT_EQ(count(obj_enemy_destroyed::number), 1);
-    }
+    check_weapon_rows(obj_morvak::number, rows);
+    // the book's spark stands at the book; the boss goes the frame after, leaving its key
+    const int id = touched(obj_morvak::number, weapons::book);
+    auto* b = boss_by(id);
+    ASSERT_NE(b, nullptr);
+    const auto* spark = eng::first<obj_hurt>();
+    const auto* book = eng::world().first(weapons::book.object);
+    ASSERT_TRUE(spark && book);
+    EXPECT_EQ(spark->x, book->x) << "at the book";
+    EXPECT_EQ(spark->y, book->y);
+    const double bx = b->x, by = b->y;
+    eng::instance_destroy(weapons::book.object);
+    sim.run(1);
+    EXPECT_FALSE(alive(id));
+    ASSERT_EQ(count(key()), 1);
+    const auto* k = eng::world().first(key());
+    EXPECT_EQ(k->x, bx);
+    EXPECT_EQ(k->y, by);
+    EXPECT_EQ(k->depth, -205);
+    EXPECT_EQ(count(obj_enemy_destroyed::number), 1);
 }
 
 // Each fire takes the side the boss last saw the hero on, left winning; a fire made with the

@@ -28,35 +28,26 @@ TEST_F(Quolmar, WalksAndRestsOnItsRhythm) {
 }
 
 TEST_F(Quolmar, OnlyABombInFlightEndsIt) {
-    struct Case {
-        Weapon w;
-        bool dies;
-        int blocks;
-    };
     using namespace game;
-    const Case cases[] = {
+    const KillRow rows[] = {
         {weapons::bomb_in_flight, true, 0}, {weapons::grounded_bomb, false, 0},
         {weapons::blast, false, 1},         {weapons::sword, false, 1},
         {weapons::magic_sword, false, 1},   {weapons::firestone, false, 1},
         {weapons::snowball, false, 1},      {weapons::glove, false, 0},
         {weapons::book, false, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.w.what);
-        const int id = touched(obj_quolmar_1::number, c.w);
-        EXPECT_EQ(!alive(id), c.dies);
-        EXPECT_EQ(count(obj_block_fx::number), c.blocks);
-        EXPECT_EQ(count(obj_enemy_destroyed::number), c.dies ? 1 : 0);
-        ASSERT_EQ(count(obj_rubie_10::number), c.dies ? 1 : 0);
-        if (!c.dies) continue;
-        EXPECT_EQ(g.bomb_countdown, 0) << "the bomb bursts";
-        EXPECT_EQ(count(obj_hurt::number), 1);
-        const auto* r = eng::world().first(obj_rubie_10::number);
-        const auto* puff = eng::first<obj_enemy_destroyed>();
-        EXPECT_EQ(r->x, puff->x);
-        EXPECT_EQ(r->y, puff->y);
-        EXPECT_EQ(r->depth, -205);
-    }
+    check_kill_rows(rows, obj_rubie_10::number,
+                    [&](const Weapon& w) { return touched(obj_quolmar_1::number, w); });
+    // the bomb bursts on it, and the reward stands where it fell
+    touched(obj_quolmar_1::number, weapons::bomb_in_flight);
+    EXPECT_EQ(g.bomb_countdown, 0);
+    EXPECT_EQ(count(obj_hurt::number), 1);
+    const auto* r = eng::world().first(obj_rubie_10::number);
+    const auto* puff = eng::first<obj_enemy_destroyed>();
+    ASSERT_TRUE(r && puff);
+    EXPECT_EQ(r->x, puff->x);
+    EXPECT_EQ(r->y, puff->y);
+    EXPECT_EQ(r->depth, -205);
 }
 
 // A hero standing against it is hurt for two every 45 frames; the boss stops while it touches.

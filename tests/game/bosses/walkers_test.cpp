@@ -13,14 +13,8 @@ class Walkers : public BossTest {};
 
 // Both pairs take the same points from the same weapons; the snowball glances off.
 TEST_F(Walkers, SixWeaponsHurtAndTheSnowballGlances) {
-    struct Case {
-        Weapon w;
-        double points;
-        int hurts, blocks;
-        double fuse_after = 140;
-    };
     using namespace game;
-    const Case cases[] = {
+    const WeaponRow rows[] = {
         {weapons::sword, 1, 1, 0},
         {weapons::resting_sword, 0, 0, 0},
         {weapons::bomb_in_flight, 2, 0, 0, 0},
@@ -33,18 +27,8 @@ TEST_F(Walkers, SixWeaponsHurtAndTheSnowballGlances) {
         {weapons::book, 0, 0, 0},
     };
     for (int boss : {obj_quibbard_1::number, obj_quibbard_2::number, obj_brassgar_1::number,
-                     obj_brassgar_2::number}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(boss) + ": " + c.w.what);
-            auto* b = boss_by(touched(boss, c.w));
-            ASSERT_NE(b, nullptr);
-            EXPECT_EQ(b->row().health - b->boss_health, c.points);
-            EXPECT_EQ(count(obj_hurt::number), c.hurts);
-            EXPECT_EQ(count(obj_block_fx::number), c.blocks);
-            EXPECT_EQ(g.bomb_countdown, c.fuse_after);
-            EXPECT_EQ(played(game::snd_hit), c.points > 0 ? 1u : 0u);
-        }
-    }
+                     obj_brassgar_2::number})
+        check_weapon_rows(boss, rows);
 }
 
 // Held by another enemy's puff, a two-point blow at 1 leaves -1, and below 0 no blow counts.

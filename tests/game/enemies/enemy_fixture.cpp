@@ -40,7 +40,21 @@ StillHero* EnemyTest::hero(double x, double y) {
     return h;
 }
 
+void EnemyTest::long_floor(int w) {
+    room(w, 240, "",
+         "view 0 384 240 follow=obj_player border=128,80\n" + shape("obj_solid", 0, 160, w, 16));
+}
+
+std::vector<eng::Instance*> EnemyTest::new_ones(int object) {
+    std::vector<eng::Instance*> out;
+    sim.world().for_each(object, [&](eng::Instance& i) {
+        if (seen_.insert(i.id).second) out.push_back(&i);
+    });
+    return out;
+}
+
 void EnemyTest::next_case() {
+    seen_.clear();
     eng::audio_stop_all();
     g = game::Globals{};
     for (int n : {game::snd_hit, game::snd_deflect})

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,11 @@ protected:
     // The hero at (x, y) with its contact box there too.
     StillHero* hero(double x, double y);
 
+    // A long floor along y 160; the view follows the hero.
+    void long_floor(int w = 1000);
+    // Instances of an object made since the last call (or the last case).
+    std::vector<eng::Instance*> new_ones(int object);
+
     // Between the cases of a table: the globals of a new run, no sound playing, counts from 0.
     void next_case();
     std::size_t played(int sound) { return plays(sound) - plays_before[sound]; }
@@ -82,6 +88,7 @@ protected:
     double priority_of(int sound);
 
     std::map<int, std::size_t> plays_before;
+    std::set<int> seen_; // what new_ones has given
 };
 
 } // namespace enemytest

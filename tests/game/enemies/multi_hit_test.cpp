@@ -1,5 +1,5 @@
 // The walkers that count blows: four (or two) blows at least 20 frames apart, then the death in
-// the next Step; the fatal weapons; the squidlet's two throws.
+// the next Step, for every such kind; the fatal weapons; the squidlet's two throws.
 #include "game/assets/sounds.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
@@ -114,6 +114,54 @@ TEST_F(MultiHit, WithoutAHeroTheWalkerTurnsAtMarkersTheSquidletDoesNot) {
     auto* squidlet = enemy("obj_squidlet_r", 300, 144);
     sim.run(30);
     EXPECT_EQ(squidlet->hspd, 1);
+}
+
+struct Tough {
+    const char* name;
+    int blows;
+    int drop;
+};
+
+// A sword swing held on the walker: the blows count 20 frames apart, and it dies in the frame
+// after the last.
+TEST_F(MultiHit, AToughWalkerCountsItsBlows20FramesApartAndDiesTheFrameAfterTheLast) {
+    const Tough kinds[] = {
+        {"obj_eyecrawler_r", 4, 532}, {"obj_eyecrawler_l", 4, 532}, {"obj_ironhulk_r", 4, 531},
+        {"obj_ironhulk_l", 4, 531},   {"obj_squidlet_r", 2, 531},   {"obj_squidlet_l", 2, 531},
+    };
+    for (const Tough& k : kinds) {
+        SCOPED_TRACE(k.name);
+        long_floor();
+        hero(20, 40); // out of reach and sight
+        auto* e = enemy(k.name, 600, 144);
+        const int id = e->id;
+        EXPECT_EQ(e->enemy_health, k.blows);
+        eng::Instance* sword = strike(*e);
+        std::vector<int> counted, sparks;
+        int died = 0;
+        double health = k.blows, last_x = e->x;
+        for (int f = 1; f <= 100; ++f) {
+            sword->x += e->x - last_x; // the swing follows it
+            last_x = e->x;
+            sim.run(1);
+            if (!new_ones(obj_hurt::number).empty()) sparks.push_back(f);
+            if (!alive(id)) {
+                died = f;
+                break;
+            }
+            if (e->enemy_health != health) counted.push_back(f);
+            health = e->enemy_health;
+        }
+        std::vector<int> expected(static_cast<std::size_t>(k.blows));
+        for (int b = 0; b < k.blows; ++b)
+            expected[static_cast<std::size_t>(b)] = 1 + 20 * b;
+        EXPECT_EQ(counted, expected);
+        EXPECT_EQ(sparks, expected) << "a spark for each counted blow, none between";
+        EXPECT_EQ(died, expected.back() + 1);
+        EXPECT_EQ(count(obj_enemy_destroyed::number), 1);
+        EXPECT_EQ(count(k.drop), 1);
+        next_case();
+    }
 }
 
 } // namespace

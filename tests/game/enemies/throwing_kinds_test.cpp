@@ -1,33 +1,14 @@
-// The throwing kinds frame by frame: a walking thrower's stops and throws while the hero stays
-// in front of it, drawn a frame late; a stationary thrower's poses and throws; the walkers that
-// count blows.
+// The throwing kinds row by row, frame by frame: a walking thrower's stops and throws while the
+// hero stays in front of it, drawn a frame late; a stationary thrower's poses and throws.
 #include "tests/game/enemies/enemy_fixture.hpp"
 
-#include <set>
 #include <string>
 #include <vector>
 
 namespace enemytest {
 namespace {
 
-class Throwers : public EnemyTest {
-protected:
-    // A long floor along y 160; the view follows the hero.
-    void long_floor(int w = 1000) {
-        room(w, 240, "",
-             "view 0 384 240 follow=obj_player border=128,80\n" +
-                 shape("obj_solid", 0, 160, w, 16));
-    }
-    // Instances of an object made since the last call.
-    std::vector<eng::Instance*> new_ones(int object) {
-        std::vector<eng::Instance*> out;
-        sim.world().for_each(object, [&](eng::Instance& i) {
-            if (seen_.insert(i.id).second) out.push_back(&i);
-        });
-        return out;
-    }
-    std::set<int> seen_;
-};
+class ThrowingKinds : public EnemyTest {};
 
 std::vector<int> frames(int from, int to) {
     std::vector<int> out;
@@ -51,7 +32,7 @@ struct WalkingThrower {
 
 // With the hero kept 100 pixels ahead: first cycle stands 10 Steps, the later ones 16, one
 // throw every 240 frames; the pose is drawn a frame after it is taken.
-TEST_F(Throwers, AWalkingThrowerStopsToThrowEvery240FramesWhileTheHeroStaysAhead) {
+TEST_F(ThrowingKinds, AWalkingThrowerStopsToThrowEvery240FramesWhileTheHeroStaysAhead) {
     const WalkingThrower kinds[] = {
         // its Create faces it away from its walk: the first Step looks behind it
         {"obj_axescale_walk_throw_r", 1, 2, "obj_axe", 145, 150},
@@ -99,7 +80,6 @@ TEST_F(Throwers, AWalkingThrowerStopsToThrowEvery240FramesWhileTheHeroStaysAhead
         EXPECT_EQ(posed,
                   joined(joined(first_pose, frames(t + 241, t + 255)), frames(t + 481, t + 495)));
         next_case();
-        seen_.clear();
     }
 }
 
@@ -112,7 +92,7 @@ struct Stationary {
 
 // Frame 0 of a cycle is the frame whose Step starts it: here frame 1, with the hero in the line
 // from the start, and frame 241 for the next.
-TEST_F(Throwers, AStationaryThrowerPosesFromFrame5Then0To14AndThrowsInFrame12) {
+TEST_F(ThrowingKinds, AStationaryThrowerPosesFromFrame5Then0To14AndThrowsInFrame12) {
     const Stationary kinds[] = {
         {"obj_axescale_throw_stat_l", -1, 147, 148, "obj_axe"},
         {"obj_axescale_throw_stat_r", 1, 147, 148, "obj_axe"},
@@ -160,11 +140,10 @@ TEST_F(Throwers, AStationaryThrowerPosesFromFrame5Then0To14AndThrowsInFrame12) {
         EXPECT_EQ(posed, joined(frames(6, 15), frames(241, 255)));
         EXPECT_EQ(thrown, (std::vector<int>{13, 253}));
         next_case();
-        seen_.clear();
     }
 }
 
-TEST_F(Throwers, AHeroCrossingTheLineForOneFrameDrawsOneThrowBehindItNone) {
+TEST_F(ThrowingKinds, AHeroCrossingTheLineForOneFrameDrawsOneThrowBehindItNone) {
     long_floor(384);
     StillHero* h = hero(300, 144);
     auto* e = enemy("obj_hurlok_throw_stat_r", 192, 144);
@@ -178,55 +157,6 @@ TEST_F(Throwers, AHeroCrossingTheLineForOneFrameDrawsOneThrowBehindItNone) {
     }
     EXPECT_EQ(thrown, (std::vector<int>{13}));
     EXPECT_FALSE(e->is_attacking);
-}
-
-struct Tough {
-    const char* name;
-    int blows;
-    int drop;
-};
-
-// A sword swing held on the walker: the blows count 20 frames apart, and it dies in the frame
-// after the last.
-TEST_F(Throwers, AToughWalkerCountsItsBlows20FramesApartAndDiesTheFrameAfterTheLast) {
-    const Tough kinds[] = {
-        {"obj_eyecrawler_r", 4, 532}, {"obj_eyecrawler_l", 4, 532}, {"obj_ironhulk_r", 4, 531},
-        {"obj_ironhulk_l", 4, 531},   {"obj_squidlet_r", 2, 531},   {"obj_squidlet_l", 2, 531},
-    };
-    for (const Tough& k : kinds) {
-        SCOPED_TRACE(k.name);
-        long_floor();
-        hero(20, 40); // out of reach and sight
-        auto* e = enemy(k.name, 600, 144);
-        const int id = e->id;
-        EXPECT_EQ(e->enemy_health, k.blows);
-        eng::Instance* sword = strike(*e);
-        std::vector<int> counted, sparks;
-        int died = 0;
-        double health = k.blows, last_x = e->x;
-        for (int f = 1; f <= 100; ++f) {
-            sword->x += e->x - last_x; // the swing follows it
-            last_x = e->x;
-            sim.run(1);
-            if (!new_ones(obj_hurt::number).empty()) sparks.push_back(f);
-            if (!alive(id)) {
-                died = f;
-                break;
-            }
-            if (e->enemy_health != health) counted.push_back(f);
-            health = e->enemy_health;
-        }
-        std::vector<int> expected(static_cast<std::size_t>(k.blows));
-        for (int b = 0; b < k.blows; ++b)
-            expected[static_cast<std::size_t>(b)] = 1 + 20 * b;
-        EXPECT_EQ(counted, expected);
-        EXPECT_EQ(sparks, expected) << "a spark for each counted blow, none between";
-        EXPECT_EQ(died, expected.back() + 1);
-        EXPECT_EQ(count(obj_enemy_destroyed::number), 1);
-        EXPECT_EQ(count(k.drop), 1);
-        next_case();
-        seen_.clear();
-    }
 }
 
 } // namespace

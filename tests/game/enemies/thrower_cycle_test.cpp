@@ -1,5 +1,5 @@
-// The throwers: the walking thrower's cycle on alarm 2, the stationary throwers' cycle on
-// alarm 1 and their poses, and what the weapons do to each family.
+// One thrower at a time: the walking thrower's cycle on alarm 2, the stationary throwers' cycle
+// on alarm 1 and their poses, and what the weapons do to each throwing family.
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include <string>
@@ -12,12 +12,12 @@ using game::obj_bomb_radius, game::obj_firestone_hurt_down, game::obj_firestone_
     game::obj_firestone_hurt_up, game::obj_item_bomb, game::obj_magic_sword_hurt,
     game::obj_player_power_glove_attack, game::obj_snowball;
 
-class Thrower : public EnemyTest {
+class ThrowerCycle : public EnemyTest {
 protected:
     void floor() { room(640, 240, "", shape("obj_solid", 0, 160, 640, 16)); }
 };
 
-TEST_F(Thrower, AWalkingThrowerStopsAtSixThrowsAtTwelveWalksOnAtSixteen) {
+TEST_F(ThrowerCycle, AWalkingThrowerStopsAtSixThrowsAtTwelveWalksOnAtSixteen) {
     floor();
     auto* h = hero(370, 144);
     auto* e = enemy("obj_tuskard_walk_throw_r", 220, 144);
@@ -40,7 +40,7 @@ TEST_F(Thrower, AWalkingThrowerStopsAtSixThrowsAtTwelveWalksOnAtSixteen) {
     EXPECT_EQ(last->depth, -200);
 }
 
-TEST_F(Thrower, TheHeroLeavingTheLineEndsTheStopButNotTheThrow) {
+TEST_F(ThrowerCycle, TheHeroLeavingTheLineEndsTheStopButNotTheThrow) {
     floor();
     auto* h = hero(370, 144);
     auto* e = enemy("obj_tuskard_walk_throw_r", 220, 144);
@@ -59,7 +59,7 @@ TEST_F(Thrower, TheHeroLeavingTheLineEndsTheStopButNotTheThrow) {
 }
 
 // The stationary throwers watch 184 pixels ahead; the pose and the throw follow alarm 1.
-TEST_F(Thrower, AStationaryThrowersPoseAndThrowFollowItsCycle) {
+TEST_F(ThrowerCycle, AStationaryThrowersPoseAndThrowFollowItsCycle) {
     floor();
     hero(400, 144);
     auto* e = enemy("obj_tuskard_throw_stat_r", 300, 144);
@@ -84,7 +84,7 @@ TEST_F(Thrower, AStationaryThrowersPoseAndThrowFollowItsCycle) {
     EXPECT_EQ(e->x, 300) << "never moves";
 }
 
-TEST_F(Thrower, AStationaryThrowerOutOfSightDropsThePoseItsAlarmGives) {
+TEST_F(ThrowerCycle, AStationaryThrowerOutOfSightDropsThePoseItsAlarmGives) {
     floor();
     auto* h = hero(400, 144);
     auto* e = enemy("obj_fenfolk_r", 300, 144);
@@ -97,7 +97,7 @@ TEST_F(Thrower, AStationaryThrowerOutOfSightDropsThePoseItsAlarmGives) {
     EXPECT_FALSE(e->is_attacking) << "cleared before it was drawn";
 }
 
-TEST_F(Thrower, KilledByTheSwordAsItThrowsItThrowsNothing) {
+TEST_F(ThrowerCycle, KilledByTheSwordAsItThrowsItThrowsNothing) {
     floor();
     hero(400, 144);
     auto* e = enemy("obj_hurlok_throw_stat_r", 300, 144);
@@ -120,7 +120,7 @@ struct Meet {
     bool bomb_landed = false;
 };
 
-TEST_F(Thrower, EachStationaryFamilyKillsOrDeflectsByItsOwnRows) {
+TEST_F(ThrowerCycle, EachStationaryFamilyKillsOrDeflectsByItsOwnRows) {
     const Meet meets[] = {
         {"obj_fenfolk_r", obj_snowball::number, Meet::deflect},
         {"obj_fenfolk_r", obj_bomb_radius::number, Meet::kill, -205, -2000},
@@ -165,7 +165,7 @@ TEST_F(Thrower, EachStationaryFamilyKillsOrDeflectsByItsOwnRows) {
     }
 }
 
-TEST_F(Thrower, TheSwordGlancesOffTheFireAndIceThrowers) {
+TEST_F(ThrowerCycle, TheSwordGlancesOffTheFireAndIceThrowers) {
     for (const char* kind : {"obj_fire_axescale_throw_stat_r", "obj_frostbrute_throw_stat_r"}) {
         SCOPED_TRACE(kind);
         floor();
