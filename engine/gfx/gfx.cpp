@@ -69,12 +69,18 @@ int pixel_from(double p) {
     return static_cast<int>(c);
 }
 
+// A sprite's frames are final once made: drawing reads their runs from now on.
+void index_frames(std::vector<Image>& frames) {
+    for (Image& f : frames)
+        index_runs(f);
+}
+
 } // namespace
 
 Gfx::Gfx()
     : surface_(default_w, default_h, Rgba{0, 0, 0, 255}),
-      composited_(default_w, default_h, Rgba{0, 0, 0, 255}), window_w_(default_w),
-      window_h_(default_h) {}
+      composited_(default_w, default_h, Rgba{0, 0, 0, 255}),
+      kept_(static_cast<std::size_t>(default_h), 0), window_w_(default_w), window_h_(default_h) {}
 
 Gfx::~Gfx() = default;
 
@@ -129,7 +135,10 @@ void Gfx::make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::st
         pic.made = true;
         ++picture_changes_;
         std::string why;
-        if (load_strip(picture_path(info), info, pic.frames, why)) return;
+        if (load_strip(picture_path(info), info, pic.frames, why)) {
+            index_frames(pic.frames);
+            return;
+        }
         const std::string msg = picture_fault(info, why);
         if (errors)
             errors->push_back(msg);
@@ -144,6 +153,7 @@ void Gfx::make_placeholder(const SpriteInfo& info, Picture& pic) {
     pic.made = true;
     ++picture_changes_;
     pic.frames = placeholder_frames(info);
+    index_frames(pic.frames);
     pic.placeholder = true;
 }
 
@@ -280,9 +290,53 @@ void Gfx::start_frame(const RoomView* view0, int background_rrggbb, bool clear_s
 }
 
 void Gfx::begin_gui() {
-    copy_image(composited_, surface_);
+    // the surface is now the composited frame; what the GUI draws over it is kept row by row
+    composited_.width = surface_.width;
+    composited_.height = surface_.height;
+    composited_.pixels.resize(surface_.pixels.size());
+    kept_.assign(static_cast<std::size_t>(surface_.height), 0);
     phase_ = Phase::Gui;
     map_ = ViewMap{};
+}
+
+void Gfx::keep_rows(int first, int end) {
+    if (phase_ == Phase::Draw) return;
+    first = std::max(first, 0);
+    end = std::min(end, static_cast<int>(kept_.size()));
+    const auto w = static_cast<std::size_t>(composited_.width);
+    for (int y = first; y < end; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        if (kept_[row]) continue;
+        std::memcpy(&composited_.pixels[row * w], &surface_.pixels[row * w], w * sizeof(Rgba));
+        kept_[row] = 1;
+    }
+}
+
+void Gfx::keep_all_rows() {
+    keep_rows(0, static_cast<int>(kept_.size()));
+}
+
+const Rgba* Gfx::composited_row(int y) const {
+    const auto row = static_cast<std::size_t>(y);
+    const Image& from = kept_[row] ? composited_ : surface_;
+    return &from.pixels[row * static_cast<std::size_t>(composited_.width)];
+}
+
+Image Gfx::last_frame() const {
+    Image out(composited_.width, composited_.height);
+    const auto w = static_cast<std::size_t>(out.width);
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * w], composited_row(y),
+                    w * sizeof(Rgba));
+    return out;
+}
+
+void Gfx::blit_surface(const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
+                       int alpha) {
+    int first = 0, end = 0;
+    if (phase_ != Phase::Draw && blit_rows(surface_, src, sx, sy, sw, sh, m, first, end))
+        keep_rows(first, end);
+    blit(surface_, src, sx, sy, sw, sh, m, tint, alpha);
 }
 
 void Gfx::end_frame() {
@@ -375,14 +429,19 @@ int Gfx::sprite_create_from_surface(int surface, double x, double y, double w, d
         return -1;
     }
     // Steps see the last composited frame; a Draw event the frame it is drawing.
-    const Image& src = phase_ == Phase::Draw ? surface_ : composited_;
+    const bool drawing = phase_ == Phase::Draw;
+    const Image& src = drawing ? surface_ : composited_;
     const int ix = static_cast<int>(std::floor(std::clamp(x, -1e7, 1e7)));
     const int iy = static_cast<int>(std::floor(std::clamp(y, -1e7, 1e7)));
     const int iw = static_cast<int>(w), ih = static_cast<int>(h);
     Image cut(iw, ih);
-    for (int py = std::max(0, -iy); py < ih && iy + py < src.height; ++py)
+    for (int py = std::max(0, -iy); py < ih && iy + py < src.height; ++py) {
+        const Rgba* row = drawing ? &surface_.pixels[static_cast<std::size_t>(iy + py) *
+                                                     static_cast<std::size_t>(surface_.width)]
+                                  : composited_row(iy + py);
         for (int px = std::max(0, -ix); px < iw && ix + px < src.width; ++px)
-            cut.at(px, py) = src.at(ix + px, iy + py);
+            cut.at(px, py) = row[ix + px];
+    }
     if (removeback) {
         const Rgba key = cut.at(0, ih - 1);
         for (Rgba& p : cut.pixels)
@@ -408,6 +467,7 @@ int Gfx::sprite_create_from_surface(int surface, double x, double y, double w, d
     pic.made = true;
     pic.runtime = true;
     ++picture_changes_;
+    index_runs(cut);
     pic.frames.push_back(std::move(cut));
     return n;
 }
@@ -484,7 +544,7 @@ void Gfx::sprite_impl(int sprite, double subimg, double x, double y, double xsca
 void Gfx::blit_frame(const Image& img, const SpriteInfo& info, double x, double y, double xscale,
                      double yscale, double angle, int colour, int alpha8) {
     const Affine m = placement(map_, x, y, xscale, yscale, angle, info.xorig, info.yorig);
-    blit(surface_, img, 0, 0, img.width, img.height, m, rgba_of(colour), alpha8);
+    blit_surface(img, 0, 0, img.width, img.height, m, rgba_of(colour), alpha8);
 }
 
 void Gfx::draw_self(Instance& self) {
@@ -525,7 +585,7 @@ void Gfx::draw_sprite_part(int sprite, double subimg, double left, double top, d
     const int sw = static_cast<int>(std::min(w, 1e7)), sh = static_cast<int>(std::min(h, 1e7));
     // the cell's top-left goes to (x, y); the part of it outside the picture stays empty
     const Affine m = placement(map_, x, y, 1, 1, 0, 0, 0);
-    blit(surface_, *img, sl, st, sw, sh, m, rgba_of(c_white), a8);
+    blit_surface(*img, sl, st, sw, sh, m, rgba_of(c_white), a8);
 }
 
 void Gfx::rect_impl(double x1, double y1, double x2, double y2, const std::array<int, 4>& cols,
@@ -557,6 +617,7 @@ void Gfx::rect_impl(double x1, double y1, double x2, double y2, const std::array
     const int py1 = std::max(py0, pixel_from((y2 + 1 - map_.y) * map_.sy) - 1);
     const Rgba corners[4] = {rgba_of(cols[0]), rgba_of(cols[1]), rgba_of(cols[2]),
                              rgba_of(cols[3])};
+    keep_rows(py0, py1 + 1);
     fill_rect_gradient(surface_, px0, py0, px1, py1, corners, a8, outline);
 }
 
@@ -636,7 +697,7 @@ void Gfx::text_impl(double x, double y, std::string_view text, double sep, doubl
             };
             tint = Rgba{mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), 255};
         }
-        blit(surface_, *q.atlas, q.sx, q.sy, q.sw, q.sh, m, tint, a8);
+        blit_surface(*q.atlas, q.sx, q.sy, q.sw, q.sh, m, tint, a8);
     }
 }
 
@@ -687,6 +748,7 @@ void Gfx::surface_resize(int surface, int w, int h) {
         return;
     }
     if (w == surface_.width && h == surface_.height) return;
+    keep_all_rows(); // the last composited frame stays as it was
     surface_ = Image(w, h, phase_ == Phase::Draw ? background_ : Rgba{0, 0, 0, 255});
 }
 

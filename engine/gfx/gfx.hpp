@@ -20,6 +20,7 @@ namespace eng {
 
 class VideoDevice;
 class World;
+struct Affine;
 struct SpriteInfo;
 class SpriteTable;
 
@@ -75,8 +76,9 @@ public:
     void render(World& world);
 
     const Image& surface() const { return surface_; }
-    // The last composited frame, without GUI: what a capture during the next Step sees.
-    const Image& last_frame() const { return composited_; }
+    // The last composited frame, without GUI: what a capture during the next Step sees (asked
+    // for outside Draw).
+    Image last_frame() const;
     const ViewMap& view_map() const { return map_; }
     bool in_gui() const { return phase_ == Phase::Gui; }
 
@@ -176,6 +178,15 @@ private:
     void note_call(std::string call);
     int next_sprite_number();
 
+    // Drawing onto the surface. During Draw GUI and between frames the surface holds the last
+    // composited frame under what is drawn over it: rows about to change are kept first.
+    void blit_surface(const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
+                      int alpha);
+    void keep_rows(int first, int end);
+    void keep_all_rows();
+    // Row y of the last composited frame.
+    const Rgba* composited_row(int y) const;
+
     // The room's background and tile layer composed once; each frame copies the view's part.
     struct TileLayer {
         const Room* room = nullptr;
@@ -205,7 +216,11 @@ private:
     std::vector<int> free_numbers_; // deleted run-time sprites, for reuse
 
     Image surface_;
+    // The rows of the last composited frame that drawing since has changed on the surface (only
+    // the rows marked in kept_ hold anything): the frame is never copied whole for a capture
+    // that may not come.
     Image composited_;
+    std::vector<std::uint8_t> kept_;
     Rgba background_{0, 0, 0, 255};
     ViewMap map_;
     Phase phase_ = Phase::Idle;

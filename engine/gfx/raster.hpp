@@ -23,6 +23,10 @@ bool exact_pixel_offset(double offset);
 // tint.a is ignored) and its alpha by alpha (0..255), then blended over the target.
 void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
           int alpha);
+// The target rows [first, end) that such a blit (at any alpha above 0) may write; false when it
+// writes none.
+bool blit_rows(const Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m,
+               int& first, int& end);
 
 // Fills the target pixels x0..x1, y0..y1 (inclusive) with colour at alpha (0..255).
 void fill_rect(Image& dst, int x0, int y0, int x1, int y1, Rgba colour, int alpha);

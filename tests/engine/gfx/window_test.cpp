@@ -66,11 +66,16 @@ TEST_F(Window, FocusAndDisplayAreScripted) {
 }
 
 TEST_F(Window, FinishedFramesAreShown) {
+    gfx.begin_draw(nullptr, 0x102030);
+    gfx.end_frame();
+    EXPECT_EQ(device.calls().present, 1);
+    EXPECT_TRUE(device.last_frame().empty()) << "a copy nobody asked for";
+    device.keep_frames(true);
     gfx.begin_draw(nullptr, 0x204060);
     gfx.begin_gui();
     draw_rectangle(0, 0, 0, 0, false);
     gfx.end_frame();
-    EXPECT_EQ(device.calls().present, 1);
+    EXPECT_EQ(device.calls().present, 2);
     EXPECT_EQ(device.last_frame().at(0, 0), (Rgba{255, 255, 255, 255}));
     EXPECT_EQ(device.last_frame().at(1, 0), (Rgba{0x20, 0x40, 0x60, 255}));
     EXPECT_TRUE(device.pump_events());
