@@ -20,24 +20,10 @@ inline int div255(int v) {
     return (t + (t >> 8)) >> 8;
 }
 
-// Blends s over d with the effective opacity a (0..255).
-inline void blend(Rgba& d, Rgba s, int a) {
-    if (a >= 255) {
-        d = Rgba{s.r, s.g, s.b, 255};
-        return;
-    }
-    if (a <= 0) return;
-    const int ia = 255 - a;
-    d.r = static_cast<std::uint8_t>(div255(s.r * a + d.r * ia));
-    d.g = static_cast<std::uint8_t>(div255(s.g * a + d.g * ia));
-    d.b = static_cast<std::uint8_t>(div255(s.b * a + d.b * ia));
-    d.a = static_cast<std::uint8_t>(a + div255(d.a * ia));
-}
-
 #if defined(__SSE2__)
-// The same four channels at once, in 16-bit lanes (every product stays below 65536). The alpha
-// channel goes through the same sum with 255 for its source: div255(255 * a + x) is exactly
-// a + div255(x), and a tint's alpha of 255 leaves the source's alpha as it is.
+// Channels in 16-bit lanes, four to a pixel, so that one instruction blends them all (every
+// product stays below 65536). The alpha channel goes through the same sum with 255 for its
+// source: div255(255 * a + x) is exactly a + div255(x), as blend computes it.
 inline __m128i div255_lanes(__m128i v) {
     const __m128i t = _mm_add_epi16(v, _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
@@ -49,35 +35,62 @@ inline __m128i lanes(Rgba p) {
 inline Rgba pixel(__m128i v) {
     return std::bit_cast<Rgba>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
 }
+inline __m128i times(__m128i v, int k) {
+    return _mm_mullo_epi16(v, _mm_set1_epi16(static_cast<short>(k)));
+}
 #endif
+
+// Blends s over d with the effective opacity a (0..255).
+inline void blend(Rgba& d, Rgba s, int a) {
+    if (a >= 255) {
+        d = Rgba{s.r, s.g, s.b, 255};
+        return;
+    }
+    if (a <= 0) return;
+    const int ia = 255 - a;
+#if defined(__SSE2__)
+    d = pixel(
+        div255_lanes(_mm_add_epi16(times(lanes({s.r, s.g, s.b, 255}), a), times(lanes(d), ia))));
+#else
+    d.r = static_cast<std::uint8_t>(div255(s.r * a + d.r * ia));
+    d.g = static_cast<std::uint8_t>(div255(s.g * a + d.g * ia));
+    d.b = static_cast<std::uint8_t>(div255(s.b * a + d.b * ia));
+    d.a = static_cast<std::uint8_t>(a + div255(d.a * ia));
+#endif
+}
+
+// The source's colour multiplied by the tint's (a tint's alpha of 255 keeps the source's).
+inline Rgba tinted(Rgba s, Rgba tint) {
+#if defined(__SSE2__)
+    return pixel(div255_lanes(_mm_mullo_epi16(lanes(s), lanes({tint.r, tint.g, tint.b, 255}))));
+#else
+    return Rgba{static_cast<std::uint8_t>(div255(s.r * tint.r)),
+                static_cast<std::uint8_t>(div255(s.g * tint.g)),
+                static_cast<std::uint8_t>(div255(s.b * tint.b)), s.a};
+#endif
+}
 
 template <bool Tinted> inline void put(Rgba& d, Rgba s, Rgba tint, int alpha) {
     if (s.a == 0) return;
-    const int a = alpha == 255 ? s.a : div255(s.a * alpha);
+    if constexpr (Tinted) s = tinted(s, tint);
+    blend(d, s, alpha == 255 ? s.a : div255(s.a * alpha));
+}
+
+// n pixels from d on blended with colour at opacity a (1..254), as blend does each.
+inline void blend_run(Rgba* d, int n, Rgba colour, int a) {
+    int k = 0;
 #if defined(__SSE2__)
-    if (a <= 0) return;
-    __m128i src = lanes(s);
-    if constexpr (Tinted)
-        src = div255_lanes(_mm_mullo_epi16(src, lanes({tint.r, tint.g, tint.b, 255})));
-    if (a >= 255) {
-        d = pixel(src);
-        d.a = 255;
-        return;
+    const __m128i one = times(lanes({colour.r, colour.g, colour.b, 255}), a);
+    const __m128i source = _mm_unpacklo_epi64(one, one); // two pixels' worth
+    for (; k + 1 < n; k += 2) {
+        const __m128i two = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + k)), _mm_setzero_si128());
+        const __m128i mixed = div255_lanes(_mm_add_epi16(source, times(two, 255 - a)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + k), _mm_packus_epi16(mixed, mixed));
     }
-    src = _mm_or_si128(_mm_and_si128(src, _mm_set_epi16(0, 0, 0, 0, 0, -1, -1, -1)),
-                       _mm_set_epi16(0, 0, 0, 0, 255, 0, 0, 0));
-    const __m128i mixed =
-        _mm_add_epi16(_mm_mullo_epi16(src, _mm_set1_epi16(static_cast<short>(a))),
-                      _mm_mullo_epi16(lanes(d), _mm_set1_epi16(static_cast<short>(255 - a))));
-    d = pixel(div255_lanes(mixed));
-#else
-    if constexpr (Tinted) {
-        s.r = static_cast<std::uint8_t>(div255(s.r * tint.r));
-        s.g = static_cast<std::uint8_t>(div255(s.g * tint.g));
-        s.b = static_cast<std::uint8_t>(div255(s.b * tint.b));
-    }
-    blend(d, s, a);
 #endif
+    for (; k < n; ++k)
+        blend(d[k], colour, a);
 }
 
 inline int clamp_index(double v, int n) {
@@ -173,9 +186,7 @@ template <bool Tinted, int Step> void copy_opaque(Rgba* d, const Rgba* s, int n,
         for (int i = 0; i < n; ++i) {
             const Rgba p = s[Step * i];
             if constexpr (Tinted)
-                d[i] = Rgba{static_cast<std::uint8_t>(div255(p.r * tint.r)),
-                            static_cast<std::uint8_t>(div255(p.g * tint.g)),
-                            static_cast<std::uint8_t>(div255(p.b * tint.b)), 255};
+                d[i] = tinted(p, tint);
             else
                 d[i] = p;
         }
@@ -416,8 +427,7 @@ void fill_rect(Image& dst, int x0, int y0, int x1, int y1, Rgba colour, int alph
             fill_pixels(row + x0, static_cast<std::size_t>(w),
                         Rgba{colour.r, colour.g, colour.b, 255});
         } else {
-            for (int x = x0; x <= x1; ++x)
-                blend(row[x], colour, alpha);
+            blend_run(row + x0, w, colour, alpha);
         }
     }
 }
