@@ -3,6 +3,7 @@
 
 #include "engine/backend/video_device.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/parallel.hpp"
 #include "engine/gfx/raster.hpp"
 #include "engine/gfx/sprite_art.hpp"
 
@@ -69,12 +70,6 @@ int pixel_from(double p) {
     return static_cast<int>(c);
 }
 
-// A sprite's frames are final once made: drawing reads their runs from now on.
-void index_frames(std::vector<Image>& frames) {
-    for (Image& f : frames)
-        index_runs(f);
-}
-
 } // namespace
 
 Gfx::Gfx()
@@ -97,26 +92,47 @@ void Gfx::set_sprite_table(SpriteTable& table, std::string data_dir) {
 void Gfx::load_sprites(SpriteTable& table, const std::string& data_dir,
                        std::vector<std::string>& errors) {
     set_sprite_table(table, data_dir);
-    std::vector<int> numbers;
-    table.each([&](const SpriteInfo& s) { numbers.push_back(s.number); });
-    for (int n : numbers) {
-        const SpriteInfo* info = table.find(n);
-        pictures_.resize(std::max(pictures_.size(), static_cast<std::size_t>(n) + 1));
-        Picture& pic = pictures_[static_cast<std::size_t>(n)];
-        if (info->shape == MaskShape::Picture && info->precise) {
-            // a shape cut from the picture needs its pixels now
-            make_picture(*info, pic, &errors);
-            SpriteInfo with_masks = *info;
-            with_masks.masks = masks_from_frames(pic.frames);
-            table.add(std::move(with_masks));
-            continue;
-        }
-        // the rest are decoded on first use; what the file's size shows is told now
+    std::vector<const SpriteInfo*> infos;
+    table.each([&](const SpriteInfo& s) { infos.push_back(&s); });
+    if (!infos.empty()) pictures_.resize(static_cast<std::size_t>(infos.back()->number) + 1);
+    // A shape cut from the picture needs its pixels now; the rest are decoded on first use, and
+    // what the file's size shows is told now. Each file on its own, a few at once.
+    struct Read {
+        std::vector<Image> frames;
+        bool ok = true;
         std::string why;
-        if (!info->file.empty() && !check_strip(picture_path(*info), *info, why)) {
-            errors.push_back(picture_fault(*info, why));
-            make_placeholder(*info, pic);
+    };
+    std::vector<Read> reads(infos.size());
+    const auto precise = [](const SpriteInfo& s) {
+        return s.shape == MaskShape::Picture && s.precise;
+    };
+    parallel_for(infos.size(), [&](std::size_t k) {
+        const SpriteInfo& info = *infos[k];
+        Read& r = reads[k];
+        if (info.file.empty()) return;
+        r.ok = precise(info) ? load_strip(picture_path(info), info, r.frames, r.why)
+                             : check_strip(picture_path(info), info, r.why);
+    });
+    // in the table's order, as if one after another
+    for (std::size_t k = 0; k < infos.size(); ++k) {
+        const SpriteInfo info = *infos[k];
+        Picture& pic = pictures_[static_cast<std::size_t>(info.number)];
+        Read& r = reads[k];
+        if (!r.ok) {
+            errors.push_back(picture_fault(info, r.why));
+            make_placeholder(info, pic);
+        } else if (precise(info) && !info.file.empty()) {
+            pic = Picture{};
+            pic.made = true;
+            ++picture_changes_;
+            pic.frames = std::move(r.frames);
+        } else if (precise(info)) {
+            make_placeholder(info, pic);
         }
+        if (!precise(info)) continue;
+        SpriteInfo with_masks = info;
+        with_masks.masks = masks_from_frames(pic.frames);
+        table.add(std::move(with_masks));
     }
 }
 
@@ -135,10 +151,7 @@ void Gfx::make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::st
         pic.made = true;
         ++picture_changes_;
         std::string why;
-        if (load_strip(picture_path(info), info, pic.frames, why)) {
-            index_frames(pic.frames);
-            return;
-        }
+        if (load_strip(picture_path(info), info, pic.frames, why)) return;
         const std::string msg = picture_fault(info, why);
         if (errors)
             errors->push_back(msg);
@@ -153,7 +166,6 @@ void Gfx::make_placeholder(const SpriteInfo& info, Picture& pic) {
     pic.made = true;
     ++picture_changes_;
     pic.frames = placeholder_frames(info);
-    index_frames(pic.frames);
     pic.placeholder = true;
 }
 
@@ -400,7 +412,10 @@ const Image* Gfx::frame_of(int sprite, double subimg, int* frame_out, const Spri
     *info_out = table->find(sprite);
     const int f = wrap_frame(subimg, static_cast<int>(p->frames.size()));
     *frame_out = f;
-    return &p->frames[static_cast<std::size_t>(f)];
+    Image& img = p->frames[static_cast<std::size_t>(f)];
+    // a sprite's frames never change once made: their runs are made when first drawn
+    if (img.runs.empty()) index_runs(img);
+    return &img;
 }
 
 int Gfx::next_sprite_number() {
