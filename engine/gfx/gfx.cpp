@@ -19,6 +19,9 @@ namespace {
 constexpr int default_w = 384, default_h = 240;
 constexpr int max_surface_side = 8192;
 constexpr std::size_t max_service_calls = 10000;
+// A decoded picture not drawn for this many frames (ten seconds) is let go, to be decoded again
+// when drawn again: a long game keeps in memory what it shows now, not all it ever showed.
+constexpr long unused_picture_frames = 600;
 
 // The frame of n shown for an image index: its floor within the runner's tolerance (1.9999999,
 // left by many small steps, shows frame 2), wrapped into 0..n-1.
@@ -356,6 +359,7 @@ void Gfx::end_frame() {
     phase_ = Phase::Idle;
     map_ = ViewMap{};
     if (video_) video_->present(surface_);
+    forget_unused_pictures();
 }
 
 void Gfx::render(World& world) {
@@ -387,7 +391,25 @@ Gfx::Picture* Gfx::picture(int sprite) {
                        (pic.frames.size() != static_cast<std::size_t>(std::max(1, info->frames)) ||
                         pic.frames[0].width != info->width || pic.frames[0].height != info->height);
     if (!pic.made || stale) make_picture(*info, pic, nullptr);
+    pic.used = ctx().frame;
     return &pic;
+}
+
+bool Gfx::sprite_is_decoded(int sprite) const {
+    return sprite >= 0 && static_cast<std::size_t>(sprite) < pictures_.size() &&
+           pictures_[static_cast<std::size_t>(sprite)].made;
+}
+
+void Gfx::forget_unused_pictures() {
+    const long now = ctx().frame;
+    if (now % 60 != 0) return; // once a second is often enough
+    for (Picture& pic : pictures_) {
+        // a capture cannot be made again, and a placeholder costs nothing
+        if (!pic.made || pic.runtime || pic.placeholder || now - pic.used <= unused_picture_frames)
+            continue;
+        pic = Picture{};
+        ++picture_changes_;
+    }
 }
 
 const std::vector<Image>* Gfx::sprite_frames(int sprite) {

@@ -112,6 +112,9 @@ public:
     // Frame images of a sprite; nullptr for an unknown or deleted sprite.
     const std::vector<Image>* sprite_frames(int sprite);
     bool sprite_is_placeholder(int sprite);
+    // Whether the sprite's picture is in memory now (pictures not drawn for ten seconds are let
+    // go at the end of a frame, and made again when next drawn).
+    bool sprite_is_decoded(int sprite) const;
     // A new sprite (a new number in the table) cut from the application surface: the frame
     // being drawn during Draw, else the last composited frame (without GUI). removeback makes
     // the colour of the cut's bottom-left pixel transparent; smooth changes nothing here.
@@ -155,6 +158,7 @@ private:
         bool placeholder = false;
         bool deleted = false;
         bool runtime = false; // made by sprite_create_from_surface: its number is reused
+        long used = 0;        // the frame it was last asked for
     };
 
     // The table given at set-up, else the running world's.
@@ -204,6 +208,7 @@ private:
     // not allow it (then each tile is drawn on its own).
     bool draw_tile_layer(const Room& r, int tileset);
     void draw_each_tile(const Room& r, int tileset);
+    void forget_unused_pictures();
     // Sets up the frame; clear_surface false when the caller covers every pixel itself.
     void start_frame(const RoomView* view0, int background_rrggbb, bool clear_surface);
 

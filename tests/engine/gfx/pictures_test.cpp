@@ -220,6 +220,37 @@ TEST_F(Pictures, PicturesAreReadOnFirstUse) {
     EXPECT_EQ((*gfx.sprite_frames(11))[0].pixels, later.pixels);
 }
 
+// A picture not drawn for ten seconds is let go at the end of a frame and read again when it is
+// drawn again; one drawn every frame stays, and so does a capture, which nothing could make again.
+TEST_F(Pictures, PicturesNotDrawnForTenSecondsAreLetGo) {
+    const Rgba teal{9, 99, 199, 255};
+    picture_sprite(info(20, 2, 2), pattern(2, 2));
+    picture_sprite(info(21, 2, 2), Image(2, 2, teal));
+    int captured = -1;
+    for (long f = 0; f <= 660; ++f) {
+        ctx().frame = f;
+        blank();
+        gfx.draw_sprite(20, 0, 0, 0);
+        if (f == 0) {
+            gfx.draw_sprite(21, 0, 4, 0);
+            captured =
+                gfx.sprite_create_from_surface(application_surface, 4, 0, 2, 2, false, false, 0, 0);
+        }
+        gfx.end_frame();
+        if (f == 600) {
+            EXPECT_TRUE(gfx.sprite_is_decoded(21)) << "not yet ten seconds";
+        }
+    }
+    EXPECT_TRUE(gfx.sprite_is_decoded(20));
+    EXPECT_FALSE(gfx.sprite_is_decoded(21));
+    EXPECT_TRUE(gfx.sprite_is_decoded(captured));
+    blank();
+    gfx.draw_sprite(21, 0, 4, 0);
+    gfx.draw_sprite(captured, 0, 8, 0);
+    EXPECT_EQ(px(5, 1), teal) << "read again";
+    EXPECT_EQ(px(9, 1), teal) << "the capture kept";
+}
+
 TEST_F(Pictures, MissingFileIsReported) {
     SpriteInfo s = info(7, 4, 4);
     s.file = "nowhere/missing.png";
