@@ -191,7 +191,7 @@ void Gfx::begin_draw(const World& world) {
     if (r && world.tileset() >= 0 && !r->tiles.empty()) {
         start_frame(view0, bg, false);
         if (draw_tile_layer(*r, world.tileset())) return;
-        clear(surface_, background_);
+        clear_pending_ = true;
         draw_each_tile(*r, world.tileset());
         return;
     }
@@ -294,7 +294,8 @@ void Gfx::begin_draw(const RoomView* view0, int background_rrggbb) {
 void Gfx::start_frame(const RoomView* view0, int background_rrggbb, bool clear_surface) {
     phase_ = Phase::Draw;
     background_ = rgba_of_rrggbb(background_rrggbb);
-    if (clear_surface) clear(surface_, background_);
+    // cleared when first drawn on or read, unless the first drawing covers it all
+    clear_pending_ = clear_surface;
     map_ = ViewMap{};
     if (view0 && view0->enabled && view0->width > 0 && view0->height > 0) {
         const double pw = view0->port_w > 0 ? view0->port_w : view0->width;
@@ -304,7 +305,19 @@ void Gfx::start_frame(const RoomView* view0, int background_rrggbb, bool clear_s
     draw_log.clear();
 }
 
+void Gfx::settle_clear() const {
+    if (!clear_pending_) return;
+    clear(surface_, background_);
+    clear_pending_ = false;
+}
+
+const Image& Gfx::surface() const {
+    settle_clear();
+    return surface_;
+}
+
 void Gfx::begin_gui() {
+    settle_clear();
     // the surface is now the composited frame; what the GUI draws over it is kept row by row
     composited_.width = surface_.width;
     composited_.height = surface_.height;
@@ -348,6 +361,10 @@ Image Gfx::last_frame() const {
 
 void Gfx::blit_surface(const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
                        int alpha) {
+    // a picture that covers the whole surface leaves nothing of the clear to see
+    if (clear_pending_ && blit_covers(surface_, src, sx, sy, sw, sh, m, alpha))
+        clear_pending_ = false;
+    settle_clear();
     int first = 0, end = 0;
     if (phase_ != Phase::Draw && blit_rows(surface_, src, sx, sy, sw, sh, m, first, end))
         keep_rows(first, end);
@@ -467,6 +484,7 @@ int Gfx::sprite_create_from_surface(int surface, double x, double y, double w, d
     }
     // Steps see the last composited frame; a Draw event the frame it is drawing.
     const bool drawing = phase_ == Phase::Draw;
+    settle_clear();
     const Image& src = drawing ? surface_ : composited_;
     const int ix = static_cast<int>(std::floor(std::clamp(x, -1e7, 1e7)));
     const int iy = static_cast<int>(std::floor(std::clamp(y, -1e7, 1e7)));
@@ -654,6 +672,7 @@ void Gfx::rect_impl(double x1, double y1, double x2, double y2, const std::array
     const int py1 = std::max(py0, pixel_from((y2 + 1 - map_.y) * map_.sy) - 1);
     const Rgba corners[4] = {rgba_of(cols[0]), rgba_of(cols[1]), rgba_of(cols[2]),
                              rgba_of(cols[3])};
+    settle_clear();
     keep_rows(py0, py1 + 1);
     fill_rect_gradient(surface_, px0, py0, px1, py1, corners, a8, outline);
 }
@@ -787,6 +806,7 @@ void Gfx::surface_resize(int surface, int w, int h) {
     if (w == surface_.width && h == surface_.height) return;
     keep_all_rows(); // the last composited frame stays as it was
     surface_ = Image(w, h, phase_ == Phase::Draw ? background_ : Rgba{0, 0, 0, 255});
+    clear_pending_ = false;
 }
 
 int Gfx::surface_get_width(int surface) const {

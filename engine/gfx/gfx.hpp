@@ -75,7 +75,7 @@ public:
     // One frame's drawing: the three steps above around the world's Draw and Draw GUI passes.
     void render(World& world);
 
-    const Image& surface() const { return surface_; }
+    const Image& surface() const;
     // The last composited frame, without GUI: what a capture during the next Step sees (asked
     // for outside Draw).
     Image last_frame() const;
@@ -220,7 +220,11 @@ private:
     std::vector<Picture> pictures_; // by sprite number
     std::vector<int> free_numbers_; // deleted run-time sprites, for reuse
 
-    Image surface_;
+    // Cleared lazily: a frame whose first drawing covers the whole surface (a full-screen
+    // picture) is never cleared. Reading it (surface(), a capture, the GUI) clears it first.
+    mutable Image surface_;
+    mutable bool clear_pending_ = false;
+    void settle_clear() const;
     // The rows of the last composited frame that drawing since has changed on the surface (only
     // the rows marked in kept_ hold anything): the frame is never copied whole for a capture
     // that may not come.

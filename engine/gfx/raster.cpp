@@ -394,6 +394,31 @@ bool blit_rows(const Image& dst, const Image& src, int sx, int sy, int sw, int s
     return true;
 }
 
+bool blit_covers(const Image& dst, const Image& src, int sx, int sy, int sw, int sh,
+                 const Affine& m, int alpha) {
+    BlitArea a{};
+    if (alpha < 255 || src.runs.first.size() != static_cast<std::size_t>(src.height) + 1 ||
+        m.b != 0 || m.c != 0 || !(m.a == 1 || m.a == -1) || !(m.d == 1 || m.d == -1) ||
+        !exact_pixel_offset(m.tx) || !exact_pixel_offset(m.ty) ||
+        !blit_area(dst, src, sx, sy, sw, sh, m, a))
+        return false;
+    const UnitAxis cx = unit_axis(m.a, m.tx, 0, dst.width, a.u0, a.u1, sx);
+    const UnitAxis cy = unit_axis(m.d, m.ty, 0, dst.height, a.v0, a.v1, sy);
+    if (cx.first != 0 || cx.end != dst.width || cy.first != 0 || cy.end != dst.height) return false;
+    // the source columns under the target's row, all within one opaque run in every row
+    const int c0 = cx.base, c1 = cx.base + cx.step * (dst.width - 1);
+    const int lo = std::min(c0, c1), hi = std::max(c0, c1) + 1;
+    for (int y = 0; y < dst.height; ++y) {
+        const auto r = static_cast<std::size_t>(cy.base + cy.step * y);
+        const RowRuns::Run* first = src.runs.runs.data() + src.runs.first[r];
+        const RowRuns::Run* last = src.runs.runs.data() + src.runs.first[r + 1];
+        const RowRuns::Run* run = std::upper_bound(
+            first, last, lo, [](int c, const RowRuns::Run& x) { return c < x.end; });
+        if (run == last || run->kind != RowRuns::Opaque || run->end < hi) return false;
+    }
+    return true;
+}
+
 void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
           int alpha) {
     BlitArea a{};

@@ -28,6 +28,12 @@ void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Af
 bool blit_rows(const Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m,
                int& first, int& end);
 
+// Whether such a blit sets every pixel of the target to an opaque one: an unscaled, unrotated
+// placement over the whole target at full alpha, of a picture whose runs (index_runs) show
+// every pixel it shows there opaque.
+bool blit_covers(const Image& dst, const Image& src, int sx, int sy, int sw, int sh,
+                 const Affine& m, int alpha);
+
 // Fills the target pixels x0..x1, y0..y1 (inclusive) with colour at alpha (0..255).
 void fill_rect(Image& dst, int x0, int y0, int x1, int y1, Rgba colour, int alpha);
 
