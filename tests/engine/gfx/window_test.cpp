@@ -234,6 +234,28 @@ TEST(SdlWindowX11, FullScreenWithoutAWindowManagerShowsTheFrame) {
     const unsigned long again = XGetPixel(img, sw / 2, sh / 2);
     XDestroyImage(img);
     EXPECT_EQ(again & 0xffffff, mid & 0xffffff) << "the frame is back after an expose";
+    // every window pixel shows the frame's pixel under its centre: a frame whose pixels all
+    // differ, with some rows as before (left as they are) and the rest changed
+    Image varied = frame;
+    for (int y = 0; y < 240; y += 2)
+        for (int x = 0; x < 384; ++x)
+            varied.at(x, y) = Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                   static_cast<std::uint8_t>(x >> 8), 255};
+    window.present(varied);
+    XSync(d, False);
+    img = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(sw),
+                    static_cast<unsigned>(sh), AllPlanes, ZPixmap);
+    ASSERT_NE(img, nullptr);
+    for (int y = want.y; y < want.y + want.h; y += 7)
+        for (int x = want.x; x < want.x + want.w; x += 5) {
+            const int fx = static_cast<int>((2LL * (x - want.x) + 1) * 384 / (2LL * want.w));
+            const int fy = static_cast<int>((2LL * (y - want.y) + 1) * 240 / (2LL * want.h));
+            const Rgba p = varied.at(fx, fy);
+            const unsigned long got = XGetPixel(img, x, y);
+            ASSERT_EQ(got & 0xffffff, (unsigned long)p.r << 16 | (unsigned long)p.g << 8 | p.b)
+                << "screen " << x << "," << y << ", frame " << fx << "," << fy;
+        }
+    XDestroyImage(img);
     log_set_quiet(false);
 #else
     GTEST_SKIP() << "SDL without X11";
