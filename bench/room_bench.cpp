@@ -52,8 +52,9 @@ struct RealRoom : Game {
 };
 
 // A floor of 640 pixels between walls, the hero at its left end and `count` walkers crowded
-// on the 160 pixels between two turn markers at its right; every walker asks each frame for a
-// marker, the hero and the weapons where it stands.
+// on the 160 pixels between two turn markers at its right, none of them starting on a marker (a
+// walker turns once on the marker it stands on, then walks off it); every walker asks each frame
+// for a marker, the hero and the weapons where it stands.
 struct CrowdRoom : Game {
     static constexpr int number = 990;
     explicit CrowdRoom(int count) {
@@ -67,7 +68,7 @@ struct CrowdRoom : Game {
         text += "instance obj_turn_marker 400 192\ninstance obj_turn_marker 576 192\n";
         for (int i = 0; i < count; ++i)
             text += std::string(i % 2 ? "instance obj_hurlok_l " : "instance obj_hurlok_r ") +
-                    std::to_string(416 + (i * 37) % 144) + " 192\n";
+                    std::to_string(424 + (i * 37) % 144) + " 192\n";
         std::vector<std::string> faults;
         auto& w = runner->world;
         const std::string legend_file = std::string(GLIMSTAR_DATA_DIR) + "/rooms/legend.txt";
