@@ -89,7 +89,8 @@ private:
     // The index in GridPlace::slots of cell (cx, cy) for an entry stored with box.
     std::size_t slot_of(const BBox& box, int cx, int cy) const {
         const int width = col(box.right) - col(box.left) + 1;
-        return static_cast<std::size_t>((cy - row(box.top)) * width + (cx - col(box.left)));
+        const int slot = (cy - row(box.top)) * width + (cx - col(box.left));
+        return static_cast<std::size_t>(slot);
     }
     bool same_cells(const BBox& a, const BBox& b) const {
         return col(a.left) == col(b.left) && col(a.right) == col(b.right) &&

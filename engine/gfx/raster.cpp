@@ -193,9 +193,46 @@ template <bool Tinted, int Step> void copy_opaque(Rgba* d, const Rgba* s, int n,
     }
 }
 
+// put for n pixels, source pixel i at s[Step * i]. In SSE2 two pixels go at once without a branch:
+// the blend's sum is exact at the ends too (an opacity of 0 leaves the target, one of 255 gives
+// the source with alpha 255), so clear, opaque and partly covered pixels take the same path.
+// (Inlined into the row loops, which then make its constants once for the whole picture.)
 template <bool Tinted, int Step>
-void put_each(Rgba* d, const Rgba* s, int n, Rgba tint, int alpha) {
-    for (int i = 0; i < n; ++i)
+[[gnu::always_inline]] inline void put_each(Rgba* d, const Rgba* s, int n, Rgba tint, int alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint2 = _mm_unpacklo_epi64(lanes({tint.r, tint.g, tint.b, 255}),
+                                             lanes({tint.r, tint.g, tint.b, 255}));
+    const __m128i colour_lanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(255);
+    // source and target pixels (one or two) in 16-bit lanes: the blended pixels
+    const auto over = [&](__m128i src, __m128i target) {
+        if constexpr (Tinted) src = div255_lanes(_mm_mullo_epi16(src, tint2));
+        // each pixel's opacity in all four of its lanes
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+        if (alpha != 255) a = div255_lanes(times(a, alpha));
+        src = _mm_or_si128(_mm_and_si128(src, colour_lanes), alpha_lanes);
+        const __m128i mixed = div255_lanes(_mm_add_epi16(
+            _mm_mullo_epi16(src, a), _mm_mullo_epi16(target, _mm_sub_epi16(full, a))));
+        return _mm_packus_epi16(mixed, mixed);
+    };
+    for (; i + 1 < n; i += 2) {
+        // source pixels i and i + 1, in that order
+        __m128i src = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(Step > 0 ? s + i : s - i - 1)), zero);
+        if constexpr (Step < 0) src = _mm_shuffle_epi32(src, _MM_SHUFFLE(1, 0, 3, 2));
+        const __m128i target =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + i)), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), over(src, target));
+    }
+    if (i < n) {
+        d[i] = std::bit_cast<Rgba>(_mm_cvtsi128_si32(over(lanes(s[Step * i]), lanes(d[i]))));
+        ++i;
+    }
+#endif
+    for (; i < n; ++i)
         put<Tinted>(d[i], s[Step * i], tint, alpha);
 }
 
@@ -211,19 +248,12 @@ inline std::uint64_t two_alphas() {
 }
 
 // One row of n target pixels from source pixels s[Step * k] of a picture without runs. A short
-// row (a glyph's) goes pixel by pixel; a long one passes over clear pixels two at a time and at
+// row (a glyph's) blends every pixel; a long one passes over clear pixels two at a time and at
 // full alpha copies opaque runs.
 template <bool Tinted, int Step>
-void blit_row(Rgba* d, const Rgba* s, int n, Rgba tint, int alpha) {
+[[gnu::always_inline]] inline void blit_row(Rgba* d, const Rgba* s, int n, Rgba tint, int alpha) {
     if (n < short_row) {
-        for (int k = 0; k < n; ++k) {
-            const Rgba p = s[Step * k];
-            if (p.a == 0) continue;
-            if (p.a == 255 && alpha == 255)
-                copy_opaque<Tinted, 1>(d + k, &p, 1, tint);
-            else
-                put<Tinted>(d[k], p, tint, alpha);
-        }
+        put_each<Tinted, Step>(d, s, n, tint, alpha);
         return;
     }
     const std::uint64_t alphas = two_alphas();
@@ -409,7 +439,8 @@ bool blit_covers(const Image& dst, const Image& src, int sx, int sy, int sw, int
     const int c0 = cx.base, c1 = cx.base + cx.step * (dst.width - 1);
     const int lo = std::min(c0, c1), hi = std::max(c0, c1) + 1;
     for (int y = 0; y < dst.height; ++y) {
-        const auto r = static_cast<std::size_t>(cy.base + cy.step * y);
+        const int row = cy.base + cy.step * y;
+        const auto r = static_cast<std::size_t>(row);
         const RowRuns::Run* first = src.runs.runs.data() + src.runs.first[r];
         const RowRuns::Run* last = src.runs.runs.data() + src.runs.first[r + 1];
         const RowRuns::Run* run = std::upper_bound(
