@@ -1,8 +1,19 @@
 #include "app/game_options.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
+
+bool SingleOptions::first_time(std::string_view arg, std::string& error) {
+    if (std::find(names_.begin(), names_.end(), arg) == names_.end()) return true;
+    if (std::find(seen_.begin(), seen_.end(), arg) != seen_.end()) {
+        error = std::string(arg) + " is given twice; it takes one value";
+        return false;
+    }
+    seen_.push_back(arg);
+    return true;
+}
 
 std::string game_usage() {
     return "usage: glimstar [--save-dir DIR] [--data DIR] [--frames N] [--help]\n"
@@ -15,9 +26,12 @@ std::string game_usage() {
 
 std::optional<GameOptions> parse_game_args(const std::vector<std::string>& args,
                                            std::string& error) {
+    static constexpr std::string_view single[] = {"--save-dir", "--data", "--frames"};
+    SingleOptions once(single);
     GameOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (!once.first_time(a, error)) return std::nullopt;
         if (a == "--help") {
             o.help = true;
         } else if (a == "--save-dir" || a == "--data") {

@@ -2,6 +2,7 @@
 
 #include "engine/backend/headless/video_headless.hpp"
 #include "engine/core/line_reader.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/named_vars.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/input/codes.hpp"
@@ -106,12 +107,18 @@ bool read_condition(const eng::LineReader& in, std::size_t from, std::size_t to,
     return true;
 }
 
-bool read_frames(const eng::LineReader& in, std::string_view word, long& out) {
+bool read_frames(const eng::LineReader& in, std::string_view word, std::int32_t& out) {
     return in.whole("frame count", word, 1, max_script_frame, out);
 }
 
+std::uint32_t index(std::size_t i) {
+    return static_cast<std::uint32_t>(i);
+}
+
 // The keys of a hold step, words [from, to): KEY or KEY/N.
-bool read_held(const eng::LineReader& in, std::size_t from, std::size_t to, ScriptStep& s) {
+bool read_held(const eng::LineReader& in, std::size_t from, std::size_t to, ScriptStep& s,
+               InputScript& out) {
+    s.first = index(out.keys.size());
     for (std::size_t i = from; i < to; ++i) {
         HeldKey k;
         std::string_view w = in[i];
@@ -120,28 +127,40 @@ bool read_held(const eng::LineReader& in, std::size_t from, std::size_t to, Scri
             w = w.substr(0, slash);
         }
         if (!read_key(in, w, k.down)) return false;
-        s.keys.push_back(k);
+        out.keys.push_back(k);
     }
+    s.count = index(out.keys.size()) - s.first;
+    return true;
+}
+
+bool read_step_condition(const eng::LineReader& in, std::size_t from, std::size_t to, ScriptStep& s,
+                         InputScript& out) {
+    Condition c;
+    if (!read_condition(in, from, to, c)) return false;
+    s.detail = index(out.conditions.size());
+    out.conditions.push_back(std::move(c));
     return true;
 }
 
 // One step line; false after reporting.
-bool read_step(const eng::LineReader& in, ScriptStep& s) {
+bool read_step(const eng::LineReader& in, ScriptStep& s, InputScript& out) {
     const std::string_view verb = in[0];
     const std::size_t n = in.size();
     if ((verb == "down" || verb == "up") && n >= 2) {
         s.kind = ScriptStep::Kind::input;
+        s.first = index(out.events.size());
         for (std::size_t i = 1; i < n; ++i) {
             InputEvent e;
             if (!read_key(in, in[i], e)) return false;
-            s.events.push_back(verb == "up" ? released(e) : e);
+            out.events.push_back(verb == "up" ? released(e) : e);
         }
+        s.count = index(out.events.size()) - s.first;
         return true;
     }
     if (verb == "tap" && n >= 2) {
         s.kind = ScriptStep::Kind::hold;
         s.frames = 1;
-        return read_held(in, 1, n, s);
+        return read_held(in, 1, n, s, out);
     }
     if (verb == "wait" && n == 2) {
         s.kind = ScriptStep::Kind::hold;
@@ -149,7 +168,7 @@ bool read_step(const eng::LineReader& in, ScriptStep& s) {
     }
     if (verb == "hold" && n >= 4 && in[n - 2] == "for") {
         s.kind = ScriptStep::Kind::hold;
-        return read_held(in, 1, n - 2, s) && read_frames(in, in[n - 1], s.frames);
+        return read_held(in, 1, n - 2, s, out) && read_frames(in, in[n - 1], s.frames);
     }
     if (verb == "hold" || verb == "until") {
         // [hold KEY...] until NAME OP VALUE within N
@@ -160,13 +179,12 @@ bool read_step(const eng::LineReader& in, ScriptStep& s) {
             return false;
         }
         s.kind = ScriptStep::Kind::hold;
-        s.until.emplace();
-        return read_held(in, 1, u, s) && read_condition(in, u + 1, n - 2, *s.until) &&
+        return read_held(in, 1, u, s, out) && read_step_condition(in, u + 1, n - 2, s, out) &&
                read_frames(in, in[n - 1], s.frames);
     }
     if (verb == "expect" && n >= 2) {
         s.kind = ScriptStep::Kind::expect;
-        return read_condition(in, 1, n, s.check);
+        return read_step_condition(in, 1, n, s, out);
     }
     if (verb == "set" && n == 2) {
         s.kind = ScriptStep::Kind::set;
@@ -177,11 +195,13 @@ bool read_step(const eng::LineReader& in, ScriptStep& s) {
             in.fail("expected 'set NAME=VALUE'");
             return false;
         }
-        s.name = std::string(w.substr(0, eq));
-        if (!eng::parse_value_checked(w.substr(eq + 1), s.value, why)) {
+        eng::Value value;
+        if (!eng::parse_value_checked(w.substr(eq + 1), value, why)) {
             in.fail(why);
             return false;
         }
+        s.detail = index(out.sets.size());
+        out.sets.emplace_back(std::string(w.substr(0, eq)), std::move(value));
         return true;
     }
     in.fail("unknown step '" + std::string(in.text()) + "'");
@@ -192,23 +212,45 @@ bool runs_a_frame(const ScriptStep& s) {
     return s.kind == ScriptStep::Kind::hold;
 }
 
-bool sets(const ScriptStep& s) {
+bool is_set(const ScriptStep& s) {
     return s.kind == ScriptStep::Kind::set;
 }
 
 } // namespace
 
+// A step stays this small (see ScriptStep).
+static_assert(sizeof(ScriptStep) <= 24);
+
+std::span<const InputEvent> InputScript::events_of(const ScriptStep& s) const {
+    if (s.kind != ScriptStep::Kind::input) return {};
+    return std::span(events).subspan(s.first, s.count);
+}
+
+std::span<const HeldKey> InputScript::keys_of(const ScriptStep& s) const {
+    if (s.kind != ScriptStep::Kind::hold) return {};
+    return std::span(keys).subspan(s.first, s.count);
+}
+
+const Condition* InputScript::condition_of(const ScriptStep& s) const {
+    const bool has = s.kind == ScriptStep::Kind::hold || s.kind == ScriptStep::Kind::expect;
+    return has && s.detail != ScriptStep::none ? &conditions[s.detail] : nullptr;
+}
+
+const std::pair<std::string, eng::Value>& InputScript::set_of(const ScriptStep& s) const {
+    return sets[s.detail];
+}
+
 std::vector<std::pair<std::string, eng::Value>> InputScript::leading_sets() const {
     std::vector<std::pair<std::string, eng::Value>> out;
     const auto end = std::find_if(steps.begin(), steps.end(), runs_a_frame);
     for (auto s = steps.begin(); s != end; ++s)
-        if (sets(*s)) out.emplace_back(s->name, s->value);
+        if (is_set(*s)) out.push_back(set_of(*s));
     return out;
 }
 
 void InputScript::drop_leading_sets() {
     const auto end = std::find_if(steps.begin(), steps.end(), runs_a_frame);
-    steps.erase(std::remove_if(steps.begin(), end, sets), end);
+    steps.erase(std::remove_if(steps.begin(), end, is_set), end);
 }
 
 bool parse_input_script(std::string_view text, InputScript& out, std::string& error,
@@ -217,6 +259,7 @@ bool parse_input_script(std::string_view text, InputScript& out, std::string& er
     eng::LineReader in(text, origin, errors);
     out.origin = origin;
     bool first = true;
+    std::optional<std::string> disordered;
     while (errors.empty() && in.next()) {
         const bool was_first = std::exchange(first, false);
         if (in[0] == "start") {
@@ -239,15 +282,21 @@ bool parse_input_script(std::string_view text, InputScript& out, std::string& er
         if (!in[0].empty() && in[0].find_first_not_of("0123456789") == std::string_view::npos) {
             InputEvent e;
             if (!read_timed(in, e)) break;
+            if (!out.timed.empty() && e.frame < out.timed.back().frame && !disordered)
+                disordered = in.where(in.line()) + "frame " + std::to_string(e.frame) +
+                             " comes after frame " + std::to_string(out.timed.back().frame) +
+                             "; the timed lines are run in frame order";
             out.timed.push_back(e);
             continue;
         }
         ScriptStep s;
         s.line = in.line();
-        if (!read_step(in, s)) break;
-        out.steps.push_back(std::move(s));
+        if (!read_step(in, s, out)) break;
+        out.steps.push_back(s);
     }
-    // timed lines may come in any order; each happens at its own frame
+    // timed lines may come in any order; each happens at its own frame, and the first line out
+    // of order is told, in case it was a slip
+    if (disordered && errors.empty()) eng::log_warn(*disordered);
     std::stable_sort(out.timed.begin(), out.timed.end(),
                      [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
     if (errors.empty()) return true;
@@ -300,14 +349,14 @@ bool bind_input_script(eng::Runner& r, InputScript& script, std::string& error) 
             return false;
         }
     }
-    for (ScriptStep& s : script.steps) {
-        if (s.kind == ScriptStep::Kind::expect &&
-            !check_condition(r, script, s.line, s.check, error))
+    for (const ScriptStep& s : script.steps) {
+        if (script.condition_of(s) &&
+            !check_condition(r, script, s.line, script.conditions[s.detail], error))
             return false;
-        if (s.until && !check_condition(r, script, s.line, *s.until, error)) return false;
         std::string why;
         if (s.kind == ScriptStep::Kind::set &&
-            !eng::check_named(r.world, r.vars, s.name, why, &s.value)) {
+            !eng::check_named(r.world, r.vars, script.sets[s.detail].first, why,
+                              &script.sets[s.detail].second)) {
             error = at_line(script.origin, s.line) + why;
             return false;
         }
@@ -388,14 +437,14 @@ std::string ScriptPlayer::where() const {
 }
 
 void ScriptPlayer::fail(const ScriptStep& s, const std::string& why) {
-    const eng::Value v = read(s.until ? s.until->name : s.check.name);
-    error_ = at_line(script_.origin, s.line) + why + " (" +
-             (s.until ? s.until->name : s.check.name) + " is " +
+    const std::string& name = script_.condition_of(s)->name;
+    const eng::Value v = read(name);
+    error_ = at_line(script_.origin, s.line) + why + " (" + name + " is " +
              (v.is_undefined() ? "undefined" : v.string()) + "; " + where() + ")";
 }
 
 void ScriptPlayer::release(const ScriptStep& s) {
-    for (const HeldKey& k : s.keys)
+    for (const HeldKey& k : script_.keys_of(s))
         apply_input(runner_, video_, released(k.down));
 }
 
@@ -409,37 +458,41 @@ bool ScriptPlayer::before_frame() {
         const ScriptStep& s = script_.steps[step_];
         switch (s.kind) {
         case ScriptStep::Kind::input:
-            for (const InputEvent& e : s.events)
+            for (const InputEvent& e : script_.events_of(s))
                 apply_input(runner_, video_, e);
             break;
         case ScriptStep::Kind::set: {
             std::string why;
-            eng::write_named(runner_.world, runner_.vars, s.name, s.value, why);
+            const auto& [name, value] = script_.set_of(s);
+            eng::write_named(runner_.world, runner_.vars, name, value, why);
             break;
         }
-        case ScriptStep::Kind::expect:
-            if (!holds(s.check)) {
-                fail(s, "expected " + s.check.text);
+        case ScriptStep::Kind::expect: {
+            const Condition& check = *script_.condition_of(s);
+            if (!holds(check)) {
+                fail(s, "expected " + check.text);
                 return false;
             }
             break;
+        }
         case ScriptStep::Kind::hold: {
             ++step_frames_;
-            if (s.until && holds(*s.until)) {
+            const Condition* until = script_.condition_of(s);
+            if (until && holds(*until)) {
                 release(s);
                 break;
             }
             if (step_frames_ >= s.frames) {
-                if (s.until) {
+                if (until) {
                     release(s);
-                    fail(s, s.until->text + " not reached within " + std::to_string(s.frames) +
+                    fail(s, until->text + " not reached within " + std::to_string(s.frames) +
                                 " frames");
                     return false;
                 }
                 release(s);
                 break;
             }
-            for (const HeldKey& k : s.keys) {
+            for (const HeldKey& k : script_.keys_of(s)) {
                 const long phase = k.every > 0 ? step_frames_ % k.every : step_frames_;
                 if (phase == 0) apply_input(runner_, video_, k.down);
                 if (k.every > 0 && phase == 1) apply_input(runner_, video_, released(k.down));

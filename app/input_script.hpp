@@ -2,10 +2,12 @@
 // player that runs one against a runner frame by frame.
 #pragma once
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/value.hpp"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,22 +55,24 @@ struct HeldKey {
     int every = 0;
 };
 
+// A step is small, whatever it holds: a script of a million waits stays a few megabytes. What
+// only some steps have (keys, events, a condition, a value) lies in the script's tables.
 struct ScriptStep {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         input,  // down/up KEY...: now
         hold,   // tap, wait, hold ... for N, [hold ...] until COND within N
         expect, // expect COND
         set     // set NAME=VALUE
     };
+    static constexpr std::uint32_t none = ~std::uint32_t(0);
     Kind kind = Kind::input;
     int line = 0;
-    std::vector<InputEvent> events; // input
-    std::vector<HeldKey> keys;      // hold
-    long frames = 0;                // hold: its length, or the limit of its condition
-    std::optional<Condition> until; // hold
-    Condition check;                // expect
-    std::string name;               // set
-    eng::Value value;               // set
+    std::int32_t frames = 0; // hold: its length, or the limit of its condition
+    // input: its events in InputScript::events; hold: its keys in InputScript::keys
+    std::uint32_t first = 0, count = 0;
+    // hold with a condition, expect: the condition in InputScript::conditions; set: the value
+    // in InputScript::sets
+    std::uint32_t detail = none;
 };
 
 struct InputScript {
@@ -76,8 +80,18 @@ struct InputScript {
     // Timed lines ("FRAME EVENT"), in frame order: each at the start of its frame, whatever the
     // steps are doing.
     std::vector<InputEvent> timed;
-    // The other lines, one after another.
+    // The other lines, one after another, and what their steps hold.
     std::vector<ScriptStep> steps;
+    std::vector<InputEvent> events;
+    std::vector<HeldKey> keys;
+    std::vector<Condition> conditions;
+    std::vector<std::pair<std::string, eng::Value>> sets; // name, value
+
+    std::span<const InputEvent> events_of(const ScriptStep& s) const;
+    std::span<const HeldKey> keys_of(const ScriptStep& s) const;
+    // The condition a hold step waits for (nullptr for none), or an expect step's.
+    const Condition* condition_of(const ScriptStep& s) const;
+    const std::pair<std::string, eng::Value>& set_of(const ScriptStep& s) const;
     // "start ROOM [X,Y]": where the run starts; empty: the game's own start.
     std::string start_room;
     std::optional<std::pair<double, double>> start_at;
@@ -92,8 +106,9 @@ struct InputScript {
 };
 
 // Input scripts larger than this are refused.
-inline constexpr std::uintmax_t max_script_bytes = 4u << 20;
-inline constexpr long max_script_frame = 100'000'000; // over 19 days at 60 frames a second
+inline constexpr std::uintmax_t max_script_bytes = eng::file_kind::script.max_bytes;
+// over 19 days at 60 frames a second; within a step's frame count
+inline constexpr long max_script_frame = 100'000'000;
 
 // The lines of an input script, one a line; blank lines and lines starting with '#' are
 // skipped. KEY is a key name (vk_left, a letter or digit) or a pad button (gp_face1, or

@@ -15,7 +15,7 @@
 namespace {
 
 int usage_error(const std::string& why) {
-    std::cerr << "glimstar: " << why << "\n" << app::game_usage();
+    std::cerr << "glimstar: " << eng::printable(why) << "\n" << app::game_usage();
     return 2;
 }
 
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
         eng::log_warn(f);
     game::start(runner);
 
+    eng::catch_stop_signals();
     for (long f = 0; runner.running() && (parsed->frames == 0 || f < parsed->frames); ++f) {
         runner.frame();
         win.wait_frame(runner.world.room_speed());

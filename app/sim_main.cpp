@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/program.hpp"
 #include "engine/gfx/png_io.hpp"
+#include "engine/io/files.hpp"
 #include "engine/io/save_dir.hpp"
 #include "engine/world/fields.hpp"
 #include "game/game.hpp"
@@ -14,13 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 namespace {
 
 int usage_error(const std::string& why) {
-    std::cerr << "glimstar-sim: " << why << "\n" << app::sim_usage();
+    std::cerr << "glimstar-sim: " << eng::printable(why) << "\n" << app::sim_usage();
     return 2;
 }
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     });
     if (!field_faults.empty()) {
         for (const auto& f : field_faults)
-            std::cerr << "glimstar-sim: " << f << "\n";
+            std::cerr << "glimstar-sim: " << eng::printable(f) << "\n";
         return 2;
     }
 
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
         if (!player.before_frame()) {
             if (player.failed()) {
                 std::cout.flush();
-                std::cerr << "glimstar-sim: " << player.error() << "\n";
+                std::cerr << "glimstar-sim: " << eng::printable(player.error()) << "\n";
                 return 1;
             }
             if (scripted_length) break;
@@ -140,26 +140,21 @@ int main(int argc, char** argv) {
                                                   [f](const auto& d) { return d.first == f; });
         runner.frame();
         if (!o.trace.empty()) std::cout << app::trace_line(runner, f, o.trace) << "\n";
-        for (const auto& [frame, file] : o.dumps) {
-            if (frame != f) continue;
-            std::ofstream out(file, std::ios::binary);
-            out << app::dump_json(runner, f);
-            out.close();
-            if (out)
+        // every output as the saves are written: a failed write keeps the old file whole
+        const auto output = [&](const std::string& file, const std::string& bytes) {
+            if (const std::string why = eng::write_file_atomically(file, bytes, false); why.empty())
                 ++written;
             else
-                eng::log_error("cannot write '" + file + "'");
-        }
+                eng::log_error("cannot write '" + file + "': " + why);
+        };
+        for (const auto& [frame, file] : o.dumps)
+            if (frame == f) output(file, app::dump_json(runner, f));
         for (const auto& [frame, file] : o.draw_logs) {
             if (frame != f) continue;
-            std::ofstream out(file, std::ios::binary);
+            std::string lines;
             for (const eng::DrawCall& c : runner.gfx.draw_log.calls)
-                out << eng::draw_call_line(c, &runner.world.sprites, &runner.gfx.fonts) << "\n";
-            out.close();
-            if (out)
-                ++written;
-            else
-                eng::log_error("cannot write '" + file + "'");
+                lines += eng::draw_call_line(c, &runner.world.sprites, &runner.gfx.fonts) + "\n";
+            output(file, lines);
         }
         for (const auto& [frame, file] : o.pngs) {
             if (frame != f) continue;

@@ -1,11 +1,12 @@
 #include "app/sim_options.hpp"
 
+#include "app/game_options.hpp"
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/named_vars.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/input/codes.hpp"
 #include "engine/input/names.hpp"
-#include "engine/io/files.hpp"
 #include "engine/world/room.hpp"
 
 #include <charconv>
@@ -47,27 +48,14 @@ bool check_value_arg(std::string_view text, std::string& why) {
 // A text file named on the command line: a regular file of a sane size (a device or a FIFO
 // would read without end).
 bool read_arg_file(const std::string& path, std::string& text, std::string& why) {
-    std::error_code ec;
-    const auto st = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(st)) {
-        why = "no file '" + path + "'";
-        return false;
+    eng::FileRead r = eng::read_file(path, eng::file_kind::script);
+    if (r.status == eng::FileRead::Status::ok) {
+        text = std::move(r.bytes);
+        return true;
     }
-    if (!std::filesystem::is_regular_file(st)) {
-        why = "'" + path + "' is not a regular file";
-        return false;
-    }
-    if (std::filesystem::file_size(path, ec) > max_script_bytes || ec) {
-        why = "'" + path + "' is larger than " + std::to_string(max_script_bytes >> 20) + " MiB";
-        return false;
-    }
-    const eng::FileRead r = eng::read_whole_file(path);
-    if (r.status != eng::FileRead::Status::ok) {
-        why = "cannot read '" + path + "'" + (r.error.empty() ? "" : ": " + r.error);
-        return false;
-    }
-    text = r.bytes;
-    return true;
+    why = r.status == eng::FileRead::Status::absent ? "no file '" + path + "'"
+                                                    : "'" + path + "': " + r.error;
+    return false;
 }
 
 } // namespace
@@ -122,10 +110,14 @@ int room_named_or_numbered(const eng::RoomTable& rooms, std::string_view s) {
 }
 
 std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, std::string& error) {
+    static constexpr std::string_view single[] = {"--data",   "--save-dir", "--seed",  "--room",
+                                                  "--frames", "--at",       "--input", "--random"};
+    SingleOptions once(single);
     SimOptions o;
     bool& frames_given = o.frames_given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (!once.first_time(a, error)) return std::nullopt;
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
@@ -164,8 +156,8 @@ std::optional<SimOptions> parse_sim_args(const std::vector<std::string>& args, s
             o.seed = static_cast<std::uint64_t>(n);
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!to_long(v, o.frames) || o.frames < 0) {
-                error = "--frames takes a whole number, not '" + v + "'";
+            if (!to_long(v, o.frames) || o.frames < 1) {
+                error = "--frames takes a whole number above 0, not '" + v + "'";
                 return std::nullopt;
             }
             frames_given = true;

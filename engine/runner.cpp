@@ -3,6 +3,7 @@
 #include "engine/backend/headless/audio_headless.hpp"
 #include "engine/backend/headless/video_headless.hpp"
 #include "engine/io/save_dir.hpp"
+#include "engine/world/fields.hpp"
 
 #include <algorithm>
 #include <thread>
@@ -88,6 +89,7 @@ void Runner::load_data(const std::string& dir, std::vector<std::string>& errors)
             return s ? std::pair{s->width, s->height} : std::pair{0, 0};
         },
         errors);
+    world.rooms.each([&](const Room& r) { check_room_views(world.registry, r, errors); });
 }
 
 // The window's events, then this frame's devices, verbs and key presses, with what tests added.

@@ -1,18 +1,18 @@
 #include "game/game.hpp"
 
+#include "game/common/controller.hpp"
+#include "game/common/doors.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/music.hpp"
+#include "game/common/obj_controls.hpp"
+#include "game/common/texts.hpp"
+#include "game/common/verbs.hpp"
+#include "game/common/voices.hpp"
 #include "game/controller/boot.hpp"
-#include "game/controller/controller.hpp"
-#include "game/cutscenes/music.hpp"
-#include "game/cutscenes/voices.hpp"
 #include "game/globals.hpp"
-#include "game/input/obj_controls.hpp"
-#include "game/input/verbs.hpp"
 #include "game/objects.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/texts/texts.hpp"
 #include "game/world/creation_codes.hpp"
-#include "game/world/doors.hpp"
 
 namespace game {
 

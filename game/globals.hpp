@@ -5,7 +5,6 @@
 #pragma once
 
 #include "engine/core/value.hpp"
-#include "game/assets.hpp"
 #include "game/vars.hpp"
 
 #include <memory>
@@ -147,6 +146,7 @@ class SubtitleLines;
     X(bool, paused, false)                                                                         \
     X(bool, event_pause, false)                                                                    \
     X(bool, shop_cs_played, false)                                                                 \
+    X(bool, credits_replay, false) /* the credits run from the viewer: they end in its room */     \
     X(bool, lifeup_event, false)                                                                   \
     X(double, dark_room_alarm, 0)                                                                  \
     X(double, bell_timer, 0)                                                                       \
@@ -396,8 +396,8 @@ class SubtitleLines;
 
 // ---- cutscenes: the opening title's language pictures, the vibration request -----------------
 #define GLIMSTAR_GLOBALS_CUTSCENES(X)                                                              \
-    X(double, anim_opening_c, spr_title_c_en)                                                      \
-    X(double, anim_opening_d, spr_title_d_en) /* sprites of the title's last two pictures */       \
+    X(double, anim_opening_c)                                                                      \
+    X(double, anim_opening_d) /* sprites of the title's last two pictures, set by its Create */    \
     X(bool, rumble, false)
 
 #define GLIMSTAR_GLOBALS(X)                                                                        \
@@ -417,7 +417,7 @@ struct Globals {
     GLIMSTAR_GLOBALS(GLIMSTAR_VAR_MEMBER)
 
     // Not a global of the game: the text tables the text scripts read, loaded on first use
-    // (game/texts/texts.hpp); not listed in each().
+    // (game/common/texts.hpp); not listed in each().
     std::shared_ptr<const TextTables> text_tables;
     // Likewise the subtitle lines (game/subtitles/lines.hpp).
     std::shared_ptr<const SubtitleLines> subtitle_lines;

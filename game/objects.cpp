@@ -11,62 +11,62 @@
 // glances, and the two armoured cinderwyrms under 236, which a snowball hurts.
 #include "game/objects.hpp"
 
-#include "game/bosses/bosses.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/collect_pause.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/doors.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/flash.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/hint_screen.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/items.hpp"
+#include "game/common/locked_message.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/obj_controls.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/platforms.hpp"
+#include "game/common/player.hpp"
+#include "game/common/pouch.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/story_scenes.hpp"
+#include "game/common/subtitles.hpp"
+#include "game/common/terrain.hpp"
+#include "game/common/verbs.hpp"
+#include "game/common/villagers.hpp"
 #include "game/controller/boot.hpp"
-#include "game/controller/collect_pause.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/controller/fade.hpp"
-#include "game/controller/flash.hpp"
 #include "game/controller/game_over.hpp"
 #include "game/controller/message.hpp"
-#include "game/controller/short_screens.hpp"
 #include "game/cutscenes/credits.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/intro_ending.hpp"
 #include "game/cutscenes/logo_title.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/cutscenes/viewer_trigger.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/enemies/kinds.hpp"
 #include "game/enemies/projectiles.hpp"
 #include "game/hazards/hazards.hpp"
 #include "game/hazards/spawners.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/neighbours.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/hero/sword.hpp"
-#include "game/input/obj_controls.hpp"
-#include "game/input/verbs.hpp"
 #include "game/inventory/panels.hpp"
-#include "game/inventory/pouch.hpp"
-#include "game/items/items.hpp"
 #include "game/menus/cheats.hpp"
 #include "game/menus/lang.hpp"
 #include "game/menus/menu_items.hpp"
-#include "game/menus/menus.hpp"
 #include "game/menus/selector.hpp"
 #include "game/menus/viewer.hpp"
-#include "game/subtitles/subtitles.hpp"
+#include "game/menus/viewer_trigger.hpp"
 #include "game/villagers/givers.hpp"
-#include "game/villagers/hint_screen.hpp"
 #include "game/villagers/people.hpp"
 #include "game/villagers/shop.hpp"
-#include "game/villagers/villagers.hpp"
 #include "game/villagers/wizard.hpp"
 #include "game/world/autodoors.hpp"
 #include "game/world/barrier_rope.hpp"
-#include "game/world/doors.hpp"
 #include "game/world/exits.hpp"
-#include "game/world/faces.hpp"
 #include "game/world/keys.hpp"
-#include "game/world/locked_message.hpp"
-#include "game/world/map_cursor.hpp"
-#include "game/world/obstacles.hpp"
 #include "game/world/rafts.hpp"
-#include "game/world/terrain.hpp"
 
 #include <algorithm>
 #include <string>
@@ -858,6 +858,24 @@ int object_number(std::string_view name) {
     return r ? r->number : -1;
 }
 
+namespace {
+
+bool row_is_a(const ObjectRow* r, int ancestor) {
+    for (; r; r = find_object(r->parent))
+        if (r->number == ancestor) return true;
+    return false;
+}
+
+// The marker pass's alpha for the types it hides or shows, from the first frame on.
+double start_alpha(const ObjectRow& r) {
+    double alpha = 1;
+    for (const MarkerAlpha& m : marker_alphas())
+        if (row_is_a(&r, m.object)) alpha = m.alpha;
+    return alpha;
+}
+
+} // namespace
+
 void register_objects(eng::Registry& registry) {
     for (const ObjectRow& r : rows) {
         registry.add(eng::ObjectInfo{.number = r.number,
@@ -866,6 +884,7 @@ void register_objects(eng::Registry& registry) {
                                      .sprite = r.sprite,
                                      .depth = r.depth,
                                      .visible = r.visible,
+                                     .alpha = start_alpha(r),
                                      .persistent = r.persistent,
                                      .terrain = r.terrain,
                                      .factory = r.factory.create});

@@ -16,14 +16,16 @@ sys.path.insert(0, HERE)
 
 from PIL import Image, ImageDraw  # noqa: E402
 
-from island import art, scenes, story, tables as T, title, worldmap  # noqa: E402
+from island import art, bosses_art, scenes, story, tables, title, villagers_art, worldmap  # noqa: E402
 from island.geometry import (HERO_BOX, HERO_CONTACT_BOX, HERO_CROUCH_BOX, WALKER_BOX,  # noqa: E402
                              DOOR_SIZE, DOOR_ORIGIN, EXIT_SIZE, EXIT_ORIGIN, BOULDER_SIZE,
                              BOULDER_ORIGIN, KEY_SIZE, KEY_ORIGIN, TRIGGER_SIZE, TRIGGER_ORIGIN,
-                             BOSS_SIZE, boss_origin, RAFT_SIZE, RAFT_ORIGIN, CURSOR_SIZE,
-                             CURSOR_ORIGIN, MAP_W, MAP_H)
+                             boss_frame, FLYER_SIZE, FLYER_ORIGIN, FLYER_BOX, RAFT_SIZE, RAFT_ORIGIN,
+                             CURSOR_SIZE, CURSOR_ORIGIN, MAP_W, MAP_H)
 from island.regions import REGIONS  # noqa: E402
+from audio import voices  # noqa: E402
 import make_tiles  # noqa: E402
+import preview_rooms  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 DATA = os.path.join(ROOT, "data")
@@ -183,15 +185,22 @@ FLYERS = [
     ((112, 111), "flying_fish", 0x4080E0), ((103,), "wingfiend", 0x602020),
     ((128,), "cryptwisps", 0x90A0FF), ((115, 116), "gargoyles", 0x707070),
     ((124,), "glowmote", 0xFFF0A0), ((113, 114), "flying_snake", 0x60A040),
-    ((126,), "cinderwyrm", 0xF04010), ((180, 181), "hydrake_head", 0x40A070),
+    ((126,), "cinderwyrm", 0xF04010),
 ]
 
+# each family's sprites by role, its object and the pose its painter (island/bosses_art.py) draws
 BOSSES = [
-    ((223, 222), "dashvel", 0xC03030), ((225, 226), "quibbard", 0xE0A020),
-    ((229, 228), "ostrel", 0x6090E0), ((232, 231), "brassgar", 0xC09030),
-    ((220, 218, 219), "quolmar", 0x60A040), ((216, 217), "morvak", 0x800000),
-    ((177, 178), "hydrake", 0x308060), ((125,), "fd_cinderwyrm", 0xF06000),
+    ({"walk": 223, "attack": 222}, "dashvel", "obj_dashvel_1", {"attack": "throw"}),
+    ({"walk": 225, "attack": 226}, "quibbard", "obj_quibbard_1", {"attack": "throw"}),
+    ({"walk": 229, "attack": 228}, "ostrel", "obj_ostrel_1", {"attack": "throw"}),
+    ({"walk": 232, "attack": 231}, "brassgar", "obj_brassgar_1", {"attack": "throw"}),
+    ({"walk": 220, "attack": 218, "rest": 219}, "quolmar", "obj_quolmar_1", {}),
+    ({"walk": 216, "attack": 217}, "morvak", "obj_morvak", {"attack": "throw"}),
+    ({"walk": 177, "attack": 178}, "hydrake", "obj_hydrake", {}),
+    ({"walk": 125}, "fd_cinderwyrm", "obj_fd_cinderwyrm", {}),
 ]
+# The hydrake is never mirrored and fights a hero on its left: its pictures face left.
+FACING_LEFT = {"hydrake"}
 
 SHOTS = [
     (215, "morvak_fire", 0xFF4000), (221, "dashvel_fireball", 0xFF8020),
@@ -210,21 +219,30 @@ def enemy_sprites():
                                                  for f in range(4)], bbox=WALKER_BOX)
     for numbers, name, col in FLYERS:
         for i, number in enumerate(numbers):
-            add(number, f"spr_{name}_{['fly', 'attack'][i]}", 2, (32, 24), (16, 12),
-                lambda col=col, i=i: [art.flyer(32, 24, f, 2, col, attack=i > 0) for f in range(2)],
-                bbox=(4, 4, 27, 19))
-    for numbers, name, col in BOSSES:
-        for i, number in enumerate(numbers):
-            role = ["walk", "attack", "rest"][i]
-            add(number, f"spr_boss_{name}_{role}", 4, BOSS_SIZE, boss_origin(f"obj_{name}_1"),
-                lambda col=col, i=i: [art.boss(48, 48, f, 4, col, attack=i > 0) for f in range(4)],
-                bbox=(6, 4, 41, 47))
+            add(number, f"spr_{name}_{['fly', 'attack'][i]}", 2, FLYER_SIZE, FLYER_ORIGIN,
+                lambda col=col, i=i: [art.flyer(*FLYER_SIZE, f, 2, col, attack=i > 0) for f in range(2)],
+                bbox=FLYER_BOX)
+    for numbers, name, obj, poses in BOSSES:
+        size, origin, box = boss_frame(obj)
+        for role, number in numbers.items():
+            add(number, f"spr_boss_{name}_{role}", 4, size, origin,
+                lambda name=name, pose=poses.get(role, role): [boss_picture(name, f, pose) for f in range(4)],
+                bbox=box)
+    for role, number in (("fly", 180), ("attack", 181)):
+        add(number, f"spr_hydrake_head_{role}", 2, FLYER_SIZE, FLYER_ORIGIN,
+            lambda role=role: [bosses_art.paint("hydrake_head", f, role) for f in range(2)],
+            bbox=FLYER_BOX)
     for number, name, col in SHOTS:
         add(number, f"spr_{name}", 4, (12, 12), (6, 6),
             lambda col=col: [art.orb(12, 12, f, 4, col) for f in range(4)], shape="ellipse")
     add(206, "spr_spear", 1, (24, 8), (12, 4), lambda: [spear()], bbox=(0, 2, 23, 5))
     add(271, "spr_rope_throw", 12, (12, 64), (6, 60),
         lambda: [rope_frame(f) for f in range(12)], bbox=(3, 0, 8, 63))
+
+
+def boss_picture(name, frame, pose):
+    im = bosses_art.paint(name, frame, pose)
+    return im.transpose(Image.FLIP_LEFT_RIGHT) if name in FACING_LEFT else im
 
 
 def spear():
@@ -246,28 +264,34 @@ def rope_frame(f):
 
 # ---- villagers ---------------------------------------------------------------------------
 
+# Each villager is drawn by its own painter (tools/island/villagers_art.py) in the pose of each
+# of its sprites; the two posers' first pose has the walking sprite's name.
 VILLAGERS = [
-    ((312, 313), "pelgan", 0x806040), ((315,), "ressa", 0x4080A0), ((319, 320), "sorvik", 0x607040),
-    ((323, 324), "fish_lady", 0x40A0B0), ((325,), "yarsim", 0x4030A0), ((326, 327), "tessik", 0xA06040),
-    ((329, 330), "dovrins_daughter", 0xE080A0), ((331, 332), "fentiro", 0x70A050),
+    # numbers (walk, stand), name, the painter's pose of each
+    ((312, 313), "pelgan", ("walk", "stand")), ((315,), "ressa", ("walk",)),
+    ((319, 320), "sorvik", ("yawn", "stand")), ((323, 324), "fish_lady", ("walk", "stand")),
+    ((325,), "yarsim", ("walk",)), ((326, 327), "tessik", ("walk", "stand")),
+    ((329, 330), "dovrins_daughter", ("wave", "stand")), ((331, 332), "fentiro", ("walk", "stand")),
 ]
 
 
-# the villagers drawn from 703 on
-MORE_VILLAGERS = (("jorla", 0xA05030), ("iseth", 0x5070A0), ("emrit", 0x70A070), ("dovrin", 0x806050),
-                  ("fairy_a", 0xF0A0F0), ("fairy_b", 0xA0F0F0), ("crone", 0x605070),
-                  ("ilvane", 0xC0C060), ("ardwyn", 0xF070B0), ("ressas_crab", 0xE06040))
-VILLAGERS_ALL = [(name, col) for _n, name, col in VILLAGERS] + list(MORE_VILLAGERS)
+# the villagers drawn from 703 on, each in its one pose: the smith in his chains, the fairies flying
+MORE_VILLAGERS = (("jorla", "stand"), ("iseth", "stand"), ("emrit", "stand"), ("dovrin", "chained"),
+                  ("fairy_a", "fly"), ("fairy_b", "fly"), ("crone", "stand"), ("ilvane", "stand"),
+                  ("ardwyn", "stand"), ("ressas_crab", "stand"))
+
+
+def villager_frames(name, pose):
+    return lambda: [villagers_art.paint(name, f, pose) for f in range(4)]
 
 
 def villager_sprites():
-    for numbers, name, col in VILLAGERS:
-        for i, number in enumerate(numbers):
-            pose = "run" if i == 0 else "stand"
-            hat = 0x302080 if name == "yarsim" else None
+    for numbers, name, poses in VILLAGERS:
+        for i, (number, pose) in enumerate(zip(numbers, poses)):
             add(number, f"spr_npc_{name}_{['walk', 'stand'][i]}", 4, (32, 32), (16, 16),
-                lambda col=col, pose=pose, hat=hat: [art.figure(32, 32, f, 4, pose, col, hat=hat)
-                                                     for f in range(4)], bbox=WALKER_BOX)
+                villager_frames(name, pose), bbox=WALKER_BOX)
+    for i, (name, pose) in enumerate(MORE_VILLAGERS):
+        add(703 + i, f"spr_npc_{name}", 4, (32, 32), (16, 16), villager_frames(name, pose), bbox=WALKER_BOX)
 
 
 # ---- items, rubies and icons --------------------------------------------------------------
@@ -400,11 +424,26 @@ def screens():
         bbox=WALKER_BOX)
 
 
-# Playback lengths in game frames. The logo outlasts its 577-frame countdown so it never wraps;
-# the intro runs about as long as its voice (45 s), the ending 36 s.
+# Playback lengths in game frames. The logo outlasts its 577-frame countdown so it never wraps.
 LOGO_FRAMES, LOGO_LENGTH = 8, 592
-INTRO_FRAMES, INTRO_LENGTH = 9, 2700
-ENDING_FRAMES, ENDING_LENGTH = 8, 2160
+
+# A scene's picture, and with it the scene, plays until its subtitle timelines stop counting (the
+# voice maker cuts every track there), and at least until the latest cue of every language has
+# shown for HOLD frames. The picture moves on in the frame its maker creates the scene, the
+# subtitle clock from the next: one frame more.
+HOLD = 120
+
+
+def scene_lengths():
+    """{cutscene object name: the frames its picture plays}, from the game's scene table and
+    the subtitle files, read as the voice maker reads them."""
+    folder = os.path.join(DATA, "subtitles")
+    lines = [voices.subtitles(f[:-4], folder) for f in sorted(os.listdir(folder)) if f.endswith(".txt")]
+    out = {}
+    for name, scene in voices.scene_table().items():
+        latest = max(frame for lang in lines for frame, _line in lang.get(scene.key, []))
+        out[name] = max(scene.last, latest + HOLD + 1)
+    return out
 
 
 # Scene pictures cover the widest view (the wide display mode's 430 by 240) from where their
@@ -415,67 +454,112 @@ CUTSCENE_ORIGIN = (story.MARGIN, 0)
 
 
 def story_sprites():
+    length = scene_lengths()
+    table = voices.scene_table()
+    painter = SceneArt()
     add(740, "spr_makers_logo", LOGO_FRAMES, SCENE, (0, 0), lambda: story.logo_frames(LOGO_FRAMES),
         speed=LOGO_FRAMES / LOGO_LENGTH)
-    add(741, "spr_intro", INTRO_FRAMES, SCENE, CUTSCENE_ORIGIN,
-        lambda: [story.widen(f) for f in story.intro_frames()], speed=INTRO_FRAMES / INTRO_LENGTH)
+    intro, ending = (table["cs_intro"].cues, length["cs_intro"]), (table["cs_ending"].cues, length["cs_ending"])
+    n = story.intro_count(*intro)
+    add(741, "spr_intro", n, SCENE, CUTSCENE_ORIGIN, lambda: story.intro_frames(*intro, painter),
+        speed=n / intro[1], palette=True)
     add(742, "spr_intro_bg", 3, SCENE, CUTSCENE_ORIGIN,
         lambda: [story.widen(f) for f in story.intro_bg_frames()])
-    add(743, "spr_ending", ENDING_FRAMES, SCENE, CUTSCENE_ORIGIN,
-        lambda: [story.widen(f) for f in story.ending_frames()], speed=ENDING_FRAMES / ENDING_LENGTH)
+    n = story.ending_count(*ending)
+    add(743, "spr_ending", n, SCENE, CUTSCENE_ORIGIN, lambda: story.ending_frames(*ending, painter),
+        speed=n / ending[1], palette=True)
     # placed at the credits room's corner by the room
-    add(744, "spr_ending_bg", ENDING_FRAMES, SCENE, (0, 0), story.ending_bg_frames,
-        speed=ENDING_FRAMES / ENDING_LENGTH)
+    add(744, "spr_ending_bg", len(story.ENDING_SKIES), SCENE, (0, 0), story.ending_bg_frames,
+        speed=len(story.ENDING_SKIES) / ending[1])
 
 
-# The story cutscenes' pictures, from 745 on in the scene table's order. Each lasts its scene's
-# last frame: the table's count at which the scene's subtitle timelines stop
-# (game/cutscenes/scene_table.cpp, read here so the two never part).
+# The story cutscenes' pictures, from 745 on in the scene table's order.
 SCENE_PICTURES = 745
 
 
-def scene_last_frames():
-    src = open(os.path.join(ROOT, "game", "cutscenes", "scene_table.cpp"), encoding="utf-8").read()
-    return {int(n): int(last) for n, last in re.findall(r'\{(\d+), "cs_\w+", "\w+", (\d+),', src)}
+class SceneArt:
+    """What the scene pictures draw with: the game's own figures, icons, rooms and tiles."""
 
+    HERO_POSES = {"walk": "run", "talk": "stand", "give": "stand", "wave": "cheer"}
 
-def scene_speaker(kind, name, frame):
-    """A speaker of a scene picture, facing right, its feet on its bottom row."""
-    if kind == "hero":
-        body, hair, hat, weapon = CHARACTERS[0]
-        return art.figure(32, 32, frame, 4, "stand", body, hair=hair, hat=hat, weapon=weapon)
-    if kind == "boss":
-        col = next(c for _n, b, c in BOSSES if b == name)
-        return art.boss(48, 48, frame % 2, 2, col)
-    if kind == "item":
+    def __init__(self):
+        self._rooms, self._tiles = {}, {}
+
+    def figure(self, kind, name, pose, frame):
+        """A figure facing right, its feet on its bottom row."""
+        if kind in ("hero", "king", "princess"):
+            body, hair, hat, weapon = CHARACTERS[{"hero": 0, "princess": 1, "king": 2}[kind]]
+            pose = self.HERO_POSES.get(pose, pose)
+            return art.figure(32, 32, frame % 4, 4, pose, body, hair=hair, hat=hat,
+                              weapon=weapon if kind == "hero" else None)
+        if kind == "boss":
+            poses = bosses_art.POSES[name]
+            pose = pose if pose in poses else {"talk": "stand", "give": "throw"}.get(pose, poses[0])
+            return bosses_art.paint(name, frame % 4, pose if pose in poses else poses[0])
+        if kind == "enemy":
+            col, look = next((c, k) for _n, n, c, k in WALKERS if n == name)
+            return art.creature(32, 32, frame % 4, 4, col, look, attack=pose == "attack")
+        poses = villagers_art.POSES[name]
+        pose = pose if pose in poses else {"give": "talk", "stand": poses[0], "fly": poses[0],
+                                           "wave": "give"}.get(pose, poses[0])
+        return villagers_art.paint(name, frame % 4, pose if pose in poses else poses[0])
+
+    def icon(self, name, frame):
+        if name == "lamp_oil":   # the shop's oil, as its ware shows it
+            return art.icon(24, 24, frame, "canteen", 0xE0A030)
         symbol, col = next((s, c) for _n, i, s, c in ICONS if i == name)
-        return art.icon(24, 24, frame % 2, symbol, col)
-    col = dict(VILLAGERS_ALL)[name]
-    fig = art.figure(32, 32, frame, 4, "stand", col, hat=0x302080 if name == "yarsim" else None)
-    if kind == "fairy":
-        fig = fig.resize((24, 24), Image.NEAREST)
-        d = ImageDraw.Draw(fig)
-        d.ellipse([2, 6, 10, 14], fill=art.rgb(0xFFFFFF, 150))
-        d.ellipse([14, 6, 22, 14], fill=art.rgb(0xFFFFFF, 150))
-    if kind == "caged":
-        d = ImageDraw.Draw(fig)
-        for x in range(3, 32, 6):
-            d.line([(x, 2), (x, 31)], fill=art.rgb(0x505058), width=2)
-        d.line([(0, 2), (31, 2)], fill=art.rgb(0x505058), width=2)
-    return fig
+        return art.icon(24, 24, frame, symbol, col)
+
+    def ruby(self, frame):
+        return art.ruby(16, 16, frame % 4, 4, (0x30C040, 0x3060F0, 0xE03030)[frame % 3])
+
+    def look_tiles(self, look):
+        if look not in self._tiles:
+            self._tiles[look] = dict(zip(make_tiles.tiles.LOOKS[look].frames(), make_tiles.look_frames(look)))
+        return self._tiles[look]
+
+    def bg_of(self, look):
+        return make_tiles.bg_of(look)
+
+    def world_map(self):
+        """The world map as its room's tiles draw it."""
+        if "map" not in self._rooms:
+            frames = make_tiles.map_frames()
+            terrain, decor = worldmap.map_tiles()
+            im = Image.new("RGBA", (len(decor[0]) * 16, len(decor) * 16), (0, 0, 0, 255))
+            for grid in (decor, terrain):
+                for r, row in enumerate(grid):
+                    for c, ch in enumerate(row):
+                        i = make_tiles.tiles.DECOR_CHARS.find(ch)
+                        if 0 <= i < len(frames):
+                            im.alpha_composite(frames[i], (c * 16, r * 16))
+            self._rooms["map"] = im
+        return self._rooms["map"]
+
+    def room(self, number):
+        """A room as its file lays it out, with the frames of its tile set."""
+        if number not in self._rooms:
+            path = next(os.path.join(DATA, "rooms", f) for f in sorted(os.listdir(os.path.join(DATA, "rooms")))
+                        if f.startswith(f"{number:03d}_"))
+            room = preview_rooms.parse(path)
+            look = next(k for k, lk in make_tiles.tiles.LOOKS.items() if lk.name == room["tileset"])
+            frames = self.look_tiles(look)
+            room.update(look=look, tiles=[frames[n] for n in make_tiles.tiles.LOOKS[look].frames()],
+                        bg=(room["bg"][0] << 16) | (room["bg"][1] << 8) | room["bg"][2],
+                        dark=any(i[0] == "obj_dark_room" for i in room["inst"]))
+            self._rooms[number] = room
+        return self._rooms[number]
 
 
 def scene_sprites():
-    last = scene_last_frames()
-    tiles = {}
-    for i, entry in enumerate(scenes.SCENES):
-        number, name, _room, look = entry[:4]
-        if look not in tiles:
-            tiles[look] = dict(zip(make_tiles.TL.LOOKS[look].frames(), make_tiles.look_frames(look)))
-        add(SCENE_PICTURES + i, "spr_" + name[3:], scenes.FRAMES, SCENE, CUTSCENE_ORIGIN,
-            lambda entry=entry, look=look: scenes.frames(entry, tiles[look], make_tiles.bg_of(look),
-                                                          scene_speaker),
-            speed=scenes.FRAMES / last[number], palette=True)
+    length = scene_lengths()
+    table = voices.scene_table()
+    painter = SceneArt()
+    for i, scene in enumerate(scenes.SCENES):
+        n = scenes.count(scene, table[scene.name].cues, length[scene.name])
+        add(SCENE_PICTURES + i, "spr_" + scene.name[3:], n, SCENE, CUTSCENE_ORIGIN,
+            lambda scene=scene: scenes.frames(scene, table[scene.name].cues, length[scene.name], painter),
+            speed=n / length[scene.name], palette=True)
 
 
 def logo():
@@ -565,18 +649,18 @@ def map_sprites():
     add(650, "spr_map_cursor", 2, CURSOR_SIZE, CURSOR_ORIGIN,
         lambda: [cursor(f) for f in range(2)])
     sites = worldmap.sites()
-    for obj, region, _room, _x, _y, _f, numbers in T.FACES:
+    for obj, region, _room, _x, _y, _f, numbers in tables.FACES:
         pix = worldmap.face_pixels(region, land)
         l, t, r, b = worldmap.face_box(pix)
         w, h = r - l + 1, b - t + 1
-        if obj in T.ALWAYS_OPEN_FACES:
-            px, py = T.MAP_POINTS[region][0]
+        if obj in tables.ALWAYS_OPEN_FACES:
+            px, py = tables.MAP_POINTS[region][0]
             origin = (px - l, py - t)     # placed at its map point
         else:
             origin = (-l, -t)             # created at the controller's position, (0, 0)
         col = REGIONS[region]["accent"]
         for i, number in enumerate(numbers):
-            label = T.REGION_LABELS[region][i]
+            label = tables.REGION_LABELS[region][i]
             lang = ["", "_fr", "_de", "_nl"][i]
             add(number, f"spr_face_{region}{lang}", 1, (w, h), origin,
                 lambda pix=pix, l=l, t=t, w=w, h=h, col=col, label=label, site=sites[region]:
@@ -599,7 +683,7 @@ def island_picture():
             elif any(worldmap.is_land_px(x + dx, y + dy) for dx, dy in ((3, 0), (-3, 0), (0, 3), (0, -3))):
                 px[x, y] = (236, 220, 170, 255)   # the beach
     d = ImageDraw.Draw(im)
-    for region, pts in T.MAP_POINTS.items():
+    for region, pts in tables.MAP_POINTS.items():
         for x, y in pts[:1]:
             d.ellipse([x - 3, y - 3, x + 3, y + 3], fill=art.rgb(0x402010), outline=art.rgb(0xFFFFFF))
     return im
@@ -689,7 +773,7 @@ def world_sprites():
                               (678, "snowball_pickup", 0xE8F4FF), (679, "firestone_pickup", 0xFF5020)):
         add(number, f"spr_{name}", 4, (12, 12), (6, 6),
             lambda col=col: [art.orb(12, 12, f, 4, col, tail=False) for f in range(4)])
-    # items lying in rooms, the bomb and its blast, hazards and their spawners, villagers
+    # items lying in rooms, the bomb and its blast, hazards and their spawners
     add(690, "spr_bomb", 4, (16, 16), (8, 8), lambda: [art.icon(16, 16, f % 2, "bomb", 0x303040) for f in range(4)],
         bbox=(2, 2, 13, 13))
     add(691, "spr_bomb_blast", 1, (64, 64), (32, 32), lambda: [blast()], shape="ellipse")
@@ -706,11 +790,6 @@ def world_sprites():
                               (702, "falling_fire", 0xFF6020)):
         add(number, f"spr_{name}", 4, (16, 16), (8, 8),
             lambda col=col: [art.orb(16, 16, f, 4, col, tail=False) for f in range(4)], shape="ellipse")
-    for i, (name, col) in enumerate(MORE_VILLAGERS):
-        kind = "bug" if name == "ressas_crab" else None
-        add(703 + i, f"spr_npc_{name}", 4, (32, 32), (16, 16),
-            (lambda col=col: [art.creature(32, 32, f, 4, col, "bug") for f in range(4)]) if kind else
-            (lambda col=col: [art.figure(32, 32, f, 4, "stand", col) for f in range(4)]), bbox=WALKER_BOX)
     pieces = ((660, 1568, "Glimstar"), (661, 1760, "Made with care"), (662, 1500, "Thanks"),
               (663, 1200, "and you"))
     for i, (number, height, head) in enumerate(pieces):
@@ -910,8 +989,8 @@ def sprite_of_object(name):
         return fixed[name]
     if name in INV_CELLS:
         return 270
-    for i, entry in enumerate(scenes.SCENES):
-        if entry[1] == name:
+    for i, scene in enumerate(scenes.SCENES):
+        if scene.name == name:
             return SCENE_PICTURES + i
     if re.fullmatch(r"object_\d+", name):
         return 618
@@ -926,7 +1005,7 @@ def sprite_of_object(name):
     if name.startswith("obj_autodoor_"):
         return 622
     if name.startswith("obj_door_"):
-        keyed = any(d[0] == name and d[6].startswith("key:") for d in T.DOORS)
+        keyed = any(d[0] == name and d[6].startswith("key:") for d in tables.DOORS)
         return 621 if keyed else 620
     if name.startswith("obj_tt_"):
         return 626 if "wunlock" in name else 625
@@ -943,7 +1022,7 @@ def sprite_of_object(name):
         return 643
     if name.startswith("flying_enemy_spawn_"):
         return 644
-    for face in T.FACES:
+    for face in tables.FACES:
         if face[0] == name:
             return face[6][0]
     m = re.fullmatch(r"obj_(\w+?)_(?:r|l|throw_stat_[lr]|walk_throw_[lr]|special_ostrel_area_3)", name)

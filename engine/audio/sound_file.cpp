@@ -1,9 +1,11 @@
 #include "engine/audio/sound_file.hpp"
 
+#include "engine/core/file_read.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <functional>
 #include <vector>
 
 namespace eng {
@@ -21,30 +23,40 @@ std::int64_t le64(const unsigned char* p) {
     return static_cast<std::int64_t>(std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32);
 }
 
-std::vector<unsigned char> read_at(std::ifstream& in, std::uint64_t at, std::size_t count) {
-    std::vector<unsigned char> buf(count);
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(at));
-    in.read(reinterpret_cast<char*>(buf.data()), static_cast<std::streamsize>(count));
-    buf.resize(static_cast<std::size_t>(in.gcount()));
-    return buf;
-}
+// A file or a whole file's bytes, read a part at a time.
+struct Source {
+    std::uint64_t size = 0;
+    std::function<std::size_t(std::uint64_t at, unsigned char* out, std::size_t count)> read;
 
-std::optional<double> wav_seconds(std::ifstream& in, std::uint64_t size, std::string& why) {
+    std::vector<unsigned char> at(std::uint64_t from, std::size_t count) const {
+        if (from >= size) return {};
+        std::vector<unsigned char> buf(
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, size - from)));
+        buf.resize(read(from, buf.data(), buf.size()));
+        return buf;
+    }
+};
+
+// A WAV file holds a few chunks before its samples (format, list, fact); a file of millions of
+// empty ones is no sound, and is not walked to its end.
+constexpr int max_wav_chunks = 4096;
+
+std::optional<double> wav_seconds(const Source& in, std::string& why) {
     std::uint64_t at = 12;
     std::uint32_t rate = 0, block = 0;
-    while (at + 8 <= size) {
-        auto head = read_at(in, at, 8);
+    for (int chunk = 0; chunk < max_wav_chunks && at + 8 <= in.size; ++chunk) {
+        auto head = in.at(at, 8);
         if (head.size() < 8) break;
-        std::uint32_t len = le32(&head[4]);
+        // 64-bit steps: a chunk length near 4 GiB must move past the end, not wrap to no step
+        const std::uint64_t len = le32(&head[4]);
         if (std::memcmp(head.data(), "fmt ", 4) == 0) {
-            auto fmt = read_at(in, at + 8, 16);
+            auto fmt = in.at(at + 8, 16);
             if (fmt.size() < 16) break;
             rate = le32(&fmt[4]);
             block = le16(&fmt[12]);
         } else if (std::memcmp(head.data(), "data", 4) == 0) {
             if (rate == 0 || block == 0) break;
-            std::uint64_t bytes = std::min<std::uint64_t>(len, size - (at + 8));
+            const std::uint64_t bytes = std::min<std::uint64_t>(len, in.size - (at + 8));
             const std::uint64_t frames = bytes / block; // whole sample frames
             return static_cast<double>(frames) / rate;
         }
@@ -56,8 +68,8 @@ std::optional<double> wav_seconds(std::ifstream& in, std::uint64_t size, std::st
 
 // The first page holds the Vorbis identification header (sample rate); the granule position of
 // the stream's last page is its length in samples.
-std::optional<double> ogg_seconds(std::ifstream& in, std::uint64_t size, std::string& why) {
-    auto first = read_at(in, 0, 27 + 255 + 30);
+std::optional<double> ogg_seconds(const Source& in, std::string& why) {
+    auto first = in.at(0, 27 + 255 + 30);
     why = "not an Ogg Vorbis file";
     if (first.size() < 28) return std::nullopt;
     std::size_t segs = first[26];
@@ -70,8 +82,8 @@ std::optional<double> ogg_seconds(std::ifstream& in, std::uint64_t size, std::st
     if (rate == 0) return std::nullopt;
 
     // Pages are at most 65307 bytes, so the last one starts inside this tail.
-    std::uint64_t tail_len = std::min<std::uint64_t>(size, 65536 + 27);
-    auto tail = read_at(in, size - tail_len, static_cast<std::size_t>(tail_len));
+    std::uint64_t tail_len = std::min<std::uint64_t>(in.size, 65536 + 27);
+    auto tail = in.at(in.size - tail_len, static_cast<std::size_t>(tail_len));
     for (std::size_t i = tail.size() >= 27 ? tail.size() - 27 + 1 : 0; i-- > 0;) {
         if (std::memcmp(&tail[i], "OggS", 4) != 0 || tail[i + 4] != 0) continue;
         if (le32(&tail[i + 14]) != serial) continue;
@@ -84,24 +96,45 @@ std::optional<double> ogg_seconds(std::ifstream& in, std::uint64_t size, std::st
     return std::nullopt;
 }
 
+std::optional<double> seconds_of(const Source& in, std::string& why) {
+    auto magic = in.at(0, 12);
+    if (magic.size() >= 4 && std::memcmp(magic.data(), "OggS", 4) == 0) return ogg_seconds(in, why);
+    if (magic.size() >= 12 && std::memcmp(magic.data(), "RIFF", 4) == 0 &&
+        std::memcmp(&magic[8], "WAVE", 4) == 0)
+        return wav_seconds(in, why);
+    why = in.size == 0 ? "empty file" : "neither Ogg Vorbis nor WAV";
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> sound_file_seconds(const std::string& path, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "no such file or not readable";
+    OpenFile file(path, file_kind::sound);
+    if (!file.ok()) {
+        why = file.status() == FileRead::Status::absent ? "no such file" : file.error();
         return std::nullopt;
     }
-    in.seekg(0, std::ios::end);
-    auto size = static_cast<std::uint64_t>(in.tellg());
-    auto magic = read_at(in, 0, 12);
-    if (magic.size() >= 4 && std::memcmp(magic.data(), "OggS", 4) == 0)
-        return ogg_seconds(in, size, why);
-    if (magic.size() >= 12 && std::memcmp(magic.data(), "RIFF", 4) == 0 &&
-        std::memcmp(&magic[8], "WAVE", 4) == 0)
-        return wav_seconds(in, size, why);
-    why = size == 0 ? "empty file" : "neither Ogg Vorbis nor WAV";
-    return std::nullopt;
+    Source in;
+    in.size = file.size();
+    in.read = [&file](std::uint64_t at, unsigned char* out, std::size_t count) {
+        return file.read_at(at, out, count);
+    };
+    auto seconds = seconds_of(in, why);
+    if (!file.ok()) {
+        why = file.error();
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+std::optional<double> sound_bytes_seconds(std::string_view bytes, std::string& why) {
+    Source in;
+    in.size = bytes.size();
+    in.read = [bytes](std::uint64_t at, unsigned char* out, std::size_t count) {
+        std::memcpy(out, bytes.data() + at, count); // at and count lie inside, as Source asks
+        return count;
+    };
+    return seconds_of(in, why);
 }
 
 } // namespace eng

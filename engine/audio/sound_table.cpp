@@ -1,7 +1,7 @@
 #include "engine/audio/sound_table.hpp"
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
-#include "engine/core/text_file.hpp"
 
 #include <cctype>
 #include <cmath>
@@ -213,10 +213,7 @@ void SoundTable::parse(std::string_view text, const std::string& origin,
 
 void SoundTable::load(const std::string& path, std::vector<std::string>& errors) {
     std::string text;
-    if (!read_text_file(path, text)) {
-        errors.push_back(path + ":0: cannot read the sound table");
-        return;
-    }
+    if (!read_data_file(path, file_kind::data, text, errors)) return;
     parse(text, path, errors);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/collision/sprites.hpp"
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/text_file.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -192,14 +192,12 @@ void SpriteTable::parse_table(std::string_view text, const std::string& origin,
         if (find(s.number)) in.fail("sprite number " + std::to_string(s.number) + " listed twice");
         add(std::move(s));
     }
+    in.expect_some("sprite line");
 }
 
 void SpriteTable::load_table(const std::string& path, std::vector<std::string>& errors) {
     std::string text;
-    if (!read_text_file(path, text)) {
-        errors.push_back(path + ": cannot be read");
-        return;
-    }
+    if (!read_data_file(path, file_kind::data, text, errors)) return;
     parse_table(text, path, errors);
 }
 

@@ -27,19 +27,50 @@ LineReader::LineReader(std::string_view text, std::string origin, std::vector<st
       at_end_(text.empty()) {}
 
 bool LineReader::advance() {
-    if (at_end_) return false;
-    const std::size_t end = rest_.find('\n');
-    line_ = rest_.substr(0, end);
-    if (end == std::string_view::npos) {
-        at_end_ = true;
-        rest_ = {};
-    } else {
-        rest_.remove_prefix(end + 1);
-        at_end_ = rest_.empty();
-    }
-    if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
-    ++line_no_;
+    do {
+        if (at_end_) {
+            if (unclean_lines_ > 1)
+                errors_.push_back((origin_.empty() ? "" : origin_ + ": ") +
+                                  std::to_string(unclean_lines_ - 1) +
+                                  " more line(s) with control characters or bytes that are not "
+                                  "UTF-8 were skipped");
+            unclean_lines_ = 0;
+            return false;
+        }
+        const std::size_t end = rest_.find('\n');
+        line_ = rest_.substr(0, end);
+        if (end == std::string_view::npos) {
+            at_end_ = true;
+            rest_ = {};
+        } else {
+            rest_.remove_prefix(end + 1);
+            at_end_ = rest_.empty();
+        }
+        if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
+        ++line_no_;
+    } while (!clean_line());
     return true;
+}
+
+bool LineReader::clean_line() {
+    const auto control = std::find_if(line_.begin(), line_.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t') || u == 0x7F;
+    });
+    const std::size_t valid = utf8_valid_prefix(line_);
+    if (control == line_.end() && valid == line_.size()) return true;
+    if (++unclean_lines_ == 1) {
+        char what[48];
+        if (control != line_.end())
+            std::snprintf(what, sizeof what, "a control character inside the line (0x%02X)",
+                          static_cast<unsigned>(static_cast<unsigned char>(*control)));
+        else
+            std::snprintf(what, sizeof what, "the line is not valid UTF-8");
+        const std::size_t at =
+            control != line_.end() ? static_cast<std::size_t>(control - line_.begin()) : valid;
+        fail(std::string(what) + " at byte " + std::to_string(at + 1) + "; the line is skipped");
+    }
+    return false;
 }
 
 bool LineReader::next_raw() {
@@ -62,7 +93,10 @@ bool LineReader::next() {
             if (w[0] == '#' && (words_.empty() || comments_ == Comments::trailing)) break;
             words_.push_back(w);
         }
-        if (!words_.empty()) return true;
+        if (!words_.empty()) {
+            ++word_lines_;
+            return true;
+        }
     }
     words_.clear();
     return false;
@@ -71,6 +105,12 @@ bool LineReader::next() {
 std::string LineReader::where(int line) const {
     if (origin_.empty()) return "line " + std::to_string(line) + ": ";
     return origin_ + ":" + std::to_string(line) + ": ";
+}
+
+void LineReader::expect_some(std::string_view what) const {
+    if (word_lines_ == 0)
+        errors_.push_back((origin_.empty() ? "" : origin_ + ": ") + "holds no " +
+                          std::string(what));
 }
 
 void LineReader::fail_at(int line, std::string_view why) const {
@@ -151,6 +191,37 @@ bool LineReader::relative_path(std::string_view what, std::string_view text,
     }
     out = std::string(text);
     return true;
+}
+
+std::size_t utf8_valid_prefix(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int n = 0;
+        char32_t c = 0, least = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((b & 0xE0) == 0xC0) {
+            n = 1, c = b & 0x1F, least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            n = 2, c = b & 0x0F, least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            n = 3, c = b & 0x07, least = 0x10000;
+        } else {
+            return i;
+        }
+        for (int k = 1; k <= n; ++k) {
+            if (i + k >= s.size()) return i;
+            const auto t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xC0) != 0x80) return i;
+            c = (c << 6) | (t & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return i;
 }
 
 bool split_key_value(std::string_view word, std::string_view& key, std::string_view& value) {

@@ -2,6 +2,9 @@
 // texts, input scripts): lines split into words, '#' comments, key=value fields, whole numbers and
 // reals within the limits the game can use, names from a table, and relative paths that stay in
 // their folder. Every fault is reported as "file:line: message" and the caller skips the line.
+// The text is UTF-8 without control characters but the tab: a line holding a NUL, an escape or
+// bytes that are not UTF-8 is reported and skipped here, the first of a file with its place and
+// the others counted at the end.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +50,9 @@ public:
     void fail(std::string_view why) const { fail_at(line_no_, why); }
     void fail_at(int line, std::string_view why) const;
     std::string where(int line) const; // "file:line: "
+    // After the last line, for a file that must not be empty: "file: holds no WHAT" when no
+    // line held words (an empty file, or comments only).
+    void expect_some(std::string_view what) const;
 
     // Field readers: on a fault they report "WHAT ..." with the limit and return false, leaving
     // out as it was. what names the field in the report (a key, "sprite number").
@@ -86,15 +92,23 @@ public:
 
 private:
     bool advance();
+    // False after reporting a line that is not clean text.
+    bool clean_line();
     std::string_view rest_;
     std::string origin_;
     std::vector<std::string>& errors_;
     Comments comments_;
     bool at_end_;
     int line_no_ = 0;
+    int unclean_lines_ = 0;
+    int word_lines_ = 0;
     std::string_view line_;
     std::vector<std::string_view> words_;
 };
+
+// Where s stops being strict UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF),
+// else s.size().
+std::size_t utf8_valid_prefix(std::string_view s);
 
 // Splits "key=value"; false when there is no '=' or the key is empty.
 bool split_key_value(std::string_view word, std::string_view& key, std::string_view& value);

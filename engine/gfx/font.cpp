@@ -1,7 +1,7 @@
 #include "engine/gfx/font.hpp"
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
-#include "engine/core/text_file.hpp"
 #include "engine/gfx/png_io.hpp"
 
 #include <algorithm>
@@ -305,10 +305,7 @@ void FontTable::load_dir(const std::string& dir, std::vector<std::string>& error
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         std::string text;
-        if (!read_text_file(path.string(), text)) {
-            errors.push_back(path.string() + ": cannot be read");
-            continue;
-        }
+        if (!read_data_file(path, file_kind::data, text, errors)) continue;
         load_fnt(text, path.string(), path.parent_path().string(), errors);
     }
 }

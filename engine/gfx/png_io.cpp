@@ -1,17 +1,22 @@
 #include "engine/gfx/png_io.hpp"
 
+#include "engine/core/file_read.hpp"
+#include "engine/gfx/font.hpp"
+#include "engine/io/files.hpp"
+
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 
 namespace eng {
 
 namespace {
 
-// Larger pictures are certainly a broken file; refuse them before allocating.
+// Larger pictures are certainly a broken file; refuse them before allocating. The largest the
+// game reads is a font atlas.
 constexpr png_uint_32 max_side = 16384;
+constexpr std::uint64_t max_pixels = std::uint64_t(max_font_atlas_side) * max_font_atlas_side;
 
 png_image fresh_image() {
     png_image img;
@@ -21,7 +26,8 @@ png_image fresh_image() {
 }
 
 bool size_supported(png_image& img, std::string& error) {
-    if (img.width == 0 || img.height == 0 || img.width > max_side || img.height > max_side) {
+    if (img.width == 0 || img.height == 0 || img.width > max_side || img.height > max_side ||
+        std::uint64_t(img.width) * img.height > max_pixels) {
         error = "unsupported picture size " + std::to_string(img.width) + "x" +
                 std::to_string(img.height);
         png_image_free(&img);
@@ -71,9 +77,22 @@ struct PlainHeader {
     bool plain = false;
 };
 
-bool read_plain_header(png_structp png, png_infop info, std::FILE* file, PlainHeader& out) {
+// The bytes of a file read whole, handed to libpng as it asks for them.
+struct MemoryInput {
+    const std::uint8_t* at;
+    std::size_t left;
+};
+void read_memory(png_structp png, png_bytep out, png_size_t count) {
+    auto* in = static_cast<MemoryInput*>(png_get_io_ptr(png));
+    if (count > in->left) png_error(png, "the file ends early");
+    std::memcpy(out, in->at, count);
+    in->at += count;
+    in->left -= count;
+}
+
+bool read_plain_header(png_structp png, png_infop info, MemoryInput& input, PlainHeader& out) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, file);
+    png_set_read_fn(png, &input, read_memory);
     png_read_info(png, info);
     int depth = 0, colour = 0, interlace = 0;
     png_get_IHDR(png, info, &out.width, &out.height, &depth, &colour, &interlace, nullptr, nullptr);
@@ -84,7 +103,8 @@ bool read_plain_header(png_structp png, png_infop info, std::FILE* file, PlainHe
     out.plain = depth == 8 && colour == PNG_COLOR_TYPE_RGBA && interlace == PNG_INTERLACE_NONE &&
                 gamma == srgb_gamma &&
                 png_get_valid(png, info, PNG_INFO_iCCP | PNG_INFO_sBIT) == 0 && out.width > 0 &&
-                out.height > 0 && out.width <= max_side && out.height <= max_side;
+                out.height > 0 && out.width <= max_side && out.height <= max_side &&
+                std::uint64_t(out.width) * out.height <= max_pixels;
     return true;
 }
 
@@ -99,40 +119,59 @@ bool read_plain_body(png_structp png, png_uint_32 height, Rgba* line,
     return true;
 }
 
+// A picture file read whole: bounded and regular-file checked, so no pipe can stall the game.
+bool read_picture_file(const std::string& path, std::string& bytes, std::string& error) {
+    FileRead r = read_file(path, file_kind::picture);
+    if (r.status != FileRead::Status::ok) {
+        error = r.status == FileRead::Status::absent ? "no such file" : r.error;
+        return false;
+    }
+    bytes = std::move(r.bytes);
+    return true;
+}
+
+const std::uint8_t* bytes_of(const std::string& s) {
+    return reinterpret_cast<const std::uint8_t*>(s.data());
+}
+
 } // namespace
 
 bool read_plain_png_rows(const std::string& path, const std::function<bool(int, int)>& begin,
                          const std::function<void(int, const Rgba*)>& row) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
+    std::string bytes, error;
+    return read_picture_file(path, bytes, error) &&
+           decode_plain_png_rows(bytes_of(bytes), bytes.size(), begin, row);
+}
+
+bool decode_plain_png_rows(const std::uint8_t* data, std::size_t size,
+                           const std::function<bool(int, int)>& begin,
+                           const std::function<void(int, const Rgba*)>& row) {
+    MemoryInput input{data, data ? size : 0};
     png_structp png =
         png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jump_on_error, ignore_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool read = false;
     PlainHeader head;
-    if (info && read_plain_header(png, info, file, head) && head.plain &&
+    if (info && read_plain_header(png, info, input, head) && head.plain &&
         begin(static_cast<int>(head.width), static_cast<int>(head.height))) {
         std::vector<Rgba> line(head.width);
         read = read_plain_body(png, head.height, line.data(), row);
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    std::fclose(file);
     return read;
 }
 
 bool read_png(const std::string& path, Image& out, std::string& error) {
-    png_image img = fresh_image();
-    if (!png_image_begin_read_from_file(&img, path.c_str())) {
-        error = img.message;
-        png_image_free(&img);
-        return false;
-    }
-    return finish_read(img, out, error);
+    std::string bytes;
+    return read_picture_file(path, bytes, error) &&
+           decode_png(bytes_of(bytes), bytes.size(), out, error);
 }
 
 bool read_png_size(const std::string& path, int& width, int& height, std::string& error) {
+    std::string bytes;
+    if (!read_picture_file(path, bytes, error)) return false;
     png_image img = fresh_image();
-    if (!png_image_begin_read_from_file(&img, path.c_str())) {
+    if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) {
         error = img.message;
         png_image_free(&img);
         return false;
@@ -155,14 +194,13 @@ bool decode_png(const std::uint8_t* data, std::size_t size, Image& out, std::str
 }
 
 bool write_png(const std::string& path, const Image& img, std::string& error) {
-    if (!check_writable(img, error)) return false;
-    png_image png = write_header(img);
-    if (!png_image_write_to_file(&png, path.c_str(), 0, img.pixels.data(), 0, nullptr)) {
-        error = png.message;
-        png_image_free(&png);
-        return false;
-    }
-    return true;
+    // Encoded in memory and written as the saves are: libpng's own file writer removes its
+    // target when a write fails, so a full disk would lose the old picture.
+    std::vector<std::uint8_t> bytes;
+    if (!encode_png(img, bytes, error)) return false;
+    error = write_file_atomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false);
+    return error.empty();
 }
 
 bool encode_png(const Image& img, std::vector<std::uint8_t>& out, std::string& error) {

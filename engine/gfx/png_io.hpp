@@ -1,4 +1,5 @@
-// PNG files as RGBA images (libpng; no SDL needed).
+// PNG files as RGBA images (libpng; no SDL needed). Files are read whole within the limit of a
+// picture (engine/core/file_read.hpp), and written as the saves are, by a rename.
 #pragma once
 
 #include "engine/gfx/image.hpp"
@@ -22,8 +23,12 @@ bool read_png_size(const std::string& path, int& width, int& height, std::string
 // is wrong.
 bool read_plain_png_rows(const std::string& path, const std::function<bool(int, int)>& begin,
                          const std::function<void(int, const Rgba*)>& row);
+bool decode_plain_png_rows(const std::uint8_t* data, std::size_t size,
+                           const std::function<bool(int, int)>& begin,
+                           const std::function<void(int, const Rgba*)>& row);
 
-// Writes img as an 8-bit RGBA PNG.
+// Writes img as an 8-bit RGBA PNG, atomically: the old file stays whole when the write fails,
+// and a path that is not a regular file (a device, a pipe) is refused.
 bool write_png(const std::string& path, const Image& img, std::string& error);
 bool encode_png(const Image& img, std::vector<std::uint8_t>& out, std::string& error);
 

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,14 +51,6 @@ bool write_all(int fd, std::string_view bytes, int& err) {
     return true;
 }
 
-const char* kind_of(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a plain file";
-}
-
 // ".NAME.tmp", the start of our temporary files beside path.
 std::string temp_file_prefix(const std::filesystem::path& path) {
     return (path.parent_path() / ("." + path.filename().string())).string() + ".tmp";
@@ -81,6 +75,14 @@ std::optional<pid_t> temp_file_pid(std::string_view name) {
     return pid;
 }
 
+// Under a file-size limit the kernel sends SIGXFSZ, whose default kills the process; ignored, the
+// write fails with EFBIG and is reported like a full disk. A handler the program set is kept.
+void ignore_file_size_signal() {
+    struct sigaction old {};
+    if (::sigaction(SIGXFSZ, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+        ::signal(SIGXFSZ, SIG_IGN);
+}
+
 // Makes the rename itself durable; a failure here loses nothing already on disk.
 void sync_dir(const std::filesystem::path& dir) {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -89,51 +91,6 @@ void sync_dir(const std::filesystem::path& dir) {
     ::close(fd);
 }
 } // namespace
-
-FileRead read_whole_file(const std::filesystem::path& path) {
-    FileRead out;
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0) {
-        // A missing file or a missing save folder both mean "nothing saved yet".
-        if (errno == ENOENT || errno == ENOTDIR) return out;
-        out.status = FileRead::Status::failed;
-        out.error = errno_text("cannot open", errno);
-        return out;
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        out.status = FileRead::Status::failed;
-        out.error = std::string("not a regular file (") + kind_of(st.st_mode) + ")";
-        return out;
-    }
-    if (static_cast<std::size_t>(st.st_size) > max_save_file_size) {
-        out.status = FileRead::Status::failed;
-        out.error = "too large for a save file";
-        return out;
-    }
-    char buf[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            out.status = FileRead::Status::failed;
-            out.error = errno_text("cannot read", errno);
-            out.bytes.clear();
-            return out;
-        }
-        if (n == 0) break;
-        out.bytes.append(buf, static_cast<std::size_t>(n));
-        if (out.bytes.size() > max_save_file_size) { // grew while we read it
-            out.status = FileRead::Status::failed;
-            out.error = "too large for a save file";
-            out.bytes.clear();
-            return out;
-        }
-    }
-    out.status = FileRead::Status::ok;
-    return out;
-}
 
 std::filesystem::path link_target(const std::filesystem::path& path) {
     std::filesystem::path p = path;
@@ -148,9 +105,11 @@ std::filesystem::path link_target(const std::filesystem::path& path) {
     return p;
 }
 
-std::string write_file_atomically(const std::filesystem::path& link, std::string_view bytes) {
+std::string write_file_atomically(const std::filesystem::path& link, std::string_view bytes,
+                                  bool make_folder) {
+    ignore_file_size_signal();
     const auto link_dir = link.parent_path();
-    if (!link_dir.empty()) {
+    if (!link_dir.empty() && make_folder) {
         std::error_code ec;
         std::filesystem::create_directories(link_dir, ec);
         if (ec) return "cannot make folder " + link_dir.string() + ": " + ec.message();
@@ -161,8 +120,7 @@ std::string write_file_atomically(const std::filesystem::path& link, std::string
 
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
-        return std::string("not a regular file (") + kind_of(old.st_mode) + ")";
+    if (exists && !S_ISREG(old.st_mode)) return not_regular_text(old.st_mode);
     // Renaming needs only the folder's permission; a file its owner made read-only is kept.
     if (exists && (old.st_mode & S_IWUSR) == 0) return "the file is read-only";
 
@@ -196,6 +154,51 @@ std::string write_file_atomically(const std::filesystem::path& link, std::string
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace the old file", errno);
     sync_dir(dir);
     return {};
+}
+
+FolderLock::FolderLock(const std::filesystem::path& dir, int wait_ms) : path_(dir / file_name) {
+    constexpr long poll_ms = 5;
+    for (long waited = 0;;) {
+        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) {
+            error_ = errno_text(("cannot make the lock file " + path_.string()).c_str(), errno);
+            return;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before us removes the file as it lets go: the lock counts only on the
+            // file that still stands at the path.
+            struct stat mine {
+            }, there{};
+            if (::fstat(fd, &mine) == 0 && ::stat(path_.c_str(), &there) == 0 &&
+                mine.st_ino == there.st_ino && mine.st_dev == there.st_dev) {
+                fd_ = fd;
+                return;
+            }
+            ::close(fd);
+            continue;
+        }
+        const int err = errno;
+        ::close(fd);
+        if (err != EWOULDBLOCK && err != EINTR) {
+            error_ = errno_text(("cannot lock " + path_.string()).c_str(), err);
+            return;
+        }
+        if (waited >= wait_ms) {
+            busy_ = true;
+            error_ = "another copy is saving in " + dir.string();
+            return;
+        }
+        const timespec pause{0, poll_ms * 1'000'000};
+        ::nanosleep(&pause, nullptr);
+        waited += poll_ms;
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ < 0) return;
+    // Removed while still held, so nobody can lock the old file after us and believe it theirs.
+    ::unlink(path_.c_str());
+    ::close(fd_);
 }
 
 int remove_stale_temp_files(const std::filesystem::path& dir) {

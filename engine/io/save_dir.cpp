@@ -22,17 +22,6 @@ bool usable_base(const char* dir) {
     return dir && dir[0] == '/';
 }
 
-std::string printable(std::string_view name) {
-    std::string out;
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            out += '?';
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 } // namespace
 
 void set_save_dir(const std::filesystem::path& dir) {

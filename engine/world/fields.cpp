@@ -141,6 +141,16 @@ void check_room_fields(const Registry& registry, const Room& room,
     }
 }
 
+void check_room_views(const Registry& registry, const Room& room,
+                      std::vector<std::string>& errors) {
+    for (std::size_t n = 0; n < room.views.size(); ++n) {
+        const RoomView& v = room.views[n];
+        if (v.enabled && !v.follow.empty() && registry.number_of(v.follow) < 0)
+            errors.push_back(room.file + ":" + std::to_string(v.line) + ": view " +
+                             std::to_string(n) + " follows '" + v.follow + "', which is no object");
+    }
+}
+
 void set_placed_fields(Instance& inst, const PlacedInstance& p, const std::string& file) {
     NamedVars fields = instance_fields(inst);
     for (const auto& [name, v] : p.fields) {

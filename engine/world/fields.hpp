@@ -37,6 +37,9 @@ bool check_object_field(const Registry& registry, int obj, std::string_view fiel
 // "file:line: obj_x has no field 'hspeed2'" and the like go to errors.
 void check_room_fields(const Registry& registry, const Room& room,
                        std::vector<std::string>& errors);
+// Checks that the object each of a room's views follows exists: a camera told to follow what is
+// no object stands still, which nothing else would tell ("file:line: view 0 follows ...").
+void check_room_views(const Registry& registry, const Room& room, std::vector<std::string>& errors);
 // Sets a placed instance's FIELD=VALUE pairs (after its Create, before its creation code); a
 // pair that cannot be set is reported with its file and line and skipped.
 void set_placed_fields(Instance& inst, const PlacedInstance& p, const std::string& file);

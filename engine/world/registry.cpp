@@ -1,9 +1,9 @@
 #include "engine/world/registry.hpp"
 
 #include "engine/collision/sprites.hpp"
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/text_file.hpp"
 
 #include <algorithm>
 
@@ -11,14 +11,14 @@ namespace eng {
 
 void Registry::add(ObjectInfo info) {
     if (info.number < 0) {
-        log_error("object '" + info.name + "' registered without a number");
+        log_warn("object '" + info.name + "' registered without a number; left out");
         return;
     }
     const auto n = static_cast<std::size_t>(info.number);
     if (objects_.size() <= n) objects_.resize(n + 1);
     if (objects_[n].number >= 0 && objects_[n].name != info.name) {
-        log_error("object number " + std::to_string(info.number) + " registered twice ('" +
-                  objects_[n].name + "', '" + info.name + "')");
+        log_warn("object number " + std::to_string(info.number) + " registered twice ('" +
+                 objects_[n].name + "', '" + info.name + "'); the second stands");
     }
     by_name_[info.name] = info.number;
     objects_[n] = std::move(info);
@@ -120,15 +120,13 @@ void parse_object_sprites(std::string_view text, const std::string& origin, Regi
         }
         registry.set_sprite(info->number, s->number);
     }
+    in.expect_some("'OBJECT SPRITE' line; no object has its sprite");
 }
 
 void load_object_sprites(const std::string& path, Registry& registry, const SpriteTable& sprites,
                          std::vector<std::string>& errors) {
     std::string text;
-    if (!read_text_file(path, text)) {
-        errors.push_back(path + ": cannot be read");
-        return;
-    }
+    if (!read_data_file(path, file_kind::data, text, errors)) return;
     parse_object_sprites(text, path, registry, sprites, errors);
 }
 

@@ -26,6 +26,7 @@ struct ObjectInfo {
     int mask = -1;   // default mask_index (-1: the sprite's own)
     double depth = 0;
     bool visible = true;
+    double alpha = 1; // image_alpha at creation
     bool persistent = false;
     // Placed shapes without events that never move (walls, ramps, ladders): kept in the spatial
     // grid and passed over by the frame's logic phases.

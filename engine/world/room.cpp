@@ -1,9 +1,9 @@
 #include "engine/world/room.hpp"
 
 #include "engine/collision/sprites.hpp"
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/named_vars.hpp"
-#include "engine/core/text_file.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -60,6 +60,7 @@ void parse_view_line(const LineReader& in, Room& room) {
     }
     RoomView v;
     v.enabled = true;
+    v.line = in.line();
     v.width = size[0];
     v.height = size[1];
     for (std::size_t k = 4; k < in.size(); ++k) {
@@ -237,6 +238,15 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
     if (!has_room) in.fail_at(1, "missing 'room NUMBER NAME'");
     if (!grid_fits(in, terrain, room.tile)) terrain.clear();
     if (!grid_fits(in, decor, room.tile)) decor.clear();
+    // Characters without a legend: one report a room, at the first, so that a room read without
+    // its legend is one line and not one a cell.
+    std::string unknown;
+    int unknown_line = 0;
+    const auto no_legend = [&](int line, char ch) {
+        if (unknown.find(ch) != std::string::npos) return;
+        if (unknown.empty()) unknown_line = line;
+        unknown += ch;
+    };
     // The tile layer: decor cells, then the terrain's cells that carry a tile.
     for (const Rows* rows : {&decor, &terrain}) {
         for (std::size_t r = 0; r < rows->size(); ++r) {
@@ -249,8 +259,7 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
             }
             if (rows == &decor)
                 for (char ch : row)
-                    if (ch != '.' && ch != ' ' && !legend.count(ch))
-                        in.fail_at(row_line, "no legend for '" + std::string(1, ch) + "'");
+                    if (ch != '.' && ch != ' ' && !legend.count(ch)) no_legend(row_line, ch);
         }
     }
     if (!room.tiles.empty() && room.tileset.empty()) in.fail_at(1, "tiles without a 'tileset'");
@@ -265,7 +274,7 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
             }
             const auto it = legend.find(ch);
             if (it == legend.end()) {
-                in.fail_at(row_line, "no legend for '" + std::string(1, ch) + "'");
+                no_legend(row_line, ch);
                 ++c;
                 continue;
             }
@@ -290,6 +299,13 @@ Room parse_room(std::string_view text, const std::string& file, const Legend& de
             room.instances.push_back(std::move(p));
             c += run;
         }
+    }
+    if (!unknown.empty()) {
+        std::string others;
+        for (const char ch : unknown.substr(1))
+            others += std::string(others.empty() ? "" : " ") + ch;
+        in.fail_at(unknown_line, "no legend for '" + unknown.substr(0, 1) + "'" +
+                                     (others.empty() ? "" : ", nor for " + others));
     }
     for (auto& p : listed)
         room.instances.push_back(std::move(p));
@@ -336,10 +352,10 @@ void RoomTable::load_dir(const std::string& dir, const ObjectSizeFn& sprite_size
     }
     Legend legend;
     const std::string legend_path = (fs::path(dir) / "legend.txt").string();
-    if (fs::exists(legend_path, ec)) {
+    if (fs::exists(fs::symlink_status(legend_path, ec))) {
         std::string text;
-        read_text_file(legend_path, text);
-        legend = parse_legend(text, legend_path, errors);
+        if (read_data_file(legend_path, file_kind::data, text, errors))
+            legend = parse_legend(text, legend_path, errors);
     }
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir, ec))
@@ -347,10 +363,7 @@ void RoomTable::load_dir(const std::string& dir, const ObjectSizeFn& sprite_size
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
         std::string text;
-        if (!read_text_file(f.string(), text)) {
-            errors.push_back(f.string() + ": cannot be read");
-            continue;
-        }
+        if (!read_data_file(f, file_kind::data, text, errors)) continue;
         Room r = parse_room(text, f.string(), legend, sprite_size, errors);
         if (r.number < 0) continue;
         if (find(r.number)) {

@@ -33,6 +33,7 @@ struct RoomView {
     int port_w = 0, port_h = 0; // 0: the view's size
     std::string follow;         // object name the camera follows ("" = none)
     double border_x = 0, border_y = 0;
+    int line = 0; // in the room file, for error reports
 };
 
 struct PlacedInstance {

@@ -19,7 +19,7 @@ World::~World() = default;
 Instance* World::make(int obj, double px, double py, double depth) {
     const ObjectInfo* info = registry.find(obj);
     if (!info || !info->factory) {
-        log_error("cannot create an instance of unknown object " + std::to_string(obj));
+        log_warn("cannot create an instance of unknown object " + std::to_string(obj));
         return nullptr;
     }
     std::unique_ptr<Instance> owned = info->factory();
@@ -35,6 +35,7 @@ Instance* World::make(int obj, double px, double py, double depth) {
     inst->mask_index = info->mask;
     inst->depth = depth;
     inst->visible = info->visible;
+    inst->image_alpha = info->alpha;
     inst->persistent = info->persistent;
     const auto n = static_cast<std::size_t>(obj);
     if (by_object_.size() <= n) by_object_.resize(n + 1);
@@ -209,7 +210,7 @@ void World::dispatch(Instance& inst, const std::function<void(Instance&)>& fn) {
 
 void World::room_goto(int number) {
     if (!rooms.find(number)) {
-        log_error("room_goto: no room " + std::to_string(number));
+        log_warn("room_goto: no room " + std::to_string(number) + "; the room stays");
         return;
     }
     pending_room_ = number;
@@ -276,7 +277,7 @@ void World::apply_room_settings(const Room& r) {
 void World::enter_room(int number) {
     const Room* r = rooms.find(number);
     if (!r) {
-        log_error("no room " + std::to_string(number));
+        log_warn("no room " + std::to_string(number));
         return;
     }
     apply_room_settings(*r);

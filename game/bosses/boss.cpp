@@ -1,12 +1,12 @@
-#include "game/bosses/boss.hpp"
+#include "game/common/boss.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sparks.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/sparks.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The weapon tables more than one boss family uses.
 #pragma once
 
-#include "game/enemies/weapons.hpp"
+#include "game/common/weapon_tables.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // The brassgar pair: the boss frame with gravity and a 120-frame cycle while the hero is on its
 // sight line, hurt by six weapons. The first publishes where it stands, so that the controller
 // can lay the winged helmet where it fell.
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/bosses/boss_weapons.hpp"
-#include "game/bosses/bosses.hpp"
+#include "game/common/bosses.hpp"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 // The dashvel pair, the boss frame unchanged, and the fortress trap that brings in the first.
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/bosses/boss_weapons.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
+#include "game/common/player.hpp"
 
 namespace game {
 

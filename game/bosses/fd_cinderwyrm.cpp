@@ -3,9 +3,9 @@
 // flight glance off, and the rest pass through.
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/enemies/weapons.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/weapon_tables.hpp"
 
 namespace game {
 

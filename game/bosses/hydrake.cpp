@@ -4,10 +4,10 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/bosses/boss_weapons.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/hero/boxes.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/hero_boxes.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // The morvak: the boss frame with gravity, one point of health that only the thrown book takes,
 // and a volley of three fires on a 300-frame clock of its own that does not wait for the sight.
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/bosses/boss_weapons.hpp"
-#include "game/bosses/bosses.hpp"
+#include "game/common/bosses.hpp"
 
 namespace game {
 

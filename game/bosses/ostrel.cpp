@@ -1,16 +1,17 @@
 // The ostrel boss and its fire. No hero weapon hurts the boss: every 100 frames it throws a fire
 // toward the side it last saw the hero on, and only a fire the second shield sent back hurts it.
-#include "game/bosses/bosses.hpp"
+#include "game/common/bosses.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/bosses/boss_weapons.hpp"
-#include "game/controller/fade.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sparks.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/sparks.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // The quibbard pair: the boss frame with gravity, a cycle that restarts only while the hero is on
 // its sight line, and six weapons that hurt it.
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/bosses/boss_weapons.hpp"
-#include "game/bosses/bosses.hpp"
+#include "game/common/bosses.hpp"
 
 namespace game {
 

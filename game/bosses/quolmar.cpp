@@ -3,9 +3,9 @@
 // every weapon but one: a bomb still in flight ends the fight at once.
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/enemies/weapons.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/weapon_tables.hpp"
 
 namespace game {
 

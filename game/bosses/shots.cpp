@@ -4,12 +4,13 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/controller/fade.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sparks.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/player.hpp"
+#include "game/common/sparks.hpp"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/cutscene_fades.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/music.hpp"
+#include "game/common/settings_keys.hpp"
 #include "game/cutscenes/logo_title.hpp"
-#include "game/cutscenes/music.hpp"
 #include "game/globals.hpp"
-#include "game/saves/settings_keys.hpp"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 #include "game/controller/boss_followups.hpp"
 
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/fade.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/fade.hpp"
 #include "game/globals.hpp"
 #include "game/objects.hpp"
 

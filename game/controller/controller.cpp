@@ -1,13 +1,13 @@
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 
 #include "engine/input/codes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/items.hpp"
+#include "game/common/settings_keys.hpp"
 #include "game/globals.hpp"
-#include "game/items/items.hpp"
-#include "game/saves/settings_keys.hpp"
 #include "game/saves/slots.hpp"
 
 namespace game {

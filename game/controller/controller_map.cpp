@@ -1,23 +1,24 @@
 // The controller on the world map: the refill on arrival, the cursor and the main menu kept,
 // the unlocked regions' markers, and the autosave.
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
-#include "game/controller/map_cursor.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/intro_ending.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/map_cursor_hold.hpp"
+#include "game/common/menus.hpp"
 #include "game/globals.hpp"
-#include "game/menus/menus.hpp"
 #include "game/objects.hpp"
 #include "game/saves/slots.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/map_cursor.hpp"
 
 namespace game {
 

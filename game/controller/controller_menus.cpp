@@ -1,18 +1,18 @@
 // The controller's answers to the menus: the row under the selector acts on the jump verb.
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
-#include "game/cutscenes/intro_ending.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/settings_keys.hpp"
 #include "game/globals.hpp"
 #include "game/menus/menu_items.hpp"
-#include "game/menus/menus.hpp"
 #include "game/menus/selector.hpp"
-#include "game/saves/settings_keys.hpp"
 #include "game/saves/slots.hpp"
-#include "game/world/map_cursor.hpp"
 
 #include <cmath>
 

@@ -1,25 +1,26 @@
 // The controller's music and rooms: each room's music and whether its view may be wide.
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/music.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/music.hpp"
 #include "game/globals.hpp"
-#include "game/menus/menus.hpp"
-#include "game/world/island_tables.hpp"
 
 #include <algorithm>
 
 namespace game {
 
 // The room's music loops; a room-change fade fades it out over 400 ms, and the fade's stop of all
-// sound lets the new room's music start from its beginning.
+// sound lets the new room's music start from its beginning. The credits play their own (the
+// controller sees them only in a replay from the viewer).
 void obj_controller::music_duty() {
     Globals& g = global();
-    if (eng::instance_exists<par_cutscene>()) return;
+    if (eng::instance_exists<par_cutscene>() || eng::room() == rooms::credits) return;
     if (eng::instance_exists<obj_fade>()) {
         music_playing_gain(0, 400);
     } else if (!eng::audio_is_playing(g.music)) {

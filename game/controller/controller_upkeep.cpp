@@ -1,31 +1,33 @@
 // The controller's upkeep of every frame: hearts, the display mode, focus, pauses, the hero's
 // return, timers, game over, the markers, the amounts and the door verb.
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/collect_pause.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/collect_pause.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/doors.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/player.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/terrain.hpp"
+#include "game/common/verbs.hpp"
 #include "game/controller/game_over.hpp"
-#include "game/controller/short_screens.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/enemies/enemies.hpp"
 #include "game/globals.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
-#include "game/input/verbs.hpp"
-#include "game/items/items.hpp"
 #include "game/villagers/givers.hpp"
 #include "game/villagers/people.hpp"
 #include "game/world/autodoors.hpp"
-#include "game/world/doors.hpp"
 #include "game/world/keys.hpp"
-#include "game/world/obstacles.hpp"
-#include "game/world/terrain.hpp"
 
 namespace game {
 
@@ -165,42 +167,44 @@ void obj_controller::dark_room_timer() {
 namespace {
 
 // Types placed in rooms only to be found by number: never drawn in play, whatever alpha they
-// were placed with.
-constexpr int hidden_markers[] = {
-    obj_player_power_glove_attack::number,
-    obj_bomb_radius::number,
-    enemy_spawn_trigger_a::number,
-    enemy_spawn_trigger_b::number,
-    enemy_spawn_trigger_c::number,
-    enemy_spawn_parent::number,
-    flying_enemy_spawn_parent::number,
-    obj_solid::number,
-    obj_ramp_solid::number,
-    obj_ladder::number,
-    obj_ladder_top::number,
-    obj_climb_sprite_zone::number,
-    obj_rope_anchor::number,
-    obj_kill_floor::number,
-    obj_platform_guide::number,
-    par_door::number,
-    obj_dovrin_chains::number,
-    obj_ardwyn_gong::number,
-    ewick_key_trigger::number,
-    obj_turn_marker::number,
-    obj_raft_dock_a::number,
-    obj_raft_dock_b::number,
-    obj_raft_slope_right::number,
-    obj_raft_slope_left::number,
-    object_10::number,
-    object_12::number,
-    object_13::number,
-    object_14::number,
-    object_15::number,
-    object_24::number,
-    object_26::number,
-    object_35::number,
-    object_36::number,
-    object_330::number,
+// were placed with; the skull walls always wholly.
+constexpr MarkerAlpha marker_rows[] = {
+    {obj_player_power_glove_attack::number, 0},
+    {obj_bomb_radius::number, 0},
+    {enemy_spawn_trigger_a::number, 0},
+    {enemy_spawn_trigger_b::number, 0},
+    {enemy_spawn_trigger_c::number, 0},
+    {enemy_spawn_parent::number, 0},
+    {flying_enemy_spawn_parent::number, 0},
+    {obj_solid::number, 0},
+    {obj_ramp_solid::number, 0},
+    {obj_ladder::number, 0},
+    {obj_ladder_top::number, 0},
+    {obj_climb_sprite_zone::number, 0},
+    {obj_rope_anchor::number, 0},
+    {obj_kill_floor::number, 0},
+    {obj_platform_guide::number, 0},
+    {par_door::number, 0},
+    {obj_dovrin_chains::number, 0},
+    {obj_ardwyn_gong::number, 0},
+    {ewick_key_trigger::number, 0},
+    {obj_turn_marker::number, 0},
+    {obj_raft_dock_a::number, 0},
+    {obj_raft_dock_b::number, 0},
+    {obj_raft_slope_right::number, 0},
+    {obj_raft_slope_left::number, 0},
+    {object_10::number, 0},
+    {object_12::number, 0},
+    {object_13::number, 0},
+    {object_14::number, 0},
+    {object_15::number, 0},
+    {object_24::number, 0},
+    {object_26::number, 0},
+    {object_35::number, 0},
+    {object_36::number, 0},
+    {object_330::number, 0},
+    {par_skull_wall::number, 1},
+    {obj_autodoor_area_1_to_area_2::number, 0},
 };
 
 void set_alpha(int obj, double alpha) {
@@ -226,25 +230,22 @@ void obj_controller::selection_fixup() {
         if (eng::eq(g.invSelect, a.item) && eng::eq(g.*a.amount, 0)) g.invSelect = 0;
 }
 
-void obj_controller::marker_visibility() {
-    for (int obj : hidden_markers)
-        set_alpha(obj, 0);
-    set_alpha(par_skull_wall::number, 1);
-    set_alpha(obj_autodoor_area_1_to_area_2::number, 0);
+std::span<const MarkerAlpha> marker_alphas() {
+    return marker_rows;
 }
 
-// Snowballs and firestones have no cap here: their pick-ups stop at 99.
+void obj_controller::marker_visibility() {
+    for (const MarkerAlpha& m : marker_rows)
+        set_alpha(m.object, m.alpha);
+}
+
+// Every gain stops at its cap already; this brings back an amount set past it otherwise (a saved
+// game edited by hand). Snowballs and firestones have no cap here: their pick-ups stop at 99.
 void obj_controller::amount_caps() {
     Globals& g = global();
-    const struct {
-        double Globals::*amount;
-        double cap;
-    } caps[] = {{&Globals::rubie_amt, 999},
-                {&Globals::lampoil_amt, 99},
-                {&Globals::rope_amt, 99},
-                {&Globals::bomb_amt, 99}};
-    for (const auto& c : caps)
-        if (eng::gt(g.*c.amount, c.cap)) g.*c.amount = c.cap;
+    for (const Amount a :
+         {&Globals::rubie_amt, &Globals::lampoil_amt, &Globals::rope_amt, &Globals::bomb_amt})
+        if (eng::gt(g.*a, amount_cap(a))) g.*a = amount_cap(a);
 }
 
 // The logo cheat stays awake through pauses; hero mode keeps the canteen dry; unlimited items
@@ -253,13 +254,10 @@ void obj_controller::cheat_effects() {
     Globals& g = global();
     if (g.brelvocheat) eng::instance_activate_object(obj_vurazezodedi::number);
     if (g.hero_mode == true) g.canteen_full = false;
-    if (g.itemscheat) {
-        g.snowball_amt = 99;
-        g.firestone_amt = 99;
-        g.lampoil_amt = 99;
-        g.rope_amt = 99;
-        g.bomb_amt = 99;
-    }
+    if (g.itemscheat)
+        for (const Amount a : {&Globals::snowball_amt, &Globals::firestone_amt,
+                               &Globals::lampoil_amt, &Globals::rope_amt, &Globals::bomb_amt})
+            fill_amount(g, a);
 }
 
 // Remastered mode opens doors with up, classic mode with the menu verb.

@@ -1,4 +1,4 @@
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 #include "game/globals.hpp"
 #include "game/saves/slots.hpp"
 

@@ -4,13 +4,14 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/controller/fade.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/verbs.hpp"
-#include "game/texts/fonts.hpp"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
-#include "game/controller/leave_room.hpp"
+#include "game/common/leave_room.hpp"
 
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/fade.hpp"
+#include "game/common/fade.hpp"
 #include "game/controller/game_over.hpp"
 
 namespace game {

@@ -5,13 +5,13 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/short_screens.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/obj_controls.hpp"
+#include "game/common/settings_keys.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/obj_controls.hpp"
-#include "game/input/verbs.hpp"
-#include "game/saves/settings_keys.hpp"
-#include "game/texts/fonts.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/controller/short_screens.hpp"
+#include "game/common/short_screens.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
@@ -6,13 +6,14 @@
 #include "engine/input/codes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/view_cover.hpp"
-#include "game/cutscenes/cutscene.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/verbs.hpp"
+#include "game/common/view_cover.hpp"
 #include "game/globals.hpp"
-#include "game/input/verbs.hpp"
-#include "game/menus/menus.hpp"
-#include "game/texts/fonts.hpp"
 
 namespace game {
 

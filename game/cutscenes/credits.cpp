@@ -4,13 +4,16 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/short_screens.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/obj_controls.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/obj_controls.hpp"
-#include "game/input/verbs.hpp"
 
 namespace game {
 
@@ -23,6 +26,25 @@ struct ClosingPicture {
     int lang, sprite;
 };
 constexpr ClosingPicture closing_pictures[] = {{2, 501}, {3, 472}, {4, 495}};
+
+// Once a fade leaves the credits, no other starts.
+bool leaving() {
+    return eng::instance_exists<obj_fade_message>() || eng::instance_exists<obj_fade>();
+}
+
+// The way out. After an ending, the fade to its unlock message or the map. A replay from the
+// viewer passes both by (the message records an ending as seen): the room-change fade takes the
+// hero back to where the viewer was opened.
+void leave(const eng::Instance& from, double depth) {
+    Globals& g = global();
+    if (g.credits_replay) {
+        g.credits_replay = false;
+        eng::instance_create_depth<obj_fade>(from.x, from.y, depth);
+        return;
+    }
+    eng::instance_create_depth<obj_fade_message>(from.x, from.y, depth);
+    g.first_run_trigger = true;
+}
 
 } // namespace
 
@@ -78,11 +100,10 @@ void cs_credits_3::step() {
         eng::audio_pause_all();
     }
     // the skip does not wait for the focus
-    if (g.key_jump && !eng::instance_exists<obj_fade_message>()) {
-        eng::instance_create_depth<obj_fade_message>(x, y, -1000);
+    if (g.key_jump && !leaving()) {
+        leave(*this, -1000);
         eng::instance_activate_object(input_controller_object::number);
         eng::audio_stop_sound(snd_credits_music);
-        g.first_run_trigger = true;
     }
     if (eng::eq(fade_timer, 0) && !eng::instance_exists<obj_fade_ending_2>())
         eng::instance_create_depth<obj_fade_ending_2>(x, y, -1000);
@@ -105,15 +126,14 @@ void cs_credits_4::step() {
     sprite_index = static_cast<int>(lang_copy_sprite);
     if (eng::room() != rooms::credits) return;
     if (!eng::instance_exists<cs_credits_3>() && !eng::eq(copy_room_timer, 0)) copy_room_timer -= 1;
-    auto leave = [&](bool skipped) {
-        eng::instance_create_depth<obj_fade_message>(x, y, -10000);
+    auto end = [&](bool skipped) {
+        leave(*this, -10000);
         eng::instance_activate_object(input_controller_object::number);
         eng::instance_activate_object(obj_controls::number);
         if (skipped) eng::audio_stop_sound(snd_credits_music);
-        g.first_run_trigger = true;
     };
-    if (eng::eq(copy_room_timer, 0) && !eng::instance_exists<obj_fade_message>()) leave(false);
-    if (g.key_jump && !eng::instance_exists<obj_fade_message>()) leave(true);
+    if (eng::eq(copy_room_timer, 0) && !leaving()) end(false);
+    if (g.key_jump && !leaving()) end(true);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 // The credits: four pictures one under the other scroll up as one column, 1.3 pixels a focused
 // frame, to the credits music; the last one stops, a fade puts up the closing picture of the
-// language, and after 540 frames (or at once on the jump verb) the exit fade leaves the room.
+// language, and after 540 frames (or at once on the jump verb) the exit fade leaves the room: for
+// the unlock message or the map after an ending, back into its room after a replay from the viewer.
 #pragma once
 
 #include "engine/world/instance.hpp"

@@ -1,12 +1,12 @@
-#include "game/cutscenes/cutscene.hpp"
+#include "game/common/cutscene.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/cutscenes/voices.hpp"
-#include "game/input/verbs.hpp"
-#include "game/subtitles/subtitles.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/subtitles.hpp"
+#include "game/common/verbs.hpp"
+#include "game/common/voices.hpp"
 
 namespace game {
 

@@ -5,8 +5,10 @@
 #include "engine/gfx/display.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/cutscene_fades.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/cutscene_fades.hpp"
 #include "game/globals.hpp"
 
 namespace game {

@@ -1,8 +1,9 @@
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/bosses/bosses.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/bosses.hpp"
 #include "game/globals.hpp"
 
 namespace game {
@@ -18,7 +19,7 @@ void refill(G& g) {
 }
 
 void canteen_fill(G& g) {
-    if (g.canteen_full == false) g.canteen_full = true;
+    if (g.canteen_full == false) fill_canteen(g);
 }
 
 // The villager or object that waits for the scene shows the heart reward.

@@ -1,8 +1,3 @@
-list(APPEND GAME_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/music.cpp)
-list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/voices.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/worldnames.cpp
-)
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/credits.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/cutscene.cpp
@@ -10,5 +5,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/logo_title.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/scene_table.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/story_scenes.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/viewer_trigger.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/cutscene_fades.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cutscenes/voices.cpp
 )

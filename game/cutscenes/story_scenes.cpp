@@ -1,4 +1,4 @@
-#include "game/cutscenes/story_scenes.hpp"
+#include "game/common/story_scenes.hpp"
 
 #include "engine/world/world.hpp"
 #include "game/globals.hpp"

@@ -1,4 +1,4 @@
-#include "game/cutscenes/voices.hpp"
+#include "game/common/voices.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"

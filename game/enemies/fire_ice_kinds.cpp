@@ -1,7 +1,8 @@
 // The fire kinds, which only the snowball kills, and the frostbrutes, which only the firestone
-// kills: a walker, a walking thrower and two guards. Sprites by number: walking or standing,
+// kills: a walker, a walking thrower and two guards. Sprites: walking or standing,
 // the attack pose, the throw pose.
-#include "game/enemies/kinds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 
@@ -9,15 +10,15 @@ namespace {
 
 // clang-format off
 constexpr GroundKindDesc rows[] = {
-    {.name = "obj_fire_axescale_r", .behaviour = &fire_walker, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_collectable_firestone", .walk = 169, .attack = 166},
-    {.name = "obj_fire_axescale_l", .behaviour = &fire_walker, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_collectable_firestone", .walk = 169, .attack = 166},
+    {.name = "obj_fire_axescale_r", .behaviour = &fire_walker, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_collectable_firestone", .walk = spr_fire_axescale_walk, .attack = spr_fire_axescale_attack},
+    {.name = "obj_fire_axescale_l", .behaviour = &fire_walker, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_collectable_firestone", .walk = spr_fire_axescale_walk, .attack = spr_fire_axescale_attack},
     // the frostbrute walkers are drawn as the walking throwers are, a frame late
-    {.name = "obj_frostbrute_l", .behaviour = &ice_walker, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = 152, .attack = 154, .throw_pose = 154, .draw = draw_then_pick},
-    {.name = "obj_frostbrute_r", .behaviour = &ice_walker, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = 152, .attack = 154, .throw_pose = 154, .draw = draw_then_pick},
-    {.name = "obj_fire_axescale_throw_stat_l", .behaviour = &fire_stationary, .image_speed = 0.05, .flipped = -1, .pickup = "obj_collectable_firestone", .throwable = "obj_axe", .walk = 167, .attack = 168},
-    {.name = "obj_fire_axescale_throw_stat_r", .behaviour = &fire_stationary, .image_speed = 0.05, .flipped = 1, .pickup = "obj_collectable_firestone", .throwable = "obj_axe", .walk = 167, .attack = 168},
-    {.name = "obj_frostbrute_throw_stat_r", .behaviour = &ice_stationary, .image_speed = 0.05, .flipped = 1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = 153, .attack = 154},
-    {.name = "obj_frostbrute_throw_stat_l", .behaviour = &ice_stationary, .image_speed = 0.05, .flipped = -1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = 153, .attack = 154},
+    {.name = "obj_frostbrute_l", .behaviour = &ice_walker, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = spr_frostbrute_walk, .attack = spr_frostbrute_attack, .throw_pose = spr_frostbrute_attack, .draw = draw_then_pick},
+    {.name = "obj_frostbrute_r", .behaviour = &ice_walker, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = spr_frostbrute_walk, .attack = spr_frostbrute_attack, .throw_pose = spr_frostbrute_attack, .draw = draw_then_pick},
+    {.name = "obj_fire_axescale_throw_stat_l", .behaviour = &fire_stationary, .image_speed = 0.05, .flipped = -1, .pickup = "obj_collectable_firestone", .throwable = "obj_axe", .walk = spr_fire_axescale_stat_walk, .attack = spr_fire_axescale_stat_attack},
+    {.name = "obj_fire_axescale_throw_stat_r", .behaviour = &fire_stationary, .image_speed = 0.05, .flipped = 1, .pickup = "obj_collectable_firestone", .throwable = "obj_axe", .walk = spr_fire_axescale_stat_walk, .attack = spr_fire_axescale_stat_attack},
+    {.name = "obj_frostbrute_throw_stat_r", .behaviour = &ice_stationary, .image_speed = 0.05, .flipped = 1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = spr_frostbrute_stat_walk, .attack = spr_frostbrute_attack},
+    {.name = "obj_frostbrute_throw_stat_l", .behaviour = &ice_stationary, .image_speed = 0.05, .flipped = -1, .pickup = "obj_collectable_snowball", .throwable = "obj_coconut", .walk = spr_frostbrute_stat_walk, .attack = spr_frostbrute_attack},
 };
 // clang-format on
 

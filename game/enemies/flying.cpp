@@ -2,14 +2,14 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/fade.hpp"
-#include "game/enemies/flight.hpp"
-#include "game/enemies/kinds.hpp"
-#include "game/enemies/kit.hpp"
-#include "game/enemies/weapons.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/enemy_kit.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/flight.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/weapon_tables.hpp"
 #include "game/globals.hpp"
-#include "game/hero/boxes.hpp"
 
 #include <string>
 
@@ -110,11 +110,11 @@ void follow_hero(FlyingKind& e) {
     if (!e.line_sight) return;
     // the new facing moves it from the next frame
     const double gap = e.distance_to_object<obj_player_mask>();
-    if (eng::gt(gap, 80) && e.can_flip) {
+    if (eng::gt(gap, turn_gap) && e.can_flip) {
         turn_round(e);
         e.can_flip = false;
     }
-    if (eng::le(gap, 80)) e.can_flip = true;
+    if (eng::le(gap, turn_gap)) e.can_flip = true;
 }
 
 std::span<const FlyingKindDesc> flying_kinds() {

@@ -5,13 +5,14 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/fade.hpp"
-#include "game/enemies/kinds.hpp"
-#include "game/enemies/kit.hpp"
-#include "game/enemies/weapons.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/enemy_kit.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/weapon_tables.hpp"
 #include "game/globals.hpp"
-#include "game/hero/boxes.hpp"
 
 namespace game {
 
@@ -264,16 +265,16 @@ void draw_as_placed(par_enemy& e, const GroundKindDesc&) {
 }
 
 // clang-format off
-// Sprites by number: walking or standing, attack pose, throw pose.
+// Sprites: walking or standing, attack pose, throw pose.
 constexpr GroundKindDesc rows[] = {
-    {.name = "obj_fire_bonewight_r", .behaviour = &fire_bonewight, .image_speed = 0.2, .hspd = 1, .phspd = 1, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_fire_bonewight_fire", .walk = 170, .throw_pose = 174, .remastered_walk = 172, .remastered_throw = 175, .draw = draw_then_pick},
-    {.name = "obj_fire_bonewight_l", .behaviour = &fire_bonewight, .image_speed = 0.2, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_1", .throwable = "obj_fire_bonewight_fire", .walk = 170, .throw_pose = 174, .remastered_walk = 172, .remastered_throw = 175, .draw = draw_then_pick},
-    {.name = "obj_squidlet_stationary", .behaviour = &squidlet_stationary, .flipped = -1, .pickup = "obj_rubie_5", .throwable = "obj_squidlet_rock", .enemy_health = 2, .walk = 185, .throw_pose = 187, .draw = draw_then_pick},
-    {.name = "obj_fire_bonewight_stat_l", .behaviour = &fire_bonewight_stat_l, .image_speed = 0.05, .flipped = -1, .pickup = "obj_rubie_1", .throwable = "obj_fire_bonewight_fire", .walk = 174, .keeps_sight_off_view = true, .draw = draw_fire_bonewight_stat},
-    {.name = "obj_fire_bonewight_stat_r", .behaviour = &fire_bonewight_stat_r, .image_speed = 0.05, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_fire_bonewight_fire", .walk = 174, .keeps_sight_off_view = true, .draw = draw_fire_bonewight_stat},
+    {.name = "obj_fire_bonewight_r", .behaviour = &fire_bonewight, .image_speed = 0.2, .hspd = 1, .phspd = 1, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_fire_bonewight_fire", .walk = spr_fire_bonewight_walk, .throw_pose = spr_fire_bonewight_attack, .remastered_walk = spr_fire_bonewight_remastered_walk, .remastered_throw = spr_fire_bonewight_remastered_attack, .draw = draw_then_pick},
+    {.name = "obj_fire_bonewight_l", .behaviour = &fire_bonewight, .image_speed = 0.2, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_1", .throwable = "obj_fire_bonewight_fire", .walk = spr_fire_bonewight_walk, .throw_pose = spr_fire_bonewight_attack, .remastered_walk = spr_fire_bonewight_remastered_walk, .remastered_throw = spr_fire_bonewight_remastered_attack, .draw = draw_then_pick},
+    {.name = "obj_squidlet_stationary", .behaviour = &squidlet_stationary, .flipped = -1, .pickup = "obj_rubie_5", .throwable = "obj_squidlet_rock", .enemy_health = 2, .walk = spr_squidlet_walk, .throw_pose = spr_squidlet_attack, .draw = draw_then_pick},
+    {.name = "obj_fire_bonewight_stat_l", .behaviour = &fire_bonewight_stat_l, .image_speed = 0.05, .flipped = -1, .pickup = "obj_rubie_1", .throwable = "obj_fire_bonewight_fire", .walk = spr_fire_bonewight_attack, .keeps_sight_off_view = true, .draw = draw_fire_bonewight_stat},
+    {.name = "obj_fire_bonewight_stat_r", .behaviour = &fire_bonewight_stat_r, .image_speed = 0.05, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_fire_bonewight_fire", .walk = spr_fire_bonewight_attack, .keeps_sight_off_view = true, .draw = draw_fire_bonewight_stat},
     {.name = "obj_gripshade", .behaviour = &gripshade, .image_speed = 0.2, .flipped = -1, .pickup = "obj_rubie_5", .enemy_health = 8, .walk = spr_gripshade_walk, .attack = spr_gripshade_attack, .keeps_sight_off_view = true, .draw = draw_as_placed},
-    {.name = "obj_cragsaurs_r", .behaviour = &cragsaurs, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_rubie_10", .enemy_health = 4, .walk = 165, .attack = 164, .keeps_sight_off_view = true},
-    {.name = "obj_cragsaurs_l", .behaviour = &cragsaurs, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_10", .enemy_health = 4, .walk = 165, .attack = 164, .keeps_sight_off_view = true},
+    {.name = "obj_cragsaurs_r", .behaviour = &cragsaurs, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_rubie_10", .enemy_health = 4, .walk = spr_cragsaurs_walk, .attack = spr_cragsaurs_attack, .keeps_sight_off_view = true},
+    {.name = "obj_cragsaurs_l", .behaviour = &cragsaurs, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_10", .enemy_health = 4, .walk = spr_cragsaurs_walk, .attack = spr_cragsaurs_attack, .keeps_sight_off_view = true},
 };
 // clang-format on
 

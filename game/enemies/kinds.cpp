@@ -1,12 +1,11 @@
 // The ground kinds: one row each, one class per family.
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
+#include "game/common/items.hpp"
 #include "game/globals.hpp"
-#include "game/items/items.hpp"
 
 #include <string>
 #include <vector>

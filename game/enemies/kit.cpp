@@ -1,19 +1,19 @@
-#include "game/enemies/kit.hpp"
+#include "game/common/enemy_kit.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/named_vars.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/fade.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/items.hpp"
+#include "game/common/mover.hpp"
+#include "game/common/player.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
 #include "game/enemies/projectiles.hpp"
 #include "game/globals.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/movement.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
-#include "game/world/terrain.hpp"
 
 #include <cmath>
 

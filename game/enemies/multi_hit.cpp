@@ -1,7 +1,7 @@
 // The walkers that take several blows, and the squidlet that also stops to throw two rocks.
-#include "game/enemies/kinds.hpp"
-#include "game/enemies/kit.hpp"
-#include "game/enemies/weapons.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/enemy_kit.hpp"
+#include "game/common/weapon_tables.hpp"
 
 namespace game {
 

@@ -1,7 +1,8 @@
 // The walkers that take several blows: the eyecrawler and the ironhulk four, the squidlet two,
-// which also stops to throw rocks in pairs. Sprites by number: walking, the attack pose, the
+// which also stops to throw rocks in pairs. Sprites: walking, the attack pose, the
 // throw pose.
-#include "game/enemies/kinds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemy_kinds.hpp"
 
 namespace game {
 
@@ -9,13 +10,13 @@ namespace {
 
 // clang-format off
 constexpr GroundKindDesc rows[] = {
-    {.name = "obj_eyecrawler_r", .behaviour = &multi_hit, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_rubie_5", .enemy_health = 4, .walk = 182, .attack = 183},
-    {.name = "obj_eyecrawler_l", .behaviour = &multi_hit, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_5", .enemy_health = 4, .walk = 182, .attack = 183},
-    {.name = "obj_ironhulk_r", .behaviour = &multi_hit, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_rubie_1", .enemy_health = 4, .walk = 160, .attack = 161},
-    {.name = "obj_ironhulk_l", .behaviour = &multi_hit, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_1", .enemy_health = 4, .walk = 160, .attack = 161},
+    {.name = "obj_eyecrawler_r", .behaviour = &multi_hit, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_rubie_5", .enemy_health = 4, .walk = spr_eyecrawler_walk, .attack = spr_eyecrawler_attack},
+    {.name = "obj_eyecrawler_l", .behaviour = &multi_hit, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_5", .enemy_health = 4, .walk = spr_eyecrawler_walk, .attack = spr_eyecrawler_attack},
+    {.name = "obj_ironhulk_r", .behaviour = &multi_hit, .hspd = 1, .phspd = 1, .flipped = -1, .pickup = "obj_rubie_1", .enemy_health = 4, .walk = spr_ironhulk_walk, .attack = spr_ironhulk_attack},
+    {.name = "obj_ironhulk_l", .behaviour = &multi_hit, .hspd = -1, .phspd = -1, .flipped = -1, .pickup = "obj_rubie_1", .enemy_health = 4, .walk = spr_ironhulk_walk, .attack = spr_ironhulk_attack},
     // the squidlet is drawn a frame late, and shows no attack pose
-    {.name = "obj_squidlet_r", .behaviour = &multi_hit_thrower, .hspd = 1, .phspd = 1, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_squidlet_rock", .enemy_health = 2, .walk = 185, .throw_pose = 187, .draw = draw_then_pick},
-    {.name = "obj_squidlet_l", .behaviour = &multi_hit_thrower, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_squidlet_rock", .enemy_health = 2, .walk = 185, .throw_pose = 187, .draw = draw_then_pick},
+    {.name = "obj_squidlet_r", .behaviour = &multi_hit_thrower, .hspd = 1, .phspd = 1, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_squidlet_rock", .enemy_health = 2, .walk = spr_squidlet_walk, .throw_pose = spr_squidlet_attack, .draw = draw_then_pick},
+    {.name = "obj_squidlet_l", .behaviour = &multi_hit_thrower, .hspd = -1, .phspd = -1, .flipped = 1, .pickup = "obj_rubie_1", .throwable = "obj_squidlet_rock", .enemy_health = 2, .walk = spr_squidlet_walk, .throw_pose = spr_squidlet_attack, .draw = draw_then_pick},
 };
 // clang-format on
 

@@ -1,9 +1,9 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
-#include "game/assets.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/movement.hpp"
-#include "game/world/terrain.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/mover.hpp"
+#include "game/common/terrain.hpp"
 
 #include <cmath>
 

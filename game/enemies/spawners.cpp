@@ -2,11 +2,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/player.hpp"
 #include "game/enemies/wave_table.hpp"
 #include "game/globals.hpp"
-#include "game/hero/player.hpp"
 
 #include <string>
 

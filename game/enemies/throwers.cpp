@@ -1,8 +1,8 @@
 // The throwers: the walking thrower that stops for a throw while the hero stands in front of
 // it, and the stationary throwers of the three families that only watch and throw.
-#include "game/enemies/kinds.hpp"
-#include "game/enemies/kit.hpp"
-#include "game/enemies/weapons.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/enemy_kit.hpp"
+#include "game/common/weapon_tables.hpp"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // The walking behaviours: the plain walker, the fire walker that only the snowball kills, and
 // the frostbrute that only the straight firestone kills and throws coconuts.
 #include "engine/core/numbers.hpp"
-#include "game/enemies/kinds.hpp"
-#include "game/enemies/kit.hpp"
-#include "game/enemies/weapons.hpp"
-#include "game/hero/player.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/enemy_kit.hpp"
+#include "game/common/player.hpp"
+#include "game/common/weapon_tables.hpp"
 
 namespace game {
 

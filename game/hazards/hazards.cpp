@@ -4,11 +4,12 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/player.hpp"
+#include "game/common/sparks.hpp"
 #include "game/globals.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sparks.hpp"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/enemies/enemies.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/enemies.hpp"
 #include "game/globals.hpp"
 #include "game/hazards/hazards.hpp"
 

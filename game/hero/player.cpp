@@ -1,17 +1,17 @@
-#include "game/hero/player.hpp"
+#include "game/common/player.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/fade.hpp"
-#include "game/controller/leave_room.hpp"
-#include "game/enemies/enemies.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/items.hpp"
+#include "game/common/leave_room.hpp"
+#include "game/common/platforms.hpp"
+#include "game/common/terrain.hpp"
 #include "game/globals.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/neighbours.hpp"
-#include "game/items/items.hpp"
-#include "game/world/terrain.hpp"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/fade.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/player.hpp"
+#include "game/common/terrain.hpp"
 #include "game/globals.hpp"
-#include "game/hero/player.hpp"
-#include "game/world/terrain.hpp"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/input/obj_controls.hpp"
+#include "game/common/obj_controls.hpp"
 
 #include "engine/input/codes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/verbs.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/short_screens.hpp"
+#include "game/common/short_screens.hpp"
 #include "game/globals.hpp"
 
 namespace game {

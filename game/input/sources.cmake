@@ -1,4 +1,3 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/input/obj_controls.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/input/verbs.cpp
 )

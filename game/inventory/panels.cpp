@@ -4,9 +4,9 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/pouch.hpp"
 #include "game/globals.hpp"
-#include "game/inventory/pouch.hpp"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "game/inventory/pouch.hpp"
+#include "game/common/pouch.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
@@ -6,12 +6,12 @@
 #include "engine/input/codes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/dark_room.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/items.hpp"
+#include "game/common/player.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/hero/player.hpp"
-#include "game/input/verbs.hpp"
 #include "game/inventory/panels.hpp"
-#include "game/items/items.hpp"
 
 namespace game {
 

@@ -1,15 +1,16 @@
-#include "game/items/bomb.hpp"
+#include "game/common/bomb.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/cutscenes/cutscene.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/mover.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
 #include "game/globals.hpp"
-#include "game/hero/movement.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/world/obstacles.hpp"
-#include "game/world/terrain.hpp"
 
 namespace game {
 

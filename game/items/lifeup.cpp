@@ -1,9 +1,10 @@
-#include "game/items/lifeup.hpp"
+#include "game/common/lifeup.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/globals.hpp"
 
 namespace game {

@@ -1,12 +1,14 @@
-#include "game/items/pickups.hpp"
+#include "game/common/pickups.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sword.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
 
 #include <algorithm>
 
@@ -18,18 +20,18 @@ namespace {
 // 10 the 1's.
 // clang-format off
 constexpr PickupDesc pickups[] = {
-    {.number = obj_rubie_1::number, .amount = &Globals::rubie_amt, .cap = 999,
+    {.number = obj_rubie_1::number, .amount = &Globals::rubie_amt,
      .sprite_classic = spr_ruby_green, .sprite_remastered = spr_ruby_blue,
      .flash_classic = spr_ruby_green_flash, .flash_remastered = spr_ruby_blue_flash},
-    {.number = obj_rubie_5::number, .amount = &Globals::rubie_amt, .cap = 999, .value_classic = 5, .value_remastered = 5,
+    {.number = obj_rubie_5::number, .amount = &Globals::rubie_amt, .value_classic = 5, .value_remastered = 5,
      .sprite_classic = spr_ruby_blue, .sprite_remastered = spr_ruby_red,
      .flash_classic = spr_ruby_blue_flash, .flash_remastered = spr_ruby_red_flash},
-    {.number = obj_rubie_10::number, .amount = &Globals::rubie_amt, .cap = 999, .value_classic = 10, .value_remastered = 20,
+    {.number = obj_rubie_10::number, .amount = &Globals::rubie_amt, .value_classic = 10, .value_remastered = 20,
      .sprite_classic = spr_ruby_red, .sprite_remastered = spr_ruby_green,
      .flash_classic = spr_ruby_red_flash, .flash_remastered = spr_ruby_green_flash},
-    {.number = obj_collectable_snowball::number, .amount = &Globals::snowball_amt, .cap = 99,
+    {.number = obj_collectable_snowball::number, .amount = &Globals::snowball_amt,
      .flash_classic = spr_snowball_pickup_flash, .flash_remastered = spr_snowball_pickup_flash},
-    {.number = obj_collectable_firestone::number, .amount = &Globals::firestone_amt, .cap = 99,
+    {.number = obj_collectable_firestone::number, .amount = &Globals::firestone_amt,
      .flash_classic = spr_firestone_pickup_flash, .flash_remastered = spr_firestone_pickup_flash},
 };
 // clang-format on
@@ -76,16 +78,14 @@ void obj_pickup::alarm_event(int n) {
     alarm[1] = 180;
 }
 
-// The cap is tested before the value is added: a 5, 10 or 20 can carry the money past 999,
-// which the controller brings back in its next Step.
+// Taken only below the cap; a 5, 10 or 20 that would carry the money past it fills it to the cap.
 void obj_pickup::step() {
     Globals& g = global();
     const bool classic = g.remastered == false;
     const int collector = classic ? obj_player_attack::number : obj_player_mask::number;
     if (desc_ && collectable && place_meeting(x, y, collector)) {
-        double& amount = g.*desc_->amount;
-        if (eng::lt(amount, desc_->cap)) {
-            amount += classic ? desc_->value_classic : desc_->value_remastered;
+        if (eng::lt(g.*desc_->amount, amount_cap(desc_->amount))) {
+            add_amount(g, desc_->amount, classic ? desc_->value_classic : desc_->value_remastered);
             eng::audio_play_sound(snd_pickup, 3, false);
             instance_destroy();
         }

@@ -1,4 +1,4 @@
-#include "game/items/quest_items.hpp"
+#include "game/common/quest_items.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
@@ -7,16 +7,16 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/controller/collect_pause.hpp"
-#include "game/controller/controller.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/lifeup.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/collect_pause.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/lifeup.hpp"
+#include "game/common/terrain.hpp"
 #include "game/objects.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/world/terrain.hpp"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "game/items/rope.hpp"
+#include "game/common/rope.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/player.hpp"
+#include "game/common/terrain.hpp"
 #include "game/globals.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
-#include "game/world/terrain.hpp"
 
 namespace game {
 

@@ -1,16 +1,17 @@
-#include "game/items/thrown.hpp"
+#include "game/common/thrown.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/sparks.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
+#include "game/common/villagers.hpp"
 #include "game/objects.hpp"
-#include "game/villagers/villagers.hpp"
-#include "game/world/obstacles.hpp"
-#include "game/world/terrain.hpp"
 
 #include <algorithm>
 

@@ -4,13 +4,15 @@
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/short_screens.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/verbs.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/map_cursor.hpp"
 
 #include <algorithm>
 #include <string>
@@ -128,12 +130,12 @@ void cheat_items() {
     g.health_cap = spr_hearts_6;
     g.health_amt = 12;
     g.max_health = 12;
-    g.rubie_amt = 999;
     g.swordtype = 3;
     g.shieldtype = 2;
     g.lanterntype = 3;
-    g.canteen_full = true;
-    g.snowball_amt = g.firestone_amt = g.lampoil_amt = g.rope_amt = g.bomb_amt = 99;
+    fill_canteen(g);
+    for (const AmountCap& c : amount_caps)
+        fill_amount(g, c.amount);
     g.fairy_life = g.dashvel_life = g.daughter_life = true;
 }
 

@@ -4,11 +4,11 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
-#include "game/cutscenes/voices.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/settings_keys.hpp"
+#include "game/common/texts.hpp"
+#include "game/common/voices.hpp"
 #include "game/globals.hpp"
-#include "game/saves/settings_keys.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/texts/texts.hpp"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
+#include "game/common/settings_keys.hpp"
 #include "game/globals.hpp"
 #include "game/menus/selector.hpp"
-#include "game/saves/settings_keys.hpp"
 
 #include <cmath>
 

@@ -1,16 +1,16 @@
-#include "game/menus/menus.hpp"
+#include "game/common/menus.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/short_screens.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/verbs.hpp"
 #include "game/menus/menu_items.hpp"
 #include "game/menus/selector.hpp"
-#include "game/world/map_cursor.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/input/codes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/fade.hpp"
+#include "game/common/fade.hpp"
 #include "game/globals.hpp"
 #include "game/menus/menu_items.hpp"
 

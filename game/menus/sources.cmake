@@ -5,4 +5,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/menus/menus.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/menus/cheats.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/menus/viewer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/menus/viewer_trigger.cpp
 )

@@ -7,11 +7,12 @@
 #include "engine/input/codes.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/scene_table.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/player.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/globals.hpp"
 #include "game/menus/menu_items.hpp"
 
@@ -55,13 +56,20 @@ std::string_view viewer_title(int index) {
     return scenes()[static_cast<std::size_t>(row)].title;
 }
 
-// The route the ending takes to the credits, without its unlocks: the controller goes (the map
-// places a new one), the sound stops, and the ending fade, kept through the change to the credits
-// room, puts up the pieces there at full darkness.
+// The route the ending takes to the credits, without its unlocks: the sound stops, and the ending
+// fade, kept through the change to the credits room, puts up the pieces there at full darkness.
+// The controller stays (a new one would load the slot again, dropping the game in play), and the
+// way back is a door's: this room, the hero where he stands, his facing.
 void start_viewer_credits() {
-    const Globals& g = global();
+    Globals& g = global();
+    g.room_destination = eng::room();
+    if (const eng::Instance* hero = eng::first<obj_player>()) {
+        g.player_spawn_x = hero->x;
+        g.player_spawn_y = hero->y;
+    }
+    g.fade_flipped = g.flipped;
+    g.credits_replay = true;
     eng::room_goto(rooms::credits);
-    eng::instance_destroy(obj_controller::number);
     eng::audio_stop_all();
     auto* fade =
         eng::instance_create_depth<obj_fade_ending>(g.view_center_x, g.view_center_y, -1000);

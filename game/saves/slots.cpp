@@ -3,11 +3,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/io/ini.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/items.hpp"
+#include "game/common/settings_keys.hpp"
 #include "game/globals.hpp"
-#include "game/items/items.hpp"
-#include "game/saves/settings_keys.hpp"
-#include "game/world/island_tables.hpp"
 
 #include <algorithm>
 #include <cmath>

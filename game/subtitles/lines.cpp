@@ -1,9 +1,9 @@
 #include "game/subtitles/lines.hpp"
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
-#include "engine/io/files.hpp"
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/globals.hpp"
 
 #include <algorithm>
@@ -18,43 +18,9 @@ bool is_key_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-bool valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int n = 0;
-        char32_t c = 0, least = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((b & 0xE0) == 0xC0) {
-            n = 1, c = b & 0x1F, least = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            n = 2, c = b & 0x0F, least = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            n = 3, c = b & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        for (int k = 1; k <= n; ++k) {
-            if (i + k >= s.size()) return false;
-            const auto t = static_cast<unsigned char>(s[i + k]);
-            if ((t & 0xC0) != 0x80) return false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        i += static_cast<std::size_t>(n) + 1;
-    }
-    return true;
-}
-
-bool has_control(std::string_view s) {
-    return std::any_of(s.begin(), s.end(), [](char ch) {
-        const auto u = static_cast<unsigned char>(ch);
-        return u < 0x20 || u == 0x7F;
-    });
+// A subtitle line is one line on screen: no tab either.
+bool has_tab(std::string_view s) {
+    return s.find('\t') != std::string_view::npos;
 }
 
 std::string frames_text(std::span<const int> frames) {
@@ -71,9 +37,10 @@ SubtitleLines::SubtitleLines() {
         lang.resize(scene_count);
 }
 
-void SubtitleLines::parse(int lang, std::string_view text, const std::string& origin,
-                          std::vector<std::string>& errors) {
-    if (lang < 0 || lang >= static_cast<int>(cues_.size())) return;
+int SubtitleLines::parse(int lang, std::string_view text, const std::string& origin,
+                         std::vector<std::string>& errors) {
+    if (lang < 0 || lang >= static_cast<int>(cues_.size())) return 0;
+    int read = 0;
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.substr(0, bom.size()) == bom) {
         errors.push_back(origin + ":1: the file starts with a byte-order mark; save it as UTF-8 "
@@ -113,12 +80,9 @@ void SubtitleLines::parse(int lang, std::string_view text, const std::string& or
                       line.substr(frame_at, frame_end - frame_at), 1, scene.last_frame - 1, frame))
             continue;
         const std::string_view words = line.substr(open + 1, close - open - 1);
-        if (has_control(words)) {
+        // the line reader has refused other control characters and bytes that are not UTF-8
+        if (has_tab(words)) {
             in.fail("a control character inside the line");
-            continue;
-        }
-        if (!valid_utf8(words)) {
-            in.fail("the line is not valid UTF-8");
             continue;
         }
         std::vector<Cue>& cues =
@@ -129,7 +93,9 @@ void SubtitleLines::parse(int lang, std::string_view text, const std::string& or
             continue;
         }
         cues.push_back({frame, std::string(words)});
+        ++read;
     }
+    return read;
 }
 
 const std::vector<Cue>& SubtitleLines::cues(int lang, int row) const {
@@ -148,14 +114,14 @@ SubtitleLines read_subtitles(const std::string& dir, std::vector<std::string>& e
     SubtitleLines lines;
     for (int lang = 0; lang < static_cast<int>(language_codes.size()); ++lang) {
         const std::filesystem::path path = std::filesystem::path(dir) / subtitle_file_name(lang);
-        const eng::FileRead file = eng::read_whole_file(path);
-        if (file.status != eng::FileRead::Status::ok) {
-            errors.push_back(path.string() + ": cannot read" +
-                             (file.error.empty() ? std::string() : ": " + file.error) +
-                             "; the scenes show no lines in this language");
+        std::string text;
+        if (!eng::read_data_file(path, eng::file_kind::data, text, errors)) {
+            errors.back() += "; the scenes show no lines in this language";
             continue;
         }
-        lines.parse(lang, file.bytes, path.string(), errors);
+        if (lines.parse(lang, text, path.string(), errors) == 0)
+            errors.push_back(path.string() +
+                             ": holds no cue line; the scenes show no lines in this language");
     }
     return lines;
 }

@@ -40,9 +40,9 @@ public:
     SubtitleLines();
 
     // Reads one language's file text. Faults go to errors as "origin:line: message"; the bad
-    // line is skipped and the others are kept.
-    void parse(int lang, std::string_view text, const std::string& origin,
-               std::vector<std::string>& errors);
+    // line is skipped and the others are kept. Returns how many cues it read.
+    int parse(int lang, std::string_view text, const std::string& origin,
+              std::vector<std::string>& errors);
     // The cues of a scene table row in a language (empty when the file has none).
     const std::vector<Cue>& cues(int lang, int row) const;
 

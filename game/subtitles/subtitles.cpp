@@ -1,16 +1,16 @@
-#include "game/subtitles/subtitles.hpp"
+#include "game/common/subtitles.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/scene_table.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/verbs.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/texts/fonts.hpp"
 
 namespace game {
 

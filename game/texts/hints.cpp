@@ -1,7 +1,7 @@
-#include "game/texts/hints.hpp"
+#include "game/common/hints.hpp"
 
 #include "engine/core/numbers.hpp"
-#include "game/texts/texts.hpp"
+#include "game/common/texts.hpp"
 
 namespace game {
 

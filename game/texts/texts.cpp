@@ -1,11 +1,11 @@
-#include "game/texts/texts.hpp"
+#include "game/common/texts.hpp"
 
+#include "engine/core/file_read.hpp"
 #include "engine/core/line_reader.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
-#include "engine/io/files.hpp"
-#include "game/cutscenes/worldnames.hpp"
-#include "game/texts/hints.hpp"
+#include "game/common/hints.hpp"
+#include "game/common/worldnames.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -104,15 +104,14 @@ void check_keys(const TextTable& table, const std::string& origin, const Keys& k
     }
 }
 
-TextTable read_table(const std::filesystem::path& path, std::vector<std::string>& errors) {
+// The table of a file, and whether the file could be read: one that cannot is one report, not
+// one for each of its texts.
+TextTable read_table(const std::filesystem::path& path, std::vector<std::string>& errors,
+                     bool& read) {
     TextTable table;
-    const eng::FileRead file = eng::read_whole_file(path);
-    if (file.status != eng::FileRead::Status::ok) {
-        errors.push_back(path.string() + ": cannot read" +
-                         (file.error.empty() ? std::string() : ": " + file.error));
-        return table;
-    }
-    table.parse(file.bytes, path.string(), errors);
+    std::string text;
+    read = eng::read_data_file(path, eng::file_kind::data, text, errors);
+    if (read) table.parse(text, path.string(), errors);
     return table;
 }
 
@@ -191,23 +190,24 @@ std::span<const TextGlobal> game_text_globals() {
 TextTables read_texts(const std::string& dir, std::vector<std::string>& errors) {
     const std::filesystem::path root(dir);
     TextTables t;
-    t.game_text = read_table(root / "game_text.txt", errors);
-    t.worldname_sub = read_table(root / "worldname_sub.txt", errors);
-    t.lang_screen = read_table(root / "lang_screen.txt", errors);
+    bool read = false;
     std::vector<std::string_view> names;
+    t.game_text = read_table(root / "game_text.txt", errors, read);
     for (const TextGlobal& g : game_texts)
         names.push_back(g.name);
-    check_keys(t.game_text, "game_text.txt", names, true, errors);
+    if (read) check_keys(t.game_text, "game_text.txt", names, true, errors);
+    t.worldname_sub = read_table(root / "worldname_sub.txt", errors, read);
     names.clear();
     for (const TextGlobal& g : worldname_globals())
         names.push_back(g.name);
-    check_keys(t.worldname_sub, "worldname_sub.txt", names, true, errors);
-    check_keys(t.lang_screen, "lang_screen.txt", lang_screen_keys, false, errors);
-    t.hints = read_table(root / "hints.txt", errors);
+    if (read) check_keys(t.worldname_sub, "worldname_sub.txt", names, true, errors);
+    t.lang_screen = read_table(root / "lang_screen.txt", errors, read);
+    if (read) check_keys(t.lang_screen, "lang_screen.txt", lang_screen_keys, false, errors);
+    t.hints = read_table(root / "hints.txt", errors, read);
     std::vector<std::string> rows;
     for (int row = 1; row <= hint_rows; ++row)
         rows.push_back(hint_key(row));
-    check_keys(t.hints, "hints.txt", rows, true, errors);
+    if (read) check_keys(t.hints, "hints.txt", rows, true, errors);
     return t;
 }
 

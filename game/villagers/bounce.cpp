@@ -1,10 +1,10 @@
 #include "game/villagers/bounce.hpp"
 
 #include "engine/world/world.hpp"
-#include "game/enemies/kit.hpp"
+#include "game/common/enemy_kit.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
 #include "game/globals.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
 
 namespace game {
 

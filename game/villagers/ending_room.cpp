@@ -1,12 +1,12 @@
 // The room the game ends in: the princess, whom the sword glances off, and her gong, which ends
 // the game.
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/cutscenes/intro_ending.hpp"
-#include "game/enemies/kit.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/enemy_kit.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/sparks.hpp"
 #include "game/globals.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/hero/sword.hpp"
 #include "game/villagers/givers.hpp"
 #include "game/villagers/talk.hpp"
 

@@ -2,11 +2,11 @@
 // outside the room, stillness while the bell rings.
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/enemies/flight.hpp"
+#include "game/common/flight.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/player.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/globals.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
 #include "game/villagers/givers.hpp"
 #include "game/villagers/talk.hpp"
 

@@ -2,8 +2,8 @@
 // the princess and her gong.
 #pragma once
 
+#include "game/common/villagers.hpp"
 #include "game/villagers/talk.hpp"
-#include "game/villagers/villagers.hpp"
 
 namespace game {
 

@@ -1,15 +1,15 @@
-#include "game/villagers/hint_screen.hpp"
+#include "game/common/hint_screen.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/dark_room.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/hints.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/verbs.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/texts/hints.hpp"
 
 namespace game {
 

@@ -1,5 +1,5 @@
-#include "game/hero/movement.hpp"
-#include "game/villagers/villagers.hpp"
+#include "game/common/mover.hpp"
+#include "game/common/villagers.hpp"
 
 namespace game {
 

@@ -6,13 +6,14 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/hero/sword.hpp"
-#include "game/texts/fonts.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/locked_message.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/villagers/bounce.hpp"
 #include "game/villagers/talk.hpp"
-#include "game/world/locked_message.hpp"
 
 #include <array>
 
@@ -31,7 +32,8 @@ constexpr double pelgan_square = 30; // the weapons glance off within it
 const Good& good_of(int number) {
     for (const Good& d : goods)
         if (d.number == number) return d;
-    eng::log_error("shop: no good numbered " + std::to_string(number));
+    eng::log_warn("shop: no good numbered " + std::to_string(number) +
+                  "; the first good stands in");
     return goods[0];
 }
 
@@ -41,16 +43,15 @@ void ShopGood::create() {
     collectClock = 0;
 }
 
-// Money is asked first: too poor is a refusal even with a full pouch. The pouch may pass 99 by 2;
-// the controller's caps take it back.
+// Money is asked first: too poor is a refusal even with a full pouch. Sold below the cap; three
+// more fill the pouch to it at most.
 void ShopGood::step() {
     Globals& g = global();
     if (can_collect && place_meeting<obj_player_attack>(x, y)) {
         if (eng::ge(g.rubie_amt, good_.price)) {
-            double& amount = g.*good_.amount;
-            if (eng::lt(amount, 99)) {
+            if (eng::lt(g.*good_.amount, amount_cap(good_.amount))) {
                 eng::audio_play_sound(snd_pickup, 0, false);
-                amount += 3;
+                add_amount(g, good_.amount, 3);
                 g.rubie_amt -= good_.price;
                 collectClock = sold_rest;
                 can_collect = false;

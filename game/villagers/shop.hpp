@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/common/money_box.hpp"
 #include "game/globals.hpp"
 #include "game/vars.hpp"
-#include "game/villagers/money_box.hpp"
 #include "game/villagers/talk.hpp"
 #include "game/villagers/walk.hpp"
 

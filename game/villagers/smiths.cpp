@@ -2,7 +2,7 @@
 // the sword's level and the fire diamond.
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/cutscenes/story_scenes.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/globals.hpp"
 #include "game/villagers/people.hpp"
 #include "game/villagers/talk.hpp"

@@ -1,11 +1,11 @@
 #include "game/villagers/talk.hpp"
 
 #include "engine/world/world.hpp"
-#include "game/controller/collect_pause.hpp"
+#include "game/common/collect_pause.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/lifeup.hpp"
+#include "game/common/player.hpp"
 #include "game/globals.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/lifeup.hpp"
 
 namespace game::talk {
 

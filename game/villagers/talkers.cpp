@@ -2,11 +2,11 @@
 // once the story has moved on.
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/cutscenes/story_scenes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/pickups.hpp"
+#include "game/common/story_scenes.hpp"
+#include "game/common/thrown.hpp"
 #include "game/globals.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/pickups.hpp"
-#include "game/items/thrown.hpp"
 #include "game/villagers/people.hpp"
 #include "game/villagers/talk.hpp"
 

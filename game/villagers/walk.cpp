@@ -2,8 +2,8 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
-#include "game/world/terrain.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/terrain.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -10,7 +10,7 @@
 // Alarm 0 (the talk lock's release) is par_walker's own.
 #pragma once
 
-#include "game/villagers/villagers.hpp"
+#include "game/common/villagers.hpp"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 // The walkers of Caldry, Quibbard and Emberwick, and the fisherman with his crab.
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/story_scenes.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/globals.hpp"
 #include "game/villagers/people.hpp"
 #include "game/villagers/talk.hpp"

@@ -2,11 +2,11 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/story_scenes.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/mover.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/globals.hpp"
-#include "game/hero/movement.hpp"
 #include "game/villagers/bounce.hpp"
 #include "game/villagers/talk.hpp"
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/log.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/fade.hpp"
-#include "game/enemies/enemies.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/player.hpp"
 #include "game/globals.hpp"
-#include "game/hero/player.hpp"
 #include "game/objects.hpp"
-#include "game/world/island_tables.hpp"
 #include "game/world/rafts.hpp"
 
 #include <algorithm>

@@ -4,21 +4,13 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/common/island.hpp"
 #include "game/vars.hpp"
 
 #include <span>
 #include <string_view>
 
 namespace game {
-
-// Where a raft door puts the hero (spawn and fade_flipped) and which room it leads to.
-struct AutodoorDesc {
-    std::string_view name; // the door object
-    int in = -1;           // the room it stands in
-    int to = -1;           // room_destination
-    double spawn_x = 0, spawn_y = 0;
-    double facing = 1;
-};
 
 std::span<const AutodoorDesc> autodoor_table();
 

@@ -1,10 +1,11 @@
 #include "game/world/barrier_rope.hpp"
 
 #include "engine/world/world.hpp"
+#include "game/common/amounts.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/player.hpp"
 #include "game/globals.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
 
 namespace game {
 
@@ -16,7 +17,8 @@ void wrensk_wh_barrier::create() {
 // The hero's own attack, not the global copy.
 void test_rope::step() {
     const obj_player* hero = eng::first<obj_player>();
-    if (hero && hero->attack && place_meeting<obj_player_attack>(x, y)) global().rope_amt += 1;
+    if (hero && hero->attack && place_meeting<obj_player_attack>(x, y))
+        add_amount(global(), &Globals::rope_amt, 1);
 }
 
 } // namespace game

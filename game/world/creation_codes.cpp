@@ -3,13 +3,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/controller.hpp"
-#include "game/enemies/enemies.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/items.hpp"
+#include "game/common/map_cursor.hpp"
 #include "game/globals.hpp"
-#include "game/items/items.hpp"
 #include "game/objects.hpp"
-#include "game/world/island_tables.hpp"
-#include "game/world/map_cursor.hpp"
 
 #include <string>
 #include <string_view>

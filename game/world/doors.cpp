@@ -1,13 +1,13 @@
-#include "game/world/doors.hpp"
+#include "game/common/doors.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/fade.hpp"
-#include "game/hero/player.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/locked_message.hpp"
+#include "game/common/player.hpp"
 #include "game/objects.hpp"
-#include "game/world/island_tables.hpp"
-#include "game/world/locked_message.hpp"
 
 #include <algorithm>
 

@@ -4,12 +4,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/fade.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/player.hpp"
 #include "game/objects.hpp"
-#include "game/world/island_tables.hpp"
 
 #include <algorithm>
 

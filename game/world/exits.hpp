@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/common/island.hpp"
 #include "game/globals.hpp"
 
 #include <span>
@@ -10,17 +11,7 @@
 
 namespace game {
 
-struct ExitDesc {
-    std::string_view name;         // the exit object
-    double map_x = 0, map_y = 0;   // cursor_spawn_x, cursor_spawn_y: the exit's own region
-    bool clears_shop_flag = false; // shop_cs_played false after the map point (plain strikes)
-    // Unlocking exits: the flag the first strike sets and the opened region's map point.
-    Value Globals::*opens = nullptr;
-    double first_x = 0, first_y = 0;
-    int delay = 0; // Steps after creation during which the exit does nothing
-};
-
-// Every exit, from game/world/island_tables.hpp (written from tools/island/tables.py).
+// Every exit, from game/common/island_tables.hpp (written from tools/island/tables.py).
 std::span<const ExitDesc> exit_table();
 const ExitDesc* find_exit(std::string_view name);
 

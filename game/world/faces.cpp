@@ -1,13 +1,13 @@
-#include "game/world/faces.hpp"
+#include "game/common/faces.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/fade.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/map_cursor.hpp"
 #include "game/objects.hpp"
-#include "game/world/island_tables.hpp"
-#include "game/world/map_cursor.hpp"
 
 #include <algorithm>
 

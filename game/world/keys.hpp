@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/world/instance.hpp"
+#include "game/common/island.hpp"
 #include "game/globals.hpp"
 
 #include <span>
@@ -10,14 +11,7 @@
 
 namespace game {
 
-struct KeyDesc {
-    std::string_view name; // the key object
-    Value Globals::*flag = nullptr;
-    std::string_view clock;      // the waiting keys' counter: its name, "" for none
-    bool waits_for_puff = false; // not taken while a death puff is in the room
-};
-
-// Every key, from game/world/island_tables.hpp (written from tools/island/tables.py).
+// Every key, from game/common/island_tables.hpp (written from tools/island/tables.py).
 std::span<const KeyDesc> key_table();
 const KeyDesc* find_key(std::string_view name);
 

@@ -1,12 +1,12 @@
-#include "game/world/locked_message.hpp"
+#include "game/common/locked_message.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/dark_room.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/verbs.hpp"
 #include "game/globals.hpp"
-#include "game/input/verbs.hpp"
-#include "game/texts/fonts.hpp"
 
 namespace game {
 

@@ -1,14 +1,14 @@
-#include "game/world/obstacles.hpp"
+#include "game/common/obstacles.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
+#include "game/common/sparks.hpp"
 
 #include <algorithm>
 

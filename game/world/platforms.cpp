@@ -1,10 +1,10 @@
-#include "game/world/platforms.hpp"
+#include "game/common/platforms.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/hero/movement.hpp"
-#include "game/hero/player.hpp"
-#include "game/world/terrain.hpp"
+#include "game/common/mover.hpp"
+#include "game/common/player.hpp"
+#include "game/common/terrain.hpp"
 
 #include <cmath>
 

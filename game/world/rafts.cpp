@@ -2,14 +2,14 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/fade.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/movement.hpp"
-#include "game/hero/player.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/island_tables.hpp"
+#include "game/common/mover.hpp"
+#include "game/common/player.hpp"
+#include "game/common/terrain.hpp"
 #include "game/world/autodoors.hpp"
-#include "game/world/island_tables.hpp"
-#include "game/world/terrain.hpp"
 
 namespace game {
 

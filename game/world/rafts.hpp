@@ -4,7 +4,8 @@
 // first reaches them.
 #pragma once
 
-#include "game/world/platforms.hpp"
+#include "game/common/island.hpp"
+#include "game/common/platforms.hpp"
 
 #include <span>
 #include <string_view>
@@ -95,16 +96,6 @@ class raft_spawn_right : public raft_spawner {
 public:
     static constexpr int number = 567;
     raft_spawn_right() : raft_spawner(true) {}
-};
-
-// One raft room: its raft, the point each spawner makes it at, and the door that the left
-// spawner makes with it.
-struct RaftRoom {
-    int room = -1;
-    bool lava = false; // obj_lava_raft, else obj_raft
-    double left_x = 0, left_y = 0, right_x = 0, right_y = 0;
-    std::string_view door; // "" for none
-    double door_x = 0, door_y = 0;
 };
 
 std::span<const RaftRoom> raft_rooms();

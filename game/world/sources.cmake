@@ -11,4 +11,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/world/obstacles.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/world/platforms.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/world/rafts.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/world/textures.cpp
 )

@@ -130,4 +130,41 @@ door=obj_door_to_area_3_from_presklin
 sed -i 's/triggered=true/no_such=1/' "$room"
 line=$(grep -n "no_such=1" "$room" | cut -d: -f1)
 refused "$sim" 2 "006_presklin_area_1.room:$line: $door has no field 'no_such'" --data "$tmp/pkg"
+
+# outputs are written as the saves are: a failed write keeps the old file, a target that is no
+# regular file is refused and kept (a pipe would hold the run, a device node be deleted)
+"$sim" --room presklin_area_1 --frames 3 --png "2:$tmp/old.png" >/dev/null 2>&1 || fail "--png run failed"
+cp "$tmp/old.png" "$tmp/old.copy"
+for out in png dump draw-log; do
+  refused "$sim" 1 "not a regular file (a pipe)" --"$out" "0:$tmp/fifo"
+  ln -sf /dev/full "$tmp/full"
+  refused "$sim" 1 "not a regular file (a device)" --"$out" "0:$tmp/full"
+  [ -p "$tmp/fifo" ] && [ -L "$tmp/full" ] || fail "--$out removed its target"
+done
+# under a file-size limit (ulimit -f, in KiB) a write fails with a message: SIGXFSZ kills nothing
+(ulimit -f 4 && exec "$sim" --room presklin_area_1 --frames 3 --png "2:$tmp/old.png") \
+  >/dev/null 2>"$tmp/err"
+rc=$?
+[ $rc -eq 1 ] || fail "--png under a file-size limit: exit $rc, not 1: $(cat "$tmp/err")"
+grep -qF "cannot write '$tmp/old.png': cannot write: File too large" "$tmp/err" ||
+  fail "--png under a file-size limit: $(cat "$tmp/err")"
+cmp -s "$tmp/old.png" "$tmp/old.copy" || fail "the failed --png changed the old picture"
+ls -a "$tmp" | grep -q '\.tmp' && fail "a part of a failed write is left: $(ls -a "$tmp")"
+
+# one value an option: a second is refused, not silently taken; no run of no frames
+refused "$sim" 2 "--room is given twice; it takes one value" --room 6 --room 7
+refused "$sim" 2 "--frames is given twice" --frames 3 --frames 4
+refused "$sim" 2 "--frames takes a whole number above 0, not '0'" --frames 0
+refused "$game" 2 "--save-dir is given twice" --save-dir "$tmp/a" --save-dir "$tmp/b"
+# a script's control bytes reach the terminal escaped, never as typed
+printf 'wait 1\n\033[2J\033]0;owned\007 x\n' >"$tmp/escape.play"
+refused "$sim" 2 "escape.play:2: a control character inside the line (0x1B) at byte 1" \
+  --input "$tmp/escape.play"
+grep -q "$(printf '\033')" "$tmp/err" && fail "an escape byte reached stderr"
+refused "$sim" 2 "no room '\\x1B[2J'" --room "$(printf '\033[2J')"
+grep -q "$(printf '\033')" "$tmp/err" && fail "an escape byte of an argument reached stderr"
+printf '5 down z\n2 up z\nwait 6\n' >"$tmp/order.play"
+"$sim" --input "$tmp/order.play" >/dev/null 2>"$tmp/err" || fail "out-of-order script run failed"
+grep -qF "order.play:2: frame 2 comes after frame 5; the timed lines are run in frame order" \
+  "$tmp/err" || fail "timed lines out of order are not told: $(cat "$tmp/err")"
 echo "glimstar-sim interface ok"

@@ -72,6 +72,9 @@ TEST(SimOptions, BadArgumentsAreRefusedWithTheReason) {
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "-1"}, "whole number"},
         {{"--frames", "x"}, "whole number"},
+        {{"--frames", "0"}, "--frames takes a whole number above 0, not '0'"},
+        {{"--room", "6", "--room", "7"}, "--room is given twice; it takes one value"},
+        {{"--seed", "1", "--frames", "2", "--seed", "1"}, "--seed is given twice"},
         {{"--seed", "1.5"}, "whole number"},
         {{"--set", "novalue"}, "NAME=VALUE"},
         {{"--set", "=3"}, "NAME=VALUE"},
@@ -191,6 +194,7 @@ TEST(GameOptions, CommandLines) {
         {{"--frames"}, "--frames takes a whole number above 0, not ''"},
         {{"--frames", "0"}, "--frames takes a whole number above 0, not '0'"},
         {{"--frames", "9x"}, "--frames takes a whole number above 0, not '9x'"},
+        {{"--data", "a", "--data", "b"}, "--data is given twice; it takes one value"},
     };
     for (const auto& [args, why] : bad) {
         EXPECT_FALSE(app::parse_game_args(args, err)) << args[0];
@@ -246,16 +250,18 @@ TEST(SimInput, StepsReadInOrderBesideTheTimedLines) {
     ASSERT_EQ(script.steps.size(), 4u);
     const app::ScriptStep& hold = script.steps[1];
     EXPECT_EQ(hold.line, 4);
-    ASSERT_EQ(hold.keys.size(), 2u);
-    EXPECT_EQ(hold.keys[0].every, 0);
-    EXPECT_EQ(hold.keys[1].every, 30);
-    EXPECT_EQ(hold.keys[1].down.code, 'Z');
-    ASSERT_TRUE(hold.until);
-    EXPECT_EQ(hold.until->op, app::Condition::Op::ge);
+    const auto keys = script.keys_of(hold);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].every, 0);
+    EXPECT_EQ(keys[1].every, 30);
+    EXPECT_EQ(keys[1].down.code, 'Z');
+    ASSERT_TRUE(script.condition_of(hold));
+    EXPECT_EQ(script.condition_of(hold)->op, app::Condition::Op::ge);
     EXPECT_EQ(hold.frames, 600);
     EXPECT_EQ(script.steps[2].frames, 1) << "a tap holds for one frame";
-    EXPECT_EQ(script.steps[2].keys.size(), 2u);
-    EXPECT_EQ(script.steps[3].check.text, "room != presklin_area_1");
+    EXPECT_EQ(script.keys_of(script.steps[2]).size(), 2u);
+    EXPECT_FALSE(script.condition_of(script.steps[2]));
+    EXPECT_EQ(script.condition_of(script.steps[3])->text, "room != presklin_area_1");
     EXPECT_EQ(script.leading_sets().size(), 1u);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts glimstar in a real window under Xvfb with SDL's dummy audio, lets it run a few seconds,
-# asks it to quit as a window manager would (SDL turns SIGTERM into a quit event) and checks
-# that it ran and quit cleanly.
+# asks it to quit as a window manager would (the game takes SIGTERM for its close button) and
+# checks that it ran and quit cleanly.
 set -u
 exe="$1"
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 1; }

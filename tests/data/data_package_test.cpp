@@ -4,11 +4,12 @@
 #include "tests/data/package_check.hpp"
 #include "tests/data/reach.hpp"
 
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/flight.hpp"
+#include "game/common/island_tables.hpp"
 #include "game/enemies/wave_table.hpp"
 #include "game/objects.hpp"
 #include "game/villagers/walk.hpp"
-#include "game/world/island_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,15 @@ constexpr const char* villager_kinds[] = {"par_npc", "obj_dovrin_chains", "obj_n
 TEST(DataPackage, VillagersStandOnGroundClearOfDoorsLaddersAndArrivals) {
     EXPECT_NO_FAULTS(
         check_villagers(package(), villager_kinds, game_tables().doors, other_arrivals()));
+}
+
+constexpr const char* fairy_kinds[] = {"obj_npc_fairy_a", "obj_npc_fairy_b"};
+
+TEST(DataPackage, FlyersAndFairiesFlyLevelInOpenAir) {
+    EXPECT_NO_FAULTS(check_level_flights(package(), fairy_kinds, game::flying_kinds(),
+                                         game::flyer_spawners(), game::waves::spawners,
+                                         game::waves::rows, game_tables().doors, other_arrivals(),
+                                         static_cast<int>(game::turn_gap)));
 }
 
 // Pick-ups the rooms lay out, and every kind of pick-up and of hazard spawner in some room.
@@ -328,6 +338,8 @@ TEST(BrokenFixture, ParseFaultsAreReportedWithFileAndLine) {
 TEST(BrokenFixture, UnknownObjectsAndMissingSprites) {
     const Faults f = check_objects(broken());
     EXPECT_TRUE(has_fault(f, {"fx_a.room:12:", "unknown object 'obj_no_such_thing'"})) << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_a.room:19:", "view 1 follows 'obj_nobody', which is no object"}))
+        << joined(f);
     EXPECT_TRUE(has_fault(f, {"fx_a.room:13:", "'obj_ladder' has no sprite"})) << joined(f);
     EXPECT_TRUE(has_fault(f, {"fx_a.room:15:", "obj_solid has no field 'no_such_field'"}))
         << joined(f);
@@ -714,4 +726,53 @@ TEST(PatrolFixture, WalkersThatLeaveTheirStretchOrComeNearAnArrival) {
             EXPECT_TRUE(has_fault(f, {fault})) << "gap " << c.gap << ":\n" << joined(f);
         EXPECT_EQ(f.size(), c.faults.size()) << "gap " << c.gap << ":\n" << joined(f);
     }
+}
+
+// The wizard in a boulder, a villager in a wall, a walker whose way runs into a skull wall: each
+// stands or walks where the game's movers would hold it.
+TEST(VillagerFixture, VillagersInAWallOrAnObstacle) {
+    const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/villagers");
+    EXPECT_NO_FAULTS(check_loading(p));
+    constexpr const char* people[] = {"par_npc"};
+    const Faults f = check_villagers(p, people, {}, {});
+    EXPECT_TRUE(has_fault(f, {"fx_stand.room:11:", "obj_npc_yarsim at (272, 192)",
+                              "meets par_boulder obj_boulder_ashme at (248, 208)"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_stand.room:13:", "obj_npc_jorla at (20, 192)",
+                              "meets obj_solid obj_solid at (0, 0)"}))
+        << joined(f);
+    // the wall over his floor stands him on neither
+    EXPECT_TRUE(has_fault(f, {"fx_stand.room:13:", "obj_npc_jorla", "stands on no ground"}))
+        << joined(f);
+    EXPECT_EQ(f.size(), 3u) << joined(f);
+    constexpr const char* walkers[] = {"obj_npc_yarsim", "obj_npc_fentiro", "obj_npc_tessik"};
+    const Faults w = check_walker_ways(p, walkers);
+    EXPECT_TRUE(
+        has_fault(w, {"fx_stand.room:11:", "walks into par_boulder obj_boulder_ashme", "at x 247"}))
+        << joined(w);
+    EXPECT_TRUE(has_fault(w, {"fx_stand.room:15:", "obj_npc_fentiro",
+                              "walks into par_skull_wall obj_skullwall_fdolv at (432, 208)"}))
+        << joined(w);
+    EXPECT_EQ(w.size(), 2u) << joined(w); // the walker at the far end keeps its way
+}
+
+// A fairy drifts level with the hero across the room and into a hill, side walls aside; a flyer
+// level with him turns about him, through a block beside his arrival but short of a hill.
+TEST(FlightFixture, LevelFlightsIntoAHillOrABlock) {
+    const Package p(std::string(GLIMSTAR_SOURCE_DIR) + "/tests/data/fixtures/flights");
+    EXPECT_NO_FAULTS(check_loading(p));
+    constexpr const char* fairy[] = {"obj_npc_fairy_a"};
+    constexpr game::FlyingKindDesc kinds[] = {{.name = "obj_gryfel_r"}};
+    constexpr game::FlyerSpawnerDesc spawners[] = {
+        {"flying_enemy_spawn_gryfel_right", "obj_gryfel_r"}};
+    constexpr Arrival faces[] = {{"fx_drift", 64, 192, "a face"}, {"fx_turn", 64, 192, "a face"}};
+    const Faults f = check_level_flights(p, fairy, kinds, spawners, {}, {}, {}, faces,
+                                         static_cast<int>(game::turn_gap));
+    EXPECT_TRUE(has_fault(f, {"fx_drift.room:", "obj_npc_fairy_a at (200, 192)", "flies at y 192",
+                              "into obj_solid at (448, 144)"}))
+        << joined(f);
+    EXPECT_TRUE(has_fault(f, {"fx_turn.room:", "flying_enemy_spawn_gryfel_right at (300, 48)",
+                              "into obj_solid at (160, 176)"}))
+        << joined(f);
+    EXPECT_EQ(f.size(), 2u) << joined(f); // the spawner over the floor of the hill's room is clear
 }

@@ -1,5 +1,5 @@
 // The fixed points of the island that the rooms must serve, besides the game's own rows
-// (game/world/island_tables.hpp): where the raft doors put the hero, what the waves and the
+// (game/common/island_tables.hpp): where the raft doors put the hero, what the waves and the
 // game create where, the map points, and the numbers the game's code names. Written by
 // tools/make_rooms.py from tools/island/tables.py, the source of the game's rows too.
 #pragma once
@@ -138,7 +138,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 135> placed_once{{
+inline constexpr std::array<Placed, 137> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -215,27 +215,27 @@ inline constexpr std::array<Placed, 135> placed_once{{
     {"emberwick_area_2", "obj_npc_fish_lady", true},
     {"emberwick_area_3", "obj_npc_ressa", true},
     {"emberwick_area_3", "obj_npc_ressas_crab", true},
+    {"dashvel_area_2", "obj_npc_pelgan", true},
+    {"dashvel_area_3", "obj_npc_yarsim", true},
+    {"ashmere_area_2", "obj_npc_yarsim", true},
     {"caldry_lighthouse_area_2", "obj_npc_iseth", true},
     {"caldry_lighthouse_area_4", "obj_npc_tessik", true},
-    {"quibbard_bazaar_area_5", "obj_npc_fentiro", true},
-    {"wrenscar_area_2", "obj_npc_dovrins_daughter", true},
-    {"wrenscar_area_3", "obj_npc_dovrin", true},
-    {"wrenscar_area_3", "obj_dovrin_chains", true},
-    {"quolmar_area_3", "obj_npc_sorvik", true},
     {"quillmere_falls_area_4", "obj_npc_fairy_a", true},
     {"quillmere_falls_area_4", "obj_npc_fairy_b", true},
     {"quillmere_falls_area_7", "obj_npc_crone", true},
     {"wexmoor_caves_area_4", "obj_npc_ilvane", true},
-    {"morvaks_lair_area_7", "obj_npc_ardwyn", true},
-    {"morvaks_lair_area_7", "obj_ardwyn_gong", true},
-    {"dashvel_area_2", "obj_npc_pelgan", true},
-    {"dashvel_area_3", "obj_npc_yarsim", true},
-    {"ashmere_area_2", "obj_npc_yarsim", true},
     {"quibbard_bazaar_area_1", "obj_npc_yarsim", true},
+    {"quibbard_bazaar_area_5", "obj_npc_fentiro", true},
     {"brassgar_area_1", "obj_npc_yarsim", true},
+    {"wrenscar_area_2", "obj_npc_dovrins_daughter", true},
+    {"wrenscar_area_3", "obj_npc_dovrin", true},
+    {"wrenscar_area_3", "obj_dovrin_chains", true},
+    {"quolmar_area_3", "obj_npc_sorvik", true},
     {"quolmar_area_4", "obj_npc_yarsim", true},
     {"ostrel_area_1", "obj_npc_yarsim", true},
     {"lonmere_area_2", "obj_npc_yarsim", true},
+    {"morvaks_lair_area_7", "obj_npc_ardwyn", true},
+    {"morvaks_lair_area_7", "obj_ardwyn_gong", true},
     {"wexmoor_caves_area_2", "obj_dark_room", false},
     {"wexmoor_caves_area_3", "obj_dark_room", false},
     {"wexmoor_caves_area_4", "obj_dark_room", false},
@@ -248,6 +248,7 @@ inline constexpr std::array<Placed, 135> placed_once{{
     {"wexmoor_caves_area_1", "obj_ice_crystal", true},
     {"presklin_area_5", "obj_wol", true},
     {"dashvel_area_3", "obj_wol", true},
+    {"dashvel_area_4", "obj_wol", true},
     {"ashmere_area_1", "obj_wol", true},
     {"caldry_lighthouse_area_3", "obj_wol", true},
     {"quillmere_falls_area_5", "obj_wol", true},
@@ -265,15 +266,16 @@ inline constexpr std::array<Placed, 135> placed_once{{
     {"emberwick_area_3", "fire_spawner", true},
     {"ashmere_area_1", "fire_spawner", true},
     {"ashmere_area_2", "fire_down_spawner", false},
+    {"quillmere_falls_area_4", "rock_down_spawner", false},
     {"wexmoor_caves_area_2", "ice_spawner", false},
     {"wexmoor_caves_area_3", "ice_spawner", false},
-    {"quillmere_falls_area_4", "rock_down_spawner", false},
+    {"fortress_dolvane_area_4", "debris_spawner", false},
+    {"fortress_dolvane_area_6", "debris_spawner", false},
     {"brassgar_area_2", "rock_down_spawner", false},
     {"wrenscar_area_1", "rolling_rock_spawner", false},
     {"wrenscar_area_2", "rolling_rock_spawner_left", false},
-    {"fortress_dolvane_area_4", "debris_spawner", false},
-    {"morvaks_lair_area_1", "debris_spawner", false},
     {"ostrel_area_5", "fire_down_ostrel_spawner", false},
+    {"morvaks_lair_area_1", "debris_spawner", false},
 }};
 } // namespace island
 

@@ -1,5 +1,5 @@
 // The music loops the build renders: one for every stream the game opens, each fit to loop.
-#include "game/cutscenes/music.hpp"
+#include "game/common/music.hpp"
 
 #include "tests/data/ogg_file.hpp"
 
@@ -22,16 +22,29 @@ namespace {
 
 using Loop = OggFile;
 
+// Sample `i` of the loop played over and over.
+float sample(const Loop& l, long i, int c) {
+    const long n = long(l.frames());
+    return l.at(std::size_t((i % n + n) % n), c);
+}
+
 // The largest step between neighbouring samples over frames [from, to) of the loop played twice.
 float largest_step(const Loop& l, long from, long to) {
-    const long n = long(l.frames());
     float worst = 0;
     for (long i = from; i < to; ++i)
-        for (int c = 0; c < l.channels; ++c) {
-            float a = l.at(std::size_t((i % n + n) % n), c);
-            float b = l.at(std::size_t(((i + 1) % n + n) % n), c);
-            worst = std::max(worst, std::abs(b - a));
-        }
+        for (int c = 0; c < l.channels; ++c)
+            worst = std::max(worst, std::abs(sample(l, i + 1, c) - sample(l, i, c)));
+    return worst;
+}
+
+// The largest bend over frames [from, to): how far a sample lands from where the two before it
+// head, the step less the step before it.
+float largest_bend(const Loop& l, long from, long to) {
+    float worst = 0;
+    for (long i = from; i < to; ++i)
+        for (int c = 0; c < l.channels; ++c)
+            worst = std::max(
+                worst, std::abs(sample(l, i + 1, c) - 2 * sample(l, i, c) + sample(l, i - 1, c)));
     return worst;
 }
 
@@ -72,12 +85,17 @@ TEST_P(MusicFile, LoopsWithoutClickAtFullLength) {
     EXPECT_GT(level, -26.0);
     EXPECT_LT(level, -10.0);
 
-    // the step from the last sample to the first is no larger than the music's own steps
-    // around the join: a cut-off ring or a jump in level would stand out many times over
+    // the step from the last sample to the first is no larger than the steps just before and
+    // after it, and it bends the wave no more than the music bends it around the join, give or
+    // take the coder's noise (0.005): a cut-off ring or the coder's edge at the end of a stream
+    // would stand out
     const long n = long(loop.frames());
-    const float join = largest_step(loop, n - 1, n);
-    const float around = std::max(largest_step(loop, n - 1025, n - 1), largest_step(loop, 0, 1024));
-    EXPECT_LE(join, 1.5f * around + 0.002f) << "a click where the loop starts again";
+    const float step = largest_step(loop, n - 1, n);
+    const float steps = std::max(largest_step(loop, n - 33, n - 1), largest_step(loop, 0, 32));
+    EXPECT_LE(step, 1.25f * steps + 0.005f) << "a click where the loop starts again";
+    const float bend = largest_bend(loop, n - 1, n + 1);
+    const float bends = std::max(largest_bend(loop, n - 1025, n - 1), largest_bend(loop, 1, 1025));
+    EXPECT_LE(bend, 1.25f * bends + 0.005f) << "the wave breaks where the loop starts again";
 }
 
 std::vector<game::MusicStream> streams() {

@@ -4,13 +4,13 @@
 #include "engine/gfx/png_io.hpp"
 #include "engine/world/contact.hpp"
 #include "engine/world/fields.hpp"
+#include "game/common/doors.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/island_tables.hpp"
 #include "game/hazards/hazards.hpp"
 #include "game/hazards/spawners.hpp"
 #include "game/objects.hpp"
-#include "game/world/doors.hpp"
 #include "game/world/exits.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/island_tables.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -283,6 +283,7 @@ Faults check_objects(const Package& p) {
                               "' has no sprite, so no size and no mask");
         }
         eng::check_room_fields(p.registry, r, out);
+        eng::check_room_views(p.registry, r, out);
     });
     return out;
 }
@@ -746,6 +747,128 @@ Faults check_hazard_paths(const Package& p, std::span<const DoorRow> doors,
     return out;
 }
 
+namespace {
+
+// The inner faces of the room's side walls down to `bottom`: the solid that runs from the room's
+// top at its left and right edges, which a flyer at that height crosses only to leave the room
+// and turn.
+std::pair<int, int> side_walls(const Package& p, const eng::Room& r, int bottom) {
+    const int solid = p.registry.number_of("obj_solid");
+    std::vector<const Shape*> walls;
+    for (const Shape& s : p.shapes(r))
+        if (s.sprite && s.object >= 0 && p.registry.is_a(s.object, solid)) walls.push_back(&s);
+    const auto full_height = [&](int px) {
+        for (int py = 0; py <= std::min(bottom, r.height - 1); ++py)
+            if (std::none_of(walls.begin(), walls.end(), [&](const Shape* w) {
+                    return contains(w->box, px, py) && covers(*w, px, py);
+                }))
+                return false;
+        return true;
+    };
+    int left = 0, right = r.width;
+    while (left < r.width && full_height(left))
+        ++left;
+    while (right > left && full_height(right - 1))
+        --right;
+    return {left, right};
+}
+
+} // namespace
+
+Faults check_level_flights(const Package& p, std::span<const char* const> fairies,
+                           std::span<const game::FlyingKindDesc> kinds,
+                           std::span<const game::FlyerSpawnerDesc> spawners,
+                           std::span<const game::WaveSpawner> waves,
+                           std::span<const game::WaveRow> rows, std::span<const DoorRow> doors,
+                           std::span<const Arrival> others, int turn_gap) {
+    Faults out;
+    std::set<int> fairy_kinds;
+    for (const char* f : fairies)
+        fairy_kinds.insert(p.registry.number_of(f));
+    // the kind that flies from an object placed or made there: itself, or what a spawner releases
+    const auto flyer = [&](int obj) {
+        if (obj < 0) return -1;
+        const std::string_view name = p.registry.find(obj)->name;
+        if (fairy_kinds.contains(obj)) return obj;
+        for (const game::FlyingKindDesc& k : kinds)
+            if (k.name == name) return obj;
+        for (const game::FlyerSpawnerDesc& sp : spawners)
+            if (sp.name == name) return p.registry.number_of(sp.enemy);
+        return -1;
+    };
+    std::vector<int> air;
+    for (const char* k :
+         {"obj_solid", "obj_ramp", "obj_ramp_solid", "obj_ladder_floor", "obj_ladder_top"})
+        air.push_back(p.registry.number_of(k));
+    p.rooms.each([&](const eng::Room& r) {
+        struct Flight {
+            int kind;
+            double x, y;
+            std::string what;
+        };
+        std::vector<Flight> list;
+        for (const Shape& s : p.shapes(r))
+            if (const int k = flyer(s.object); k >= 0 && s.placed)
+                list.push_back({k, s.x, s.y,
+                                at(r, s.placed->line) +
+                                    std::string(p.registry.find(s.object)->name) + " at " +
+                                    point(s.x, s.y)});
+        for (const game::WaveRow& w : rows) {
+            const auto sp =
+                std::find_if(waves.begin(), waves.end(),
+                             [&](const game::WaveSpawner& s) { return s.name == w.spawner; });
+            if (const int k = flyer(p.object_of(std::string(w.object)));
+                k >= 0 && sp != waves.end() && sp->room == r.number)
+                list.push_back({k, w.x, w.y,
+                                at(r, head_line(r)) + std::string(w.object) + " that " +
+                                    std::string(w.spawner) + " makes at " + point(w.x, w.y)});
+        }
+        if (list.empty()) return;
+        const std::vector<HeroAt> heroes = arrivals_in(p, r, doors, others);
+        for (const Flight& f : list) {
+            const eng::SpriteInfo* s = p.sprites.find(p.sprite_of(f.kind));
+            if (!s) continue;
+            const eng::BBox b0 = eng::mask_bbox(s, 0, 0, 1, 1);
+            const bool fairy = fairy_kinds.contains(f.kind);
+            for (const HeroAt& h : heroes) {
+                const eng::BBox& hb = h.box.box;
+                // it climbs or dives until its sight line meets the hero's box, then flies level
+                const double y = std::clamp(f.y, double(hb.top), double(hb.bottom));
+                // a fairy drifts on to the room's edge; a flyer turns back past the hero
+                const auto [wall_l, wall_r] = side_walls(p, r, static_cast<int>(y) + b0.bottom);
+                int lo = wall_l - b0.left, hi = wall_r - 1 - b0.right;
+                if (!fairy) {
+                    const int w = b0.right - b0.left + 1;
+                    lo = std::max(lo, hb.left - turn_gap - w - b0.left);
+                    hi = std::min(hi, hb.right + turn_gap + w - b0.right);
+                }
+                for (int x = lo; x <= hi; ++x) {
+                    // level with his feet it flies half in his floor: the air is what lies above it
+                    Shape me = probe(*s, x, y);
+                    me.box.bottom = std::min(me.box.bottom, hb.bottom);
+                    const Shape* hit = nullptr;
+                    for (const Shape& o : p.shapes(r))
+                        if (o.sprite && o.object >= 0 &&
+                            std::any_of(
+                                air.begin(), air.end(),
+                                [&](int k) { return k >= 0 && p.registry.is_a(o.object, k); }) &&
+                            shape_meets(me, o)) {
+                            hit = &o;
+                            break;
+                        }
+                    if (!hit) continue;
+                    out.push_back(f.what + ", level with the hero where " + h.by +
+                                  " puts him, flies at y " + std::to_string(int(y)) + " into " +
+                                  std::string(p.registry.find(hit->object)->name) + " at " +
+                                  point(hit->x, hit->y) + " at x " + std::to_string(x));
+                    break;
+                }
+            }
+        }
+    });
+    return out;
+}
+
 Faults check_clear_of_arrivals(const Package& p, std::span<const char* const> kinds,
                                std::span<const DoorRow> doors, std::span<const Arrival> others) {
     Faults out;
@@ -766,14 +889,37 @@ Faults check_clear_of_arrivals(const Package& p, std::span<const char* const> ki
     return out;
 }
 
+namespace {
+
+// What a villager may not stand in: a wall, or an obstacle, whose block the game makes inside
+// its box.
+constexpr const char* villager_blocks[] = {"obj_solid", "obj_ramp_solid", "par_boulder",
+                                           "par_skull_wall"};
+
+// The kind of the list that obj is, or nullptr.
+const char* kind_of(const Package& p, int obj, std::span<const char* const> names) {
+    for (const char* k : names)
+        if (p.registry.is_a(obj, p.registry.number_of(k))) return k;
+    return nullptr;
+}
+
+// The first shape of the room, of a kind of the list, that `me` meets, with its kind.
+std::pair<const Shape*, const char*> first_met(const Package& p, const eng::Room& r,
+                                               const Shape& me,
+                                               std::span<const char* const> names) {
+    for (const Shape& o : p.shapes(r))
+        if (o.sprite && o.object >= 0 && o.placed != me.placed)
+            if (const char* k = kind_of(p, o.object, names); k && shape_meets(me, o))
+                return {&o, k};
+    return {nullptr, nullptr};
+}
+
+} // namespace
+
 Faults check_villagers(const Package& p, std::span<const char* const> kinds,
                        std::span<const DoorRow> doors, std::span<const Arrival> others) {
     Faults out;
-    auto of = [&](int obj, std::initializer_list<const char*> names) {
-        for (const char* k : names)
-            if (p.registry.is_a(obj, p.registry.number_of(k))) return k;
-        return static_cast<const char*>(nullptr);
-    };
+    constexpr const char* in_the_way[] = {"par_door", "obj_ladder", "obj_ladder_top"};
     auto villager = [&](int obj) {
         for (const char* k : kinds)
             if (p.registry.is_a(obj, p.registry.number_of(k))) return true;
@@ -791,14 +937,16 @@ Faults check_villagers(const Package& p, std::span<const char* const> kinds,
                 continue;
             }
             if (!p.stands(r, *s.sprite, s.x, s.y)) out.push_back(what + " stands on no ground");
-            for (const Shape& o : p.shapes(r))
-                if (const char* k = o.sprite && o.object >= 0
-                                        ? of(o.object, {"par_door", "obj_ladder", "obj_ladder_top"})
-                                        : nullptr;
-                    k && shape_meets(s, o))
-                    out.push_back(what + " meets " + k + " " +
-                                  std::string(p.registry.find(o.object)->name) + " at " +
-                                  point(o.x, o.y));
+            for (const Shape& o : p.shapes(r)) {
+                if (!o.sprite || o.object < 0 || !shape_meets(s, o)) continue;
+                for (const std::span<const char* const> list :
+                     {std::span<const char* const>(in_the_way),
+                      std::span<const char* const>(villager_blocks)})
+                    if (const char* k = kind_of(p, o.object, list))
+                        out.push_back(what + " meets " + k + " " +
+                                      std::string(p.registry.find(o.object)->name) + " at " +
+                                      point(o.x, o.y));
+            }
             for (const HeroAt& hero : heroes)
                 if (shape_meets(s, hero.box))
                     out.push_back(what + " stands where " + hero.by + " puts the hero");
@@ -870,12 +1018,22 @@ Faults check_walker_ways(const Package& p, std::span<const char* const> walkers)
             }
             const int from = static_cast<int>(s.x) - (s.box.left - left->box.right);
             const int to = static_cast<int>(s.x) + (right->box.left - s.box.right);
-            for (int x = from; x <= to; ++x)
+            for (int x = from; x <= to; ++x) {
                 if (!p.stands(r, *s.sprite, x, s.y)) {
                     out.push_back(what + " leaves level ground at x " + std::to_string(x) +
                                   " on its way between the markers");
                     break;
                 }
+                Shape me = probe(*s.sprite, x, s.y);
+                me.placed = s.placed;
+                if (const auto [o, k] = first_met(p, r, me, villager_blocks); o) {
+                    out.push_back(what + " walks into " + k + " " +
+                                  std::string(p.registry.find(o->object)->name) + " at " +
+                                  point(o->x, o->y) + " at x " + std::to_string(x) +
+                                  " on its way between the markers");
+                    break;
+                }
+            }
         }
     });
     return out;
@@ -1223,7 +1381,7 @@ Faults check_game_map_points(std::span<const MapPoint> points) {
         const bool known = std::any_of(points.begin(), points.end(),
                                        [&](const MapPoint& m) { return m.x == x && m.y == y; });
         if (!known)
-            out.push_back("game/world/island_tables.hpp:1: " + std::string(by) +
+            out.push_back("game/common/island_tables.hpp:1: " + std::string(by) +
                           " puts the map cursor at " + point(x, y) +
                           ", no map point of the island");
     };

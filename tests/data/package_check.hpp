@@ -7,7 +7,7 @@
 #include "engine/world/instance.hpp"
 #include "engine/world/registry.hpp"
 #include "engine/world/room.hpp"
-#include "game/enemies/kinds.hpp"
+#include "game/common/enemy_kinds.hpp"
 #include "game/enemies/waves.hpp"
 #include "game/world/rafts.hpp"
 #include "tests/data/island_points.hpp"
@@ -135,12 +135,25 @@ Faults check_flyers_made(const Package& p, std::span<const game::WaveRow> rows,
 // or not at all.
 Faults check_hazard_paths(const Package& p, std::span<const DoorRow> doors,
                           std::span<const Arrival> others);
+// Every fairy of the list and every flyer that a room places or releases, or a wave makes, flies
+// level in open air between its turns once level with the hero where an arrival of its room puts
+// him: from where it starts it climbs or dives until its sight line meets the hero's box, then a
+// fairy drifts across the room (it turns only outside it) and a flyer turns back `turn_gap`
+// pixels past the hero's box. Open air: no wall, slope, ledge floor or ladder top meets its box
+// on the way; the side walls (the solid from the room's top at its edges), crossed only to leave
+// the room, aside.
+Faults check_level_flights(const Package& p, std::span<const char* const> fairies,
+                           std::span<const game::FlyingKindDesc> kinds,
+                           std::span<const game::FlyerSpawnerDesc> spawners,
+                           std::span<const game::WaveSpawner> waves,
+                           std::span<const game::WaveRow> rows, std::span<const DoorRow> doors,
+                           std::span<const Arrival> others, int turn_gap);
 // The things the hero strikes where they lie (the quest items, the springs) stand clear of every
 // point where a hero arrives.
 Faults check_clear_of_arrivals(const Package& p, std::span<const char* const> kinds,
                                std::span<const DoorRow> doors, std::span<const Arrival> others);
 // Every villager placed (the kinds given and their children) stands on ground, and meets no door,
-// no ladder and no point where a hero arrives.
+// no ladder, no wall, no obstacle (a boulder or a skull wall) and no point where a hero arrives.
 Faults check_villagers(const Package& p, std::span<const char* const> kinds,
                        std::span<const DoorRow> doors, std::span<const Arrival> others);
 // The pick-ups of the list that a room lays out lie on ground (at most `lift` pixels over it),
@@ -149,7 +162,8 @@ Faults check_villagers(const Package& p, std::span<const char* const> kinds,
 Faults check_pickups(const Package& p, std::span<const int> kinds, std::span<const DoorRow> doors,
                      std::span<const Arrival> others, int lift, int reach);
 // Every walker placed (of the kinds given) has a turn marker on each side at its height, and level
-// ground at every place its box takes up to the first pixel inside either marker.
+// ground free of walls and obstacles at every place its box takes up to the first pixel inside
+// either marker.
 Faults check_walker_ways(const Package& p, std::span<const char* const> walkers);
 // Every walking enemy (the kinds with a speed) that a room places or a wave makes keeps to its
 // stretch: walked each way from where it lands, a pixel at a time as its mover takes it, a wall
@@ -186,7 +200,7 @@ Faults check_placed(const Package& p, std::span<const Placed> placed);
 Faults check_codes(const Package& p, std::span<const RoomCode> room_codes,
                    std::span<const InstanceCodes> instance_codes);
 // Sprite numbers named by the registry, objects.txt and the game's sources as literals (the
-// names of game/assets.hpp fail to compile once their sprite is gone).
+// names of game/assets/ fail to compile once their sprite is gone).
 Faults check_named_sprites(const Package& p, const std::string& source_dir);
 // Every sprite's frames and mask fitting its picture.
 Faults check_pictures(const Package& p);

@@ -1,10 +1,10 @@
 #include "tests/data/progression.hpp"
 
 #include "engine/core/numbers.hpp"
-#include "game/bosses/boss.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/enemies/weapons.hpp"
-#include "game/hero/player.hpp"
+#include "game/common/boss.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/player.hpp"
+#include "game/common/weapon_tables.hpp"
 #include "game/villagers/talk.hpp"
 #include "game/world/barrier_rope.hpp"
 

@@ -3,19 +3,19 @@
 // quest item and the ending are reached.
 #pragma once
 
+#include "game/common/doors.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/pickups.hpp"
+#include "game/common/quest_items.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/controller/boss_followups.hpp"
-#include "game/cutscenes/scene_table.hpp"
-#include "game/enemies/kinds.hpp"
 #include "game/enemies/waves.hpp"
 #include "game/globals.hpp"
-#include "game/items/pickups.hpp"
-#include "game/items/quest_items.hpp"
 #include "game/world/autodoors.hpp"
-#include "game/world/doors.hpp"
 #include "game/world/exits.hpp"
-#include "game/world/faces.hpp"
 #include "game/world/keys.hpp"
-#include "game/world/obstacles.hpp"
 #include "tests/data/package_check.hpp"
 
 #include <span>

@@ -3,9 +3,9 @@
 // region of three rooms whose key lies behind a wall that nothing breaks.
 #include "tests/data/progression.hpp"
 
+#include "game/common/villagers.hpp"
 #include "game/enemies/wave_table.hpp"
 #include "game/villagers/shop.hpp"
-#include "game/villagers/villagers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +193,6 @@ TEST(Progression, AStepComesOnlyAfterWhatItNeeds) {
 TEST(ProgressionFixture, ABrokenChainFailsWithTheStepThatCannotBeMade) {
     const game::PickupDesc worth_5 = {.number = game::obj_rubie_10::number,
                                       .amount = &Globals::rubie_amt,
-                                      .cap = 999,
                                       .value_classic = 5,
                                       .value_remastered = 5};
     const struct {
@@ -226,11 +225,10 @@ TEST(ProgressionFixture, ABrokenChainFailsWithTheStepThatCannotBeMade) {
 
 const game::PickupDesc worth_10 = {.number = game::obj_rubie_10::number,
                                    .amount = &Globals::rubie_amt,
-                                   .cap = 999,
                                    .value_classic = 10,
                                    .value_remastered = 20};
-const game::PickupDesc snowballs = {
-    .number = game::obj_collectable_snowball::number, .amount = &Globals::snowball_amt, .cap = 99};
+const game::PickupDesc snowballs = {.number = game::obj_collectable_snowball::number,
+                                    .amount = &Globals::snowball_amt};
 
 TEST(ProgressionFixture, ABossThatNoCarriedWeaponHurtsIsNeverBeaten) {
     const Progress got = check_progression(fixture(), fixture_rules({&worth_10, 1}, true));
@@ -321,7 +319,6 @@ namespace {
 Progress heavy_wall_progress(double worth, bool glove) {
     const game::PickupDesc money[] = {{.number = game::obj_rubie_10::number,
                                        .amount = &Globals::rubie_amt,
-                                       .cap = 999,
                                        .value_classic = worth,
                                        .value_remastered = worth},
                                       snowballs};

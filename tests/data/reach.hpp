@@ -1,5 +1,5 @@
 // Reachability of every room's points from each of its arrivals, walked with the hero's own
-// movement on the room's collision: the End Step's pixel rule (game/hero/movement.hpp) and the
+// movement on the room's collision: the End Step's pixel rule (game/common/mover.hpp) and the
 // speeds the real hero has in the air, measured once by running it in the headless runner.
 #pragma once
 

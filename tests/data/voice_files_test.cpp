@@ -1,16 +1,19 @@
 // The voice tracks the build speaks: one for every voice global in English and in each dubbed
-// language, each line starting at its cue and ending before the next.
+// language, each line starting at its cue and ending before the next; and every scene, the intro
+// and the ending playing on until their last line has been read and their voice spoken.
 #include "engine/audio/audio.hpp"
 #include "engine/audio/sound_table.hpp"
 #include "engine/core/log.hpp"
-#include "game/cutscenes/scene_table.hpp"
-#include "game/cutscenes/voices.hpp"
+#include "game/common/scene_table.hpp"
+#include "game/common/subtitles.hpp"
+#include "game/common/voices.hpp"
 #include "game/subtitles/lines.hpp"
 #include "tests/data/ogg_file.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -134,6 +137,84 @@ std::string track_name(const ::testing::TestParamInfo<Track>& p) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, VoiceFile, ::testing::ValuesIn(tracks()), track_name);
+
+// ---- how long a scene plays -------------------------------------------------------------------
+
+// Starts a scene in its Step, as villagers, props and the controller do.
+class Starter : public eng::Instance {
+public:
+    static constexpr int number = 941;
+    int scene = -1;
+    void step() override {
+        if (scene < 0) return;
+        const game::Globals& g = game::global();
+        eng::instance_create_depth(g.view_center_x, g.view_center_y, -10, scene);
+        scene = -1;
+    }
+};
+
+// The frames a line has to stay up once its cue has come: time to read it to its end.
+constexpr int reading_frames = 120;
+
+class SceneLength : public ::testing::TestWithParam<const game::VoiceTrack*> {};
+
+// The scene is played through once as the game plays it, in English: the subtitle clock of each
+// frame of its life is kept (it counts the same in every language), and the frames that show
+// its last line are those from that line's cue on while the picture is still up. The voice's
+// length in each language comes from the file the game plays for it.
+TEST_P(SceneLength, LastsUntilItsLastLineIsReadAndItsVoiceIsSpoken) {
+    eng::log_set_quiet(true);
+    const int row = scene_row(GetParam()->name);
+    ASSERT_GE(row, 0);
+    const game::Scene& scene = game::scenes()[std::size_t(row)];
+    support::GameSim sim(support::GameSim::Data::Package);
+    sim.object<Starter>("test_starter");
+    ASSERT_TRUE(sim.start_without_hero(6));
+    sim.g().lang = 0;
+    sim.create<Starter>(0, 0)->scene = scene.number;
+    const game::Cue& english = lines().cues(0, row).back();
+    std::vector<double> clock; // the subtitle clock of each frame after which the picture is up
+    int life = 0;              // the frames the scene lived, the one that made it included
+    do {
+        sim.run(1);
+        ++life;
+        const auto* sub = eng::first<game::obj_subtitles>();
+        if (!eng::instance_exists(scene.number) || !sub) continue;
+        clock.push_back(sub->duration);
+        if (sub->duration >= english.frame) {
+            EXPECT_EQ(sub->sub_text, english.line) << "frame " << life;
+        }
+    } while (eng::instance_exists(scene.number) && life < 10000);
+
+    for (int lang = 0; lang < 7; ++lang) {
+        SCOPED_TRACE("language " + std::to_string(lang));
+        const std::vector<game::Cue>& cues = lines().cues(lang, row);
+        ASSERT_FALSE(cues.empty());
+        const int cue = cues.back().frame;
+        const auto shown =
+            std::count_if(clock.begin(), clock.end(), [&](double d) { return d >= cue; });
+        EXPECT_GE(shown, reading_frames)
+            << "the last line, at " << cue << ", shows for " << shown << " frames";
+        const Track track{GetParam(), lang == 2 || lang == 3 || lang == 4 ? lang : 0};
+        OggFile ogg;
+        ASSERT_EQ(decode_ogg(file_of(track), ogg), "") << file_of(track);
+        ASSERT_GT(ogg.rate, 0);
+        const int voice_frames =
+            int(std::ceil(double(ogg.frames()) * fps / double(ogg.rate) - 1e-9));
+        EXPECT_GE(life, voice_frames)
+            << "the voice runs " << voice_frames << " frames, the scene " << life;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneLength, ::testing::ValuesIn([] {
+                             std::vector<const game::VoiceTrack*> out;
+                             for (const game::VoiceTrack& v : game::voice_tracks())
+                                 out.push_back(&v);
+                             return out;
+                         }()),
+                         [](const ::testing::TestParamInfo<const game::VoiceTrack*>& p) {
+                             return std::string(p.param->name);
+                         });
 
 // The game finds the files where it looks: a bound handle of each kind has the file's length.
 TEST(VoicesInGame, BoundHandlesHaveTheRecordedLengths) {

@@ -3,12 +3,12 @@
 // throwers and hazards do meanwhile. And a thrower that the sword cannot fell, made by a wave to
 // stand for good, leaves him unharmed anywhere in each door of its room, so he can leave by it.
 #include "engine/world/world.hpp"
-#include "game/enemies/kinds.hpp"
+#include "game/common/doors.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/player.hpp"
+#include "game/common/terrain.hpp"
 #include "game/enemies/wave_table.hpp"
-#include "game/hero/player.hpp"
-#include "game/world/doors.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/terrain.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "app/input_script.hpp"
 #include "app/sim_options.hpp"
 #include "engine/world/fields.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/map_cursor.hpp"
 #include "game/game.hpp"
 #include "game/objects.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/map_cursor.hpp"
 
 #include <algorithm>
 #include <array>
@@ -47,20 +47,24 @@ int start_room(eng::Runner& runner, const app::InputScript& script) {
     return app::room_named_or_numbered(runner.world.rooms, script.start_room);
 }
 
-// Plays a bound script to its end; its frames are added to r's.
-bool run(GameSim& sim, const app::InputScript& script, PlayResult& r) {
+// Plays a bound script to its end; its frames are added to r's, each shown to watch.
+bool run(GameSim& sim, const app::InputScript& script, PlayResult& r,
+         const FrameWatch& watch = {}) {
     app::ScriptPlayer player(script, sim.runner(), sim.video());
-    while (player.before_frame())
+    while (player.before_frame()) {
         sim.run(1);
+        if (watch) watch(script.origin);
+    }
     r.frames += player.frame();
     r.error = player.error();
     return !player.failed();
 }
 
 // Steps of the road's own between two scripts, read and played as a script's.
-bool run_text(GameSim& sim, const std::string& text, const std::string& origin, PlayResult& r) {
+bool run_text(GameSim& sim, const std::string& text, const std::string& origin, PlayResult& r,
+              const FrameWatch& watch) {
     app::InputScript script;
-    return read_script(sim, text, origin, script, r.error) && run(sim, script, r);
+    return read_script(sim, text, origin, script, r.error) && run(sim, script, r, watch);
 }
 
 const game::FaceDesc* face_arriving_at(int room, std::optional<std::pair<double, double>> at) {
@@ -201,7 +205,7 @@ bool map_route(eng::World& world, int face, std::string& steps, std::string& err
 
 // From the world map, where the last script ended, to the arrival of the face of the next one.
 bool travel(GameSim& sim, const game::FaceDesc& face, const std::string& room,
-            const std::string& origin, PlayResult& r) {
+            const std::string& origin, PlayResult& r, const FrameWatch& watch) {
     const std::string name(face.name);
     const std::string on_map = "the map before " + origin;
     if (!run_text(sim,
@@ -214,7 +218,7 @@ bool travel(GameSim& sim, const game::FaceDesc& face, const std::string& room,
                       name +
                       ") == 1 within 120\n"
                       "wait 2\n",
-                  on_map, r))
+                  on_map, r, watch))
         return false;
     std::string route, why;
     if (!map_route(sim.world(), game::object_number(face.name), route, why)) {
@@ -227,12 +231,15 @@ bool travel(GameSim& sim, const game::FaceDesc& face, const std::string& room,
                         "tap z\n"
                         "until room == " +
                         room + " within 600\n",
-                    on_map, r);
+                    on_map, r, watch);
 }
 
 } // namespace
 
-PlayResult play_script(GameSim& sim, const std::string& text, const std::string& origin) {
+namespace {
+
+PlayResult play_watched(GameSim& sim, const std::string& text, const std::string& origin,
+                        const FrameWatch& watch) {
     PlayResult r;
     app::InputScript script;
     eng::Runner& runner = sim.runner();
@@ -251,8 +258,14 @@ PlayResult play_script(GameSim& sim, const std::string& text, const std::string&
             return r;
         }
     }
-    r.ok = run(sim, script, r);
+    r.ok = run(sim, script, r, watch);
     return r;
+}
+
+} // namespace
+
+PlayResult play_script(GameSim& sim, const std::string& text, const std::string& origin) {
+    return play_watched(sim, text, origin, {});
 }
 
 PlayResult play_file(GameSim& sim, const std::string& name) {
@@ -262,12 +275,13 @@ PlayResult play_file(GameSim& sim, const std::string& name) {
     return play_script(sim, text, name);
 }
 
-PlayResult play_road(GameSim& sim, const std::vector<RoadScript>& scripts) {
+PlayResult play_road(GameSim& sim, const std::vector<RoadScript>& scripts,
+                     const FrameWatch& watch) {
     PlayResult r;
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         const RoadScript& s = scripts[i];
         if (i == 0) {
-            const PlayResult first = play_script(sim, s.text, s.origin);
+            const PlayResult first = play_watched(sim, s.text, s.origin, watch);
             r.frames = first.frames;
             r.error = first.error;
             if (!first.ok) return r;
@@ -281,27 +295,28 @@ PlayResult play_road(GameSim& sim, const std::vector<RoadScript>& scripts) {
             r.error = s.origin + ": starts where no face of the map arrives";
             return r;
         }
-        if (!travel(sim, *face, script.start_room, s.origin, r)) return r;
+        if (!travel(sim, *face, script.start_room, s.origin, r, watch)) return r;
         if (const std::string unmet = unmet_claims(sim.runner(), script); !unmet.empty()) {
             r.error = s.origin + ":" + unmet.substr(1);
             return r;
         }
         // the claims held: the steps play on the game carried
         script.drop_leading_sets();
-        if (!run(sim, script, r)) return r;
+        if (!run(sim, script, r, watch)) return r;
     }
     r.ok = true;
     return r;
 }
 
-PlayResult play_road_files(GameSim& sim, const std::vector<std::string>& names) {
+PlayResult play_road_files(GameSim& sim, const std::vector<std::string>& names,
+                           const FrameWatch& watch) {
     std::vector<RoadScript> scripts;
     for (const std::string& name : names) {
         RoadScript s{.origin = name, .text = {}};
         if (PlayResult r; !read_play_file(name, s.text, r.error)) return r;
         scripts.push_back(std::move(s));
     }
-    return play_road(sim, scripts);
+    return play_road(sim, scripts, watch);
 }
 
 } // namespace support

@@ -4,6 +4,7 @@
 
 #include "tests/support/game_fixture.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,20 @@ struct RoadScript {
     std::string text;
 };
 
+// Called after every frame a road plays, with the file of the script that plays it (or whose map
+// crossing it is).
+using FrameWatch = std::function<void(const std::string& origin)>;
+
 // Plays the scripts one after another in one game on sim, everything carried over. The first
 // plays as play_script plays it. Each later one starts on the world map, where the last ended:
 // the cursor travels to the face whose arrival is the script's start and enters, and the
 // script's leading set lines are not applied but checked as claims against what the game
 // carries on arrival: a flag or level must hold, an amount (a NAME_amt) be at most what is
 // carried. Then its steps play. The first fault stops the road, with the script and line.
-PlayResult play_road(GameSim& sim, const std::vector<RoadScript>& scripts);
+PlayResult play_road(GameSim& sim, const std::vector<RoadScript>& scripts,
+                     const FrameWatch& watch = {});
 // The same for files of the playthrough folder.
-PlayResult play_road_files(GameSim& sim, const std::vector<std::string>& names);
+PlayResult play_road_files(GameSim& sim, const std::vector<std::string>& names,
+                           const FrameWatch& watch = {});
 
 } // namespace support

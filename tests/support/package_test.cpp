@@ -1,7 +1,7 @@
 #include "tests/support/package_test.hpp"
 
-#include "game/hero/boxes.hpp"
-#include "game/hero/sword.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
 #include "game/objects.hpp"
 
 namespace support {

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/world/world.hpp"
-#include "game/hero/player.hpp"
+#include "game/common/player.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
-from audio import build, music, score  # noqa: E402
+from audio import build, loudness, music, ogg, score  # noqa: E402
 
 import numpy as np  # noqa: E402
 
@@ -136,6 +136,15 @@ class Arranging(ScoreFolder):
         self.assertTrue(all(e < s for e, s in zip(ends, starts[1:])))
 
 
+def join_bends(a, around=1024):
+    """How far the first sample of a loop lands from where the last two head (the step's own
+    step), and the most it does so within around frames on either side of the join."""
+    w = np.vstack([a[-around - 2:], a[:around + 2]])
+    bends = np.abs(np.diff(w, 2, axis=0)).max(axis=1)
+    at = around + 1  # the bends that span the join: ..., last, first and last, first, second
+    return bends[at - 1:at + 1].max(), max(bends[:at - 1].max(), bends[at + 1:].max())
+
+
 class Loops(unittest.TestCase):
     def test_the_ring_out_lands_on_the_start(self):
         # a pass of 1000 frames whose notes ring 2500 frames past its end
@@ -150,6 +159,66 @@ class Loops(unittest.TestCase):
         np.testing.assert_allclose(np.tile(loop, (4, 1))[3000:4000], endless[3000:4000])
 
 
+def periodic(frames, tones):
+    """A stereo loop of sines (whole cycles in frames, amplitude, phase): seamless itself."""
+    t = np.arange(frames)
+    x = sum(a * np.sin(2 * np.pi * c * t / frames + p) for c, a, p in tones)
+    return np.stack([x, np.roll(x, frames // 7)], axis=1)
+
+
+@unittest.skipUnless(not build.missing_needs(["oggenc", "oggdec"]), "oggenc or oggdec is missing")
+class Coding(ScoreFolder):
+    def code(self, samples, loop, name="t.ogg", rate=build.RATE):
+        out = os.path.join(self.dir, name)
+        build.encode(samples, {}, out, rate=rate, loop=loop)
+        return build.decode(out)[0]
+
+    def test_a_loop_decodes_to_its_frames_and_joins_smoothly(self):
+        # a loud low tone under quicker ones runs steeply through the join
+        y = periodic(2 * build.RATE + 37, [(97, 0.4, 0.3), (331, 0.15, 1.0), (2011, 0.05, 2.0),
+                                           (6007, 0.03, 0.5)])
+        x = self.code(y, loop=True)
+        self.assertEqual(x.shape, y.shape)
+        self.assertLess(np.max(np.abs(x - y)), 0.1, "not the loop's own frames")
+        join, around = join_bends(x)
+        self.assertLessEqual(join, around)
+        # coded as a file that ends there, the coder's edge stands out at the join
+        join, around = join_bends(self.code(y, loop=False))
+        self.assertGreater(join, 2 * around)
+
+    def test_any_length_of_loop_keeps_its_frames(self):
+        for frames in (3001, build.RUN_ON + 1, 44100 * 3 + 17):
+            with self.subTest(frames=frames):
+                y = periodic(frames, [(5, 0.3, 0.0), (40, 0.1, 1.0)])
+                self.assertEqual(self.code(y, loop=True).shape, y.shape)
+
+    def test_a_stream_is_trimmed_only_within_what_it_holds(self):
+        out = os.path.join(self.dir, "short.ogg")
+        build.encode(periodic(5000, [(3, 0.3, 0.0)]), {}, out)
+        with open(out, "rb") as f:
+            stream = ogg.Stream(f.read())
+        for lead, frames in [(0, 6000), (stream.opening() + 1, 1000)]:
+            with self.subTest(lead=lead, frames=frames):
+                with self.assertRaises(ValueError):
+                    stream.trimmed(lead, frames)
+
+    def test_a_track_is_brought_to_its_level_under_the_decoded_ceiling(self):
+        # bursts of noise at a voice's rate, far too quiet, with sharp peaks: the coder makes
+        # noise louder and overshoots sharp peaks, and both are measured back out
+        rate = 22050
+        rng = np.random.default_rng(4)
+        bursts = np.repeat(rng.random(40) < 0.6, rate // 8)
+        y = (0.02 * rng.standard_normal(bursts.size) * bursts)[:, None]
+        y[::rate // 5] *= 12
+        out = os.path.join(self.dir, "voice.ogg")
+        job = build.Job("voice", "t", out, "0" * 64, None, rate=rate, level=loudness.VOICE)
+        build.encode_at_level(job, y, {}, out)
+        x, got_rate = build.decode(out)
+        self.assertEqual((got_rate, x.shape), (rate, y.shape))
+        self.assertAlmostEqual(loudness.played(x, rate), loudness.VOICE, delta=0.3)
+        self.assertLessEqual(np.max(np.abs(x)), build.CODED_PEAK)
+
+
 @unittest.skipUnless(not music.build.missing_needs(music.NEEDS), "fluidsynth, oggenc or the "
                      "sound font is missing (tools/install-deps installs them)")
 class Rendering(ScoreFolder):
@@ -162,7 +231,6 @@ class Rendering(ScoreFolder):
         y, comments = music.render(path, tmp)
         self.assertEqual(y.shape, (music.loop_samples(score.load(path)), 2))
         self.assertEqual(comments["LOOPLENGTH"], y.shape[0])
-        self.assertLessEqual(np.max(np.abs(y)), music.PEAK + 1e-9)
 
         def join_step(a):
             return np.max(np.abs(a[0] - a[-1]))
@@ -176,9 +244,14 @@ class Rendering(ScoreFolder):
         raw = music.read_wav_float(os.path.join(tmp, "score.wav"))[:y.shape[0]]
         self.assertGreater(join_step(raw), 3 * own_steps(raw))
 
+        # the file the build makes: the loop's length, at the music's level, the join unmarked
         out = os.path.join(self.dir, "held.ogg")
-        build.encode(y, comments, out)
-        self.assertGreater(os.path.getsize(out), 10000)
+        build.encode_at_level(music.jobs(self.dir, self.dir)[0], y, comments, out)
+        x, rate = build.decode(out)
+        self.assertEqual(x.shape, y.shape)
+        self.assertAlmostEqual(loudness.played(x, rate), loudness.MUSIC, delta=0.3)
+        join, around = join_bends(x)
+        self.assertLessEqual(join, around)
 
 
 if __name__ == "__main__":

@@ -169,7 +169,6 @@ class Speaking(unittest.TestCase):
         self.assertLess(x[int(0.9 * rate):int(1.0 * rate)].max(), 0.01, "quiet between lines")
         self.assertGreater(x[int(1.0 * rate):int(1.15 * rate)].max(), 0.05, "the second starts")
         self.assertLessEqual(len(y), 3.0 * rate)
-        self.assertAlmostEqual(float(x.max()), voices.PEAK, places=6)
         self.assertEqual(comments["TITLE"], "t")
 
 

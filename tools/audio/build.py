@@ -16,9 +16,17 @@ import wave
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass, field
 
+from . import loudness, ogg
+
 RATE = 44100
 QUALITY = 3  # oggenc -q: about 110 kbit/s for stereo
 CACHE_DAYS = 14  # cached files unused this long are removed
+RUN_ON = 4096  # frames of a loop's start encoded after its end, then trimmed off again
+LEAD = 128     # frames of a loop's end encoded before its start: what the opening packets give
+CODED_PEAK = 10 ** (-0.3 / 20)  # the most a decoded file may reach; the coder overshoots
+LEVEL_SLACK = 0.2  # LU a decoded file may miss its level by
+SHARED = ["build.py", "loudness.py", "ogg.py"]  # the modules every kind renders through
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 @dataclass
@@ -30,6 +38,8 @@ class Job:
     render: object       # picklable callable (tmpdir) -> (samples (n, channels) float, comments)
     needs: list = field(default_factory=list)  # programs and files, checked before rendering
     rate: int = RATE
+    loop: bool = False   # played over and over: its end is encoded leading into its start
+    level: float = None  # the loudness (LUFS, as played) it is brought to; None keeps it
 
 
 def digest(*parts):
@@ -47,6 +57,11 @@ def source_digest(*paths):
         with open(path, "rb") as f:
             contents.append(f.read())
     return digest(*contents)
+
+
+def code_digest(*modules):
+    """The source digest of a kind's own modules and the ones all kinds share."""
+    return source_digest(*(os.path.join(HERE, m) for m in sorted(set(SHARED) | set(modules))))
 
 
 def cache_dir():
@@ -101,7 +116,33 @@ def write_wav16(path, samples, seed, rate=RATE):
         w.writeframes(pcm.tobytes())
 
 
-def encode(samples, comments, out, seed=0, rate=RATE):
+def encode(samples, comments, out, seed=0, rate=RATE, loop=False):
+    """Writes samples to out as Ogg Vorbis. A loop is encoded in its context, its end before
+    its start and its start after its end, and the stream trimmed to the loop again: the coder,
+    which sees a cliff at a stream's ends, leaves no step where the loop starts again."""
+    import numpy as np
+    if not loop:
+        _oggenc(samples, comments, out, seed, rate)
+        return
+    frames = samples.shape[0]
+    lead = LEAD
+    with tempfile.TemporaryDirectory(prefix="glimstar-enc-") as tmp:
+        coded = os.path.join(tmp, "loop.ogg")
+        for _ in range(2):
+            # the frames from lead before the loop to RUN_ON after it, of the loop played on
+            context = np.take(samples, np.arange(-lead, frames + RUN_ON), axis=0, mode="wrap")
+            _oggenc(context, comments, coded, seed, rate)
+            with open(coded, "rb") as f:
+                stream = ogg.Stream(f.read())
+            if stream.opening() >= lead:
+                break
+            lead = stream.opening()  # the coder opened with shorter blocks than usual
+        data = stream.trimmed(lead, frames)
+    with open(out, "wb") as f:
+        f.write(data)
+
+
+def _oggenc(samples, comments, out, seed, rate):
     with tempfile.TemporaryDirectory(prefix="glimstar-enc-") as tmp:
         wav = os.path.join(tmp, "in.wav")
         write_wav16(wav, samples, seed, rate)
@@ -111,20 +152,55 @@ def encode(samples, comments, out, seed=0, rate=RATE):
         subprocess.run(args + [wav], check=True, capture_output=True)
 
 
+def decode(path):
+    """An Ogg Vorbis file -> (samples (n, channels) float, rate), as the game's decoder reads it."""
+    import numpy as np
+    with tempfile.TemporaryDirectory(prefix="glimstar-dec-") as tmp:
+        wav = os.path.join(tmp, "out.wav")
+        subprocess.run(["oggdec", "-Q", "-o", wav, path], check=True, capture_output=True)
+        with wave.open(wav, "rb") as w:
+            pcm = np.frombuffer(w.readframes(w.getnframes()), dtype="<i2")
+            return pcm.reshape(-1, w.getnchannels()) / 32768.0, w.getframerate()
+
+
+def encode_at_level(job, samples, comments, out):
+    """Encodes samples brought to the job's level, and decodes the file again to check it as
+    the game will play it: where the coder overshot the true peak past CODED_PEAK, the ceiling
+    comes down by the overshoot; where its noise moved the loudness, the level aimed at moves
+    the other way."""
+    import numpy as np
+    seed = int(job.key[:8], 16)
+    if job.level is None:
+        encode(samples, comments, out, seed=seed, rate=job.rate, loop=job.loop)
+        return
+    aim, ceiling = job.level, loudness.CEILING
+    for _ in range(6):
+        y = loudness.normalise(samples, job.rate, aim, ceiling, loop=job.loop)
+        encode(y, comments, out, seed=seed, rate=job.rate, loop=job.loop)
+        x = decode(out)[0]
+        peak, level = float(np.max(np.abs(x))), loudness.played(x, job.rate)
+        if peak <= CODED_PEAK and abs(level - job.level) <= LEVEL_SLACK:
+            return
+        if peak > CODED_PEAK:
+            ceiling = min(ceiling, CODED_PEAK * loudness.true_peak(y) / peak) * 0.99
+        aim += job.level - level
+    raise ValueError(f"decoded, the file peaks at {peak:.3f} and plays at {level:.1f} LUFS")
+
+
 def _run(job):
     """In a worker: renders and encodes one job; -> (name, error text or None)."""
     try:
         with tempfile.TemporaryDirectory(prefix=f"glimstar-{job.kind}-") as tmp:
             samples, comments = job.render(tmp)
-            ogg = os.path.join(tmp, "out.ogg")
-            encode(samples, comments, ogg, seed=int(job.key[:8], 16), rate=job.rate)
+            coded = os.path.join(tmp, "out.ogg")
+            encode_at_level(job, samples, comments, coded)
             cache = cache_dir()
             if cache:
                 try:
-                    _publish(ogg, os.path.join(cache, job.key + ".ogg"))
+                    _publish(coded, os.path.join(cache, job.key + ".ogg"))
                 except OSError:
                     pass  # a read-only cache only costs time
-            _publish(ogg, job.out)
+            _publish(coded, job.out)
             _mark(job)
         return job.name, None
     except subprocess.CalledProcessError as e:

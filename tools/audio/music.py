@@ -2,8 +2,8 @@
 
 The score's form is played once through a General MIDI synthesizer with its last notes left to
 ring; what rings past the loop's end is added onto its start, so that the file played over and
-over sounds as the form played without end. Files whose names start with "_" are shared themes
-that other scores include.
+over sounds as the form played without end. Every loop is brought to one loudness. Files whose
+names start with "_" are shared themes that other scores include.
 """
 
 import functools
@@ -11,16 +11,15 @@ import glob
 import os
 import subprocess
 
-from . import build, gm, midi, score
+from . import build, gm, loudness, midi, score
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SCORES = os.path.join(ROOT, "tools", "music")
 OUT = os.path.join(ROOT, "data", "music")
 SOUNDFONTS = ["/usr/share/sounds/sf2/FluidR3_GM.sf2"]
-NEEDS = ["fluidsynth", "oggenc", SOUNDFONTS[0]]
-PEAK = 0.89  # -1 dB: room for the encoder's overshoot
-CODE = ["build.py", "gm.py", "midi.py", "music.py", "score.py"]  # a change here renders anew
+NEEDS = ["fluidsynth", "oggenc", "oggdec", SOUNDFONTS[0]]
+CODE = ["gm.py", "midi.py", "music.py", "score.py"]  # a change here renders anew
 
 
 def score_paths(folder=SCORES):
@@ -64,16 +63,6 @@ def wrap_tail(x, length):
         piece = x[start:start + length]
         y[:piece.shape[0]] += piece
     return y
-
-
-def level(y, target_db):
-    """Brings the loop to the target loudness, as far as the peak allows."""
-    import numpy as np
-    rms = float(np.sqrt(np.mean(y ** 2)))
-    peak = float(np.max(np.abs(y)))
-    if peak == 0.0:
-        raise ValueError("the render is silent")
-    return y * min(10 ** (target_db / 20.0) / rms, PEAK / peak)
 
 
 def read_wav_float(path):
@@ -126,14 +115,14 @@ def render(path, tmp):
     total = length + round(tail * build.RATE)
     if x.shape[0] < total:
         x = np.vstack([x, np.zeros((total - x.shape[0], x.shape[1]))])
-    y = level(wrap_tail(x[:total], length), sc.settings["level"])
+    y = wrap_tail(x[:total], length)
     comments = {"TITLE": sc.settings["title"] or sc.name, "LOOPSTART": 0, "LOOPLENGTH": length}
     return y, comments
 
 
 def jobs(out_dir=OUT, folder=SCORES, errors=None):
     """One job per score; a score that does not read is reported in errors, not a job."""
-    code = build.source_digest(*(os.path.join(HERE, m) for m in CODE))
+    code = build.code_digest(*CODE)
     result = []
     for path in score_paths(folder):
         name = os.path.splitext(os.path.basename(path))[0]
@@ -145,5 +134,6 @@ def jobs(out_dir=OUT, folder=SCORES, errors=None):
             continue
         key = build.digest(code, name, build.QUALITY, *sc.texts, *SOUNDFONTS)
         result.append(build.Job("music", name, os.path.join(out_dir, name + ".ogg"), key,
-                                functools.partial(render, path), NEEDS))
+                                functools.partial(render, path), NEEDS, loop=True,
+                                level=loudness.MUSIC))
     return result

@@ -14,7 +14,6 @@ loop. Lines:
     humanize VELOCITY MILLISECONDS    random spread, the same at every render
     kit standard                      the drum kit
     reverb room=0.5 level=0.4 damp=0.3 width=0.8
-    level -16                         the loudness the piece is brought to, dB below full scale
     tail SECONDS                      how long the last notes ring (wrapped onto the start)
     part NAME key=value ...           declares a part, or changes one an include declared
     part NAME off                     drops a part an include declared
@@ -62,7 +61,7 @@ MODES = {
 }
 DEFAULTS = dict(tempo=100.0, meter=(4, 4), key=(0, MODES["major"]), swing=0.0, humanize=(6, 8.0),
                 kit="standard", reverb=dict(room=0.5, level=0.4, damp=0.3, width=0.8),
-                level=-16.0, tail=4.0, title="")
+                tail=4.0, title="")
 PART_KEYS = {"program", "drum", "mode", "grid", "octave", "low", "vel", "volume", "pan", "reverb",
              "legato", "strum", "swing", "transpose"}
 
@@ -185,7 +184,7 @@ def _read(score, path, stack):
             _read(score, os.path.join(os.path.dirname(path), rest[0]), stack + [path])
         elif word == "title":
             score.settings["title"] = " ".join(rest)
-        elif word in ("tempo", "swing", "level", "tail"):
+        elif word in ("tempo", "swing", "tail"):
             if len(rest) != 1:
                 raise ScoreError(f"{where}: {word} takes one number")
             score.settings[word] = _number(rest[0], where, word)

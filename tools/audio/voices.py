@@ -13,7 +13,7 @@ import re
 import subprocess
 from dataclasses import dataclass
 
-from . import build
+from . import build, loudness
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -30,9 +30,9 @@ DUBS = ("fr", "ger", "nl")  # the voice table's sound-number columns, in order
 MARGIN = 3 / FPS  # quiet before the next cue, so one line never runs into the next
 TURN_GAP = 0.15  # between the two turns of a two-speaker line
 TAIL = 0.25  # kept after the last word
-PEAK = 0.89
+FADE = 0.015  # a line fades in and out: a sharper onset makes the coder ring before it
 MAX_SPEED = 900  # words a minute; espeak-ng stays intelligible far past its usual 450
-NEEDS = ["espeak-ng", "oggenc"]
+NEEDS = ["espeak-ng", "oggenc", "oggdec"]
 
 
 class VoiceError(Exception):
@@ -318,7 +318,7 @@ def trim(x, threshold=0.01, keep=0.01):
     return x[max(0, loud[0] - pad):loud[-1] + pad]
 
 
-def fade(x, seconds=0.005):
+def fade(x, seconds=FADE):
     import numpy as np
     n = min(len(x) // 2, round(seconds * RATE))
     if n:
@@ -373,10 +373,8 @@ def render(lines, lang, cap, title, tmp):
     for at, x in takes:
         x = x[:max(0, len(y) - at)]
         y[at:at + len(x)] += x
-    peak = float(np.max(np.abs(y)))
-    if peak == 0.0:
+    if not y.any():
         raise ValueError("the track is silent")
-    y *= PEAK / peak
     return y.reshape(-1, 1), {"TITLE": title, "LANGUAGE": lang}
 
 
@@ -397,7 +395,7 @@ def jobs(data=DATA, errors=None):
     for key in cast.scenes:
         if key not in keys:
             errors.append(("voices", f"{CAST}: scene {key} is not in the scene table"))
-    code = build.source_digest(*(os.path.join(HERE, m) for m in ("build.py", "voices.py")))
+    code = build.code_digest("voices.py")
     engine = espeak_version()
     result = []
     for name, numbers in table:
@@ -420,5 +418,5 @@ def jobs(data=DATA, errors=None):
             key = build.digest(code, engine, build.QUALITY, lang, cap, repr(spoken_lines))
             render_fn = functools.partial(render, spoken_lines, lang, cap, name)
             result.append(build.Job("voice", job_name, os.path.join(data, rel), key, render_fn,
-                                    NEEDS, rate=RATE))
+                                    NEEDS, rate=RATE, level=loudness.VOICE))
     return result

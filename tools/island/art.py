@@ -188,19 +188,6 @@ def flyer(w, h, frame, frames, col, attack=False):
     return im
 
 
-def boss(w, h, frame, frames, col, attack=False, crown=0xFFD040):
-    """A big armoured creature with a crown: a small creature drawn twice as large."""
-    small = creature(w // 2, h // 2 - 4, frame, frames, col, "armored", attack)
-    im = blank(w, h)
-    body = small.resize((w, h - 8), Image.NEAREST)
-    im.paste(body, (0, 8), body)
-    d = ImageDraw.Draw(im)
-    top = 1 + (frame % 2)
-    d.polygon([(14, top + 8), (17, top), (21, top + 5), (24, top - 1), (27, top + 5), (31, top),
-               (34, top + 8)], fill=rgb(crown), outline=rgb(shade(crown, 0.6)))
-    return im
-
-
 def orb(w, h, frame, frames, col, tail=True):
     im = blank(w, h)
     d = ImageDraw.Draw(im)

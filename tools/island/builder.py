@@ -79,6 +79,7 @@ class Room:
         self.anchors = []
         self.notes = []
         self.reserved = set()     # columns that placements must avoid (doors, ladders)
+        self.door_floors = {}     # column -> the floors of the doors that reserve it
         self.ramp_cells = set()   # cells of the listed left-rising slopes: nothing stands there
         self.river_cols = set()   # a raft's water: ledges over it are reached by the raft
         self.step_cells = set()   # stepping ledges, scattered or designed: placements keep off them
@@ -109,8 +110,10 @@ class Room:
         return self.rows
 
     # ---- the ground --------------------------------------------------------------
-    def lay_ground(self, anchors, sky=()):
-        """sky: (x, y) points where a flyer starts, which the ground must leave open."""
+    def lay_ground(self, anchors, sky=(), level=()):
+        """sky: (x, y) points where a flyer starts, which the ground must leave open. level:
+        (x0, x1, floor) stretches where the ground that no point fixes rises nowhere above the
+        floor."""
         self.anchors = anchors
         for a in anchors:
             a.cols = self.col_range(a.x, a.half)
@@ -120,9 +123,15 @@ class Room:
         # own there would hang in the body of a hero walking beneath)
         band_top = self.height - 240   # only the lowest screen's points stand on the ground
 
+        def on_ledge(a):
+            # above the lowest screen, above the room's ledge line, or over a stretch kept level
+            return (a.floor <= band_top or (self.ledge_above and a.floor < self.ledge_above)
+                    or any(x0 < a.x + a.half and a.x - a.half < x1 and a.floor < f
+                           for x0, x1, f in level))
+
         def floor_cols(a):
             # a point above the lowest screen gets a platform wider than itself
-            if a.floor <= band_top or (self.ledge_above and a.floor < self.ledge_above):
+            if on_ledge(a):
                 return self.col_range(a.x, max(a.half, 40))
             return a.cols
 
@@ -137,7 +146,7 @@ class Room:
                     a.floor = b.floor
         ground, ledges = [], []
         for a in sorted(anchors, key=lambda a: (-a.floor, a.x)):
-            if a.floor <= band_top or (self.ledge_above and a.floor < self.ledge_above):
+            if on_ledge(a):
                 # a platform of its own, a little wider than the point needs
                 a.half = max(a.half, 40)
                 a.cols = self.col_range(a.x, a.half)
@@ -166,6 +175,9 @@ class Room:
             for c in range((x - 8) // TILE, (x + 7) // TILE + 1):
                 if 0 <= c < self.cols:
                     low[c] = max(low[c], ceil_to(y + 8))
+        for x0, x1, f in level:
+            for c in range(max(0, x0 // TILE), min(self.cols - 1, x1 // TILE) + 1):
+                low[c] = max(low[c], f)
         base = self.style.base or self.height - 2 * TILE
         base = min(base, self.height - TILE)
         h = self._interpolate(fixed, base)

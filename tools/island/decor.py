@@ -11,7 +11,7 @@ grid keeps the terrain grid's runs (and so its instances) as the builder made th
 import math
 import random
 
-from . import tiles as TL
+from . import tiles
 from .geometry import TILE
 
 AIR = "."
@@ -20,7 +20,7 @@ AIR = "."
 class Dresser:
     def __init__(self, look, rows, listed, seed, raft=None):
         self.key = look
-        self.look = TL.LOOKS[look]
+        self.look = tiles.LOOKS[look]
         self.frames = self.look.frames()
         self.g = [list(r) for r in rows]
         self.R, self.C = len(rows), len(rows[0])
@@ -566,7 +566,7 @@ class Dresser:
             c, r = self.rng.randrange(2, self.C - 3), self.rng.randrange(1, self.R - 3)
             cells = [(c, r), (c + 1, r), (c, r + 1), (c + 1, r + 1)]
             if all(self.free(x, y) for x, y in cells) and all(self.free(x, r + 2) for x in (c, c + 1)):
-                for (x, y), name in zip(cells, TL.GEAR):
+                for (x, y), name in zip(cells, tiles.GEAR):
                     self.put(x, y, name)
                 placed += 1
 
@@ -647,7 +647,7 @@ class Dresser:
             r = self._flat(c, 2, 3)
             if r is not None and self.rng.random() < chance * 0.25:
                 cells = [(c, r - 2), (c + 1, r - 2), (c, r - 1), (c + 1, r - 1), (c, r), (c + 1, r)]
-                for (x, y), name in zip(cells, TL.TREE):
+                for (x, y), name in zip(cells, tiles.TREE):
                     self.put(x, y, name)
                 c += self.rng.randrange(4, 9)
             else:
@@ -716,20 +716,20 @@ class Dresser:
             for c in range(self.C):
                 if self.F[r][c]:
                     assert g[r][c] == AIR, (self.key, c, r, g[r][c])
-                    g[r][c] = TL.DECOR_CHARS[index[self.F[r][c]]]
+                    g[r][c] = tiles.DECOR_CHARS[index[self.F[r][c]]]
         return ["".join(row) for row in g]
 
     def decor_rows(self):
         index = {n: i for i, n in enumerate(self.frames)}
         out = []
         for row in self.D:
-            out.append("".join(AIR if n is None else TL.DECOR_CHARS[index[n]] for n in row))
+            out.append("".join(AIR if n is None else tiles.DECOR_CHARS[index[n]] for n in row))
         return out
 
 
 def legend_lines():
     """Legend lines of the tile-only characters: frame i of the room's tileset each."""
     lines = []
-    for i, ch in enumerate(TL.DECOR_CHARS):
+    for i, ch in enumerate(tiles.DECOR_CHARS):
         lines.append(f"legend {ch} - tile={i}")
     return lines

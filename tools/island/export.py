@@ -1,14 +1,13 @@
 """Writes the fixed points of the island as a C++ header for the data checker, so that the
 checker tests the rooms against the points the game's code uses, not against the builder."""
 
-import os
-
-from . import enemies as E
-from . import tables as T
-from .rooms import INSTANCE_CODES, arrivals_beside_doors
-from . import villagers as V
-
-HEADER = "tests/data/island_points.hpp"
+from . import enemies
+from . import kinds
+from . import paths
+from . import records
+from . import tables
+from .anchors import arrivals_beside_doors
+from .rooms import instance_codes
 
 
 def cstr(s):
@@ -26,7 +25,7 @@ def render():
         else:
             out.append(("", line))
     w("// The fixed points of the island that the rooms must serve, besides the game's own rows")
-    w("// (game/world/island_tables.hpp): where the raft doors put the hero, what the waves and the")
+    w(f"// ({paths.GAME_HEADER}): where the raft doors put the hero, what the waves and the")
     w("// game create where, the map points, and the numbers the game's code names. Written by")
     w("// tools/make_rooms.py from tools/island/tables.py, the source of the game's rows too.")
     w("#pragma once")
@@ -49,7 +48,7 @@ def render():
     w("    int x, y;")
     w("    const char* by;")
     w("};")
-    extra = [(d[2], d[3], d[4], d[0]) for d in T.DOORS if d[6] == "auto"]
+    extra = [(d[2], d[3], d[4], d[0]) for d in tables.DOORS if d[6] == "auto"]
     w(f"ISLAND_ARRAY<Arrival, {len(extra)}> other_arrivals{{{{")
     for room, x, y, by in extra:
         w(f"    {{{cstr(room)}, {x}, {y}, {cstr(by)}}},")
@@ -71,17 +70,15 @@ def render():
     w("    bool stands = false;")
     w("};")
     pts = []
-    flyers = ("obj_gryfel_", "obj_stingwing_", "obj_cryptwisps_", "flying_enemy_spawn_",
-              "obj_autodoor_")
-    for sp, _wave, obj, x, y in T.WAVES:
-        if obj.startswith(flyers):
+    for sp, _wave, obj, x, y in tables.WAVES:
+        if kinds.flies(obj) or obj.startswith("obj_autodoor_"):
             continue
-        pts.append((T.ROOM_NAMES[T.SPAWNERS[sp][0]], obj, x, y))
-    for room, obj, x, y in T.CREATED_AT:
-        pts.append((T.ROOM_NAMES[room], obj, x, y))
+        pts.append((tables.ROOM_NAMES[tables.SPAWNERS[sp][0]], obj, x, y))
+    for room, obj, x, y in tables.CREATED_AT:
+        pts.append((tables.ROOM_NAMES[room], obj, x, y))
     w(f"ISLAND_ARRAY<FloorPoint, {len(pts)}> floor_points{{{{")
     for room, obj, x, y in pts:
-        stands = ", true" if obj in T.STAND_AT_POINT else ""
+        stands = ", true" if obj in tables.STAND_AT_POINT else ""
         w(f"    {{{cstr(room)}, {cstr(obj)}, {x}, {y}{stands}}},")
     w("}};")
     w("")
@@ -91,15 +88,15 @@ def render():
     w("    int x, y;")
     w("};")
     mp = []
-    for face in T.FACES:
-        for x, y in T.MAP_POINTS[face[1]]:
+    for face in tables.FACES:
+        for x, y in tables.MAP_POINTS[face[1]]:
             mp.append((face[0], x, y))
     w(f"ISLAND_ARRAY<MapPoint, {len(mp)}> map_points{{{{")
     for f, x, y in mp:
         w(f"    {{{cstr(f)}, {x}, {y}}},")
     w("}};")
     w(f"ISLAND_ARRAY<const char*, 3> always_open_faces{{"
-      + ", ".join(cstr(f) for f in T.ALWAYS_OPEN_FACES) + "};")
+      + ", ".join(cstr(f) for f in tables.ALWAYS_OPEN_FACES) + "};")
     w("// The lockable faces are created at the controller's position.")
     w("inline constexpr int controller_x = 0, controller_y = 0;")
     w("")
@@ -109,39 +106,37 @@ def render():
     w("    const char* object;")
     w("    bool on_floor; // within a short fall of the ground, so the hero can reach it")
     w("};")
+    by_room = {tables.ROOM_NAMES[n]: rec for n, rec in records.RECORDS.items()}
+
+    def each(what):
+        """(room, object) for every object that what(record) gives, room by room."""
+        return [(room, obj) for room, rec in by_room.items() for obj in what(rec)]
     placed = []
-    for reg, (obj, room) in T.PLAIN_EXITS.items():
-        placed.append((T.ROOM_NAMES[room], obj))
-    for obj, room in T.PLACED_UNLOCK_EXITS.items():
-        placed.append((T.ROOM_NAMES[room], obj))
-    for obj, room in T.PLACED_KEYS.items():
-        placed.append((T.ROOM_NAMES[room], obj))
-    placed.append((T.ROOM_NAMES[12], "ewick_key_trigger"))
-    for sp, (room, _l) in T.SPAWNERS.items():
-        placed.append((T.ROOM_NAMES[room], sp))
-    for room, obj in T.BOSS_ROOMS.items():
-        placed.append((T.ROOM_NAMES[room], obj))
-    for room, obj in T.ARENA_PRIZES.items():
-        placed.append((T.ROOM_NAMES[room], obj))
+    for reg, (obj, room) in tables.PLAIN_EXITS.items():
+        placed.append((tables.ROOM_NAMES[room], obj))
+    # the unlocking exits in the order of their chains
+    unlocking = {obj: room for room, obj in each(lambda r: [r.unlock_exit] if r.unlock_exit else [])}
+    placed += [(unlocking[obj], obj) for obj, *_ in tables.UNLOCK_EXITS if obj in unlocking]
+    placed += each(lambda r: r.keys)
+    placed += each(lambda r: [r.strike_target] if r.strike_target else [])
+    for sp, (room, _l) in tables.SPAWNERS.items():
+        placed.append((tables.ROOM_NAMES[room], sp))
+    placed += each(lambda r: [r.boss] if r.boss else [])
+    placed += each(lambda r: [r.arena_prize] if r.arena_prize else [])
     placed.append(("unlock_message", "obj_message"))
     placed.append(("main_menu", "obj_cheat"))
-    for room, rows in V.ROOM_VILLAGERS.items():
-        for obj, *_rest in rows:
-            placed.append((T.ROOM_NAMES[room], obj))
-    for room in T.DARK_ROOMS:
-        placed.append((T.ROOM_NAMES[room], "obj_dark_room"))
-    for f in T.ALWAYS_OPEN_FACES:
+    placed += each(lambda r: [obj for obj, *_rest in r.villagers])
+    placed += each(lambda r: ["obj_dark_room"] if r.dark else [])
+    for f in tables.ALWAYS_OPEN_FACES:
         placed.append(("main_menu", f))
-    for obj, room in T.PLACED_QUEST_ITEMS.items():
-        placed.append((T.ROOM_NAMES[room], obj))
-    for room in T.SPRING_ROOMS:
-        placed.append((T.ROOM_NAMES[room], "obj_wol"))
-    # high spawners drop their hazards from above
+    placed += each(lambda r: r.quest_items)
+    placed += each(lambda r: ["obj_wol"] if r.spring is not None else [])
+    # the hazard spawners; high spawners drop their hazards from above
     aloft = set()
-    for room, spawner, _frac, where in T.HAZARD_SPAWNERS:
-        placed.append((T.ROOM_NAMES[room], spawner))
+    for room, (spawner, _frac, where) in each(lambda r: r.hazards):
+        placed.append((room, spawner))
         if where != "ground":
-            aloft.add((T.ROOM_NAMES[room], spawner))
+            aloft.add((room, spawner))
     w(f"ISLAND_ARRAY<Placed, {len(placed)}> placed_once{{{{")
     for room, obj in placed:
         floor = not (obj.startswith("enemy_") or obj.startswith("obj_face_") or
@@ -155,8 +150,8 @@ def render():
     w("    const char* code;")
     w("};")
     codes = [("main_menu", "main_menu_create")]
-    for region, (room, *_r) in sorted(T.REGION_ENTRY.items(), key=lambda kv: kv[1][0]):
-        codes.append((T.ROOM_NAMES[room], T.ROOM_NAMES[room] + "_create"))
+    for region, (room, *_r) in sorted(tables.REGION_ENTRY.items(), key=lambda kv: kv[1][0]):
+        codes.append((tables.ROOM_NAMES[room], tables.ROOM_NAMES[room] + "_create"))
     w(f"ISLAND_ARRAY<RoomCode, {len(codes)}> room_codes{{{{")
     for room, code in codes:
         w(f"    {{{cstr(room)}, {cstr(code)}}},")
@@ -166,18 +161,19 @@ def render():
     w("    const char* room;")
     w("    std::array<const char*, 5> codes; // nullptr past the last")
     w("};")
-    w(f"ISLAND_ARRAY<InstanceCodes, {len(INSTANCE_CODES)}> instance_codes{{{{")
-    for room, lst in sorted(INSTANCE_CODES.items()):
+    coded = instance_codes()
+    w(f"ISLAND_ARRAY<InstanceCodes, {len(coded)}> instance_codes{{{{")
+    for room, lst in sorted(coded.items()):
         names = [cstr(c) for c, _o in lst] + ["nullptr"] * (5 - len(lst))
-        w(f"    {{{cstr(T.ROOM_NAMES[room])}, {{{', '.join(names)}}}}},")
+        w(f"    {{{cstr(tables.ROOM_NAMES[room])}, {{{', '.join(names)}}}}},")
     w("}};")
     w("")
     w("// The least distance between two ground enemies a room places on about the same floor.")
-    w(f"namespace island {{ inline constexpr int min_enemy_gap = {E.MIN_ENEMY_GAP}; }}")
+    w(f"namespace island {{ inline constexpr int min_enemy_gap = {enemies.MIN_ENEMY_GAP}; }}")
     w("// How far, walked and climbed, a pick-up a room lays out lies from a point of arrival.")
-    w(f"namespace island {{ inline constexpr int pickup_reach = {T.PICKUP_REACH}; }}")
+    w(f"namespace island {{ inline constexpr int pickup_reach = {tables.PICKUP_REACH}; }}")
     w("// The least distance between a walking enemy and an arrival point on its way.")
-    w(f"namespace island {{ inline constexpr int patrol_arrival_gap = {E.PATROL_ARRIVAL_GAP}; }}")
+    w(f"namespace island {{ inline constexpr int patrol_arrival_gap = {enemies.PATROL_ARRIVAL_GAP}; }}")
     w("")
     w("} // namespace datacheck")
     # close each table's namespace after its last line
@@ -194,17 +190,10 @@ def render():
 
 # ---- the game's rows --------------------------------------------------------------------------
 
-GAME_HEADER = "game/world/island_tables.hpp"
-
-
-SPRITE_TABLE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
-    os.path.abspath(__file__)))), "data", "sprites", "sprites.txt")
-
-
 def sprite_names():
-    """The package's sprite names by number, as game/assets.hpp names them."""
+    """The package's sprite names by number, as game/assets/sprites.hpp names them."""
     names = {}
-    with open(SPRITE_TABLE, encoding="utf-8") as f:
+    with open(paths.path(paths.SPRITE_TABLE), encoding="utf-8") as f:
         for line in f:
             words = line.split()
             if len(words) >= 2 and words[0].isdigit():
@@ -214,23 +203,23 @@ def sprite_names():
 
 def face_flag(face):
     """The flag that opens a face, None for the faces always open."""
-    return None if face in T.ALWAYS_OPEN_FACES else "face_unlocked_" + face[len("obj_face_"):]
+    return None if face in tables.ALWAYS_OPEN_FACES else "face_unlocked_" + face[len("obj_face_"):]
 
 
 def region_face(region):
-    return next(f[0] for f in T.FACES if f[1] == region)
+    return next(f[0] for f in tables.FACES if f[1] == region)
 
 
 def exit_point(region):
     """Where a region's exits put the map cursor."""
-    return T.MAP_POINTS[region][-1]
+    return tables.MAP_POINTS[region][-1]
 
 
 def render_game():
     out = []
     w = out.append
-    key_flags = {k[1] for k in T.KEYS}
-    for d in T.DOORS:
+    key_flags = {k[1] for k in tables.KEYS}
+    for d in tables.DOORS:
         if d[6].startswith("key:"):
             assert d[6][4:] in key_flags, f"{d[0]}: no key sets {d[6][4:]}"
     w("// The island's rows that the game's code runs on: doors, world-map faces, region exits, keys,")
@@ -239,23 +228,17 @@ def render_game():
     w("// this file and the tables differ).")
     w("#pragma once")
     w("")
-    w('#include "game/assets.hpp"')
-    w('#include "game/world/autodoors.hpp"')
-    w('#include "game/world/creation_codes.hpp"')
-    w('#include "game/world/doors.hpp"')
-    w('#include "game/world/exits.hpp"')
-    w('#include "game/world/faces.hpp"')
-    w('#include "game/world/keys.hpp"')
-    w('#include "game/world/rafts.hpp"')
+    w('#include "game/assets/sprites.hpp"')
+    w('#include "game/common/island.hpp"')
     w("")
     w("namespace game::island {")
     w("")
     w("// clang-format off")
     w("inline constexpr DoorDesc doors[] = {")
-    for obj, room, dest, x, y, facing, kind in T.DOORS:
+    for obj, room, dest, x, y, facing, kind in tables.DOORS:
         if kind == "auto":
             continue
-        f = [f'.name = "{obj}"', f".in = {T.ROOM_NUMBERS[room]}", f".to = {T.ROOM_NUMBERS[dest]}",
+        f = [f'.name = "{obj}"', f".in = {tables.ROOM_NUMBERS[room]}", f".to = {tables.ROOM_NUMBERS[dest]}",
              f".spawn_x = {x}", f".spawn_y = {y}", f".facing = {facing}"]
         what, _, arg = kind.partition(":")
         if what == "key":
@@ -264,33 +247,33 @@ def render_game():
             f.append(f'.obstacle = "{arg}"')
         elif what == "boss":
             f.append(f'.boss = "{arg}"')
-        if obj in T.DOOR_EFFECTS:
-            f.append(f".effect = DoorEffect::{T.DOOR_EFFECTS[obj]}")
+        if obj in tables.DOOR_EFFECTS:
+            f.append(f".effect = DoorEffect::{tables.DOOR_EFFECTS[obj]}")
         w("    {" + ", ".join(f) + "},")
     w("};")
     w("")
     w("inline constexpr FaceDesc faces[] = {")
     sprite_name = sprite_names()
-    for obj, _region, room, x, y, facing, sprites in T.FACES:
+    for obj, _region, room, x, y, facing, sprites in tables.FACES:
         for number in sprites:
-            assert number in sprite_name, f"{obj}: sprite {number} is not in {SPRITE_TABLE}"
+            assert number in sprite_name, f"{obj}: sprite {number} is not in {paths.SPRITE_TABLE}"
         f = [f'.name = "{obj}"']
         if face_flag(obj):
             f.append(f".flag = &Globals::{face_flag(obj)}")
         f += [f".room = {room}", f".spawn_x = {x}", f".spawn_y = {y}", f".facing = {facing}",
-              f'.texture_group = "{T.FACE_TEXTURE_GROUPS[obj]}"',
+              f'.texture_group = "{tables.FACE_TEXTURE_GROUPS[obj]}"',
               ".sprites = {" + ", ".join(sprite_name[n] for n in sprites) + "}"]
         w("    {" + ", ".join(f) + "},")
     w("};")
     w("")
     w("// The plain exits, then the unlocking exits chain by chain.")
     w("inline constexpr ExitDesc exits[] = {")
-    rows = [(obj, region, None, 0) for region, (obj, _room) in T.PLAIN_EXITS.items()]
-    rows += T.UNLOCK_EXITS
+    rows = [(obj, region, None, 0) for region, (obj, _room) in tables.PLAIN_EXITS.items()]
+    rows += tables.UNLOCK_EXITS
     for obj, region, opens, delay in rows:
         x, y = exit_point(region)
         f = [f'.name = "{obj}"', f".map_x = {x}", f".map_y = {y}"]
-        if region in T.SHOP_REGIONS:
+        if region in tables.SHOP_REGIONS:
             f.append(".clears_shop_flag = true")
         if opens:
             ox, oy = exit_point(opens)
@@ -302,7 +285,7 @@ def render_game():
     w("};")
     w("")
     w("inline constexpr KeyDesc keys[] = {")
-    for obj, flag, clock, waits in T.KEYS:
+    for obj, flag, clock, waits in tables.KEYS:
         f = [f'.name = "{obj}"', f".flag = &Globals::{flag}"]
         if clock:
             f.append(f'.clock = "{clock}"')
@@ -312,16 +295,16 @@ def render_game():
     w("};")
     w("")
     w("inline constexpr RegionEntry regions[] = {")
-    for region, (room, in_world) in T.REGION_ENTRY.items():
-        x, y = T.MAP_POINTS[region][0]
-        w(f'    {{.room = "{T.ROOM_NAMES[room]}", .last_area_x = {x}, .last_area_y = {y}, '
+    for region, (room, in_world) in tables.REGION_ENTRY.items():
+        x, y = tables.MAP_POINTS[region][0]
+        w(f'    {{.room = "{tables.ROOM_NAMES[room]}", .last_area_x = {x}, .last_area_y = {y}, '
           f".in_world = {in_world}}},")
     w("};")
     w("")
     w("// The raft rooms: where each spawner makes the raft, and the door the left one makes with it.")
     w("inline constexpr RaftRoom raft_rooms[] = {")
-    doors = {room: (obj, x, y) for room, obj, x, y in T.RAFT_DOORS}
-    for room, (raft, (lx, ly), (rx, ry)) in sorted(T.RAFT_POINTS.items()):
+    doors = {room: (obj, x, y) for room, obj, x, y in tables.RAFT_DOORS}
+    for room, (raft, (lx, ly), (rx, ry)) in sorted(tables.RAFT_POINTS.items()):
         f = [f".room = {room}"]
         if raft == "obj_lava_raft":
             f.append(".lava = true")
@@ -333,20 +316,20 @@ def render_game():
     w("};")
     w("")
     w("inline constexpr AutodoorDesc autodoors[] = {")
-    for obj, room, dest, x, y, facing, kind in T.DOORS:
+    for obj, room, dest, x, y, facing, kind in tables.DOORS:
         if kind != "auto":
             continue
-        w(f'    {{.name = "{obj}", .in = {T.ROOM_NUMBERS[room]}, .to = {T.ROOM_NUMBERS[dest]}, '
+        w(f'    {{.name = "{obj}", .in = {tables.ROOM_NUMBERS[room]}, .to = {tables.ROOM_NUMBERS[dest]}, '
           f".spawn_x = {x}, .spawn_y = {y}, .facing = {facing}}},")
     w("};")
     w("// clang-format on")
     w("")
-    sx, sy = T.MAP_POINTS[T.START_REGION][0]
+    sx, sy = tables.MAP_POINTS[tables.START_REGION][0]
     w("// Where a new game puts the map cursor (cursor_spawn_x, cursor_spawn_y).")
     w(f"inline constexpr double start_map_x = {sx}, start_map_y = {sy};")
     w("")
     w("// Rooms where the wide view may be used.")
-    wide = sorted(T.WIDE_ROOMS)
+    wide = sorted(tables.WIDE_ROOMS)
     w("inline constexpr int wide_rooms[] = {" + ", ".join(map(str, wide)) + "};")
     w("")
     w("} // namespace game::island")
@@ -355,8 +338,6 @@ def render_game():
 
 # ---- the room waves ---------------------------------------------------------------------------
 
-WAVES_HEADER = "game/enemies/wave_table.hpp"
-
 WAVE_WHEN = {"a": "a", "b": "b", "c": "c", "Create": "create", "re-arm": "rearm",
              "End Step": "end_step"}
 
@@ -364,8 +345,8 @@ WAVE_WHEN = {"a": "a", "b": "b", "c": "c", "Create": "create", "re-arm": "rearm"
 def render_waves():
     out = []
     w = out.append
-    for sp, wave, *_ in T.WAVES:
-        assert sp in T.SPAWNERS and wave in WAVE_WHEN, (sp, wave)
+    for sp, wave, *_ in tables.WAVES:
+        assert sp in tables.SPAWNERS and wave in WAVE_WHEN, (sp, wave)
     w("// The room waves: each room spawner's creations in the order they are made, and the waves")
     w("// whose release departs from the plain rule. Written by tools/make_rooms.py from")
     w("// tools/island/tables.py, the tables the rooms are built from: edit them there and run the")
@@ -378,25 +359,25 @@ def render_waves():
     w("")
     w("// clang-format off")
     w("inline constexpr WaveSpawner spawners[] = {")
-    for sp, (room, _letters) in T.SPAWNERS.items():
+    for sp, (room, _letters) in tables.SPAWNERS.items():
         w(f'    {{.name = "{sp}", .room = {room}}},')
     w("};")
     w("")
     w("inline constexpr WaveRow rows[] = {")
-    for sp, wave, obj, x, y in T.WAVES:
+    for sp, wave, obj, x, y in tables.WAVES:
         f = [f'.spawner = "{sp}"', f".when = WaveWhen::{WAVE_WHEN[wave]}", f'.object = "{obj}"',
              f".x = {x}", f".y = {y}"]
         if wave == "Create":
             f.append(".depth = 0")
         if wave == "re-arm":
             f.append(f".flag = '{obj[-1]}'")
-        if (sp, obj) in T.WAVE_ONLY_IF_NONE:
+        if (sp, obj) in tables.WAVE_ONLY_IF_NONE:
             f.append(".unless_one_exists = true")
         w("    {" + ", ".join(f) + "},")
     w("};")
     w("")
     w("inline constexpr WaveRule rules[] = {")
-    for sp, wave, trigger, after, watches in T.WAVE_RULES:
+    for sp, wave, trigger, after, watches in tables.WAVE_RULES:
         f = [f'.spawner = "{sp}"', f".when = WaveWhen::{WAVE_WHEN[wave]}"]
         if trigger:
             f.append(f".trigger = '{trigger}'")

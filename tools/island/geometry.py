@@ -23,6 +23,9 @@ WALKER_SIZE = (32, 32)
 WALKER_ORIGIN = (16, 16)
 WALKER_BOX = (8, 4, 23, 31)
 
+# Turn markers: 16x16, origin at the top left.
+MARKER_SIZE = 16
+
 # Doors: 32 wide, 48 high, origin at the middle of the bottom edge, so a door placed at
 # (x, G) stands on ground G and covers the points x-16..x+15, G-48..G-1.
 DOOR_SIZE = (32, 48)
@@ -45,16 +48,33 @@ KEY_ORIGIN = (8, 8)
 TRIGGER_SIZE = (32, 32)
 TRIGGER_ORIGIN = (16, 16)
 
-# Bosses: 48x48, centred.
+# Flying enemies and the hydrake's heads: 32x24, centred.
+FLYER_SIZE = (32, 24)
+FLYER_ORIGIN = (16, 12)
+FLYER_BOX = (4, 4, 27, 19)
+
+# Bosses: 48x48, centred, the box down to the bottom row.
 BOSS_SIZE = (48, 48)
 BOSS_ORIGIN = (24, 24)
+BOSS_BOX = (6, 4, 41, 47)
 # Dashvel stands with its origin 18 rows below its top: the fortress's trap makes it at a fixed
 # point (y 178) and it does not fall, so its feet (row 47) must end on a tile's top there (208).
 DASHVEL_ORIGIN = (24, 18)
+# The two bosses that stand still are drawn larger: the hydrake's necks and heads, the cinderwyrm
+# lying at length. Their frames hold the 48x48 frame's box about the origin, so they stand and
+# are struck where that frame put them.
+BIG_BOSSES = {"obj_hydrake": ((80, 64), (40, 40)), "obj_fd_cinderwyrm": ((64, 48), (32, 24))}
 
 
-def boss_origin(obj):
-    return DASHVEL_ORIGIN if obj in ("obj_dashvel_1", "obj_dashvel_2") else BOSS_ORIGIN
+def boss_frame(obj):
+    """The size, origin and box of the sprites of boss object obj."""
+    if obj in BIG_BOSSES:
+        size, (ox, oy) = BIG_BOSSES[obj]
+        dx, dy = ox - BOSS_ORIGIN[0], oy - BOSS_ORIGIN[1]
+        l, t, r, b = BOSS_BOX
+        return size, (ox, oy), (l + dx, t + dy, r + dx, b + dy)
+    dashvel = obj in ("obj_dashvel_1", "obj_dashvel_2")
+    return BOSS_SIZE, DASHVEL_ORIGIN if dashvel else BOSS_ORIGIN, BOSS_BOX
 
 # Rafts: 48x16, centred.
 RAFT_SIZE = (48, 16)

@@ -1,8 +1,10 @@
 """The quest items that lie in rooms, the springs and the hazard spawners, each kept clear of
 where the hero arrives."""
 
-from . import tables as T
+from . import kinds
+from . import tables
 from .builder import Listed, TILE
+from .placing import place_on_ground
 
 ITEM_ORIGIN, ITEM_SIZE = (12, 12), (24, 20)      # the quest items' 24x24 pictures, box to row 19
 SPRING_ORIGIN, SPRING_SIZE = (16, 16), (32, 32)
@@ -10,25 +12,16 @@ PICKUP_LIFT = 12       # a pick-up lies with its origin this far above the groun
 PICKUP_STEP = 12       # and the pick-ups of a row this far apart
 SPAWNER_ORIGIN, SPAWNER_SIZE = (8, 8), (16, 16)
 
-# How each spawner's hazards move, pixels a frame across and down; "leap": the rising fires,
-# which climb 12 pixels and fall back drifting one pixel a frame either way or not at all.
-MOTION = {
-    "fire_spawner": "leap",
-    "fire_down_spawner": (-2, 3),
-    "ice_spawner": (0, 4),
-    "rock_down_spawner": (0, 3),
-    "debris_spawner": (0, 3),
-    "rolling_rock_spawner": (2, 3),
-    "rolling_rock_spawner_left": (-2, 3),
-    "fire_down_ostrel_spawner": (0, 4),
-}
 CLEAR_X, HERO_TALL = 40, 56  # room kept around an arriving hero (the checker holds the exact rule)
 SEEN_FROM_FLOOR = 150        # a high spawner stands at most this far above the floor below it
 
 
-def path(x, y, motion, height):
-    """The points a hazard released at (x, y) passes until it leaves the room."""
-    if motion == "leap":
+def path(x, y, speed, height):
+    """The points a hazard released at (x, y) passes until it leaves the room, moving at speed
+    (pixels a frame across and down, the game's); one with no speed is a fire that leaps out of
+    the ground, climbs 12 pixels and falls back drifting one pixel a frame either way or not at
+    all."""
+    if speed == (0, 0):
         for drift in (-1, 0, 1):
             px, py, t = x, y, 0
             while py < height + TILE:
@@ -36,7 +29,7 @@ def path(x, y, motion, height):
                 px, py = px + drift, py + (-3 if t <= 4 else 3)
                 yield px, py
         return
-    h, v = motion
+    h, v = speed
     px, py = x, y
     while py < height + TILE:
         px, py = px + h, py + v
@@ -59,7 +52,7 @@ def high_point(room, c):
     return r * TILE + TILE // 2
 
 
-def place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes):
+def place_spawner(rf, room, spawner, frac, where, anchors, avoid, notes):
     arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
     width = room.cols * TILE
     near = int(width * frac)
@@ -76,29 +69,29 @@ def place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes)
                 y = floor - (SPAWNER_SIZE[1] - SPAWNER_ORIGIN[1])
             else:
                 y = high_point(room, c)
-            if clear_of(path(x, y, MOTION[spawner], room.rows * TILE), arrivals):
+            if clear_of(path(x, y, kinds.hazard_speed(spawner), room.rows * TILE), arrivals):
                 rf.instances.append(Listed(spawner, x, y))
                 avoid.append(x)
                 return
-    notes.append(f"{spawner}: no place whose hazards miss every arrival in room {number}")
+    notes.append(f"{spawner}: no place whose hazards miss every arrival")
 
 
-def place_pickups(rf, room, number, anchors, avoid, notes):
+def place_pickups(rf, room, pickups, anchors, avoid, notes):
     """Each row of money or ammunition on flat ground near its place, clear of the arrivals and
     within reach of one before it flashes: a walk and a climb of at most half PICKUP_REACH."""
     arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
     width = room.cols * TILE
-    for kind, count, frac in T.ROOM_PICKUPS.get(number, []):
+    for kind, count, frac in pickups:
         span = max(32, PICKUP_STEP * count + 8)
         targets = [int(width * frac)] + [ax + side * d for ax, _f in arrivals
                                          for d in (64, 96, 128, 160) for side in (1, -1)]
         for near in targets:
             spot = room.free_spot(near, span, avoid, 24, far=arrivals, far_gap=CLEAR_X)
-            if spot and any(abs(spot[0] - ax) + abs(spot[1] - af) <= T.PICKUP_REACH // 2
+            if spot and any(abs(spot[0] - ax) + abs(spot[1] - af) <= tables.PICKUP_REACH // 2
                             for ax, af in arrivals):
                 break
         else:
-            notes.append(f"{kind}: no ground within reach of an arrival in room {number}")
+            notes.append(f"{kind}: no ground within reach of an arrival")
             continue
         x0 = spot[0] - PICKUP_STEP * (count - 1) // 2
         for i in range(count):
@@ -106,17 +99,48 @@ def place_pickups(rf, room, number, anchors, avoid, notes):
         avoid.append(spot[0])
 
 
-def place_items(rf, room, number, anchors, avoid, notes, place_on_ground):
+def place_items(area):
+    """The room's quest items, its spring and its hazard spawners, off the ladders too, whose
+    foot and top a climbing hero must find free."""
+    rf, room, rec, avoid, notes = area.rf, area.room, area.record, area.avoid, area.notes
     width = room.cols * TILE
-    # off the ladders too, whose foot and top a climbing hero must find free
     avoid.extend(li.x + TILE * int(li.fields.get("xscale", 1)) // 2
                  for li in rf.instances if li.obj == "obj_ladder")
-    for obj, room_no in T.PLACED_QUEST_ITEMS.items():
-        if room_no == number:
-            place_on_ground(rf, room, obj, width // 3, avoid, ITEM_ORIGIN, ITEM_SIZE, notes)
-    if number in T.SPRING_ROOMS:
-        place_on_ground(rf, room, "obj_wol", int(width * T.SPRING_ROOMS[number]), avoid,
-                        SPRING_ORIGIN, SPRING_SIZE, notes, near_floor=T.SPRING_FLOORS.get(number))
-    for room_no, spawner, frac, where in T.HAZARD_SPAWNERS:
-        if room_no == number:
-            place_spawner(rf, room, number, spawner, frac, where, anchors, avoid, notes)
+    for obj in rec.quest_items:
+        place_on_ground(rf, room, obj, width // 3, avoid, ITEM_ORIGIN, ITEM_SIZE, notes)
+    if rec.spring is not None:
+        place_on_ground(rf, room, "obj_wol", int(width * rec.spring), avoid,
+                        SPRING_ORIGIN, SPRING_SIZE, notes, near_floor=rec.spring_floor)
+    for spawner, frac, where in rec.hazards:
+        place_spawner(rf, room, spawner, frac, where, area.anchors, avoid, notes)
+
+
+def place_money(area):
+    """The money and ammunition last, where nothing else stands: on the design's steps, in
+    rows near their places and in the cellar."""
+    step_money(area.rf, area.room, area.record.steps)
+    place_pickups(area.rf, area.room, area.record.pickups, area.anchors, area.avoid, area.notes)
+    if area.cellar:
+        lay_cellar_money(area.rf, area.cellar, area.record.cellar[1])
+
+
+def step_money(rf, room, steps):
+    """The money on the room's steps, laid out once everything else stands."""
+    for x, rise, width, pickup, count in steps:
+        top = room.heights[x // TILE] - rise * TILE
+        if not pickup or room.cell(x // TILE, top // TILE) != "=":
+            continue
+        x0 = x + width * TILE // 2 - PICKUP_STEP * (count - 1) // 2
+        for i in range(count):
+            rf.instances.append(Listed(pickup, x0 + i * PICKUP_STEP, top - PICKUP_LIFT))
+
+
+def lay_cellar_money(rf, cellar, rows):
+    """The cellar's money, in rows on its floor beyond the ladder's foot."""
+    span, floor = cellar
+    x = (span.start + 5) * TILE
+    for kind, count in rows:
+        for _ in range(count):
+            rf.instances.append(Listed(kind, x, floor - PICKUP_LIFT))
+            x += PICKUP_STEP
+        x += 2 * TILE

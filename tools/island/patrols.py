@@ -7,41 +7,12 @@ cell before a drop, a slope, a ladder or something in its way, and no closer to 
 than the gap it keeps. A marker stands at each end that is not a wall.
 """
 
-from .builder import TILE
-from . import enemies as E
+from .geometry import MARKER_SIZE, TILE, WALKER_BOX, WALKER_ORIGIN
 
-# The kinds that stand and only watch and throw; every other ground kind walks.
-STANDING_KINDS = frozenset({
-    "obj_axescale_throw_stat_l", "obj_axescale_throw_stat_r",
-    "obj_hurlok_throw_stat_l", "obj_hurlok_throw_stat_r",
-    "obj_tuskard_throw_stat_l", "obj_tuskard_throw_stat_r",
-    "obj_fenfolk_l", "obj_fenfolk_r",
-    "obj_fire_axescale_throw_stat_l", "obj_fire_axescale_throw_stat_r",
-    "obj_frostbrute_throw_stat_l", "obj_frostbrute_throw_stat_r",
-    "obj_fire_bonewight_stat_l", "obj_fire_bonewight_stat_r",
-    "obj_squidlet_stationary", "obj_gripshade",
-})
-
-MARKER = 16          # the turn marker's size
-BOX_LEFT = 8         # a walker's box reaches this far left of its x ...
-BOX_RIGHT = 7        # ... and this far right
+BOX_LEFT = WALKER_ORIGIN[0] - WALKER_BOX[0]    # a walker's box reaches this far left of its x ...
+BOX_RIGHT = WALKER_BOX[2] - WALKER_ORIGIN[0]   # ... and this far right
 PATROL_MIN = 144     # a shorter stretch (nine cells) is a poor place for a walker
-# The gaps from the arrival points that a walker's turns keep, the widest its ground allows:
-# the placement's, half of it, and the least that the checker holds. Those that throw as they
-# walk keep out of their sight's reach of an arrival (192 pixels ahead) where they can, so that
-# a hero who comes in is not met by a throw.
-ARRIVAL_GAPS = (E.ARRIVAL_GAP, E.ARRIVAL_GAP // 2, E.PATROL_ARRIVAL_GAP)
-THROW_GAP = 208
-THROWING = ("_walk_throw_", "obj_squidlet_", "obj_frostbrute_", "obj_fire_bonewight_")
 NEAR_FLOOR = 3 * TILE  # an arrival this close in height to a walker's floor lies on its way
-
-
-def walks(obj):
-    return obj not in STANDING_KINDS
-
-
-def arrival_gaps(obj):
-    return ((THROW_GAP,) if any(k in obj for k in THROWING) else ()) + ARRIVAL_GAPS
 
 
 def _blocked(room, c, r):
@@ -59,7 +30,7 @@ def _blocked(room, c, r):
 def _on_ladder(room, x, floor):
     """The ladder whose columns a marker at x would meet on this floor, or None."""
     for c0, n, top, bottom in room.ladders:
-        if x < (c0 + n) * TILE and x + MARKER > c0 * TILE and top - TILE <= floor <= bottom:
+        if x < (c0 + n) * TILE and x + MARKER_SIZE > c0 * TILE and top - TILE <= floor <= bottom:
             return c0, n
     return None
 
@@ -85,8 +56,8 @@ def patrol(room, x, floor, arrivals, gap, markers=()):
     near = [ax for ax, af in arrivals if abs(af - floor) < NEAR_FLOOR]
     if any(abs(x - ax) < gap for ax in near):
         return None
-    standing = [mx for mx, my in markers if my < floor and my + MARKER > floor - 28]
-    if any(mx <= x + BOX_RIGHT and x - BOX_LEFT < mx + MARKER for mx in standing):
+    standing = [mx for mx, my in markers if my < floor and my + MARKER_SIZE > floor - 28]
+    if any(mx <= x + BOX_RIGHT and x - BOX_LEFT < mx + MARKER_SIZE for mx in standing):
         return None   # a marker under it would turn it as it starts
     ends = []
     for d in (1, -1):
@@ -103,24 +74,24 @@ def patrol(room, x, floor, arrivals, gap, markers=()):
             limits = [ax - gap for ax in near if ax > x] + [mx - BOX_RIGHT for mx in standing
                                                             if mx > x]
         else:
-            turn = c * TILE + BOX_LEFT if wall else c * TILE + MARKER - 1 + BOX_LEFT
-            limits = [ax + gap for ax in near if ax < x] + [mx + MARKER - 1 + BOX_LEFT
+            turn = c * TILE + BOX_LEFT if wall else c * TILE + MARKER_SIZE - 1 + BOX_LEFT
+            limits = [ax + gap for ax in near if ax < x] + [mx + MARKER_SIZE - 1 + BOX_LEFT
                                                             for mx in standing if mx < x]
         mark = not wall
         closer = [t for t in limits if (t < turn if d == 1 else t > turn)]
         if closer:
             turn = min(closer) if d == 1 else max(closer)
             # a marker already standing there turns it; an arrival's gap needs one
-            mark = not any(turn == (mx - BOX_RIGHT if d == 1 else mx + MARKER - 1 + BOX_LEFT)
+            mark = not any(turn == (mx - BOX_RIGHT if d == 1 else mx + MARKER_SIZE - 1 + BOX_LEFT)
                            for mx in standing)
-        mx = turn + BOX_RIGHT if d == 1 else turn - MARKER + 1 - BOX_LEFT
+        mx = turn + BOX_RIGHT if d == 1 else turn - MARKER_SIZE + 1 - BOX_LEFT
         if mark:
             ladder = _on_ladder(room, mx, floor)
             if ladder:
                 # it turns before the ladder, off its foot and top
                 c0, n = ladder
-                mx = c0 * TILE - MARKER if d == 1 else (c0 + n) * TILE
-                turn = mx - BOX_RIGHT if d == 1 else mx + MARKER - 1 + BOX_LEFT
-        ends.append((turn, (mx, floor - MARKER) if mark else None))
+                mx = c0 * TILE - MARKER_SIZE if d == 1 else (c0 + n) * TILE
+                turn = mx - BOX_RIGHT if d == 1 else mx + MARKER_SIZE - 1 + BOX_LEFT
+        ends.append((turn, (mx, floor - MARKER_SIZE) if mark else None))
     (hi, right), (lo, left) = ends
     return Patrol(lo, hi, [m for m in (left, right) if m], gap)

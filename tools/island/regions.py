@@ -2,11 +2,12 @@
 
 A region's rooms get its background colour, its terrain style and the colours in which the
 sprite maker draws its enemies, villagers, exits and face; the tile set that draws its rooms
-(and those of its house, shop or lighthouse inside) is chosen in island/tiles.py.
+(a house, the shop or the lighthouse inside has a look of its own, named in its record) is
+in island/tiles.py.
 """
 
 from .builder import Style
-from .tiles import LOOKS, look_for
+from .tiles import LOOKS
 
 # colours as 0xRRGGBB
 REGIONS = {
@@ -31,26 +32,17 @@ REGIONS = {
                    style=Style(ceiling=True, pits=True, ramps=True, ramp_char="\\")),
 }
 
-# Rooms that are indoors: a house, a shop, the lighthouse's inside.
-INTERIORS = {
-    7: 0x5C3C24,   # the house of Presklin
-    17: 0x5A3A2A,  # the shop of Dashvel
-    23: 0x2C2C3C,  # inside the lighthouse
-    25: 0x2C2C3C,
-}
-
-
-def style_for(room_number, region):
+def style_for(room_number, region, indoors=False):
+    """The region's style, seeded by the room; a room indoors has a ceiling and no pits."""
     base = REGIONS[region]["style"]
     st = Style(**base.__dict__)
     st.seed = room_number
-    if room_number in INTERIORS:
+    if indoors:
         st.ceiling = True
         st.pits = False
     return st
 
 
-def background_for(room_number, region):
+def background_for(look, region):
     """The room's clear colour: its look's own (the base of its back wall) or the region's."""
-    look = LOOKS[look_for(room_number, region)]
-    return look.back_colour or INTERIORS.get(room_number, REGIONS[region]["bg"])
+    return LOOKS[look].back_colour or REGIONS[region]["bg"]

@@ -14,7 +14,7 @@ dock B, so its raft waits there and boarding sends it across at once.
 
 from dataclasses import dataclass, field
 
-from . import tables as T
+from . import tables
 from .builder import Anchor, Listed
 from .geometry import TILE, RAFT_SIZE, RAFT_ORIGIN
 
@@ -36,6 +36,9 @@ class River:
     dock_a: int                 # x of the 16-pixel dock markers
     dock_b: int
     lava: bool = False
+    walkway: tuple = None       # these three from the room's record (records.Record)
+    perch: tuple = None
+    spawner_on_arrival: str = ""
     listed: list = field(default_factory=list)
 
     @property
@@ -51,8 +54,8 @@ class River:
         return self.rail - RAFT_SIZE[1]
 
 
-def river_for(number):
-    pts = T.RAFT_POINTS.get(number)
+def river_for(number, record):
+    pts = tables.RAFT_POINTS.get(number)
     if not pts:
         return None
     raft, left, right = pts
@@ -72,7 +75,8 @@ def river_for(number):
         dock_a, dock_b = hi, lo - TILE + 1
     else:
         dock_a, dock_b = lo - TILE, hi - 1
-    return River(number, raft, left, right, rail, x0, x1, bank, dock_a, dock_b, lava)
+    return River(number, raft, left, right, rail, x0, x1, bank, dock_a, dock_b, lava,
+                 record.walkway, record.perch, record.raft_spawner_on_arrival)
 
 
 def bank_anchors(rv, width):
@@ -147,13 +151,6 @@ def finish_river(room, rv):
     room.listed.extend(rv.listed)
 
 
-# Rooms where a spawner stands on an arrival point above the water instead, so that its raft
-# comes as the hero arrives: in the falls' first area the hero comes back from the second over
-# the water's right end, and the raft made there drives itself to dock A; in the second area
-# the hero comes in over the water's left end, where the room's wall meets the water.
-SPAWNER_ON_ARRIVAL = {26: "raft_spawn_right", 27: "raft_spawn_left"}
-
-
 def bank_turns(room, rv):
     """Turn markers on the banks a tile back from the water, where ground runs up to it, so
     that a walker turns there rather than walk into the water before the hero comes."""
@@ -170,39 +167,38 @@ def spawner_points(rv, anchors):
     on the way to the raft."""
     y = rv.bank - 16
     out = [("raft_spawn_left", rv.x0 - 40, y), ("raft_spawn_right", rv.x1 + 40, y)]
-    which = SPAWNER_ON_ARRIVAL.get(rv.number)
+    which = rv.spawner_on_arrival
     if which:
         a = next(a for a in anchors if a.kind == "arrival" and rv.x0 <= a.x < rv.x1)
         out = [(o, a.x, a.floor - 16) if o == which else (o, x, y) for o, x, y in out]
     return out
 
 
-# Walkways high over the water, from an arrival above it back to the bank it came from: row,
-# first and last column. In the falls' first area the hero who comes back from the second area
-# walks home this way (from the bank below, the walkway is out of a jump's reach).
-WALKWAYS = {26: (9, 21, 36)}
-
-
-# Perches over the water where the hero arrives above a raft's point: the ledge is cut back to
-# these columns, with a block past its far end, so the hero steps off it onto the raft below
-# rather than into the water: row, first and last column, the block's column.
-PERCHES = {27: (9, 4, 5, 6)}
+def place_spawners(area):
+    """The raft spawners on their banks (or on an arrival over the water)."""
+    if area.river:
+        for obj, x, y in spawner_points(area.river, area.anchors):
+            area.rf.instances.append(Listed(obj, x, y))
 
 
 def lay_perch(room, rv):
-    p = PERCHES.get(rv.number)
+    """Where the hero arrives above a raft's point, the ledge is cut back to the perch's columns,
+    with a curb a tile high past its far end, so that he steps off it onto the raft below rather
+    than walking into the water (and a flyer level with him passes over the curb)."""
+    p = rv.perch
     if not p:
         return
     row, c0, c1, block = p
     for c in range(1, rv.x1 // TILE):
         if room.grid[row][c] == "=" and not c0 <= c <= c1:
             room.grid[row][c] = "."
-    for r in range(row - 2, row + 1):
+    for r in range(row - 1, row + 1):
         room.grid[r][block] = "#"
 
 
 def lay_walkway(room, rv):
-    w = WALKWAYS.get(rv.number)
+    """A walkway high over the water, from an arrival above it back to the bank it came from."""
+    w = rv.walkway
     if not w:
         return
     row, c0, c1 = w
@@ -227,7 +223,7 @@ RAFT_DOOR_HALF = 16             # spr_autodoor reaches this far right of the doo
 
 def sign_raft_door(dresser, rv):
     """A raft door draws nothing in play: a sign on the bank just past it says the ride goes on."""
-    for room, _door, x, _y in T.RAFT_DOORS:
+    for room, _door, x, _y in tables.RAFT_DOORS:
         if room != rv.number:
             continue
         c, r = -(-(x + RAFT_DOOR_HALF) // TILE), rv.bank // TILE - 1

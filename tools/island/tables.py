@@ -2,7 +2,8 @@
 
 Every number here is one the game's code relies on (object names, arrival points, map
 points, positions where the code creates things); the room builder places terrain and
-instances around them and the data checker verifies the result.
+instances around them, and what each room's design adds stands in its record (records.py);
+the data checker verifies the result.
 """
 
 # Rooms by number. Regions list their areas in order; the first area of each region carries
@@ -262,18 +263,6 @@ PLAIN_EXITS = {
     "morvak": ("obj_tt_morvaks_lair_to_map", 70),
 }
 
-# Unlocking exits placed in the rooms: object and the room that holds it (the region's last
-# area, reached once its way is open).
-PLACED_UNLOCK_EXITS = {
-    "obj_tt_presklin_wunlock_to_map": 11,
-    "obj_tt_caldry_wunlock_to_map": 25,
-    "obj_tt_wrensk_wunlock_to_map": 55,
-    "obj_tt_emberwick_wunlock_to_map": 15,
-    "obj_tt_quillmere_wunlock_to_map": 32,
-    "obj_tt_wexmoor_wunlock_to_map": 36,
-    "obj_tt_quibbard_wunlock_to_map": 47,
-}
-
 # Things the game creates at fixed points while a room runs; the room must have floor for
 # them (exits must be within reach of the sword, the boss walks on the floor).
 CREATED_AT = [
@@ -290,41 +279,9 @@ CREATED_AT = [
 # Of those, the ones that never fall: each must stand on the floor at its very point.
 STAND_AT_POINT = ("obj_dashvel_1",)
 
-# The bosses the rooms place, by room; each fights on a flat arena of its own, walled in by turn
-# markers where it walks. The fortress's first boss comes from the trap's scene at its point
-# above, so that room places the trap and the arena stands at the boss's point.
-BOSS_ROOMS = {
-    19: "obj_dashvel_2",
-    21: "obj_fd_cinderwyrm",
-    32: "obj_hydrake",
-    42: "obj_dashvel_ardwyn_trap",
-    46: "obj_quibbard_1",
-    52: "obj_brassgar_1",
-    60: "obj_quolmar_1",
-    62: "obj_quolmar_2",
-    66: "obj_quibbard_2",
-    67: "obj_ostrel_1",
-    72: "obj_brassgar_2",
-    75: "obj_morvak",
-}
 # Bosses that stand still: no markers, and the arena lies to their left (the hydrake's heads
 # leave leftward and its sight runs 184 pixels that way).
 STILL_BOSSES = ("obj_fd_cinderwyrm", "obj_hydrake")
-# The prize that hangs over its boss's arena until the boss is gone.
-ARENA_PRIZES = {19: "obj_collectable_bell"}
-
-# Dark rooms: each holds the darkness overlay, which only the hero's lamp clears. The caves of
-# Wexmoor past their daylit mouth, and the deep rooms of Morvak's lair before his hall.
-DARK_ROOMS = [34, 35, 36, 74, 75]
-
-# Keys laid out in rooms (the others are dropped by enemies or bosses).
-PLACED_KEYS = {
-    "obj_key_presklin_area_5": 9,
-    "obj_key_ewick_area_1_1": 12,
-    "obj_key_clhouse_area_1": 22,
-    "obj_key_qffalls_area_5": 30,
-    "obj_key_wscar_area_1": 53,
-}
 
 # Boulders: the door each one closes (None: it stands in its room without a door).
 BOULDERS = {
@@ -335,148 +292,15 @@ BOULDERS = {
     "obj_boulder_quolmar": "obj_door_quolmar_area_5_to_area_6",
     "obj_boulder_ashme": None,
 }
-LOOSE_BOULDER_ROOM = {"obj_boulder_ashme": 21}
 
-# Skull walls: the rooms of its region where each may stand, in order of preference; it stands
-# in the first that has a flat dead end at one of its ends, and closes the way to a hoard there.
-SKULL_WALLS = {
-    "obj_skullwall_fdolv": [39, 40, 41, 37],
-    "obj_skullwall_quolmar": [58, 57, 59, 60, 56],
-    "obj_skullwall_brassgar": [50, 51, 49],
-    "obj_skullwall_morvak": [72, 71, 73, 74, 75],
-}
 # What each skull wall (and the loose boulder) keeps: the pick-ups laid behind it.
 SKULL_WALL_HOARD = ["obj_rubie_10", "obj_rubie_10", "obj_rubie_10"]
 
-# The barrier of the Wrenscar cliffs stands before the exit that the helmet's flight reaches.
-BARRIER_ROOM = 55
-
-# The practice rope, where a player can restock ropes before the first rope climbs.
-PRACTICE_ROPE_ROOM = 6
-
-# The quest items that lie in their rooms (the bosses leave the others, the controller the
-# helmet): the berries grow in Ashmere's volcano, the ice crystal lies in Wexmoor's icy caves,
-# in their daylit mouth (drawn over the darkness overlay, it would shine through the dark rooms).
-PLACED_QUEST_ITEMS = {"obj_pomvel_berries": 21, "obj_ice_crystal": 33}
-
-# Springs of the water of life, by room and where across it: in the area before each boss's (the
-# one before Ostrel's two fights, and the lair's two), at the start of the lighthouse's long
-# gallery, before its fight, in Wexmoor's daylit mouth, where the hero comes back between its dark
-# areas, in morvak's hall itself, for a hero hurt on the dark climb, past the first fight of
-# Presklin's ladders, before the climb, and at the far left end of Lonmere's field, behind the two
-# waves that the way there calls up.
-SPRING_ROOMS = {10: 0.9, 18: 0.5, 20: 0.3, 24: 0.12, 30: 0.5, 33: 0.38, 41: 0.5, 45: 0.5,
-                51: 0.5, 59: 0.5, 61: 0.5, 65: 0.5, 68: 0.03, 71: 0.2, 74: 0.5, 75: 0.15}
-# Springs laid near a floor's height (its top) as well: morvak's, on the key door's ledge above his
-# hall, where the hero comes in before he goes down to the fight.
-SPRING_FLOORS = {75: 96}
-
-# Money and ammunition laid out in the rooms: room -> (pick-up, how many in a row, where across
-# the room). A pick-up lies from the room's start for 420 frames and flashes from 240: each lies
-# within PICKUP_REACH pixels (walked and climbed, 2 a frame) of a point where the hero arrives, and
-# the rows laid out here within half of it, to be struck before they flash.
-# Small money in Presklin, more the further the road runs; snowballs where the fire kinds fight
-# (Emberwick, Ashmere's volcano, the lair), firestones where the ice kinds do (Wexmoor, Ostrel).
+# A pick-up lies from the room's start for 420 frames and flashes from 240: each that a room
+# lays out lies within PICKUP_REACH pixels (walked and climbed, 2 a frame) of a point where the
+# hero arrives, and the rows of money and ammunition (records.py) within half of it, to be struck
+# before they flash.
 PICKUP_REACH = 720
-ROOM_PICKUPS = {
-    # presklin
-    6: [("obj_rubie_1", 3, 0.35)],
-    8: [("obj_rubie_1", 2, 0.6)],
-    9: [("obj_rubie_5", 1, 0.5), ("obj_rubie_1", 3, 0.65)],
-    10: [("obj_rubie_1", 3, 0.5)],
-    11: [("obj_rubie_5", 1, 0.3)],
-    # emberwick
-    12: [("obj_collectable_snowball", 2, 0.3), ("obj_rubie_5", 1, 0.7)],
-    13: [("obj_rubie_1", 3, 0.4), ("obj_collectable_snowball", 2, 0.7)],
-    14: [("obj_collectable_snowball", 2, 0.6)],
-    15: [("obj_rubie_5", 1, 0.5)],
-    # dashvel
-    16: [("obj_rubie_5", 1, 0.3)],
-    18: [("obj_rubie_1", 3, 0.5), ("obj_rubie_5", 1, 0.8)],
-    19: [("obj_rubie_5", 1, 0.3)],
-    # ashmere
-    20: [("obj_collectable_snowball", 3, 0.3)],
-    # caldry
-    22: [("obj_rubie_1", 3, 0.3), ("obj_rubie_5", 1, 0.5)],
-    23: [("obj_rubie_1", 3, 0.5)],
-    24: [("obj_rubie_5", 1, 0.7)],
-    25: [("obj_rubie_5", 2, 0.5)],
-    # quillmere
-    26: [("obj_rubie_1", 3, 0.3)],
-    28: [("obj_rubie_5", 1, 0.5)],
-    29: [("obj_rubie_5", 1, 0.5)],
-    30: [("obj_rubie_10", 1, 0.5)],
-    31: [("obj_rubie_5", 2, 0.5)],
-    # wexmoor
-    33: [("obj_collectable_firestone", 2, 0.5), ("obj_rubie_5", 1, 0.8)],
-    34: [("obj_collectable_firestone", 2, 0.5)],
-    35: [("obj_rubie_10", 1, 0.5)],
-    36: [("obj_collectable_firestone", 1, 0.3)],
-    # fortress dolvane
-    37: [("obj_rubie_5", 2, 0.5)],
-    40: [("obj_rubie_10", 1, 0.6)],
-    41: [("obj_rubie_5", 2, 0.4)],
-    # quibbard
-    43: [("obj_rubie_5", 2, 0.5)],
-    44: [("obj_rubie_10", 1, 0.4)],
-    45: [("obj_rubie_5", 2, 0.6)],
-    47: [("obj_rubie_10", 1, 0.3)],
-    48: [("obj_rubie_5", 2, 0.5)],
-    # brassgar
-    49: [("obj_rubie_5", 2, 0.6)],
-    50: [("obj_rubie_10", 1, 0.5)],
-    51: [("obj_rubie_10", 1, 0.5)],
-    # wrenscar
-    53: [("obj_rubie_5", 2, 0.6)],
-    54: [("obj_rubie_10", 1, 0.5)],
-    55: [("obj_rubie_5", 2, 0.4)],
-    # quolmar
-    56: [("obj_rubie_10", 1, 0.5)],
-    58: [("obj_rubie_5", 2, 0.4)],
-    59: [("obj_rubie_10", 1, 0.3)],
-    61: [("obj_rubie_10", 1, 0.5)],
-    # ostrel
-    63: [("obj_collectable_firestone", 2, 0.4), ("obj_rubie_5", 1, 0.7)],
-    64: [("obj_collectable_firestone", 2, 0.5)],
-    65: [("obj_rubie_10", 1, 0.5)],
-    # lonmere
-    68: [("obj_rubie_10", 1, 0.3), ("obj_rubie_5", 2, 0.7)],
-    69: [("obj_rubie_10", 1, 0.5)],
-    # morvak's lair
-    70: [("obj_collectable_snowball", 3, 0.18)],
-    71: [("obj_collectable_snowball", 2, 0.9), ("obj_collectable_snowball", 2, 0.7),
-         ("obj_rubie_10", 1, 0.33)],
-    73: [("obj_collectable_snowball", 2, 0.4)],
-    74: [("obj_rubie_10", 1, 0.3)],
-}
-
-# Hazard spawners: room, spawner, where across the room (a fraction of its width) and where it
-# stands: "ground" for the fires that leap out of the ground, "high" for what falls or slides
-# down from above (just under a ceiling, or high enough to be seen from the floor below).
-# Fires in Emberwick's crater and Ashmere's volcano, icicles in Wexmoor's icy caves, rocks in the
-# falls' caves and Brassgar's stronghold, rolling rocks on the Wrenscar cliffs, debris in the
-# crumbling fortress and Morvak's lair, and the fire of the ostrel fight.
-HAZARD_SPAWNERS = [
-    (14, "fire_spawner", 0.5, "ground"),
-    (20, "fire_spawner", 0.6, "ground"),
-    (21, "fire_down_spawner", 0.5, "high"),
-    (34, "ice_spawner", 0.5, "high"),
-    (35, "ice_spawner", 0.3, "high"),
-    (29, "rock_down_spawner", 0.5, "high"),
-    (50, "rock_down_spawner", 0.5, "high"),
-    (53, "rolling_rock_spawner", 0.3, "high"),
-    (54, "rolling_rock_spawner_left", 0.7, "high"),
-    (40, "debris_spawner", 0.5, "high"),
-    (70, "debris_spawner", 0.5, "high"),
-    (67, "fire_down_ostrel_spawner", 0.5, "high"),
-]
-
-# Cellars: a hall dug under a room's ground where the ground runs high over a deep solid mass,
-# reached by a ladder near a fraction of the room's width, and the money that lies in it.
-CELLARS = {37: (0.25, [("obj_rubie_10", 2), ("obj_rubie_5", 3)])}
-
-# Rooms with a chasm too wide to jump, crossed on a moving platform.
-PLATFORM_CROSSINGS = [22, 57]
 
 # Raft rooms: the raft and the points where the left and the right spawner make it; the rafts
 # ride on water between them.
@@ -487,9 +311,6 @@ RAFT_POINTS = {
     70: ("obj_raft", (467, 162), (750, 162)),
     71: ("obj_lava_raft", (860, 158), (984, 158)),
 }
-# Raft rooms whose walkers turn at the banks: the lair's, where those that face the lava walked
-# into it before the hero came.
-BANK_TURNS = (70, 71)
 # The raft door that the left spawner makes with its raft (autodoor_trigger makes it at the same
 # point): room, door, x, y.
 RAFT_DOORS = [(26, "obj_autodoor_area_1_to_area_2", 612, 142)]
@@ -618,7 +439,7 @@ WAVE_RULES = [
 WAVE_ONLY_IF_NONE = {("enemy_spawn_qfish_2", "obj_autodoor_area_2_to_area_1")}
 
 # ---- What the game's code does at these places (tools/island/export.py writes them into
-# game/world/island_tables.hpp, the rows the game runs on) ------------------------------------
+# game/common/island_tables.hpp, the rows the game runs on) ------------------------------------
 
 # What a door does besides the room change (its place in the door step is the game's).
 DOOR_EFFECTS = {

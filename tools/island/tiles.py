@@ -269,14 +269,6 @@ for _key, _look in LOOKS.items():
     assert len(_look.frames()) <= MAX_FRAMES, (_key, len(_look.frames()))
     assert len(set(_look.frames())) == len(_look.frames()), _key
 
-# Rooms whose look is not their region's: the house, the shop and the lighthouse's inside.
-ROOM_LOOK = {7: "presklin_house", 17: "dashvel_shop", 23: "caldry_inside", 25: "caldry_inside"}
-
-
-def look_for(room_number, region):
-    return ROOM_LOOK.get(room_number, region)
-
-
 def frame_of(look, name):
     return LOOKS[look].frames().index(name)
 

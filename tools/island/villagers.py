@@ -8,43 +8,12 @@ gets a marker at each end of a stretch of flat ground around it, so that it turn
 a wall, a ladder, a door or a drop.
 """
 
-from .builder import Listed, TILE
+from .builder import Listed
+from .geometry import MARKER_SIZE, TILE
 
 NPC_ORIGIN, NPC_SIZE = (16, 16), (32, 32)   # the villagers' 32x32 pictures, box to the bottom row
 NPC_BOX = 16                                 # the width of their box
-MARKER = 16                                  # the turn marker's size, origin at its top left
 
-# room -> (object, where across the room's width, walks[, the creation code that removes it])
-ROOM_VILLAGERS = {
-    7: [("obj_npc_jorla", 0.6, False)],
-    11: [("obj_npc_emrit", 0.5, False)],
-    13: [("obj_npc_fish_lady", 0.35, True)],
-    14: [("obj_npc_ressa", 0.4, True), ("obj_npc_ressas_crab", 0.55, False)],
-    23: [("obj_npc_iseth", 0.5, False)],
-    25: [("obj_npc_tessik", 0.5, True)],
-    47: [("obj_npc_fentiro", 0.5, True)],
-    54: [("obj_npc_dovrins_daughter", 0.5, False)],
-    55: [("obj_npc_dovrin", 0.5, False), ("obj_dovrin_chains", 0.5, False)],
-    58: [("obj_npc_sorvik", 0.5, False)],
-    # the fairies start level with a hero on the ground, each drifting its own way
-    29: [("obj_npc_fairy_a", 0.35, False), ("obj_npc_fairy_b", 0.65, False)],
-    32: [("obj_npc_crone", 0.5, False)],
-    36: [("obj_npc_ilvane", 0.5, False)],
-    # the ending's room, beyond the last boss's key door: the princess, and the gong on her
-    76: [("obj_npc_ardwyn", 0.6, False), ("obj_ardwyn_gong", 0.6, False)],
-    # Pelgan keeps the shop beyond its counter; his goods lie between the door and it
-    17: [("obj_npc_pelgan", 0.8, True)],
-    # the wizard's visits, each but the lake shore's over once the story has passed it
-    18: [("obj_npc_yarsim", 0.5, True, "gone_if_bell")],
-    21: [("obj_npc_yarsim", 0.5, True)],
-    43: [("obj_npc_yarsim", 0.5, True, "gone_if_qbzr_area_5_key")],
-    49: [("obj_npc_yarsim", 0.5, True, "gone_if_winged_helmet")],
-    59: [("obj_npc_yarsim", 0.5, True, "gone_if_book_of_velmora")],
-    63: [("obj_npc_yarsim", 0.5, True, "gone_if_crystal_of_vision")],
-    69: [("obj_npc_yarsim", 0.5, True, "gone_if_lantern_of_vision")],
-}
-SHOP_ROOM = 17
-SHOP_GOODS = ("obj_shop_lamp_oil", "obj_shop_rope", "obj_shop_bombs")
 GOODS_NEAR, GOODS_GAP = 0.3, 32  # the first near this fraction of the width, the rest this apart
 GOOD_LIFT = 16  # a good's centre this far above the floor, where the sword strikes
 WALK_HALF = 144   # a walker's way reaches at most this far either side of where it stands
@@ -57,14 +26,24 @@ DOOR_GAP = 40     # its way ends this far from a door or an arrival point
 
 
 def walk_way(room, x, floor, blocked):
-    """The columns of flat, free ground on the walker's floor around x: (first, last)."""
+    """The columns of flat, free ground on the walker's floor around x: (first, last). blocked:
+    the (x, floor) of the doors and arrival points, which a way keeps DOOR_GAP from on its own
+    floor."""
     r = floor // TILE
 
+    def held(c):
+        # a door's columns are kept from ladders on every floor, but from a way on its own alone
+        doors = room.door_floors.get(c)
+        return c in room.reserved and not (
+            doors and all(abs(f - floor) >= 3 * TILE for f in doors)
+            and not any(c0 <= c < c0 + n for c0, n, _t, _b in room.ladders))
+
     def free(c):
-        return (room.cell(c, r) in "=#" and c not in room.reserved
+        return (room.cell(c, r) in "=#" and not held(c)
                 and all(room.cell(c, rr) == "." and (c, rr) not in room.ramp_cells
                         for rr in range(r - 3, r))
-                and not any(abs(c * TILE + TILE // 2 - bx) < DOOR_GAP for bx in blocked))
+                and not any(abs(c * TILE + TILE // 2 - bx) < DOOR_GAP and abs(bf - floor) < 3 * TILE
+                            for bx, bf in blocked))
 
     c = x // TILE
     lo = hi = c
@@ -87,22 +66,25 @@ def spot_for(room, near_x, avoid, arrivals, walks):
     if not spot or not walks:
         return spot, None
     best = None
+    # on each floor of the ground too: a ledge at the same x would hide the ground below it
+    floors = [None] + sorted(set(room.heights))
     for near in range(0, width, 2 * TILE):
-        s = room.free_spot(near, NPC_SIZE[0], avoid)
-        if not s or abs(s[0] - near) > 2 * TILE:
-            continue
-        lo, hi = walk_way(room, s[0], s[1], arrivals)
-        score = (min(hi - lo + 1, 2 * WALK_HALF // TILE), -abs(s[0] - near_x))
-        if best is None or score > best[0]:
-            best = (score, s, (lo, hi))
+        for floor in floors:
+            s = room.free_spot(near, NPC_SIZE[0], avoid, near_floor=floor)
+            if not s or abs(s[0] - near) > 2 * TILE or floor not in (None, s[1]):
+                continue
+            lo, hi = walk_way(room, s[0], s[1], arrivals)
+            score = (min(hi - lo + 1, 2 * WALK_HALF // TILE), -abs(s[0] - near_x))
+            if best is None or score > best[0]:
+                best = (score, s, (lo, hi))
     return (best[1], best[2]) if best else (spot, walk_way(room, spot[0], spot[1], arrivals))
 
 
-def place_goods(rf, room, width, anchors, avoid, notes):
+def place_goods(rf, room, goods, anchors, avoid, notes):
     """The shop's goods in a row on flat ground, clear of the door the hero comes in by."""
     far = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
-    near = int(width * GOODS_NEAR)
-    for obj in SHOP_GOODS:
+    near = int(room.cols * TILE * GOODS_NEAR)
+    for obj in goods:
         spot = room.free_spot(near, TILE, avoid, GOODS_GAP, far=far, far_gap=2 * TILE)
         if not spot:
             notes.append(f"{obj}: no free ground")
@@ -112,13 +94,16 @@ def place_goods(rf, room, width, anchors, avoid, notes):
         near = spot[0] + GOODS_GAP
 
 
-def place_villagers(rf, room, number, anchors, avoid, notes):
+def place_villagers(area):
+    """The shop's goods, then each villager where its conversations happen; a walker between
+    the markers of its way."""
+    rf, room, record, anchors, avoid, notes = (area.rf, area.room, area.record, area.anchors,
+                                               area.avoid, area.notes)
     width = room.cols * TILE
-    arrivals = [a.x for a in anchors if a.kind in ("door", "arrival")]
+    arrivals = [(a.x, a.floor) for a in anchors if a.kind in ("door", "arrival")]
     spots = {}
-    if number == SHOP_ROOM:
-        place_goods(rf, room, width, anchors, avoid, notes)
-    for obj, frac, walks, *code in ROOM_VILLAGERS.get(number, []):
+    place_goods(rf, room, record.goods, anchors, avoid, notes)
+    for obj, frac, walks, *code in record.villagers:
         host = SHARES_SPOT.get(obj)
         if host in spots:
             shared = Listed(obj, *spots[host])
@@ -145,9 +130,10 @@ def place_villagers(rf, room, number, anchors, avoid, notes):
             continue
         lo, hi = way
         if (hi - lo + 1) * TILE < 2 * WALK_MIN:
-            notes.append(f"{obj}: only {(hi - lo + 1) * TILE} pixels of way in room {number}")
+            notes.append(f"{obj}: only {(hi - lo + 1) * TILE} pixels of way")
         # a marker just inside each end: the walker's box enters it before the end of the way
-        rf.instances.append(Listed("obj_turn_marker", lo * TILE, floor - MARKER))
-        rf.instances.append(Listed("obj_turn_marker", (hi + 1) * TILE - MARKER, floor - MARKER))
+        rf.instances.append(Listed("obj_turn_marker", lo * TILE, floor - MARKER_SIZE))
+        rf.instances.append(Listed("obj_turn_marker", (hi + 1) * TILE - MARKER_SIZE,
+                                   floor - MARKER_SIZE))
         avoid.extend((lo * TILE, (hi + 1) * TILE))
         room.villager_ways.append((lo * TILE, (hi + 1) * TILE, floor))

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/audio_sdl.hpp"
 
 #include "engine/audio/limiter.hpp"
+#include "engine/core/file_read.hpp"
 #include "engine/core/log.hpp"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -149,9 +151,10 @@ SdlAudioDevice::SdlAudioDevice(Options options) : impl_(std::make_unique<Impl>()
     Impl& m = *impl_;
     m.options = options;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // as the window does: see its open
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log_error(std::string("audio: cannot start SDL audio (") + SDL_GetError() +
-                      "); the game runs without sound");
+            log_warn(std::string("audio: cannot start SDL audio (") + SDL_GetError() +
+                     "); the game runs without sound");
             return;
         }
         m.sdl_inited_here = true;
@@ -161,8 +164,8 @@ SdlAudioDevice::SdlAudioDevice(Options options) : impl_(std::make_unique<Impl>()
         log_warn(std::string("audio: SDL_mixer has no Ogg Vorbis support (") + Mix_GetError() +
                  "); music and voices stay silent");
     if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.buffer_samples) != 0) {
-        log_error(std::string("audio: cannot open the sound device (") + Mix_GetError() +
-                  "); the game runs without sound");
+        log_warn(std::string("audio: cannot open the sound device (") + Mix_GetError() +
+                 "); the game runs without sound");
         if (m.mix_init_flags) Mix_Quit();
         // SDL's audio stays started: quitting it now waits for its thread that watches for
         // sound devices, which wakes every 100 ms, and the window's start would wait with it
@@ -239,12 +242,18 @@ VoiceId SdlAudioDevice::start(SoundId sound, double gain, bool loop) {
     Impl::Entry& e = it->second;
     if (!e.chunk) {
         if (e.file.empty() || e.failed) return no_voice;
-        e.chunk = Mix_LoadWAV(e.file.c_str());
+        // read by the bounded reader: the file may have become a pipe since it was measured
+        const FileRead file = read_file(e.file, file_kind::sound);
+        if (file.status == FileRead::Status::ok && file.bytes.size() <= INT_MAX)
+            e.chunk = Mix_LoadWAV_RW(
+                SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1);
         if (!e.chunk) {
             e.failed = true;
-            log_warn_once("sdl-audio-decode:" + e.file, "audio: cannot decode \"" + e.file +
-                                                            "\" (" + Mix_GetError() +
-                                                            "); it plays as silence");
+            log_warn_once(
+                "sdl-audio-decode:" + e.file,
+                "audio: cannot decode \"" + e.file + "\" (" +
+                    (file.status == FileRead::Status::ok ? Mix_GetError() : file.error.c_str()) +
+                    "); it plays as silence");
             return no_voice;
         }
     }

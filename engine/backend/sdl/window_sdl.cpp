@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/input_sdl.hpp"
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/program.hpp"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -18,17 +19,18 @@
 
 namespace eng {
 
+// In whole numbers, so that an output of a whole multiple gets that scale exactly; the other
+// side rounds to the nearest pixel.
 SdlWindow::Rect letterbox(int sw, int sh, int ow, int oh) {
     if (sw <= 0 || sh <= 0 || ow <= 0 || oh <= 0) return {};
-    const int scale = std::min(ow / sw, oh / sh);
+    const std::int64_t w = sw, h = sh, out_w = ow, out_h = oh;
     SdlWindow::Rect r;
-    if (scale >= 1) {
-        r.w = sw * scale;
-        r.h = sh * scale;
+    if (out_w * h <= out_h * w) { // the width binds
+        r.w = ow;
+        r.h = std::max(1, static_cast<int>((2 * h * out_w + w) / (2 * w)));
     } else {
-        const double k = std::min(double(ow) / sw, double(oh) / sh);
-        r.w = std::max(1, static_cast<int>(std::lround(sw * k)));
-        r.h = std::max(1, static_cast<int>(std::lround(sh * k)));
+        r.h = oh;
+        r.w = std::max(1, static_cast<int>((2 * w * out_h + h) / (2 * h)));
     }
     r.x = (ow - r.w) / 2;
     r.y = (oh - r.h) / 2;
@@ -125,6 +127,9 @@ void SdlWindow::close() {
 
 bool SdlWindow::open(const std::string& title, int w, int h, bool fullscreen, std::string& error) {
     close();
+    // SDL's own handlers turn SIGTERM into a quit event that only the frame loop reads, so a
+    // long start would not stop; the program's rules apply instead (engine/core/program.hpp).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL video: ") + SDL_GetError();
         return false;
@@ -379,6 +384,7 @@ void SdlWindow::present_direct(const Image& frame) {
 
 bool SdlWindow::pump_events() {
     Input* input = input_ ? input_ : ctx().input;
+    if (stop_requested()) closed_ = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

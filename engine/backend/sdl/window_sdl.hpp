@@ -1,5 +1,5 @@
 // The game's window: an SDL window and renderer that show the finished application surface,
-// scaled by whole steps and letterboxed (without a graphics device, written straight into the
+// scaled as large as it fits and letterboxed (without a graphics device, written straight into the
 // window's own pixels), and the event pump that ends the game on close and
 // hands keyboard, controller and window events to the input service.
 #pragma once
@@ -85,8 +85,9 @@ private:
     std::chrono::steady_clock::time_point next_frame_{}; // when the next frame is due
 };
 
-// Where a surface of sw x sh goes in an output of ow x oh: the largest whole scale that fits,
-// centred; a window smaller than the surface gets the surface shrunk to fit, keeping its shape.
+// Where a surface of sw x sh goes in an output of ow x oh: the largest scale that fits, keeping
+// its shape, so that it fills the output's width or height, centred. An output of a whole
+// multiple (the window of window_scale, 1152 by 720 for 384 by 240) gets that whole scale.
 SdlWindow::Rect letterbox(int sw, int sh, int ow, int oh);
 
 } // namespace eng

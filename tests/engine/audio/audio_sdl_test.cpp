@@ -29,6 +29,8 @@ TEST(SdlAudio, FailedOpenFallsBackToSilence) {
     eng::SdlAudioDevice device;
     EXPECT_FALSE(device.ok());
     EXPECT_NE(eng::log_last().find("audio: cannot"), std::string::npos) << eng::log_last();
+    EXPECT_NE(eng::log_last_line().find(": warning: audio: cannot"), std::string::npos)
+        << "the game runs on: " << eng::log_last_line();
     EXPECT_TRUE(device.load_pcm(1, eng::synthesize(blip(1))));
     EXPECT_EQ(device.start(1, 1, false), eng::no_voice);
     // The bookkeeping does not depend on the device.

@@ -3,11 +3,16 @@
 #include "engine/audio/sound_table.hpp"
 #include "engine/audio/synth.hpp"
 #include "tests/engine/audio/audio_files.hpp"
+#include "tests/support/child_process.hpp"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -90,7 +95,7 @@ TEST(SoundTable, UnreadableFileIsOneFault) {
     std::vector<std::string> errors;
     t.load("/nonexistent/glimstar.sounds", errors);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "/nonexistent/glimstar.sounds:0: cannot read the sound table");
+    EXPECT_EQ(errors[0], "/nonexistent/glimstar.sounds: cannot be read (no such file)");
 }
 
 TEST(SoundTable, SampleTableLoadsCleanly) {
@@ -194,6 +199,43 @@ TEST(SoundFile, LengthsFromHeaders) {
         EXPECT_FALSE(eng::sound_file_seconds((dir / bad).string(), why));
         EXPECT_FALSE(why.empty());
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A sound's kind is told by its first bytes, so any file of the sound table or the music can be
+// a WAV. One of 60 bytes whose chunk length wraps the walk's step to 0 once held the game at its
+// start; it must be refused, and a file that is no regular one must not be waited on.
+TEST(SoundFile, BrokenFilesAreRefusedAtOnce) {
+    auto dir = audiotest::temp_dir("broken");
+    std::vector<char> wrap = {'R', 'I', 'F', 'F', 52,  0,   0,   0,
+                              'W', 'A', 'V', 'E', 'j', 'u', 'n', 'k'};
+    audiotest::put_le(wrap, 0xFFFFFFF7, 4);
+    wrap.resize(60, 0);
+    audiotest::write_file(dir / "music.ogg", wrap);
+    ASSERT_EQ(::mkfifo((dir / "pipe.wav").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.wav");
+    for (const char* name : {"music.ogg", "pipe.wav", "zero.wav"}) {
+        SCOPED_TRACE(name);
+        const int status = support::in_child(
+            [&] {
+                std::string why;
+                const bool refused =
+                    !eng::sound_file_seconds((dir / name).string(), why) && !why.empty();
+                std::string bytes_why;
+                const bool bytes_refused = !eng::sound_bytes_seconds(
+                    std::string_view(wrap.data(), wrap.size()), bytes_why);
+                return refused && bytes_refused ? 0 : 2;
+            },
+            5);
+        EXPECT_EQ(status, 0) << "2: read as a sound";
+    }
+    // chunks before the samples, one of odd length, are still stepped over
+    audiotest::write_wav(dir / "a.wav", 8000, 12000);
+    std::ifstream in(dir / "a.wav", std::ios::binary);
+    std::string wav((std::istreambuf_iterator<char>(in)), {});
+    wav.insert(36, std::string("LIST\x05\0\0\0INFOx\0", 14));
+    std::string why;
+    EXPECT_DOUBLE_EQ(eng::sound_bytes_seconds(wav, why).value_or(-1), 1.5) << why;
     std::filesystem::remove_all(dir);
 }
 

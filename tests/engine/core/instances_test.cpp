@@ -2,6 +2,8 @@
 #include "tests/engine/core/test_objects.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/program.hpp"
+#include "engine/world/world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,10 @@ TEST_F(Instances, CreateRunsCreateAtOnceInsideTheCallersEvent) {
 }
 
 TEST_F(Instances, CreateSetsBuiltInsFromTheRegistry) {
-    sim.object<Probe<60>>("obj_deep",
-                          {.sprite = 2, .depth = 77, .visible = false, .persistent = true});
+    sim.object<Probe<60>>(
+        "obj_deep", {.sprite = 2, .depth = 77, .visible = false, .alpha = 0, .persistent = true});
     auto* i = eng::instance_create_depth<Probe<60>>(3, 4, -12);
+    EXPECT_EQ(i->image_alpha, 0);
     EXPECT_EQ(i->sprite_index, 2);
     EXPECT_EQ(i->depth, -12) << "the depth given wins";
     EXPECT_FALSE(i->visible);
@@ -98,6 +101,35 @@ TEST_F(Instances, UnknownObjectIsReportedNotCreated) {
     EXPECT_EQ(sim.world().create(999, 0, 0), nullptr);
     eng::log_set_quiet(false);
     EXPECT_NE(eng::log_last().find("999"), std::string::npos);
+}
+
+// The runner runs through these, so the line on stderr is a warning, not an error.
+TEST_F(Instances, WhatTheRunnerRunsThroughIsAWarning) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* message;
+    } cases[] = {
+        {"an unknown object", [&] { sim.world().create(999, 0, 0); },
+         "cannot create an instance of unknown object 999"},
+        {"a change to no room", [&] { eng::room_goto(999); }, "room_goto: no room 999"},
+        {"a room not there", [&] { sim.world().start_room(999); }, "no room 999"},
+        {"a type without a number",
+         [&] { sim.world().registry.add(eng::ObjectInfo{.name = "obj_nameless"}); },
+         "object 'obj_nameless' registered without a number"},
+        // last: it takes A's number away
+        {"a number given twice",
+         [&] { sim.world().registry.add(eng::ObjectInfo{.number = A::number, .name = "obj_b"}); },
+         "object number 10 registered twice"},
+    };
+    eng::log_set_quiet(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        const std::string& line = eng::log_last_line();
+        EXPECT_EQ(line.rfind(eng::program_name() + ": warning: " + c.message, 0), 0u) << line;
+    }
+    eng::log_set_quiet(false);
 }
 
 TEST_F(Instances, SpeedAndDirectionStayInStep) {

@@ -30,6 +30,32 @@ TEST(LineReader, SkipsBlankAndCommentLinesAndCountsEveryLine) {
     EXPECT_EQ(read_all("n=F#4 x", eng::Comments::trailing), (Words{{"n=F#4", "x"}}));
 }
 
+// A NUL, an escape sequence or bytes that are not UTF-8 (a file saved in another encoding, or
+// broken) are no text of any format: the first such line is told with its place, the rest are
+// counted, and all are skipped, grid rows too.
+TEST(LineReader, LinesThatAreNotTextAreToldAndSkipped) {
+    std::vector<std::string> errors;
+    eng::LineReader in(std::string_view("a \xC3\xA9 \xD0\x96\nb \0c\nd\n\x1B[31mred\n"
+                                        "caf\xE9\nover\xC0\xAF\n\x7F\ne",
+                                        39),
+                       "f.txt", errors);
+    std::vector<std::string> kept;
+    while (in.next())
+        kept.push_back(std::string(in[0]) + "@" + std::to_string(in.line()));
+    EXPECT_EQ(kept, (std::vector<std::string>{"a@1", "d@3", "e@8"})) << "UTF-8 letters are text";
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "f.txt:2: a control character inside the line (0x00) at byte 3; the "
+                          "line is skipped",
+                          "f.txt: 4 more line(s) with control characters or bytes that are not "
+                          "UTF-8 were skipped"}));
+    errors.clear();
+    eng::LineReader grid("terrain\n..\xFF.\n", "g.room", errors);
+    ASSERT_TRUE(grid.next());
+    EXPECT_FALSE(grid.next_raw());
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "g.room:2: the line is not valid UTF-8 at byte 3; the line is skipped"}));
+}
+
 TEST(LineReader, RawRowsKeepEveryLineAsItStands) {
     std::vector<std::string> errors;
     eng::LineReader in("grid\r\n# x \n\n..#\nend\nafter\n", "g.room", errors);

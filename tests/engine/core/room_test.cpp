@@ -201,6 +201,15 @@ TEST_F(Rooms, ObjectSpritesComeFromTheDataPackage) {
     EXPECT_EQ(errors[2], "objects.txt:6: expected 'OBJECT SPRITE'");
 }
 
+TEST_F(Rooms, AnObjectTableWithoutEntriesIsReported) {
+    auto& w = sim.world();
+    std::vector<std::string> errors;
+    eng::parse_object_sprites("# every object drawn as nothing\n\n", "objects.txt", w.registry,
+                              w.sprites, errors);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "objects.txt: holds no 'OBJECT SPRITE' line; no object has its sprite"}));
+}
+
 TEST_F(Rooms, TileLayerFromDecorAndTerrain) {
     std::vector<std::string> errors;
     const eng::Room r = eng::parse_room("room 9 tiles\nsize 64 32\ntileset spr_town\n"

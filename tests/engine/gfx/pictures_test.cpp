@@ -1,16 +1,22 @@
 // Sprite pictures: PNG files in and out, strips cut into frames, faults reported, placeholder
 // art where there is no picture, and precise collision shapes taken from the pixels.
 #include "gfx_fixture.hpp"
+#include "tests/support/child_process.hpp"
 
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/sprite_art.hpp"
 #include "engine/world/world.hpp"
 
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 using namespace eng;
@@ -65,6 +71,49 @@ TEST(Png, BadFilesAreRefusedWithAReason) {
     EXPECT_EQ(out.width, 1) << "a failed read leaves the image alone";
     EXPECT_FALSE(write_png(dir.path() + "/empty.png", Image{}, err));
     EXPECT_FALSE(write_png(dir.path() + "/no/such/dir.png", varied(2, 2), err));
+}
+
+// A picture is written as the saves are: a write that fails (a full disk, a file-size limit)
+// leaves the old picture whole, and a target that is no regular file is refused and kept, never
+// removed (libpng's own writer removes its target when a write fails; run as root on a device
+// node, it deleted the node).
+TEST(Png, AFailedWriteKeepsWhatWasThere) {
+    namespace fs = std::filesystem;
+    gfx_test::TempDir dir;
+    const fs::path old = fs::path(dir.path()) / "old.png";
+    std::string err;
+    ASSERT_TRUE(write_png(old.string(), varied(3, 3), err)) << err;
+    std::ifstream in(old, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), {});
+    const int status = support::in_child([&] {
+        std::signal(SIGXFSZ, SIG_DFL); // as a shell gives it: the limit would kill
+        rlimit small{before.size(), before.size()};
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 3;
+        std::string why;
+        const bool refused = !write_png(old.string(), varied(200, 200), why) &&
+                             why.find("File too large") != std::string::npos;
+        return refused ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << "2: written, or the wrong reason";
+    std::ifstream again(old, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+
+    const fs::path pipe = fs::path(dir.path()) / "pipe.png";
+    const fs::path device = fs::path(dir.path()) / "device.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink("/dev/full", device);
+    for (const fs::path& target : {pipe, device}) {
+        SCOPED_TRACE(target.filename().string());
+        err.clear();
+        EXPECT_FALSE(write_png(target.string(), varied(2, 2), err));
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(device));
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"old.png", "pipe.png", "device.png"})) << "no part";
 }
 
 // Writes img as a PNG of another layout: 8-bit grey (from the red channel) or 16-bit linear

@@ -1,9 +1,11 @@
 // The window through the runner API: the device hears only of changes, headless focus and
 // display are scriptable, frames are shown; and the SDL window on SDL's dummy video driver.
 #include "gfx_fixture.hpp"
+#include "tests/support/child_process.hpp"
 
 #include "engine/backend/headless/video_headless.hpp"
 #include "engine/backend/sdl/window_sdl.hpp"
+#include "engine/core/program.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/input/codes.hpp"
@@ -15,6 +17,7 @@
 #include <X11/Xutil.h>
 #endif
 
+#include <csignal>
 #include <cstdlib>
 
 using namespace eng;
@@ -83,26 +86,42 @@ TEST_F(Window, FinishedFramesAreShown) {
     EXPECT_FALSE(device.pump_events());
 }
 
-TEST(Letterbox, WholeScalesCentredElseShrunkToFit) {
+// The picture at the largest scale that fits, filling the output's width or height, centred: a
+// whole scale where the output is a whole multiple (a window of window_scale), the same rule
+// for every aspect (original 384, wide 430, 4:3 320 by 240) in full screen and in a window.
+TEST(Letterbox, TheLargestScaleThatFitsFillsTheWidthOrTheHeight) {
     const struct {
         int sw, sh, ow, oh;
         SdlWindow::Rect r;
     } cases[] = {
         {384, 240, 384, 240, {0, 0, 384, 240}},
         {384, 240, 1152, 720, {0, 0, 1152, 720}},
-        {384, 240, 1920, 1080, {192, 60, 1536, 960}},
-        {430, 240, 800, 600, {185, 180, 430, 240}},
+        {384, 240, 1280, 720, {64, 0, 1152, 720}},
+        {430, 240, 1280, 720, {0, 3, 1280, 714}},
+        {320, 240, 1280, 720, {160, 0, 960, 720}},
+        {430, 240, 1290, 720, {0, 0, 1290, 720}},
+        {430, 240, 860, 480, {0, 0, 860, 480}},
+        {384, 240, 1920, 1080, {96, 0, 1728, 1080}},
+        {430, 240, 1920, 1080, {0, 4, 1920, 1072}},
+        {430, 240, 2560, 1440, {0, 5, 2560, 1429}},
+        {384, 240, 1024, 768, {0, 64, 1024, 640}},
+        {430, 240, 800, 600, {0, 76, 800, 447}},
         {320, 240, 1290, 720, {165, 0, 960, 720}},
         {384, 240, 192, 100, {16, 0, 160, 100}},
+        {384, 240, 1, 1, {0, 0, 1, 1}},
         {384, 240, 0, 0, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.ow) + "x" + std::to_string(c.oh));
+        SCOPED_TRACE(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " in " +
+                     std::to_string(c.ow) + "x" + std::to_string(c.oh));
         const SdlWindow::Rect r = letterbox(c.sw, c.sh, c.ow, c.oh);
         EXPECT_EQ(r.x, c.r.x);
         EXPECT_EQ(r.y, c.r.y);
         EXPECT_EQ(r.w, c.r.w);
         EXPECT_EQ(r.h, c.r.h);
+        if (c.ow > 0 && c.oh > 0) {
+            EXPECT_TRUE(r.w == c.ow || r.h == c.oh) << "fills the width or the height";
+        }
     }
 }
 
@@ -157,6 +176,28 @@ TEST_F(SdlWindowTest, OpensShowsFramesAndEndsOnQuit) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window.pump_events());
+}
+
+// A stop signal (SIGTERM, as from a window manager or `timeout`) during a long start ends the
+// process at once, though the window is open: SDL's own handler would turn it into a quit event
+// that only the frame loop reads. Once the loop runs, it closes the window as its close button
+// does, so the game ends normally and closes its saves.
+TEST_F(SdlWindowTest, AStopSignalEndsAStartAtOnceAndALoopByItsWindow) {
+    for (const bool looping : {false, true}) {
+        SCOPED_TRACE(looping ? "in the frame loop" : "during the start");
+        const int status = support::in_child([&] {
+            SdlWindow window;
+            std::string err;
+            if (!window.open("glimstar test", 384, 240, false, err)) return 3;
+            if (looping) eng::catch_stop_signals();
+            ::raise(SIGTERM);
+            if (!looping) return 4; // still here: the signal was swallowed
+            return window.pump_events() ? 5 : 0;
+        });
+        if (status == 3) GTEST_SKIP() << "no SDL window here";
+        EXPECT_EQ(status, looping ? 0 : -SIGTERM)
+            << "4: the signal did not end the start, 5: the window stayed open";
+    }
 }
 
 // On a bare X server (no window manager) a full-screen window still fills the screen and shows
@@ -256,6 +297,32 @@ TEST(SdlWindowX11, FullScreenWithoutAWindowManagerShowsTheFrame) {
                 << "screen " << x << "," << y << ", frame " << fx << "," << fy;
         }
     XDestroyImage(img);
+    // the original and the wide picture each fill the screen's width or height, to the edge
+    for (const int fw : {384, 430}) {
+        SCOPED_TRACE(std::to_string(fw) + " by 240");
+        Image picture(fw, 240);
+        for (auto& p : picture.pixels)
+            p = Rgba{0x20, 0xC0, 0x60, 255};
+        for (int k = 0; k < 5; ++k) {
+            SDL_Delay(16);
+            window.pump_events();
+            window.present(picture);
+        }
+        const SdlWindow::Rect at = window.last_destination();
+        EXPECT_TRUE(at.w == sw || at.h == sh) << at.x << "," << at.y << " " << at.w << "x" << at.h;
+        XSync(d, False);
+        img = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(sw),
+                        static_cast<unsigned>(sh), AllPlanes, ZPixmap);
+        ASSERT_NE(img, nullptr);
+        const int edges[4][2] = {{at.x, at.y + at.h / 2},
+                                 {at.x + at.w - 1, at.y + at.h / 2},
+                                 {at.x + at.w / 2, at.y},
+                                 {at.x + at.w / 2, at.y + at.h - 1}};
+        for (const auto& e : edges)
+            EXPECT_EQ(XGetPixel(img, e[0], e[1]) & 0xffffff, mid & 0xffffff)
+                << "the picture at " << e[0] << "," << e[1];
+        XDestroyImage(img);
+    }
     log_set_quiet(false);
 #else
     GTEST_SKIP() << "SDL without X11";

@@ -5,6 +5,7 @@
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "tests/engine/io/io_test_files.hpp"
+#include "tests/support/child_process.hpp"
 
 #include <gtest/gtest.h>
 
@@ -263,25 +264,20 @@ TEST_F(IniStoreTest, ReadOnlyFolderWriteFailsReportedOldFileIntact) {
     std::filesystem::permissions(dir, std::filesystem::perms(0555));
 
     // Root writes anywhere, so the store runs in a child that drops to an unprivileged user.
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    const int status = support::in_child([&] {
+        if (!support::drop_root()) return 3;
         eng::log_set_quiet(true);
         IniStore store(dir);
         store.open("savedata.ini");
-        if (*store.read_string("options", "subtitles", false).as_string() != "1") ::_exit(4);
+        if (*store.read_string("options", "subtitles", false).as_string() != "1") return 4;
         store.write_string("options", "subtitles", false);
         store.close();
         const bool reported = eng::log_last().find("cannot save") != std::string::npos &&
                               eng::log_last().find("savedata.ini") != std::string::npos;
-        ::_exit(reported ? 0 : 2);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        return reported ? 0 : 2;
+    });
     std::filesystem::permissions(dir, std::filesystem::perms(0755));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not reported, 3: could not drop root, 4: not read";
+    EXPECT_EQ(status, 0) << "2: not reported, 3: could not drop root, 4: not read";
     EXPECT_EQ(read_bytes(file), old);
     EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"});
 }
@@ -311,18 +307,176 @@ TEST_F(IniStoreTest, FullDiskMidWriteLeavesOldFileAndNoPart) {
 }
 
 TEST_F(IniStoreTest, AFileThatCannotBeReadIsNeverOverwritten) {
-    // Far too large for a save: refused on read, so a write must not replace it with less.
+    // Unreadable by its owner's choice; root reads anything, so the store runs as nobody.
+    const std::string old = crlf("[options]\ncharacter=\"2.000000\"\n");
+    write_bytes(file, old);
+    std::filesystem::permissions(tmp.path(), std::filesystem::perms(0777));
+    std::filesystem::permissions(dir, std::filesystem::perms(0777));
+    std::filesystem::permissions(file, std::filesystem::perms(0222));
+    const int status = support::in_child([&] {
+        if (!support::drop_root()) return 3;
+        eng::log_set_quiet(true);
+        IniStore store(dir);
+        store.open("savedata.ini");
+        const bool said = eng::log_last().find("savedata.ini") != std::string::npos &&
+                          eng::log_last().find("left untouched") != std::string::npos;
+        if (store.read_real("options", "character", 5) != 5) return 4;
+        store.write_real("options", "character", 1);
+        store.close();
+        return said ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << "2: not reported, 3: could not drop root, 4: read";
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    EXPECT_EQ(read_bytes(file), old);
+    EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"});
+}
+
+TEST_F(IniStoreTest, AFileOverTheReadLimitIsSetAsideAndANewOneStarted) {
+    // Far too large for a save: not read as empty and overwritten, but kept beside a new one.
     write_bytes(file, crlf("[options]\ncharacter=\"2.000000\"\n"));
-    const auto size = std::uintmax_t(eng::max_save_file_size) + 1;
+    const auto size = std::uintmax_t(eng::file_kind::save.max_bytes) + 1;
     std::filesystem::resize_file(file, size);
     IniStore store(dir);
     store.open("savedata.ini");
-    EXPECT_NE(eng::log_last().find("savedata.ini"), std::string::npos) << eng::log_last();
+    EXPECT_NE(eng::log_last().find("set aside as " + (dir / "savedata.ini.too-large").string()),
+              std::string::npos)
+        << eng::log_last();
     EXPECT_EQ(store.read_real("options", "character", 5), 5);
     store.write_real("options", "character", 1);
     store.close();
-    EXPECT_EQ(std::filesystem::file_size(file), size);
+    EXPECT_EQ(read_bytes(file), crlf("[options]\ncharacter=\"1.000000\"\n"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "savedata.ini.too-large"), size);
+    EXPECT_EQ(entries(dir), (std::set<std::string>{"savedata.ini", "savedata.ini.too-large"}));
+}
+
+TEST_F(IniStoreTest, ASaveTooLargeToReadBackIsRefusedAndTheOldFileKept) {
+    // A file under the read limit, and a write that takes the stored text above it (as quoting
+    // and CR LF line ends take a large file of bare values made by hand).
+    const std::string old =
+        "[s]\nbig=" + std::string(eng::file_kind::save.max_bytes - 100, 'a') + "\nk1000000=v\n";
+    write_bytes(file, old);
+    {
+        IniStore store(dir);
+        store.open("savedata.ini");
+        ASSERT_EQ(*store.read_string("s", "k1000000", "").as_string(), "v");
+        store.write_string("s", "note", std::string(200, 'b'));
+        eng::log_warn("-");
+        store.close();
+        EXPECT_NE(eng::log_last().find("could not be read back (the old file is kept)"),
+                  std::string::npos)
+            << eng::log_last();
+        EXPECT_EQ(read_bytes(file), old);
+        eng::log_warn("-");
+    }
+    EXPECT_EQ(eng::log_last(), "-") << "told once, the last try as the store goes included";
+    IniStore store(dir);
+    store.open("savedata.ini");
+    EXPECT_EQ(*store.read_string("s", "k1000000", "").as_string(), "v") << "still read";
     EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"});
+}
+
+// Two copies of the game on one save folder, each saving its own slot over and over: each save
+// must keep the other's, as a read-change-write under the folder's lock does.
+TEST_F(IniStoreTest, TwoCopiesOnOneFolderKeepEachOthersSaves) {
+    constexpr int saves = 60;
+    std::filesystem::create_directories(dir);
+    pid_t copies[2] = {};
+    for (int slot = 0; slot < 2; ++slot) {
+        copies[slot] = ::fork();
+        ASSERT_GE(copies[slot], 0);
+        if (copies[slot] == 0) {
+            ::alarm(60);
+            eng::log_set_quiet(true);
+            IniStore store(dir);
+            const std::string section = slot == 0 ? "game one" : "game two";
+            for (int n = 1; n <= saves; ++n) {
+                store.open("savedata.ini");
+                if (store.read_real(section, "saves", 0) != n - 1) ::_exit(4);
+                store.write_real(section, "saves", n);
+                store.write_string(section, "by", slot);
+                store.close();
+            }
+            ::_exit(0);
+        }
+    }
+    for (const pid_t copy : copies) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+        ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "4: a copy read back less than it saved";
+    }
+    IniStore store(dir);
+    store.open("savedata.ini");
+    EXPECT_EQ(store.read_real("game one", "saves", 0), saves);
+    EXPECT_EQ(store.read_real("game two", "saves", 0), saves);
+    EXPECT_EQ(*store.read_string("game one", "by", "").as_string(), "0");
+    EXPECT_EQ(*store.read_string("game two", "by", "").as_string(), "1");
+    EXPECT_EQ(entries(dir), std::set<std::string>{"savedata.ini"}) << "no lock file left";
+}
+
+TEST_F(IniStoreTest, ASaveWhileAnotherCopyHoldsTheLockWaitsInMemory) {
+    const std::string old = crlf("[game two]\nrubies=\"5.000000\"\n");
+    write_bytes(file, old);
+    IniStore store(dir);
+    {
+        const eng::FolderLock other(dir, 0);
+        ASSERT_TRUE(other.held()) << other.error();
+        for (int save = 1; save <= 2; ++save) {
+            store.open("savedata.ini");
+            store.write_real("game one", "rubies", save);
+            eng::log_warn("-");
+            store.close();
+            if (save == 1)
+                EXPECT_NE(eng::log_last().find("another copy"), std::string::npos)
+                    << eng::log_last();
+            else
+                EXPECT_EQ(eng::log_last(), "-") << "told once";
+            EXPECT_EQ(read_bytes(file), old);
+        }
+        store.open("savedata.ini");
+        EXPECT_EQ(store.read_real("game one", "rubies", 0), 2) << "the game keeps what it wrote";
+        store.close();
+    }
+    store.open("savedata.ini");
+    store.write_real("game one", "hearts", 3);
+    store.close();
+    EXPECT_EQ(read_bytes(file), crlf("[game one]\nhearts=\"3.000000\"\nrubies=\"2.000000\"\n"
+                                     "[game two]\nrubies=\"5.000000\"\n"));
+}
+
+// Under a file-size limit (ulimit -f) the kernel's SIGXFSZ would kill the game mid-save; the
+// store must fail the write with a message instead, and keep the old file, or say there was none.
+TEST_F(IniStoreTest, AFileSizeLimitFailsTheSaveWithAMessage) {
+    for (const bool with_old : {true, false}) {
+        SCOPED_TRACE(with_old ? "an old file" : "no old file");
+        std::filesystem::remove_all(dir);
+        const std::string old = crlf("[options]\nsubtitles=\"1\"\n");
+        if (with_old) write_bytes(file, old);
+        const int status = support::in_child([&] {
+            std::signal(SIGXFSZ, SIG_DFL); // as a shell gives it
+            eng::log_set_quiet(true);
+            IniStore store(dir);
+            store.open("savedata.ini");
+            for (int i = 0; i < 100; ++i)
+                store.write_real("game one", "key" + std::to_string(i), i);
+            rlimit small{100, 100};
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 3;
+            store.close();
+            const std::string& said = eng::log_last();
+            const bool right = said.find("cannot save") != std::string::npos &&
+                               said.find("File too large") != std::string::npos &&
+                               said.find(with_old ? "(the old file is kept)"
+                                                  : "(no file was written)") != std::string::npos;
+            return right ? 0 : 2;
+        });
+        EXPECT_EQ(status, 0) << "2: the wrong report, 3: no limit";
+        if (with_old) {
+            EXPECT_EQ(read_bytes(file), old);
+        }
+        const std::set<std::string> left =
+            with_old ? std::set<std::string>{"savedata.ini"} : std::set<std::string>{};
+        EXPECT_EQ(entries(dir), left);
+    }
 }
 
 TEST_F(IniStoreTest, NamesThatLeaveTheSaveFolderAreRefused) {
@@ -493,27 +647,23 @@ TEST_F(IniStoreTest, EveryKindOfFileIsAnsweredAtOnceAndKept) {
         fs::create_directories(elsewhere);
         c.make();
         // A store that blocks is stopped by the alarm; the child's status tells.
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::alarm(5);
-            eng::log_set_quiet(true);
-            eng::log_warn("-");
-            IniStore store(dir);
-            store.open("savedata.ini");
-            if (store.read_real("options", "character", 5) != c.read) ::_exit(4);
-            store.write_real("options", "character", 1);
-            store.close();
-            const bool said = c.message
-                                  ? eng::log_last().find(c.message) != std::string::npos &&
-                                        eng::log_last().find("savedata.ini") != std::string::npos
-                                  : eng::log_last() == "-";
-            ::_exit(said ? 0 : 2);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the wrong report, 4: the wrong value read";
+        const int status = support::in_child(
+            [&] {
+                eng::log_set_quiet(true);
+                eng::log_warn("-");
+                IniStore store(dir);
+                store.open("savedata.ini");
+                if (store.read_real("options", "character", 5) != c.read) return 4;
+                store.write_real("options", "character", 1);
+                store.close();
+                const bool said =
+                    c.message ? eng::log_last().find(c.message) != std::string::npos &&
+                                    eng::log_last().find("savedata.ini") != std::string::npos
+                              : eng::log_last() == "-";
+                return said ? 0 : 2;
+            },
+            5);
+        EXPECT_EQ(status, 0) << "2: the wrong report, 4: the wrong value read";
         c.check();
         for (const auto& name : entries(dir))
             EXPECT_EQ(name, "savedata.ini") << "nothing else is left in the save folder";
@@ -543,6 +693,30 @@ TEST_F(IniStoreTest, StaleTemporaryFilesOfKilledRunsAreRemovedAtStart) {
                                      ".savedata.ini.tmp" + ended, "savedata.ini.tmp" + ended + "-0",
                                      ".notes.txt"}));
     EXPECT_EQ(read_bytes(file), old);
+}
+
+TEST_F(IniStoreTest, TextsThatAreNoNumbersReadAsZeroWithOneReport) {
+    write_bytes(file, crlf("[options]\na=\"inf\"\nb=\"nan\"\nc=\"-inf\"\nd=\"abc\"\ne=\"\"\n"
+                           "f=\" 2.5x\"\n"));
+    IniStore store(dir);
+    store.open("savedata.ini");
+    for (const char* key : {"a", "b", "c", "d"}) {
+        SCOPED_TRACE(key);
+        eng::log_warn("-");
+        EXPECT_EQ(store.read_real("options", key, 7), 0);
+        EXPECT_NE(eng::log_last().find(std::string("\"") + key + "\" = "), std::string::npos)
+            << eng::log_last();
+        EXPECT_NE(eng::log_last().find("is not a number; read as 0"), std::string::npos)
+            << eng::log_last();
+        eng::log_warn("-");
+        EXPECT_EQ(store.read_real("options", key, 7), 0);
+        EXPECT_EQ(eng::log_last(), "-") << "reported once";
+    }
+    eng::log_warn("-");
+    EXPECT_EQ(store.read_real("options", "e", 7), 0);
+    EXPECT_EQ(store.read_real("options", "f", 7), 2.5);
+    EXPECT_EQ(eng::log_last(), "-") << "an empty text and a number with text after it are quiet";
+    store.close();
 }
 
 TEST_F(IniStoreTest, NumbersTooLargeForADoubleReadAsTheDefaultWithOneReport) {

@@ -2,7 +2,7 @@
 // floor between two walls, and counts of what appears frame by frame.
 #pragma once
 
-#include "game/bosses/bosses.hpp"
+#include "game/common/bosses.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include <functional>

@@ -1,6 +1,7 @@
 // The boss frame on its telling member, the first dashvel boss: walking and turning, the throw
 // cycle, the hurt and deflect blocks, the death with its reward; the second's level sight; the
 // fireball; the fortress trap.
+#include "game/assets/sounds.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
 #include <cmath>

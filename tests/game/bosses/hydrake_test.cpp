@@ -1,5 +1,6 @@
 // The hydrake: its breath and heads on the 240-frame cycle, the hurts of its six weapons, its
 // death; the heads' flight and the weapons that end them.
+#include "game/assets/sounds.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
 namespace bosstest {

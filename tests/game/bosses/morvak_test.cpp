@@ -1,5 +1,6 @@
 // The morvak: its volleys on a clock of their own, the book that alone takes its one point, the
 // weapons that glance off; its fire's facing and the shield it glances off.
+#include "game/assets/sounds.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
 namespace bosstest {

@@ -1,5 +1,6 @@
 // The ostrel: its 100-frame cycle that needs no sight, the fire's rise and fall, the second
 // shield that sends it back, and the sent-back fires that alone hurt the boss.
+#include "game/assets/sounds.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
 namespace bosstest {

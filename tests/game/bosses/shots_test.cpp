@@ -1,5 +1,6 @@
 // The bosses' shots as one family: what each costs, the fade they pass through, the health they
 // may take below 0, and the walls they ignore.
+#include "game/assets/sounds.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
 namespace bosstest {

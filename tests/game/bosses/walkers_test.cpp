@@ -1,5 +1,6 @@
 // The quibbard and brassgar pairs, which six weapons hurt and whose cycles start only on sight,
 // and the fire-diamond cinderwyrm, which only snowballs hurt.
+#include "game/assets/sounds.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
 namespace bosstest {

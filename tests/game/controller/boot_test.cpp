@@ -1,9 +1,9 @@
 // The boot object: settings read at start, the 30 frames of display sizing, the hand-over.
 #include "engine/gfx/display.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/music.hpp"
 #include "game/controller/boot.hpp"
-#include "game/controller/cutscene_fades.hpp"
 #include "game/cutscenes/logo_title.hpp"
-#include "game/cutscenes/music.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

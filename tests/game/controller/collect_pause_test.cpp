@@ -1,8 +1,8 @@
 // The event pause of a pick-up: the captured screen, the frozen world, and its three ends (the
 // jump verb, the overlay's 300 frames, the extra heart's animation).
-#include "game/controller/collect_pause.hpp"
-#include "game/input/verbs.hpp"
-#include "game/items/items.hpp"
+#include "game/common/collect_pause.hpp"
+#include "game/common/items.hpp"
+#include "game/common/verbs.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/game/controller/control_fixture.hpp"
 
 #include "engine/audio/sound_table.hpp"
-#include "game/controller/leave_room.hpp"
+#include "game/common/leave_room.hpp"
 
 namespace control_test {
 

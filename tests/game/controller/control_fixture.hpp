@@ -6,7 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The controller's Create: the running game's start values, a first run or the last slot.
 #include "engine/input/codes.hpp"
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 #include "game/saves/slots.hpp"
 #include "tests/support/game_fixture.hpp"
 

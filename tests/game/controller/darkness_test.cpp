@@ -1,6 +1,6 @@
 // The darkness of dark rooms and its lamp times, and the glove's flash that lifts it.
-#include "game/controller/dark_room.hpp"
-#include "game/controller/flash.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/flash.hpp"
 #include "tests/data/island_points.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 

@@ -1,6 +1,6 @@
 // The room-change fade and the protocol around it: darkness, the room change, the hero in the
 // new room, the brightening and the stop of all sound, frame by frame.
-#include "game/controller/fade.hpp"
+#include "game/common/fade.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>

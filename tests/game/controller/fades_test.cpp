@@ -1,8 +1,8 @@
 // The eight fades of the logo, the title, the intro, the ending and the credits: their opacity
 // frame by frame, what each starts at full darkness and the drawing state each leaves.
-#include "game/controller/cutscene_fades.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/intro_ending.hpp"
 #include "game/cutscenes/credits.hpp"
-#include "game/cutscenes/intro_ending.hpp"
 #include "game/cutscenes/logo_title.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 

@@ -1,9 +1,9 @@
 // The controller's watch over the rooms where a fight decides the story: the opening and closing
 // scenes, the helmet and defeat flags no boss sets, and the travel object once the prize is owned.
-#include "game/bosses/bosses.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/enemies/enemies.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fade.hpp"
 #include "game/objects.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 

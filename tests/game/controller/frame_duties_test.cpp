@@ -1,12 +1,12 @@
 // The controller's first duties of every frame: hearts, display mode and view corner, sound and
 // focus, the holds on the new hero, the world-map refill, the bell timer and the map upkeep.
-#include "game/assets.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
-#include "game/controller/map_cursor.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/intro_ending.hpp"
-#include "game/menus/menus.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/map_cursor_hold.hpp"
+#include "game/common/menus.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>

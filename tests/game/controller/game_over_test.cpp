@@ -3,12 +3,13 @@
 // the whole digit in the game's own font.
 #include "engine/core/log.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/controller/fade.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/verbs.hpp"
 #include "game/controller/game_over.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/input/verbs.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Leaving the room: the hero that lies wholly outside the room is taken back to the world map,
 // and only one return is ever started.
 #include "engine/gfx/draw.hpp"
-#include "game/controller/fade.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/leave_room.hpp"
 #include "game/controller/game_over.hpp"
-#include "game/controller/leave_room.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -172,6 +172,33 @@ TEST_F(Markers, OneMadeAfterTheControllersStepKeepsItsAlphaForThatFrame) {
     EXPECT_EQ(door->image_alpha, 0);
 }
 
+// Each type the pass hides starts invisible, so one made after the pass in its frame (a bomb's
+// blast, a raft room's door) is not drawn in that frame either; the skull walls and the types the
+// pass leaves alone start opaque.
+TEST_F(Markers, HiddenTypesAreInvisibleFromTheFrameTheyAreMadeIn) {
+    std::vector<int> types(std::begin(hidden_types), std::end(hidden_types));
+    types.insert(types.end(), std::begin(children_of_hidden), std::end(children_of_hidden));
+    for (int obj : types)
+        plain(sim, obj);
+    plain(sim, skull_wall);
+    std::vector<eng::Instance*> made;
+    eng::Instance* wall = nullptr;
+    Prop* p = sim.prop(0, 0);
+    p->on_step = [&](Prop&) {
+        for (int obj : types)
+            made.push_back(eng::instance_create_depth(50, 50, 0, obj));
+        wall = eng::instance_create_depth(50, 50, 0, skull_wall);
+    };
+    sim.run(1);
+    p->on_step = nullptr;
+    ASSERT_EQ(made.size(), types.size());
+    for (const eng::Instance* i : made)
+        EXPECT_EQ(i->image_alpha, 0) << "object " << i->object_index << ", made after the pass";
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->image_alpha, 1);
+    EXPECT_EQ(sim.prop(0, 0)->image_alpha, 1) << "a type not listed";
+}
+
 TEST_F(Markers, NoPassWithoutTheDebugToggle) {
     plain(sim, 339);
     eng::Instance* door = sim.world().create(339, 50, 50, 0);

@@ -1,7 +1,7 @@
 // The unlock message after the credits: the text and jingle chosen by game_beaten, the record of
 // the press in "extras", and the opening fade that follows.
 #include "engine/io/ini.hpp"
-#include "game/controller/cutscene_fades.hpp"
+#include "game/common/cutscene_fades.hpp"
 #include "game/controller/message.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 

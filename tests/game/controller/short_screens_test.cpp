@@ -2,9 +2,9 @@
 // the version text and the joke mode.
 #include "engine/gfx/display.hpp"
 #include "engine/input/codes.hpp"
-#include "game/controller/short_screens.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/menus/menus.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/short_screens.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 namespace {

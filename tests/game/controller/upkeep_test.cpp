@@ -1,7 +1,7 @@
 // The controller's small invariants: the use-verb item dropped when its ammunition is gone, the
 // caps, the cheat effects, hero mode's canteen and the door verb; and the flush of the region
 // texture groups.
-#include "game/controller/textures.hpp"
+#include "game/world/textures.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <vector>

@@ -1,8 +1,8 @@
 // The credits: the delay after the ending fade, the scroll of 1.3 pixels per focused frame, the
 // stop, the closing fade and picture, the exit fade, the skip and the focus pauses.
-#include "game/assets.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/short_screens.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/short_screens.hpp"
 #include "game/cutscenes/credits.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 

@@ -1,10 +1,10 @@
 // The intro and the ending: what each freezes and keeps awake, the intro's skip and end through
 // the room fade, its background's clock, and the ending's unlocks written to "extras".
 #include "engine/io/ini.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/intro_ending.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/intro_ending.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 namespace {

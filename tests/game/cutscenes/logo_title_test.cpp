@@ -1,7 +1,7 @@
 // The makers' logo and the opening title: the logo's 577 focused frames or the jump verb, the
 // boot fade and the title's timeline (140, 290, 640, 960) with its skip.
-#include "game/assets.hpp"
-#include "game/controller/cutscene_fades.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/cutscene_fades.hpp"
 #include "game/cutscenes/logo_title.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 

@@ -1,9 +1,8 @@
 // The story-cutscene template: the frozen world, the voice, the focus hold, the skip and the end
 // of the animation, the story effects and end actions on every way out.
-#include "game/assets.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/controller/short_screens.hpp"
-#include "game/cutscenes/cutscene.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/short_screens.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 #include <functional>

@@ -3,9 +3,9 @@
 // title's dark rectangles lie on flat ground when they hide and uncover the name and the prompt as
 // they clear, with no band under the pictures; the credits' last piece rests on a whole page.
 #include "engine/gfx/display.hpp"
-#include "game/controller/cutscene_fades.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/intro_ending.hpp"
 #include "game/cutscenes/credits.hpp"
-#include "game/cutscenes/intro_ending.hpp"
 #include "game/cutscenes/logo_title.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 

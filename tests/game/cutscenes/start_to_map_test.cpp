@@ -1,15 +1,15 @@
 // Whole roads through the data package: a first start through the logo and the title to the
 // world map, the intro from there back to the map, and the ending through the credits and the
 // unlock message to a world map with a controller again.
-#include "game/controller/controller.hpp"
-#include "game/controller/cutscene_fades.hpp"
-#include "game/controller/fade.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/short_screens.hpp"
 #include "game/controller/message.hpp"
-#include "game/controller/short_screens.hpp"
 #include "game/cutscenes/credits.hpp"
-#include "game/cutscenes/intro_ending.hpp"
 #include "game/cutscenes/logo_title.hpp"
-#include "game/world/map_cursor.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 namespace {

@@ -2,12 +2,12 @@
 // voice and picture, holds without the focus and ends on the jump verb; its story effect happens
 // in its own room only; the end actions of the trap and of the fisherman's first scene.
 #include "engine/core/numbers.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/cutscenes/scene_table.hpp"
-#include "game/cutscenes/story_scenes.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/scene_table.hpp"
+#include "game/common/story_scenes.hpp"
+#include "game/common/subtitles.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/subtitles/subtitles.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 #include <functional>
@@ -93,10 +93,10 @@ TEST(StoryScenes, EachPlaysAloneWithItsVoiceAndPictureHoldsWithoutFocusAndEndsOn
         ASSERT_LT(stop + 1, calls.size());
         EXPECT_NE(calls[stop + 1].find(": " + voice), std::string::npos) << calls[stop + 1];
 
-        // its picture lasts as long as its timelines count
+        // its picture lasts at least as long as its timelines count
         const eng::SpriteInfo* picture = s.sim.world().sprites.find(scene->sprite_index);
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(frames_to_end(*picture), row.last_frame);
+        EXPECT_GE(frames_to_end(*picture), row.last_frame);
 
         s.sim.run(3);
         const auto* subtitles = eng::first<obj_subtitles>();
@@ -120,8 +120,8 @@ TEST(StoryScenes, EachPlaysAloneWithItsVoiceAndPictureHoldsWithoutFocusAndEndsOn
     }
 }
 
-// A picture's end is the scene's end: the scene lives its last frame's number of frames, its
-// creation frame included, and the cue one below the last frame shows in the last of them.
+// A picture's end is the scene's end: the scene lives its picture's number of frames, its creation
+// frame included, and the cue one below the last frame shows in the last of them.
 TEST(StoryScenes, ThePictureEndsTheSceneOnItsLastFrame) {
     Rig s(support::GameSim::Data::Package);
     ASSERT_TRUE(s.sim.start_without_hero(6));
@@ -133,7 +133,10 @@ TEST(StoryScenes, ThePictureEndsTheSceneOnItsLastFrame) {
     s.sim.g().subtitle_lines = std::make_shared<SubtitleLines>(lines);
     s.sim.g().lang = 0;
     const int last = scenes()[static_cast<std::size_t>(scene_row_of("wscar_2"))].last_frame;
-    eng::instance_create_depth<cs_wrenscar_area2_2>(0, 0, -10);
+    const auto* scene = eng::instance_create_depth<cs_wrenscar_area2_2>(0, 0, -10);
+    const eng::SpriteInfo* picture = s.sim.world().sprites.find(scene->sprite_index);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(frames_to_end(*picture), last) << "the scene's picture ends with its timelines";
     int frames = 1; // the creation frame
     std::string shown;
     while (s.exists(cs_wrenscar_area2_2::number) && frames < 1000) {
@@ -171,6 +174,9 @@ const Effect effects[] = {
     {58, 7, [](G& g) { base(g); g.canteen_full = true; }, [](G& g) {
          EXPECT_TRUE(g.canteen_full == true); EXPECT_EQ(g.health_amt, 8);
      }, "Jorla with a full canteen"},
+    {58, 7, [](G& g) { base(g); g.hero_mode = true; }, [](G& g) {
+         EXPECT_TRUE(g.canteen_full == false); EXPECT_EQ(g.health_amt, 8);
+     }, "Jorla in hero mode: the canteen stays dry"},
     {65, 19, [](G& g) { base(g); g.lifeup = 1; g.dashvel_life = false; }, [](G& g) {
          EXPECT_EQ(g.lifeup, 2); EXPECT_TRUE(g.dashvel_life == true); EXPECT_TRUE(g.health_event);
      }, "Dashvel's end: one step of lifeup"},

@@ -2,7 +2,7 @@
 // other languages, and silence for a handle that names no sound.
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
-#include "game/cutscenes/voices.hpp"
+#include "game/common/voices.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

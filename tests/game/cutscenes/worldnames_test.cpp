@@ -1,5 +1,5 @@
 // The region names under the world-map cursor.
-#include "game/cutscenes/worldnames.hpp"
+#include "game/common/worldnames.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include "engine/gfx/gfx.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/objects.hpp"
 
 #include <sstream>

@@ -1,5 +1,6 @@
 // The fire and ice kinds against every weapon, cell by cell: which weapon kills and which
 // glances off, from how near or only by touch, and where the deflection spark stands.
+#include "game/assets/sounds.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include <string>

@@ -3,7 +3,9 @@
 // only the brightest lantern shows, and the fish that puts out the lantern's light.
 #include "tests/game/enemies/enemy_fixture.hpp"
 
-#include "game/controller/dark_room.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/dark_room.hpp"
 #include "game/objects.hpp"
 
 #include <string>

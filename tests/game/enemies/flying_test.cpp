@@ -1,6 +1,7 @@
 // The flying behaviour: 2 pixels a frame each way, the dive and the climb toward the hero's
 // height, level flight on the sight line, the turn after passing the hero, contact with its
 // 80-frame rest, the bell's freeze, the turn outside the room.
+#include "game/assets/sprites.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include <string>

@@ -1,6 +1,7 @@
 // The heavy kinds: the fire bonewight walkers and their standing kin, the standing squidlet, the
 // gripshade and the cragsaurs; their lines of sight, throw cycles, weapon tables, turn markers and
 // contact forms.
+#include "game/assets/sounds.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include <string>

@@ -1,5 +1,6 @@
 // The walkers that count blows: four (or two) blows at least 20 frames apart, then the death in
 // the next Step; the fatal weapons; the squidlet's two throws.
+#include "game/assets/sounds.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include <vector>

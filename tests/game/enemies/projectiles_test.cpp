@@ -2,6 +2,7 @@
 // shield that stops them, the blow they deal, their end in a fade or outside the view; the
 // standing tuskard's spear that flies level and then drops, the walking tuskard's that faces
 // the way it flies.
+#include "game/assets/sounds.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // the table, the chained, shared, conditional, self-placing and replacing spawners.
 #include "tests/game/enemies/enemy_fixture.hpp"
 
+#include "game/assets/rooms.hpp"
 #include "game/enemies/wave_table.hpp"
 #include "game/objects.hpp"
 

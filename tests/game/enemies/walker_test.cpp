@@ -1,5 +1,6 @@
 // The walking behaviour and the rules it is made of: walking, turn markers, contact damage with
 // its two timers, the hero block, the sword, the weapon rows, the kill.
+#include "game/assets/sounds.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 #include <string>

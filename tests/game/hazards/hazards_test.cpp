@@ -1,11 +1,12 @@
 // The hazards: each one's speeds, the rising fires' climb, drift and mirror, what a touch of the
 // hero's body or shield does, and how each ends.
-#include "game/assets.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/player.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
 #include "game/hazards/hazards.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/world/terrain.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 namespace itemtest {

@@ -2,8 +2,8 @@
 // decide it frame by frame, and the ostrel fight's fire with its three ends.
 #include "engine/core/context.hpp"
 #include "engine/core/numbers.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/enemies/enemies.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/enemies.hpp"
 #include "game/hazards/hazards.hpp"
 #include "game/hazards/spawners.hpp"
 #include "game/objects.hpp"

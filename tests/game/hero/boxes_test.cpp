@@ -1,9 +1,8 @@
 // The contact box, the shield box, the climbing figure and the sparks.
-#include "game/assets.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
-#include "game/world/terrain.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/items.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 namespace herotest {

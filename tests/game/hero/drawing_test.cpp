@@ -1,8 +1,7 @@
 // The hero's figure by state and character, its facing, and the hearts display.
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/fade.hpp"
-#include "game/world/terrain.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <vector>

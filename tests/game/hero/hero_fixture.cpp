@@ -1,6 +1,6 @@
 #include "tests/game/hero/hero_fixture.hpp"
-#include "game/hero/neighbours.hpp"
-#include "game/world/terrain.hpp"
+#include "game/common/platforms.hpp"
+#include "game/common/terrain.hpp"
 
 #include <sstream>
 

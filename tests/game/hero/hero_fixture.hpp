@@ -5,14 +5,14 @@
 
 #include "engine/core/log.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/fade.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/neighbours.hpp"
-#include "game/hero/player.hpp"
-#include "game/items/items.hpp"
-#include "game/world/terrain.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/items.hpp"
+#include "game/common/platforms.hpp"
+#include "game/common/player.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Ladders, crouching and the rope climb.
-#include "game/hero/boxes.hpp"
-#include "game/items/items.hpp"
-#include "game/world/terrain.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/items.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <vector>

@@ -1,8 +1,7 @@
 // The movement scripts and the pixel-step mover, on small shapes built in code.
-#include "game/assets.hpp"
-#include "game/hero/movement.hpp"
-#include "game/hero/neighbours.hpp"
-#include "game/world/terrain.hpp"
+#include "game/common/mover.hpp"
+#include "game/common/platforms.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <vector>

@@ -1,10 +1,10 @@
 // Running, jumping, platforms, the movement lock, the rope hold, the hurt push and death.
-#include "game/controller/controller.hpp"
-#include "game/controller/fade.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/neighbours.hpp"
-#include "game/world/terrain.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/platforms.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The swing: its sound by sword level, the nine frames of sword boxes, the stop it puts on
 // running, what keeps it from starting, and the shield the hero puts up while standing.
-#include "game/assets.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sword.hpp"
-#include "game/world/terrain.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/game/hero/sword_fixture.hpp"
 
 #include <vector>

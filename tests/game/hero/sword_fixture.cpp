@@ -1,14 +1,14 @@
 #include "tests/game/hero/sword_fixture.hpp"
 
 #include "engine/audio/sound_table.hpp"
-#include "game/assets.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
-#include "game/villagers/villagers.hpp"
-#include "game/world/obstacles.hpp"
-#include "game/world/terrain.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
+#include "game/common/villagers.hpp"
 
 namespace swordtest {
 

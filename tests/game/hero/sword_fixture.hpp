@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/audio/audio.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
-#include "game/villagers/villagers.hpp"
-#include "game/world/obstacles.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/villagers.hpp"
 #include "tests/game/hero/hero_fixture.hpp"
 
 #include <set>

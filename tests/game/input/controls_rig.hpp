@@ -2,8 +2,8 @@
 // them: the verb library's controller first, then the controls object.
 #pragma once
 
-#include "game/input/obj_controls.hpp"
-#include "game/input/verbs.hpp"
+#include "game/common/obj_controls.hpp"
+#include "game/common/verbs.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <string>

@@ -3,9 +3,9 @@
 #include "controls_rig.hpp"
 #include "engine/input/codes.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/short_screens.hpp"
-#include "game/input/verbs.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/verbs.hpp"
 #include "game/menus/lang.hpp"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // opens it (inside a Step), and the verbs the pouch and its cursor read.
 #pragma once
 
+#include "game/common/items.hpp"
+#include "game/common/pouch.hpp"
 #include "game/inventory/panels.hpp"
-#include "game/inventory/pouch.hpp"
-#include "game/items/items.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 #include <string>

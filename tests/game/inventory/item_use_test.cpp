@@ -1,10 +1,10 @@
-#include "game/assets.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/controller/fade.hpp"
-#include "game/controller/flash.hpp"
-#include "game/hero/sword.hpp"
-#include "game/villagers/villagers.hpp"
-#include "game/world/doors.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/doors.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/flash.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/villagers.hpp"
 #include "tests/game/inventory/inventory_fixture.hpp"
 
 #include <string>

@@ -1,5 +1,5 @@
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "tests/game/inventory/inventory_fixture.hpp"
 
 #include <cctype>

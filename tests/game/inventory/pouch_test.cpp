@@ -1,7 +1,8 @@
 #include "engine/input/input_controller.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/input/verbs.hpp"
-#include "game/world/terrain.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/terrain.hpp"
+#include "game/common/verbs.hpp"
 #include "tests/game/inventory/inventory_fixture.hpp"
 
 #include <functional>

@@ -1,12 +1,13 @@
 // The bomb: its arc, the walls it turns at, the floors it lands on, the fuse, what sets it off
 // or removes it, and the blast with its spark and pieces.
-#include "game/assets.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
-#include "game/world/obstacles.hpp"
-#include "game/world/terrain.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/items.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 #include <vector>
@@ -119,6 +120,25 @@ TEST_F(Bomb, TheBlastMakesSevenThingsInOrderAndLastsTenFrames) {
     frames(100);
     for (const auto& p : pieces)
         EXPECT_FALSE(exists(p.number)) << "out of the view, piece " << p.number;
+}
+
+// The controller steps first, so its pass cannot reach the blast in the frame the blast is made:
+// the blast is made invisible.
+TEST_F(Bomb, TheBlastIsNotDrawnInTheFrameItIsMade) {
+    controller();
+    bomb(300, 100);
+    g.bomb_countdown = 0;
+    frame();
+    ASSERT_FALSE(alive(id));
+    const eng::Instance* blast = sim.world().first(obj_bomb_radius::number);
+    ASSERT_NE(blast, nullptr);
+    const std::vector<eng::DrawCall> calls = calls_of(blast->id);
+    ASSERT_FALSE(calls.empty());
+    for (const eng::DrawCall& c : calls)
+        EXPECT_EQ(c.alpha, 0) << "sprite " << c.sprite;
+    frame();
+    for (const eng::DrawCall& c : calls_of(blast->id))
+        EXPECT_EQ(c.alpha, 0) << "the next frame";
 }
 
 TEST_F(Bomb, ExplodesInTheAirAtItsHundredFortiethStep) {

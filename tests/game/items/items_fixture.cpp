@@ -1,6 +1,6 @@
 #include "tests/game/items/items_fixture.hpp"
 
-#include "game/world/terrain.hpp"
+#include "game/common/terrain.hpp"
 
 #include <sstream>
 

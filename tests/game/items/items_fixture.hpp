@@ -7,8 +7,8 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/draw_log.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/controller.hpp"
-#include "game/hero/player.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/player.hpp"
 #include "game/objects.hpp"
 #include "tests/support/game_fixture.hpp"
 

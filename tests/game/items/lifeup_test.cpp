@@ -1,7 +1,8 @@
 // The extra heart's animation: its stop frame by the number of hearts, the jingle's ticks, and
 // the end of the freeze it holds.
-#include "game/assets.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/items.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 namespace itemtest {

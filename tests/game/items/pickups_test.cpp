@@ -1,11 +1,11 @@
 // Money and ammunition: the rest before they can be collected, the collector of each mode, the
 // values and caps, the flashing and the end.
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 namespace itemtest {
@@ -101,7 +101,7 @@ TEST_F(Pickups, FlashFromFrameTwoFortyAndGoAtFourTwenty) {
     }
 }
 
-TEST_F(Pickups, CapsAreTestedBeforeTheValueIsAdded) {
+TEST_F(Pickups, TakenBelowTheCapAndNeverCarryingAnAmountPastIt) {
     const struct {
         const char* name;
         int number;
@@ -112,8 +112,9 @@ TEST_F(Pickups, CapsAreTestedBeforeTheValueIsAdded) {
     } cases[] = {
         {"money at 999", game::obj_rubie_1::number, false, &Globals::rubie_amt, 999, 999, true},
         {"a 20 at 999", game::obj_rubie_10::number, true, &Globals::rubie_amt, 999, 999, true},
-        {"a 20 at 998", game::obj_rubie_10::number, true, &Globals::rubie_amt, 998, 1018, false},
-        {"a 5 at 997", game::obj_rubie_5::number, false, &Globals::rubie_amt, 997, 1002, false},
+        {"a 20 at 998", game::obj_rubie_10::number, true, &Globals::rubie_amt, 998, 999, false},
+        {"a 5 at 997", game::obj_rubie_5::number, false, &Globals::rubie_amt, 997, 999, false},
+        {"a 20 at 979", game::obj_rubie_10::number, true, &Globals::rubie_amt, 979, 999, false},
         {"snowballs at 98", game::obj_collectable_snowball::number, false, &Globals::snowball_amt,
          98, 99, false},
         {"snowballs at 99", game::obj_collectable_snowball::number, false, &Globals::snowball_amt,
@@ -143,15 +144,19 @@ TEST_F(Pickups, CapsAreTestedBeforeTheValueIsAdded) {
     }
 }
 
-TEST_F(Pickups, TheControllerBringsMoneyBackTo999) {
+// The controller steps before the pick-up, so its cap would come a frame late: the money is at
+// its cap in the frame the pick-up lands.
+TEST_F(Pickups, MoneyIsAtItsCapInTheFrameThePickUpLands) {
     controller();
     g.remastered = true;
     g.rubie_amt = 998;
-    place(game::obj_rubie_10::number, 300, 150);
+    const int p = place(game::obj_rubie_10::number, 300, 150);
     place(body_box, 300, 150, -10);
-    frames(20);
-    EXPECT_DOUBLE_EQ(g.rubie_amt, 1018) << "the controller steps first";
+    frames(19);
+    ASSERT_TRUE(alive(p));
+    EXPECT_DOUBLE_EQ(g.rubie_amt, 998);
     frame();
+    EXPECT_FALSE(alive(p)) << "taken in its 20th frame";
     EXPECT_DOUBLE_EQ(g.rubie_amt, 999);
 }
 

@@ -3,14 +3,14 @@
 // hang, fall and extra heart; two items struck in one frame.
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/assets.hpp"
-#include "game/bosses/bosses.hpp"
-#include "game/controller/collect_pause.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/bosses.hpp"
+#include "game/common/collect_pause.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
+#include "game/common/terrain.hpp"
 #include "game/objects.hpp"
-#include "game/world/terrain.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 #include <array>

@@ -1,8 +1,9 @@
 // The climbing rope: unrolling and rolling back when nothing catches it, the catch on an anchor
 // with the one rope it takes, the rise while the hero climbs, and its ends.
-#include "game/hero/boxes.hpp"
-#include "game/items/items.hpp"
-#include "game/world/terrain.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/items.hpp"
+#include "game/common/terrain.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 namespace itemtest {

@@ -1,8 +1,8 @@
 // The water of life: a strike fills the health and the canteen, then the spring rests for 60
 // frames; a touch does nothing.
-#include "game/assets.hpp"
-#include "game/hero/sword.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/items.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 namespace itemtest {
@@ -81,7 +81,9 @@ TEST_F(Spring, NeedsASwordBoxOnItWhileTheHeroSwings) {
     EXPECT_FALSE(w->triggered);
 }
 
-TEST_F(Spring, InHeroModeTheCanteenIsEmptiedByTheControllersNextStep) {
+// The controller steps first, so its emptying would come a frame late: the canteen stays dry in
+// the frame of the strike.
+TEST_F(Spring, InHeroModeTheCanteenStaysEmptyFromTheFrameOfTheStrike) {
     controller();
     auto* h = hero(200);
     spring_before(h);
@@ -89,8 +91,8 @@ TEST_F(Spring, InHeroModeTheCanteenIsEmptiedByTheControllersNextStep) {
     g.max_health = 6;
     g.health_amt = 2;
     strike();
-    EXPECT_DOUBLE_EQ(g.health_amt, 6);
-    EXPECT_EQ(g.canteen_full, true);
+    EXPECT_DOUBLE_EQ(g.health_amt, 6) << "the strike landed";
+    EXPECT_EQ(g.canteen_full, false);
     frame();
     EXPECT_EQ(g.canteen_full, false);
 }

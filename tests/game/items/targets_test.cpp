@@ -2,12 +2,12 @@
 // walker that only the snowball kills, whose drop the hero takes, and that glances the firestone
 // off; the cinderwyrm flyer, which glances it off too and falls to the snowball, and a plain
 // flyer that glances the snowball off; a boulder that a bomb in flight breaks and sets off.
-#include "game/assets.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/enemies/kinds.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
-#include "game/world/obstacles.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/enemy_kinds.hpp"
+#include "game/common/items.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/sparks.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 namespace itemtest {

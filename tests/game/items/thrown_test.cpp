@@ -1,12 +1,13 @@
 // The thrown weapons: the arcs of the snowball and the book, the firestone's fan, the ammunition
 // taken once, and what each shot's contact tests do to it.
-#include "game/assets.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/items.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
 #include "game/villagers/people.hpp"
-#include "game/world/obstacles.hpp"
-#include "game/world/terrain.hpp"
 #include "tests/game/items/items_fixture.hpp"
 
 #include <vector>

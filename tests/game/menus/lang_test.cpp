@@ -5,8 +5,9 @@
 #include "engine/gfx/display.hpp"
 #include "engine/input/codes.hpp"
 #include "engine/world/room.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/fonts.hpp"
 #include "game/menus/lang.hpp"
-#include "game/texts/fonts.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

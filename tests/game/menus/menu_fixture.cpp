@@ -3,7 +3,7 @@
 #include "engine/audio/sound_table.hpp"
 #include "engine/input/codes.hpp"
 #include "engine/world/room.hpp"
-#include "game/menus/menus.hpp"
+#include "game/common/menus.hpp"
 
 namespace menu_test {
 

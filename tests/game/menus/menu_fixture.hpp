@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/world/world.hpp"
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

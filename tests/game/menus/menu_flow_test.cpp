@@ -1,11 +1,11 @@
 // The menus as the player meets them: the title menu's arrival and slide, its rows, the selector's
 // moves and rows, the hand-over to a sub-menu and back, and the ways out to play or to the intro.
-#include "game/controller/cutscene_fades.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/menus.hpp"
 #include "game/globals.hpp"
 #include "game/menus/menu_items.hpp"
-#include "game/menus/menus.hpp"
 #include "game/menus/selector.hpp"
-#include "game/world/map_cursor.hpp"
 #include "tests/game/menus/menu_fixture.hpp"
 
 #include <gtest/gtest.h>

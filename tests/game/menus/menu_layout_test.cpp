@@ -4,10 +4,10 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/texts.hpp"
 #include "game/menus/menu_items.hpp"
-#include "game/menus/menus.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/texts/texts.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The room's music: started when nothing plays, faded out over 400 ms while a room-change fade
 // runs, held while a cutscene exists, and chosen per room with the wide view.
 #include "engine/audio/audio.hpp"
-#include "game/controller/fade.hpp"
+#include "game/common/fade.hpp"
 #include "tests/game/menus/menu_fixture.hpp"
 
 #include <gtest/gtest.h>

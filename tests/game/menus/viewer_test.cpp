@@ -3,15 +3,18 @@
 // its wrap and the start of an entry with its lock; the back entry and the list's own back key;
 // the credits entry.
 #include "engine/input/codes.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/cutscene_fades.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene_fades.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/player.hpp"
+#include "game/common/short_screens.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/cutscenes/credits.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/cutscenes/viewer_trigger.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/player.hpp"
 #include "game/menus/menu_items.hpp"
 #include "game/menus/viewer.hpp"
+#include "game/menus/viewer_trigger.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 namespace {
@@ -229,30 +232,78 @@ TEST(Viewer, TheListsOwnBackKeyWorksOnlyWhileItStands) {
     EXPECT_TRUE(s.exists(obj_mm_back::number));
 }
 
-// The credits by their own route: the credits room and its pieces, without the ending's unlocks
-// and without the language screen.
-TEST(Viewer, TheCreditsEntryPlaysTheCredits) {
-    Viewer s;
-    cs_select* list = s.open();
-    ASSERT_NE(list, nullptr);
-    list->a = 2;
-    s.sim.g().game_beaten = 0;
-    s.sim.g().hero_mode_unlocked = false;
-    const std::string saved = s.sim.read_save_file("savedata.ini");
-    s.tap('Z');
-    EXPECT_FALSE(s.exists(5));
-    s.sim.run(1);
-    EXPECT_EQ(s.sim.room(), 5);
-    EXPECT_FALSE(s.exists(obj_controller::number));
-    for (int k = 0; k < 120 && !s.exists(cs_credits_0::number); ++k) {
+// The credits by their own route, to their end: the credits room and its pieces, never the
+// language screen nor the unlock message, then the room-change fade back into the room the viewer
+// was opened in, the hero where he stood. Nothing is unlocked or written, and the game in play
+// stays as it was (a new controller would load the slot again).
+TEST(Viewer, TheCreditsEntryPlaysTheCreditsAndComesBackWhereItWasOpened) {
+    const struct {
+        const char* name;
+        int skip_piece; // jump pressed once this credits object exists; -1: no press
+    } cases[] = {
+        {"run out", -1},
+        {"skipped during the scroll", cs_credits_3::number},
+        {"skipped on the closing picture", cs_credits_4::number},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Viewer s;
+        cs_select* list = s.open();
+        ASSERT_NE(list, nullptr);
+        list->a = 2;
+        Globals& g = s.sim.g();
+        g.game_beaten = 0;
+        g.hero_mode_unlocked = false;
+        g.rubie_amt = 123; // not saved: the game in play
+        const eng::Instance* hero = s.first(obj_player::number);
+        ASSERT_NE(hero, nullptr);
+        const double hx = hero->x, hy = hero->y, facing = g.flipped;
+        const int room = s.sim.room();
+        const std::string saved = s.sim.read_save_file("savedata.ini");
+        s.tap('Z');
+        EXPECT_FALSE(s.exists(5));
         s.sim.run(1);
-        EXPECT_FALSE(s.exists(5)) << "never the language screen";
+        EXPECT_EQ(s.sim.room(), 5);
+        bool pieces = false, pressed = false;
+        int frames = 0;
+        for (; frames < 8000; ++frames) {
+            pieces = pieces || s.exists(cs_credits_0::number);
+            if (c.skip_piece >= 0 && !pressed && s.exists(c.skip_piece) && pieces &&
+                !s.exists(obj_fade_ending::number)) {
+                s.jump();
+                pressed = true;
+                continue;
+            }
+            s.sim.run(1);
+            ASSERT_FALSE(s.exists(5)) << "never the language screen, frame " << frames;
+            ASSERT_NE(s.sim.room(), 79) << "never the unlock message, frame " << frames;
+            ASSERT_NE(s.sim.room(), 4) << "nor the map, frame " << frames;
+            if (s.sim.room() == 5) {
+                ASSERT_FALSE(s.playing(static_cast<int>(g.music)))
+                    << "no room music over the credits, frame " << frames;
+            }
+            if (s.sim.room() == room && s.exists(obj_player::number)) break;
+        }
+        ASSERT_TRUE(pieces) << "the credits played";
+        EXPECT_EQ(c.skip_piece >= 0, pressed);
+        ASSERT_EQ(s.sim.room(), room) << "back after " << frames << " frames";
+        hero = s.first(obj_player::number);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->xstart, hx) << "where the viewer was opened";
+        EXPECT_EQ(hero->ystart, hy);
+        EXPECT_EQ(g.flipped, facing);
+        EXPECT_EQ(s.count(obj_controller::number), 1) << "the same controller";
+        EXPECT_FALSE(s.exists(obj_fade_message::number));
+        EXPECT_TRUE(g.hero_mode_unlocked == false) << "no unlock";
+        EXPECT_EQ(g.game_beaten, 0);
+        EXPECT_FALSE(g.credits_replay) << "a later ending's credits are its own";
+        EXPECT_EQ(g.rubie_amt, 123) << "the game in play kept";
+        EXPECT_EQ(s.sim.read_save_file("savedata.ini"), saved) << "nothing written";
+        s.sim.run(60); // the fade has cleared: the room's music plays
+        EXPECT_FALSE(s.exists(obj_fade::number));
+        EXPECT_TRUE(s.playing(static_cast<int>(g.music)));
+        EXPECT_FALSE(s.playing(snd_credits_music));
     }
-    EXPECT_TRUE(s.exists(cs_credits_0::number));
-    EXPECT_TRUE(s.exists(cs_credits_3::number));
-    EXPECT_FALSE(s.exists(obj_fade_ending::number) && s.sim.room() != 5);
-    EXPECT_TRUE(s.sim.g().hero_mode_unlocked == false) << "no unlock";
-    EXPECT_EQ(s.sim.read_save_file("savedata.ini"), saved) << "nothing written";
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "engine/core/context.hpp"
 #include "engine/world/world.hpp"
-#include "game/input/verbs.hpp"
+#include "game/common/verbs.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/io/ini_document.hpp"
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
 #include "game/globals.hpp"
 #include "tests/support/game_fixture.hpp"
 

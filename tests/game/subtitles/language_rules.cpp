@@ -1,7 +1,7 @@
 #include "tests/game/subtitles/language_rules.hpp"
 
 #include "engine/gfx/text.hpp"
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 
 #include <algorithm>
 #include <map>

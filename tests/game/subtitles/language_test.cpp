@@ -1,8 +1,8 @@
 // The seven languages' lines against their rules: the data package's files keep them, and a file
 // that breaks one is caught at the cue that breaks it.
+#include "engine/core/file_read.hpp"
 #include "engine/gfx/text.hpp"
-#include "engine/io/files.hpp"
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/subtitles/lines.hpp"
 #include "tests/game/subtitles/language_rules.hpp"
 
@@ -22,8 +22,8 @@ std::string joined(const std::vector<std::string>& v) {
 }
 
 std::string package_file(int lang) {
-    const eng::FileRead f =
-        eng::read_whole_file(std::filesystem::path(dir) / game::subtitle_file_name(lang));
+    const eng::FileRead f = eng::read_file(
+        std::filesystem::path(dir) / game::subtitle_file_name(lang), eng::file_kind::data);
     EXPECT_EQ(f.status, eng::FileRead::Status::ok) << game::subtitle_file_name(lang);
     return f.bytes;
 }

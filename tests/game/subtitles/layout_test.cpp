@@ -4,9 +4,9 @@
 // of the font.
 #include "engine/core/log.hpp"
 #include "engine/gfx/text.hpp"
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/texts/fonts.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,12 @@
 // The subtitle line files: what a cue line holds byte for byte, the faults of a broken line,
 // the scene table's rules, and the data package's files.
-#include "game/cutscenes/scene_table.hpp"
+#include "game/common/scene_table.hpp"
 #include "game/subtitles/lines.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -143,11 +146,28 @@ TEST(SubtitleLines, TheDataPackagesFilesFollowTheSceneTable) {
     EXPECT_TRUE(errors.empty()) << joined(errors);
 }
 
+TEST(SubtitleLines, AFileWithoutCuesIsReported) {
+    const auto dir = std::filesystem::temp_directory_path() / "glimstar-empty-subtitles";
+    std::filesystem::create_directories(dir);
+    for (int lang = 0; lang < 7; ++lang)
+        std::filesystem::copy_file(std::string(GLIMSTAR_DATA_DIR) + "/subtitles/" +
+                                       game::subtitle_file_name(lang),
+                                   dir / game::subtitle_file_name(lang),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "en.txt", std::ios::trunc) << "# nothing but a comment\n";
+    std::vector<std::string> errors;
+    game::read_subtitles(dir.string(), errors);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          (dir / "en.txt").string() +
+                          ": holds no cue line; the scenes show no lines in this language"}));
+}
+
 TEST(SubtitleLines, AMissingFileIsReported) {
     std::vector<std::string> errors;
     const SubtitleLines lines = game::read_subtitles("/nonexistent-subtitles", errors);
     ASSERT_EQ(errors.size(), 7u);
-    EXPECT_NE(errors[6].find("ru.txt: cannot read"), std::string::npos) << errors[6];
+    EXPECT_NE(errors[6].find("ru.txt: cannot be read"), std::string::npos) << errors[6];
     EXPECT_TRUE(lines.cues(english, 0).empty());
 }
 

@@ -1,11 +1,13 @@
 // The package's own lines played through the subtitle object, frame by frame: each language's
 // line shows from its cue frame to the next cue, the French ones at frames of their own, a blank
-// cue clears the line, and the last line stands until the scene ends on its last frame.
-#include "game/cutscenes/scene_table.hpp"
+// cue clears the line, and the last line stands from the timeline's last frame until the scene
+// ends with its picture.
+#include "game/common/scene_table.hpp"
+#include "game/common/subtitles.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/subtitles/subtitles.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,15 +77,16 @@ TEST_P(SubtitlePackage, EachLanguagesLinesShowFromTheirCueFramesUntilTheScenesEn
     eng::instance_create_depth(0, 0, -10, scene.number);
     const std::vector<std::string> want = expected_trace(c, cues);
     int frame = 0;
-    while (s.exists(scene.number) && frame < c.last_frame + 10) {
+    while (s.exists(scene.number) && frame < 10000) {
         s.sim.run(1);
         ++frame;
         const obj_subtitles* sub = eng::first<obj_subtitles>();
         ASSERT_NE(sub, nullptr) << "frame " << frame;
-        ASSERT_EQ(sub->duration, frame);
-        ASSERT_EQ(sub->sub_text, want[static_cast<std::size_t>(frame)]) << "frame " << frame;
+        const int count = std::min(frame, c.last_frame); // the clock stops on the last frame
+        ASSERT_EQ(sub->duration, count) << "frame " << frame;
+        ASSERT_EQ(sub->sub_text, want[static_cast<std::size_t>(count)]) << "frame " << frame;
     }
-    EXPECT_EQ(frame, c.last_frame) << "the scene ends on its last frame";
+    EXPECT_GE(frame, c.last_frame) << "the scene ends no sooner than its timelines";
     s.sim.run(1);
     EXPECT_FALSE(s.exists(obj_subtitles::number));
 }

@@ -2,12 +2,12 @@
 // only focused frames up to the scene's last frame, the place of the line in each aspect, and the
 // object's end with a fade or with the last scene; the intro's and the ending's subtitle objects.
 #include "engine/gfx/draw.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/intro_ending.hpp"
-#include "game/cutscenes/scene_table.hpp"
-#include "game/cutscenes/story_scenes.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/scene_table.hpp"
+#include "game/common/story_scenes.hpp"
+#include "game/common/subtitles.hpp"
 #include "game/subtitles/lines.hpp"
-#include "game/subtitles/subtitles.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 
 #include <map>

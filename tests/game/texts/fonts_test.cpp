@@ -1,7 +1,7 @@
 // The font choice by option and language, the sprite font, and the outlined text.
 #include "engine/core/log.hpp"
 #include "engine/gfx/draw.hpp"
-#include "game/texts/fonts.hpp"
+#include "game/common/fonts.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

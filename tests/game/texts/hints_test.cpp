@@ -1,7 +1,7 @@
 // The hint table: the row each region's progress picks, the texts by language, and the states
 // that leave the hint as it was.
-#include "game/texts/hints.hpp"
-#include "game/texts/texts.hpp"
+#include "game/common/hints.hpp"
+#include "game/common/texts.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // every character in the font that draws it.
 #include "engine/core/log.hpp"
 #include "engine/gfx/text.hpp"
-#include "game/cutscenes/worldnames.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/texts/texts.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/texts.hpp"
+#include "game/common/worldnames.hpp"
 #include "tests/support/fixture.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -172,6 +172,32 @@ TEST(TextTable, MissingAndUnknownKeysAreReported) {
     EXPECT_TRUE(got.count("lang_screen.txt: [-]: no text 'name_6'"));
     EXPECT_TRUE(got.count("hints.txt: language 5: no text 'hint_34'"));
     EXPECT_EQ(errors.size(), 16u) << "one per fault";
+}
+
+// A NUL byte or text in another encoding is told, with the file and line, and the line left out.
+TEST(TextTable, BytesThatAreNoTextAreReported) {
+    const auto dir = support::make_temp_dir();
+    const struct {
+        const char* file;
+        std::string bad; // put before the first line
+    } cases[] = {{"hints.txt", std::string("hint_00 \"a\0b\"", 13)},
+                 {"lang_screen.txt", "loading \"caf\xE9\""},
+                 {"game_text.txt", ""},
+                 {"worldname_sub.txt", ""}};
+    for (const auto& c : cases) {
+        std::ifstream in(texts_dir + "/" + c.file, std::ios::binary);
+        std::ofstream out(dir / c.file, std::ios::binary);
+        out << c.bad << (c.bad.empty() ? "" : "\n") << in.rdbuf();
+    }
+    std::vector<std::string> errors;
+    game::read_texts(dir.string(), errors);
+    std::filesystem::remove_all(dir);
+    const std::vector<std::string> expected = {
+        (dir / "lang_screen.txt").string() +
+            ":1: the line is not valid UTF-8 at byte 13; the line is skipped",
+        (dir / "hints.txt").string() +
+            ":1: a control character inside the line (0x00) at byte 11; the line is skipped"};
+    EXPECT_EQ(errors, expected);
 }
 
 TEST(TextTable, MissingFolderGivesEmptyTextsAndFaults) {

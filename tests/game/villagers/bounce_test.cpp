@@ -4,9 +4,10 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/items.hpp"
+#include "game/common/sparks.hpp"
 #include "game/villagers/shop.hpp"
 #include "game/villagers/wizard.hpp"
 

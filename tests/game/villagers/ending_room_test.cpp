@@ -3,8 +3,8 @@
 #include "engine/gfx/display.hpp"
 #include "engine/input/codes.hpp"
 #include "engine/world/world.hpp"
-#include "game/cutscenes/intro_ending.hpp"
-#include "game/hero/player.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/player.hpp"
 #include "game/villagers/givers.hpp"
 #include "tests/support/game_fixture.hpp"
 

@@ -1,10 +1,10 @@
 // What the fairies, the crone, Ilvane and the gong open when struck, what their conversations
 // grant in their rooms, and the hearts, the money and the ending that follow.
-#include "game/controller/collect_pause.hpp"
-#include "game/cutscenes/intro_ending.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/items/lifeup.hpp"
-#include "game/items/pickups.hpp"
+#include "game/common/collect_pause.hpp"
+#include "game/common/intro_ending.hpp"
+#include "game/common/lifeup.hpp"
+#include "game/common/pickups.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/villagers/givers.hpp"
 #include "tests/game/villagers/villager_rig.hpp"
 
@@ -212,8 +212,14 @@ TEST(CroneAndIlvane, NeitherAnswersWithoutTheHero) {
 
 // ---- the gong -----------------------------------------------------------------------------
 
-// The ending stays where it was made: the test sees the gong after it.
-class StillScene : public eng::Instance {};
+// The ending stays where it was made: the test sees the gong after it. It is an ending still,
+// for the gong makes it as one.
+class StillScene : public cs_ending {
+public:
+    void create() override {}
+    void step() override {}
+    void animation_end() override {}
+};
 
 TEST(Gong, TheFirstStrikeWithTheHeroStartsTheEndingOnce) {
     Rig s;

@@ -1,5 +1,6 @@
 // The fairies' flight (drift, rise and sink toward the hero, the turn outside the room, the bell)
 // and the princess the sword glances off.
+#include "game/assets/sounds.hpp"
 #include "game/villagers/givers.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 

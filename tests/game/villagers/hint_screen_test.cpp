@@ -3,11 +3,11 @@
 // it is drawn, and the close on the next press.
 #include "engine/audio/audio.hpp"
 #include "engine/world/world.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/input/obj_controls.hpp"
-#include "game/input/verbs.hpp"
-#include "game/texts/fonts.hpp"
-#include "game/villagers/hint_screen.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/hint_screen.hpp"
+#include "game/common/obj_controls.hpp"
+#include "game/common/verbs.hpp"
 #include "tests/game/controller/control_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The villagers' body: standing villagers never moved, walls and ramps met sideways, one-pixel
 // steps climbed with the slowdown, and the pull on level ground that never lowers them.
-#include "game/villagers/villagers.hpp"
+#include "game/common/villagers.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -2,16 +2,18 @@
 #include "tests/game/villagers/villager_fixture.hpp"
 #include "tests/game/villagers/villager_rig.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/draw_log.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/controller/dark_room.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/input/verbs.hpp"
-#include "game/items/lifeup.hpp"
-#include "game/texts/texts.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/dark_room.hpp"
+#include "game/common/lifeup.hpp"
+#include "game/common/story_scenes.hpp"
+#include "game/common/texts.hpp"
+#include "game/common/verbs.hpp"
 #include "game/villagers/shop.hpp"
 
 #include <gtest/gtest.h>
@@ -72,25 +74,37 @@ TEST_F(Shop, ExactlyThePriceBuysThreeAndLeavesNothing) {
     }
 }
 
-TEST_F(Shop, AFullPouchBuysNothingButMayPassNinetyNineByTwo) {
+// Checked in the frame of the purchase: the three stop at the cap there, not a frame later.
+TEST_F(Shop, AFullPouchBuysNothingAndThreeMoreStopAtTheCap) {
     struct Case {
         double carried, after;
     };
-    for (const Case k : {Case{99, 99}, Case{100, 100}, Case{97, 100}, Case{98, 101}}) {
-        SCOPED_TRACE(k.carried);
-        floor_room(game::rooms::dashvel_area_2);
-        g.rubie_amt = 50;
-        g.rope_amt = k.carried;
-        ShopGood* s = good(rope);
-        const std::size_t jingles = sounds(game::snd_pickup);
-        buy(*s);
-        EXPECT_EQ(g.rope_amt, k.after);
-        const bool sold = k.after != k.carried;
-        EXPECT_EQ(g.rubie_amt, sold ? 40 : 50);
-        EXPECT_EQ(sounds(game::snd_pickup) - jingles, sold ? 1U : 0U);
-        EXPECT_EQ(s->can_collect, !sold);
-        EXPECT_EQ(count(game::par_cutscene::number) + count(obj_not_enough_money::number), 0);
-    }
+    for (const int kind : {lamp_oil, rope, bombs})
+        for (const Case k : {Case{99, 99}, Case{100, 100}, Case{97, 99}, Case{98, 99}}) {
+            SCOPED_TRACE(testing::Message() << "good " << kind << ", carried " << k.carried);
+            floor_room(game::rooms::dashvel_area_2);
+            const game::Good& d = game::good_of(kind);
+            g.rubie_amt = 50;
+            g.*d.amount = k.carried;
+            ShopGood* s = good(kind);
+            const std::size_t jingles = sounds(game::snd_pickup);
+            buy(*s);
+            EXPECT_EQ(g.*d.amount, k.after);
+            const bool sold = k.after != k.carried;
+            EXPECT_EQ(g.rubie_amt, sold ? 50 - d.price : 50);
+            EXPECT_EQ(sounds(game::snd_pickup) - jingles, sold ? 1U : 0U);
+            EXPECT_EQ(s->can_collect, !sold);
+            EXPECT_EQ(count(game::par_cutscene::number) + count(obj_not_enough_money::number), 0);
+        }
+}
+
+TEST_F(Shop, AnUnknownGoodIsAWarningAndTheFirstGoodStandsIn) {
+    eng::log_set_quiet(true);
+    EXPECT_EQ(game::good_of(12345).number, lamp_oil);
+    EXPECT_NE(eng::log_last_line().find(": warning: shop: no good numbered 12345"),
+              std::string::npos)
+        << eng::log_last_line();
+    eng::log_set_quiet(false);
 }
 
 // Too poor: the shopkeeper says so once a visit, the box every later time; money is asked before

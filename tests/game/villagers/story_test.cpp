@@ -1,8 +1,8 @@
 // The villagers through the story: a conversation played in its own room and what follows it (the
 // hearts, the sword and the lantern raised, a villager leaving), and who is gone on entering.
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/items/lifeup.hpp"
-#include "game/items/thrown.hpp"
+#include "game/common/lifeup.hpp"
+#include "game/common/story_scenes.hpp"
+#include "game/common/thrown.hpp"
 #include "tests/game/villagers/villager_rig.hpp"
 
 #include <functional>

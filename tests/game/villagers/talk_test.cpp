@@ -1,10 +1,10 @@
 // The talk trigger and the heart reward every villager shares: one conversation a swing, the
 // 60-frame lock of the villager's own time, the hearts 30 frames after a conversation that granted
 // them; which conversation each villager opens as the story stands, and who needs the hero.
-#include "game/controller/collect_pause.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/items/lifeup.hpp"
-#include "game/items/thrown.hpp"
+#include "game/common/collect_pause.hpp"
+#include "game/common/lifeup.hpp"
+#include "game/common/story_scenes.hpp"
+#include "game/common/thrown.hpp"
 #include "game/villagers/givers.hpp"
 #include "game/villagers/shop.hpp"
 #include "tests/game/villagers/villager_rig.hpp"

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/world/world.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/player.hpp"
 #include "game/villagers/people.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
 

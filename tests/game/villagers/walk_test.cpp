@@ -1,6 +1,6 @@
 // The walk cycle as the walkers live it: frames moved and stood in a cycle, the turn marker that
 // holds the walk's clock, the fisherman who never stands; the two poses of the standers.
-#include "game/assets.hpp"
+#include "game/assets/sprites.hpp"
 #include "tests/game/villagers/villager_rig.hpp"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "tests/game/villagers/villager_fixture.hpp"
 
 #include "engine/world/world.hpp"
-#include "game/assets.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/cutscenes/story_scenes.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/items.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/story_scenes.hpp"
 #include "game/villagers/wizard.hpp"
 
 #include <gtest/gtest.h>

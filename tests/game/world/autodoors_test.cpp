@@ -2,8 +2,9 @@
 // test that holds it off, and autodoor_trigger's two rules.
 #include "tests/game/world/platform_fixture.hpp"
 
-#include "game/enemies/enemies.hpp"
-#include "game/hero/player.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/player.hpp"
 #include "game/world/autodoors.hpp"
 
 namespace worldtest {

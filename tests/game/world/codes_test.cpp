@@ -2,9 +2,9 @@
 // instance codes on enemies, spawners and the instances progress removes.
 #include "tests/game/world/world_fixture.hpp"
 
-#include "game/controller/controller.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/map_cursor.hpp"
 #include "game/world/creation_codes.hpp"
-#include "game/world/map_cursor.hpp"
 
 #include <algorithm>
 #include <string>

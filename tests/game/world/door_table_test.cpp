@@ -2,15 +2,15 @@
 // and arrives in the listed room at the listed point with the listed facing.
 #include "tests/game/world/world_fixture.hpp"
 
-#include "game/controller/controller.hpp"
-#include "game/controller/fade.hpp"
-#include "game/cutscenes/cutscene.hpp"
-#include "game/hero/player.hpp"
-#include "game/input/obj_controls.hpp"
-#include "game/input/verbs.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/cutscene.hpp"
+#include "game/common/doors.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/obj_controls.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/player.hpp"
+#include "game/common/verbs.hpp"
 #include "game/objects.hpp"
-#include "game/world/doors.hpp"
-#include "game/world/obstacles.hpp"
 
 #include <algorithm>
 #include <set>

@@ -2,10 +2,10 @@
 // rest, obstacle doors under their boulder, the boss-locked door and the doors' own effects.
 #include "tests/game/world/world_fixture.hpp"
 
-#include "game/controller/fade.hpp"
+#include "game/common/doors.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/locked_message.hpp"
 #include "game/game.hpp"
-#include "game/world/doors.hpp"
-#include "game/world/locked_message.hpp"
 
 namespace worldtest {
 namespace {

@@ -2,10 +2,10 @@
 // waiting keys' 30 Steps, the bazaar key behind the death puff, and the Emberwick trigger.
 #include "tests/game/world/world_fixture.hpp"
 
-#include "game/assets.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/player.hpp"
 #include "game/world/keys.hpp"
 
 namespace worldtest {

@@ -3,14 +3,15 @@
 #include "tests/game/world/world_fixture.hpp"
 
 #include "engine/gfx/display.hpp"
-#include "game/assets.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/fade.hpp"
-#include "game/hero/player.hpp"
-#include "game/menus/menus.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/player.hpp"
 #include "game/world/exits.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/map_cursor.hpp"
 
 #include <algorithm>
 #include <string>

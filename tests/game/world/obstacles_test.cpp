@@ -3,14 +3,15 @@
 #include "tests/game/world/world_fixture.hpp"
 
 #include "engine/core/numbers.hpp"
-#include "game/assets.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sparks.hpp"
-#include "game/items/items.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
+#include "game/common/items.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/player.hpp"
+#include "game/common/sparks.hpp"
+#include "game/common/terrain.hpp"
 #include "game/saves/slots.hpp"
 #include "game/world/barrier_rope.hpp"
-#include "game/world/obstacles.hpp"
-#include "game/world/terrain.hpp"
 
 #include <algorithm>
 #include <string>
@@ -361,18 +362,15 @@ TEST_F(PracticeRope, ASwingGivesARopeForEachFrameOfContact) {
     EXPECT_EQ(g.rope_amt, contact) << "nothing while no swing is on";
 }
 
-TEST_F(PracticeRope, NeverAboveNinetyNineForLongerThanAFrame) {
-    g.rope_amt = 99;
+// The rope is younger than the controller, whose cap would come a frame late.
+TEST_F(PracticeRope, NeverAboveNinetyNineInAnyFrame) {
+    g.rope_amt = 98;
     sim.tap('X');
-    double highest = 99;
     for (int f = 0; f < 40; ++f) {
         sim.run(1);
-        highest = std::max(highest, g.rope_amt);
-        EXPECT_LE(g.rope_amt, 100) << "frame " << f;
+        EXPECT_LE(g.rope_amt, 99) << "frame " << f;
     }
-    EXPECT_EQ(highest, 100) << "the strike raises it past the cap";
-    sim.run(1);
-    EXPECT_EQ(g.rope_amt, 99) << "the controller's cap brings it back";
+    EXPECT_EQ(g.rope_amt, 99) << "the swing filled it to the cap";
 }
 
 } // namespace

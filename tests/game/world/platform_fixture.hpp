@@ -2,8 +2,7 @@
 // the platform kinds made where a test puts them.
 #pragma once
 
-#include "game/assets.hpp"
-#include "game/world/platforms.hpp"
+#include "game/common/platforms.hpp"
 #include "game/world/rafts.hpp"
 #include "tests/game/world/world_fixture.hpp"
 

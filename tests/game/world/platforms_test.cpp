@@ -3,7 +3,8 @@
 #include "tests/game/world/platform_fixture.hpp"
 
 #include "engine/core/numbers.hpp"
-#include "game/hero/player.hpp"
+#include "game/assets/sprites.hpp"
+#include "game/common/player.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,12 @@
 // makes where the room's own hero would meet it, and stays aboard until it rests on the far
 // dock (or until the falls' door takes it to the next area).
 #include "engine/world/world.hpp"
-#include "game/controller/fade.hpp"
-#include "game/hero/player.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/player.hpp"
+#include "game/common/terrain.hpp"
 #include "game/world/autodoors.hpp"
 #include "game/world/rafts.hpp"
-#include "game/world/terrain.hpp"
 #include "tests/support/game_fixture.hpp"
 
 #include <gtest/gtest.h>

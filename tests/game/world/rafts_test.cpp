@@ -2,8 +2,9 @@
 // mirrored directions, the falls' hold and the spawners that make each room's raft.
 #include "tests/game/world/platform_fixture.hpp"
 
-#include "game/controller/fade.hpp"
-#include "game/hero/player.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/player.hpp"
 #include "game/world/autodoors.hpp"
 
 namespace worldtest {

@@ -1,8 +1,8 @@
 #include "tests/game/world/world_fixture.hpp"
 
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/player.hpp"
 #include "game/objects.hpp"
 
 namespace worldtest {

@@ -4,17 +4,17 @@
 #pragma once
 
 #include "engine/world/world.hpp"
-#include "game/controller/controller.hpp"
-#include "game/controller/fade.hpp"
-#include "game/enemies/enemies.hpp"
-#include "game/hero/boxes.hpp"
-#include "game/hero/player.hpp"
-#include "game/hero/sword.hpp"
-#include "game/menus/menus.hpp"
-#include "game/world/faces.hpp"
-#include "game/world/locked_message.hpp"
-#include "game/world/map_cursor.hpp"
-#include "game/world/obstacles.hpp"
+#include "game/common/controller.hpp"
+#include "game/common/enemies.hpp"
+#include "game/common/faces.hpp"
+#include "game/common/fade.hpp"
+#include "game/common/hero_boxes.hpp"
+#include "game/common/hero_weapons.hpp"
+#include "game/common/locked_message.hpp"
+#include "game/common/map_cursor.hpp"
+#include "game/common/menus.hpp"
+#include "game/common/obstacles.hpp"
+#include "game/common/player.hpp"
 #include "tests/support/package_test.hpp"
 
 #include <gtest/gtest.h>
