@@ -271,20 +271,55 @@ bool Gfx::draw_tile_layer(const Room& r, int tileset) {
     const Image& img = layer.image;
     const int p0 = std::clamp(-kx, 0, surface_.width);
     const int p1 = std::clamp(img.width - kx, p0, surface_.width);
+    // Where the surface still shows this layer at this offset, only what was drawn over it since
+    // is copied again.
+    Shown& shown = layer.shown;
+    const bool whole = !shown.on_surface || shown.kx != kx || shown.ky != ky ||
+                       shown.lo.size() != static_cast<std::size_t>(surface_.height);
+    if (whole) shown.lo.assign(static_cast<std::size_t>(surface_.height), 0);
+    if (whole) shown.hi.assign(static_cast<std::size_t>(surface_.height), surface_.width);
     for (int q = 0; q < surface_.height; ++q) {
-        Rgba* row = &surface_.pixels[static_cast<std::size_t>(q) * surface_.width];
+        const auto k = static_cast<std::size_t>(q);
+        const int a = shown.lo[k], b = shown.hi[k]; // the columns to copy again
+        shown.lo[k] = surface_.width;
+        shown.hi[k] = 0;
+        if (a >= b) continue;
+        Rgba* row = &surface_.pixels[k * static_cast<std::size_t>(surface_.width)];
+        const auto fill = [&](int from, int to) {
+            from = std::max(from, a);
+            to = std::min(to, b);
+            if (to > from)
+                fill_pixels(row + from, static_cast<std::size_t>(to - from), background_);
+        };
         const int sy = q + ky;
         if (sy < 0 || sy >= img.height) {
-            fill_pixels(row, static_cast<std::size_t>(surface_.width), background_);
+            fill(0, surface_.width);
             continue;
         }
         const Rgba* src = &img.pixels[static_cast<std::size_t>(sy) * img.width];
-        fill_pixels(row, static_cast<std::size_t>(p0), background_);
-        if (p1 > p0) // the layer is a picture of its own: never the surface
-            std::memcpy(row + p0, src + p0 + kx, static_cast<std::size_t>(p1 - p0) * sizeof(Rgba));
-        fill_pixels(row + p1, static_cast<std::size_t>(surface_.width - p1), background_);
+        fill(0, p0);
+        const int c0 = std::max(p0, a), c1 = std::min(p1, b);
+        if (c1 > c0) // the layer is a picture of its own: never the surface
+            std::memcpy(row + c0, src + c0 + kx, static_cast<std::size_t>(c1 - c0) * sizeof(Rgba));
+        fill(p1, surface_.width);
     }
+    shown.on_surface = true;
+    shown.kx = kx;
+    shown.ky = ky;
     return true;
+}
+
+void Gfx::drawn_over(const PixelBounds& b) {
+    Shown& shown = tile_layer_.shown;
+    if (!shown.on_surface) return;
+    const int y0 = std::max(b.y0, 0);
+    const int y1 = std::min(b.y1, static_cast<int>(shown.lo.size()));
+    const int x0 = std::clamp(b.x0, 0, surface_.width), x1 = std::clamp(b.x1, 0, surface_.width);
+    for (int y = y0; y < y1; ++y) {
+        const auto k = static_cast<std::size_t>(y);
+        shown.lo[k] = std::min(shown.lo[k], x0);
+        shown.hi[k] = std::max(shown.hi[k], x1);
+    }
 }
 
 void Gfx::begin_draw(const RoomView* view0, int background_rrggbb) {
@@ -309,6 +344,7 @@ void Gfx::settle_clear() const {
     if (!clear_pending_) return;
     clear(surface_, background_);
     clear_pending_ = false;
+    tile_layer_.shown.on_surface = false;
 }
 
 const Image& Gfx::surface() const {
@@ -365,9 +401,10 @@ void Gfx::blit_surface(const Image& src, int sx, int sy, int sw, int sh, const A
     if (clear_pending_ && blit_covers(surface_, src, sx, sy, sw, sh, m, alpha))
         clear_pending_ = false;
     settle_clear();
-    int first = 0, end = 0;
-    if (phase_ != Phase::Draw && blit_rows(surface_, src, sx, sy, sw, sh, m, first, end))
-        keep_rows(first, end);
+    PixelBounds b;
+    if (alpha <= 0 || !blit_bounds(surface_, src, sx, sy, sw, sh, m, b)) return;
+    keep_rows(b.y0, b.y1);
+    drawn_over(b);
     blit(surface_, src, sx, sy, sw, sh, m, tint, alpha);
 }
 
@@ -674,6 +711,7 @@ void Gfx::rect_impl(double x1, double y1, double x2, double y2, const std::array
                              rgba_of(cols[3])};
     settle_clear();
     keep_rows(py0, py1 + 1);
+    drawn_over({px0, px1 + 1, py0, py1 + 1});
     fill_rect_gradient(surface_, px0, py0, px1, py1, corners, a8, outline);
 }
 
@@ -807,6 +845,7 @@ void Gfx::surface_resize(int surface, int w, int h) {
     keep_all_rows(); // the last composited frame stays as it was
     surface_ = Image(w, h, phase_ == Phase::Draw ? background_ : Rgba{0, 0, 0, 255});
     clear_pending_ = false;
+    tile_layer_.shown.on_surface = false;
 }
 
 int Gfx::surface_get_width(int surface) const {

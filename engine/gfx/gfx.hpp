@@ -21,6 +21,7 @@ namespace eng {
 class VideoDevice;
 class World;
 struct Affine;
+struct PixelBounds;
 struct SpriteInfo;
 class SpriteTable;
 
@@ -187,10 +188,19 @@ private:
     void blit_surface(const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
                       int alpha);
     void keep_rows(int first, int end);
+    // Drawing landed on these pixels: the tile layer's copy there is gone.
+    void drawn_over(const PixelBounds& b);
     void keep_all_rows();
     // Row y of the last composited frame.
     const Rgba* composited_row(int y) const;
 
+    // What of the tile layer the surface shows: at this offset, all but the columns lo..hi-1 of
+    // each row, which were drawn over since it was copied.
+    struct Shown {
+        bool on_surface = false;
+        int kx = 0, ky = 0;
+        std::vector<int> lo, hi;
+    };
     // The room's background and tile layer composed once; each frame copies the view's part.
     struct TileLayer {
         const Room* room = nullptr;
@@ -203,6 +213,7 @@ private:
         std::vector<Tile> tiles;
         Image image;
         int left = 0, top = 0; // room position of the image's top-left pixel
+        Shown shown;
     };
     // Draws the tile layer from tile_layer_, or returns false when this view or these tiles do
     // not allow it (then each tile is drawn on its own).
@@ -212,7 +223,7 @@ private:
     // Sets up the frame; clear_surface false when the caller covers every pixel itself.
     void start_frame(const RoomView* view0, int background_rrggbb, bool clear_surface);
 
-    TileLayer tile_layer_;
+    mutable TileLayer tile_layer_;      // mutable: a clear when the surface is read drops its copy
     std::uint64_t picture_changes_ = 0; // counts pictures made, cut and deleted
 
     SpriteTable* table_ = nullptr;

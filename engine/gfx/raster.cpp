@@ -415,12 +415,11 @@ bool blit_area(const Image& dst, const Image& src, int sx, int sy, int sw, int s
 
 } // namespace
 
-bool blit_rows(const Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m,
-               int& first, int& end) {
+bool blit_bounds(const Image& dst, const Image& src, int sx, int sy, int sw, int sh,
+                 const Affine& m, PixelBounds& out) {
     BlitArea a{};
     if (!blit_area(dst, src, sx, sy, sw, sh, m, a)) return false;
-    first = a.y_first;
-    end = a.y_end;
+    out = {a.x_first, a.x_end, a.y_first, a.y_end};
     return true;
 }
 
