@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -126,9 +127,22 @@ void write_other_png(const std::string& path, const Image& img, png_uint_32 form
     png.height = static_cast<png_uint_32>(img.height);
     png.format = format;
     std::vector<std::uint16_t> wide;
-    std::vector<std::uint8_t> grey;
+    std::vector<std::uint8_t> grey, colours;
     const void* data = nullptr;
-    if (format == PNG_FORMAT_LINEAR_RGB_ALPHA) {
+    if (format == PNG_FORMAT_RGBA_COLORMAP) {
+        // an index a pixel into a palette of the picture's colours, some of them see-through
+        std::vector<Rgba> palette;
+        for (const Rgba& p : img.pixels) {
+            auto at = std::find(palette.begin(), palette.end(), p);
+            if (at == palette.end()) at = palette.insert(palette.end(), p);
+            grey.push_back(static_cast<std::uint8_t>(at - palette.begin()));
+        }
+        ASSERT_LE(palette.size(), 256u);
+        for (const Rgba& p : palette)
+            colours.insert(colours.end(), {p.r, p.g, p.b, p.a});
+        png.colormap_entries = static_cast<png_uint_32>(palette.size());
+        data = grey.data();
+    } else if (format == PNG_FORMAT_LINEAR_RGB_ALPHA) {
         for (const Rgba& p : img.pixels)
             for (std::uint8_t c : {p.r, p.g, p.b, p.a})
                 wide.push_back(static_cast<std::uint16_t>(c * 257));
@@ -138,11 +152,14 @@ void write_other_png(const std::string& path, const Image& img, png_uint_32 form
             grey.push_back(p.r);
         data = grey.data();
     }
-    ASSERT_NE(png_image_write_to_file(&png, path.c_str(), 0, data, 0, nullptr), 0) << png.message;
+    ASSERT_NE(png_image_write_to_file(&png, path.c_str(), 0, data, 0,
+                                      colours.empty() ? nullptr : colours.data()),
+              0)
+        << png.message;
 }
 
-// Plain 8-bit RGBA strips are cut row by row; every other layout is decoded whole. Either way
-// the frames are those cut from the whole picture.
+// Plain 8-bit RGBA and palette strips are cut row by row; every other layout is decoded whole.
+// Either way the frames are those cut from the whole picture.
 TEST(Png, StripsAreCutAsFromTheWholePicture) {
     gfx_test::TempDir dir;
     const Image strip = varied(9, 4); // three frames of 3x4
@@ -158,6 +175,7 @@ TEST(Png, StripsAreCutAsFromTheWholePicture) {
     };
     const Case cases[] = {
         {"8-bit RGBA", true, 0, true},
+        {"8-bit palette", false, PNG_FORMAT_RGBA_COLORMAP, true},
         {"8-bit grey", false, PNG_FORMAT_GRAY, false},
         {"16-bit linear RGBA", false, PNG_FORMAT_LINEAR_RGB_ALPHA, false},
     };
