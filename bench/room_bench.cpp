@@ -118,13 +118,25 @@ std::vector<int> measured_rooms() {
     return rooms;
 }
 
-// A whole frame of each room; the budget is 0.6% of a frame (100 µs).
+// A whole frame of each room; the budget is 0.6% of a frame (100 µs). Beside it the frame's
+// drawing alone (its views, Draw and Draw GUI events and picture, no step between), the least
+// that frame could cost, and the whole frame as a multiple of it (frame_per_draw).
 void BM_RealRoomFrame(benchmark::State& state) {
     RealRoom r(static_cast<int>(state.range(0)));
     const bench::FrameShare share;
     for (auto _ : state)
         r.runner->frame();
     share.report(state, 0.6);
+    const double frame = share.per_iteration(state);
+    constexpr int draws = 2000;
+    const double start = bench::thread_seconds();
+    for (int i = 0; i < draws; ++i) {
+        r.runner->world.update_views();
+        r.runner->gfx.render(r.runner->world);
+    }
+    const double draw = (bench::thread_seconds() - start) / draws;
+    state.counters["draw_us"] = draw * 1e6;
+    state.counters["frame_per_draw"] = draw > 0 ? frame / draw : 0;
     state.counters["instances"] = static_cast<double>(r.runner->world.all_instances().size());
 }
 BENCHMARK(BM_RealRoomFrame)
