@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -22,6 +23,10 @@ constexpr std::size_t max_service_calls = 10000;
 // A decoded picture not drawn for this many frames (ten seconds) is let go, to be decoded again
 // when drawn again: a long game keeps in memory what it shows now, not all it ever showed.
 constexpr long unused_picture_frames = 600;
+// A picture larger than this is kept packed when its colours allow, each frame made when drawn
+// and let go when not drawn for a second (making one again costs a lookup a pixel).
+constexpr std::uint64_t packed_picture_bytes = std::uint64_t{2} << 20;
+constexpr long unused_packed_frames = 60;
 
 // The frame of n shown for an image index: its floor within the runner's tolerance (1.9999999,
 // left by many small steps, shows frame 2), wrapped into 0..n-1.
@@ -153,6 +158,15 @@ void Gfx::make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::st
         pic = Picture{};
         pic.made = true;
         ++picture_changes_;
+        const std::uint64_t bytes = std::uint64_t(std::max(1, info.frames)) *
+                                    std::uint64_t(std::max(0, info.width)) *
+                                    std::uint64_t(std::max(0, info.height)) * sizeof(Rgba);
+        if (bytes > packed_picture_bytes &&
+            load_packed_strip(picture_path(info), info, pic.packed)) {
+            pic.frames.resize(pic.packed.frames.size());
+            pic.frame_used.assign(pic.frames.size(), 0);
+            return;
+        }
         std::string why;
         if (load_strip(picture_path(info), info, pic.frames, why)) return;
         const std::string msg = picture_fault(info, why);
@@ -216,9 +230,10 @@ bool Gfx::draw_tile_layer(const Room& r, int tileset) {
     // within their grid square, so that skipping those outside the view hides nothing.
     if (map_.sx != 1 || map_.sy != 1 || !exact_pixel_offset(map_.x) || !exact_pixel_offset(map_.y))
         return false;
-    const Picture* pic = picture(tileset);
+    Picture* pic = picture(tileset);
     const SpriteInfo* info = sprites()->find(tileset);
     if (!pic || pic->frames.empty() || !info) return false;
+    all_frames(*pic);
     TileLayer& layer = tile_layer_;
     const bool same =
         layer.room == &r && layer.tileset == tileset && layer.tile == r.tile &&
@@ -441,12 +456,33 @@ Gfx::Picture* Gfx::picture(int sprite) {
     Picture& pic = pictures_[static_cast<std::size_t>(sprite)];
     if (pic.deleted) return nullptr;
     // a sprite given anew with another shape gets its picture anew
+    const bool packed = !pic.packed.frames.empty();
     const bool stale = pic.made && !pic.runtime &&
                        (pic.frames.size() != static_cast<std::size_t>(std::max(1, info->frames)) ||
-                        pic.frames[0].width != info->width || pic.frames[0].height != info->height);
+                        (packed ? pic.packed.width : pic.frames[0].width) != info->width ||
+                        (packed ? pic.packed.height : pic.frames[0].height) != info->height);
     if (!pic.made || stale) make_picture(*info, pic, nullptr);
     pic.used = ctx().frame;
     return &pic;
+}
+
+std::vector<Image>& Gfx::all_frames(Picture& pic) {
+    for (std::size_t f = 0; f < pic.frame_used.size(); ++f) {
+        if (pic.frames[f].empty()) pic.frames[f] = unpack_frame(pic.packed, f);
+        pic.frame_used[f] = ctx().frame;
+    }
+    return pic.frames;
+}
+
+std::size_t Gfx::picture_bytes() const {
+    std::size_t bytes = 0;
+    for (const Picture& pic : pictures_) {
+        for (const Image& f : pic.frames)
+            bytes += f.pixels.size() * sizeof(Rgba);
+        for (const auto& f : pic.packed.frames)
+            bytes += f.size();
+    }
+    return bytes;
 }
 
 bool Gfx::sprite_is_decoded(int sprite) const {
@@ -459,16 +495,21 @@ void Gfx::forget_unused_pictures() {
     if (now % 60 != 0) return; // once a second is often enough
     for (Picture& pic : pictures_) {
         // a capture cannot be made again, and a placeholder costs nothing
-        if (!pic.made || pic.runtime || pic.placeholder || now - pic.used <= unused_picture_frames)
+        if (!pic.made || pic.runtime || pic.placeholder) continue;
+        if (now - pic.used > unused_picture_frames) {
+            pic = Picture{};
+            ++picture_changes_;
             continue;
-        pic = Picture{};
-        ++picture_changes_;
+        }
+        // of a packed picture, each frame goes on its own (the same pixels when made again)
+        for (std::size_t f = 0; f < pic.frame_used.size(); ++f)
+            if (now - pic.frame_used[f] >= unused_packed_frames) pic.frames[f] = Image{};
     }
 }
 
 const std::vector<Image>* Gfx::sprite_frames(int sprite) {
     Picture* p = picture(sprite);
-    return p ? &p->frames : nullptr;
+    return p ? &all_frames(*p) : nullptr;
 }
 
 bool Gfx::sprite_is_placeholder(int sprite) {
@@ -488,7 +529,12 @@ const Image* Gfx::frame_of(int sprite, double subimg, int* frame_out, const Spri
     *info_out = table->find(sprite);
     const int f = wrap_frame(subimg, static_cast<int>(p->frames.size()));
     *frame_out = f;
-    Image& img = p->frames[static_cast<std::size_t>(f)];
+    const auto k = static_cast<std::size_t>(f);
+    Image& img = p->frames[k];
+    if (k < p->frame_used.size()) {
+        if (img.empty()) img = unpack_frame(p->packed, k);
+        p->frame_used[k] = ctx().frame;
+    }
     // a sprite's frames never change once made: their runs are made when first drawn
     if (img.runs.empty()) index_runs(img);
     return &img;
@@ -594,7 +640,7 @@ int Gfx::font_add_sprite(int sprite, int first, bool proportional, int sep) {
     const SpriteTable* table = sprites();
     const SpriteInfo* info = table->find(sprite);
     std::vector<const Image*> frames;
-    for (const Image& f : p->frames)
+    for (const Image& f : all_frames(*p))
         frames.push_back(&f);
     return fonts.add_sprite_font(frames, info->xorig, info->yorig,
                                  static_cast<char32_t>(std::max(0, first)), proportional, sep);

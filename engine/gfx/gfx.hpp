@@ -7,11 +7,14 @@
 #include "engine/gfx/draw_log.hpp"
 #include "engine/gfx/font.hpp"
 #include "engine/gfx/image.hpp"
+#include "engine/gfx/sprite_art.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/draw_hook.hpp"
 #include "engine/world/room.hpp"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +119,8 @@ public:
     // Whether the sprite's picture is in memory now (pictures not drawn for ten seconds are let
     // go at the end of a frame, and made again when next drawn).
     bool sprite_is_decoded(int sprite) const;
+    // The bytes that the pictures in memory hold.
+    std::size_t picture_bytes() const;
     // A new sprite (a new number in the table) cut from the application surface: the frame
     // being drawn during Draw, else the last composited frame (without GUI). removeback makes
     // the colour of the cut's bottom-left pixel transparent; smooth changes nothing here.
@@ -154,8 +159,10 @@ public:
 private:
     enum class Phase { Idle, Draw, Gui };
     struct Picture {
-        std::vector<Image> frames;
-        bool made = false; // frames hold the sprite's picture (or its placeholder)
+        std::vector<Image> frames;    // of a packed picture, those drawn lately (the rest empty)
+        PackedStrip packed;           // a large picture of few colours, each frame made when drawn
+        std::vector<long> frame_used; // of a packed picture: the frame each was last asked for
+        bool made = false;            // frames hold the sprite's picture (or its placeholder)
         bool placeholder = false;
         bool deleted = false;
         bool runtime = false; // made by sprite_create_from_surface: its number is reused
@@ -165,6 +172,8 @@ private:
     // The table given at set-up, else the running world's.
     SpriteTable* sprites() const;
     Picture* picture(int sprite);
+    // Every frame of the picture made.
+    std::vector<Image>& all_frames(Picture& pic);
     void make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::string>* errors);
     void make_placeholder(const SpriteInfo& info, Picture& pic);
     std::string picture_path(const SpriteInfo& info) const;

@@ -318,6 +318,64 @@ TEST_F(Pictures, PicturesNotDrawnForTenSecondsAreLetGo) {
     EXPECT_EQ(px(9, 1), teal) << "the capture kept";
 }
 
+// A large picture of few colours is held packed, a byte a pixel, and a frame is made whole only
+// while it is drawn (let go when not drawn for a second); one of more colours is held whole. Either
+// way every frame is the one cut from the file.
+TEST_F(Pictures, LargePicturesOfFewColoursAreMadeAFrameAtATime) {
+    constexpr int side = 256, frames = 10; // 2.5 MB of pixels
+    constexpr std::size_t frame_bytes = std::size_t{side} * side * sizeof(Rgba);
+    for (const bool few : {true, false}) {
+        SCOPED_TRACE(few ? "few colours" : "many colours");
+        const int number = few ? 30 : 31;
+        Image strip(side * frames, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < strip.width; ++x)
+                strip.at(x, y) =
+                    few ? Rgba{static_cast<std::uint8_t>(40 * (x / side)),
+                               static_cast<std::uint8_t>(50 * (y / 64)), 7,
+                               static_cast<std::uint8_t>(x % 3 == 0 ? 0 : 255 / (x % 3))}
+                        : Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                               static_cast<std::uint8_t>(x / side), 255};
+        picture_sprite(info(number, side, side, frames), strip);
+        ASSERT_TRUE(errors.empty()) << errors[0];
+        const std::size_t before = gfx.picture_bytes();
+        std::string err;
+        std::vector<Image> want;
+        ASSERT_TRUE(cut_strip(strip, *table.find(number), want, err)) << err;
+        const std::size_t whole = frame_bytes * frames, packed = whole / sizeof(Rgba);
+
+        ctx().frame = 0;
+        gfx.surface_resize(application_surface, side, side);
+        blank();
+        gfx.draw_sprite(number, 3, 0, 0);
+        gfx.end_frame();
+        EXPECT_EQ(gfx.picture_bytes() - before, few ? packed + frame_bytes : whole);
+        const auto* all = gfx.sprite_frames(number);
+        ASSERT_NE(all, nullptr);
+        ASSERT_EQ(all->size(), want.size());
+        for (std::size_t f = 0; f < want.size(); ++f)
+            EXPECT_TRUE((*all)[f].pixels == want[f].pixels) << "frame " << f;
+        // a second of drawing frame 3 alone lets the others go
+        for (long f = 1; f <= 60; ++f) {
+            ctx().frame = f;
+            blank();
+            gfx.draw_sprite(number, 3, 0, 0);
+            gfx.end_frame();
+        }
+        EXPECT_EQ(gfx.picture_bytes() - before, few ? packed + frame_bytes : whole);
+        gfx.draw_sprite(number, 5, 0, 0);
+        int opaque = 0; // those drawn as they are over the black surface
+        for (const int y : {1, 70, 255})
+            for (int x = 0; x < side; ++x)
+                if (want[5].at(x, y).a == 255) {
+                    ++opaque;
+                    ASSERT_EQ(px(x, y), want[5].at(x, y)) << x << "," << y;
+                }
+        EXPECT_GT(opaque, 100);
+        gfx.sprite_delete(number);
+    }
+}
+
 TEST_F(Pictures, MissingFileIsReported) {
     SpriteInfo s = info(7, 4, 4);
     s.file = "nowhere/missing.png";
