@@ -25,7 +25,6 @@ class SubtitleLines;
     X(Value, remastered, false)                                                                    \
     X(Value, autosave, true)                                                                       \
     X(Value, subtitles_enabled, true)                                                              \
-    X(Value, skip_intro, false)                                                                    \
     X(Value, extras_unlocked, false)                                                               \
     X(Value, hero_mode_unlocked, false)                                                            \
     X(Value, cheats_unlocked, false)                                                               \
@@ -110,7 +109,9 @@ class SubtitleLines;
     X(Value, morvaks_lair_area_7_key)                                                              \
     X(Value, hero_mode)
 
-// ---- the running game (set by the controller's Create) ---------------------------------------
+// ---- the running game: the controller's Create sets each to its value here -------------------
+// start_running_game sets them (at start and in the controller's Create), so a value may name a
+// room (rooms::name) or another global (g.name) as it stands then.
 #define GLIMSTAR_GLOBALS_RUNNING(X)                                                                \
     X(bool, gamepad, false)                                                                        \
     X(bool, health_toggle, false)                                                                  \
@@ -120,6 +121,7 @@ class SubtitleLines;
     X(bool, allunlock, false)                                                                      \
     X(bool, first_run, false)                                                                      \
     X(bool, play_intro, false)                                                                     \
+    X(Value, skip_intro, false) /* read from the settings file at boot, cleared here */            \
     X(bool, first_run_trigger, false)                                                              \
     X(bool, widescreen_on, false)                                                                  \
     X(double, view_center_x, 0)                                                                    \
@@ -134,29 +136,24 @@ class SubtitleLines;
     X(double, player_spawn_y, 0)                                                                   \
     X(double, checkpoint_x, 0)                                                                     \
     X(double, checkpoint_y, 0)                                                                     \
-    X(bool, doorkey, false)                                                                        \
+    X(bool, doorkey, g.key_menu)                                                                   \
     X(bool, game_over, false)                                                                      \
     X(double, last_area_x, 0)                                                                      \
     X(double, last_area_y, 0)                                                                      \
-    X(double, room_destination, 4)                                                                 \
+    X(double, room_destination, rooms::main_menu)                                                  \
     X(double, in_world, 0)                                                                         \
-    X(double, music, -1)                                                                           \
+    X(double, music, g.m_main_menu)                                                                \
     X(double, music_playing, 0)                                                                    \
     X(bool, health_event, false)                                                                   \
     X(bool, paused, false)                                                                         \
     X(bool, event_pause, false)                                                                    \
     X(bool, shop_cs_played, false)                                                                 \
-    X(bool, credits_replay, false) /* the credits run from the viewer: they end in its room */     \
     X(bool, lifeup_event, false)                                                                   \
     X(double, dark_room_alarm, 0)                                                                  \
     X(double, bell_timer, 0)                                                                       \
-    X(bool, bomb_grounded, false) /* the live bomb has landed */                                   \
-    X(double, bomb_countdown, 0)  /* the live bomb's fuse; 0 sets it off at its next Step */       \
     X(bool, dashvel_trap_active, true)                                                             \
     X(bool, scripted_cs_trigger, false)                                                            \
     X(bool, morvak_sp_fix, false)                                                                  \
-    X(double, brassgar_x, 0) /* where the first brassgar boss stood at its last Step */            \
-    X(double, brassgar_y, 0)                                                                       \
     X(double, menuSelect, 0)                                                                       \
     X(bool, next_menu, false)                                                                      \
     X(bool, main_menu_open, false)                                                                 \
@@ -165,6 +162,14 @@ class SubtitleLines;
     X(bool, menu_control, false)                                                                   \
     X(bool, save_menu, false)                                                                      \
     X(bool, load_menu, false)
+
+// ---- the running game, left as it is by the controller's Create ------------------------------
+#define GLIMSTAR_GLOBALS_PLAY(X)                                                                   \
+    X(bool, credits_replay, false) /* the credits run from the viewer: they end in its room */     \
+    X(bool, bomb_grounded, false)  /* the live bomb has landed */                                  \
+    X(double, bomb_countdown, 0)   /* the live bomb's fuse; 0 sets it off at its next Step */      \
+    X(double, brassgar_x, 0)       /* where the first brassgar boss stood at its last Step */      \
+    X(double, brassgar_y, 0)
 
 // ---- input flags (written by obj_controls) ---------------------------------------------------
 #define GLIMSTAR_GLOBALS_INPUT(X)                                                                  \
@@ -264,8 +269,9 @@ class SubtitleLines;
     X(double, hurtClock, 0) /* frames of hurt left; enemies start a hurt by setting it */
 
 // ---- texts, fonts and voices (set once the language is chosen) -------------------------------
-#define GLIMSTAR_GLOBALS_TEXTS(X)                                                                  \
-    /* The short texts of the chosen language (scr_game_text). */                                  \
+// The short texts of the chosen language, in the order scr_game_text assigns them; each is its
+// text's key in the data file too (game/common/texts.hpp).
+#define GLIMSTAR_GLOBALS_GAME_TEXTS(X)                                                             \
     X(std::string, txt_aspectog)                                                                   \
     X(std::string, txt_aspect43)                                                                   \
     X(std::string, txt_aspectwide)                                                                 \
@@ -295,7 +301,7 @@ class SubtitleLines;
     X(std::string, txt_no)                                                                         \
     X(std::string, txt_options)                                                                    \
     X(std::string, txt_remast_on)                                                                  \
-    X(std::string, txt_reamst_off)                                                                 \
+    X(std::string, txt_reamst_off) /* sic: the remastered-off label's own name */                  \
     X(std::string, txt_savegame)                                                                   \
     X(std::string, txt_startgame)                                                                  \
     X(std::string, txt_subs_on)                                                                    \
@@ -317,28 +323,36 @@ class SubtitleLines;
     X(std::string, txt_pomvelberries)                                                              \
     X(std::string, txt_icecrystal)                                                                 \
     X(std::string, txt_necklace)                                                                   \
-    X(std::string, txt_wingedhelm)                                                                 \
-    /* The region names under the world-map cursor (scr_worldname_sub); empty: no label. */        \
-    X(std::string, txt_emberwick)                                                                  \
-    X(std::string, txt_ashmere)                                                                    \
-    X(std::string, txt_fdolv)                                                                      \
-    X(std::string, txt_morvaks_lair)                                                               \
-    X(std::string, txt_quolmar)                                                                    \
-    X(std::string, txt_dashvel)                                                                    \
-    X(std::string, txt_qbzr)                                                                       \
-    X(std::string, txt_lmere)                                                                      \
-    X(std::string, txt_ostrel)                                                                     \
-    X(std::string, txt_brassgar)                                                                   \
-    X(std::string, txt_presklin)                                                                   \
-    X(std::string, txt_wexmoor_caves)                                                              \
-    X(std::string, txt_wscar)                                                                      \
-    X(std::string, txt_qfish_falls)                                                                \
-    X(std::string, txt_caldry_lhouse)                                                              \
+    X(std::string, txt_wingedhelm)
+
+// The region names under the world-map cursor (scr_worldname_sub), in its order, each beside
+// the map marker it names; empty: no label.
+#define GLIMSTAR_GLOBALS_REGION_NAMES(X)                                                           \
+    X(std::string, txt_emberwick)     /* obj_face_emberwick */                                     \
+    X(std::string, txt_ashmere)       /* obj_face_ashmere */                                       \
+    X(std::string, txt_fdolv)         /* obj_face_fortress_dolvane */                              \
+    X(std::string, txt_morvaks_lair)  /* obj_face_morvaks_lair */                                  \
+    X(std::string, txt_quolmar)       /* obj_face_quolmar */                                       \
+    X(std::string, txt_dashvel)       /* obj_face_dashvel */                                       \
+    X(std::string, txt_qbzr)          /* obj_face_quibbard_bazaar */                               \
+    X(std::string, txt_lmere)         /* obj_face_lonmere */                                       \
+    X(std::string, txt_ostrel)        /* obj_face_ostrel */                                        \
+    X(std::string, txt_brassgar)      /* obj_face_brassgar */                                      \
+    X(std::string, txt_presklin)      /* obj_face_presklin */                                      \
+    X(std::string, txt_wexmoor_caves) /* obj_face_wexmoor_caves */                                 \
+    X(std::string, txt_wscar)         /* obj_face_wrenscar */                                      \
+    X(std::string, txt_qfish_falls)   /* obj_face_quillmere_falls */                               \
+    X(std::string, txt_caldry_lhouse) /* obj_face_caldry_lighthouse */
+
+#define GLIMSTAR_GLOBALS_TEXTS(X)                                                                  \
+    GLIMSTAR_GLOBALS_GAME_TEXTS(X)                                                                 \
+    GLIMSTAR_GLOBALS_REGION_NAMES(X)                                                               \
     /* Font handles (scr_font): menus and boxes, and the outlined long texts. 2 is the */          \
     /* language screen's font until the choice is made. */                                         \
     X(double, font, 2)                                                                             \
     X(double, txt_font, 2)                                                                         \
-    X(double, font_type, 0) /* the font option "font_opt" of "language.ini" */                     \
+    X(double, font_type, 0)   /* the font option "font_opt" of "language.ini" */                   \
+    X(double, pixel_font, -1) /* the pouch's digits (pixel_font()); -1 until first built */        \
     /* The cutscenes' voice tracks (scr_cutscene_audio): a stream or a sound number; -1 unbound.   \
      */                                                                                            \
     X(double, csa_intro, -1)                                                                       \
@@ -400,21 +414,28 @@ class SubtitleLines;
     X(double, anim_opening_d) /* sprites of the title's last two pictures, set by its Create */    \
     X(bool, rumble, false)
 
-#define GLIMSTAR_GLOBALS(X)                                                                        \
+// Every list; the running game's through R, the others through X.
+#define GLIMSTAR_GLOBALS_LISTS(X, R)                                                               \
     GLIMSTAR_GLOBALS_OPTIONS(X)                                                                    \
     GLIMSTAR_GLOBALS_SAVED(X)                                                                      \
-    GLIMSTAR_GLOBALS_RUNNING(X)                                                                    \
+    GLIMSTAR_GLOBALS_RUNNING(R)                                                                    \
+    GLIMSTAR_GLOBALS_PLAY(X)                                                                       \
     GLIMSTAR_GLOBALS_INPUT(X)                                                                      \
     GLIMSTAR_GLOBALS_MUSIC(X)                                                                      \
     GLIMSTAR_GLOBALS_HERO(X)                                                                       \
     GLIMSTAR_GLOBALS_TEXTS(X)                                                                      \
     GLIMSTAR_GLOBALS_CUTSCENES(X)
+#define GLIMSTAR_GLOBALS(X) GLIMSTAR_GLOBALS_LISTS(X, X)
+
+// A global of the running game: its value is set by start_running_game.
+#define GLIMSTAR_GLOBAL_UNSET(type, name, ...) type name{};
 
 struct Globals {
-    // The state at start: every list's initial values and a new game's saved game.
+    // The state at start: every list's initial values, the running game's start values and a new
+    // game's saved game.
     Globals();
 
-    GLIMSTAR_GLOBALS(GLIMSTAR_VAR_MEMBER)
+    GLIMSTAR_GLOBALS_LISTS(GLIMSTAR_VAR_MEMBER, GLIMSTAR_GLOBAL_UNSET)
 
     // Not a global of the game: the text tables the text scripts read, loaded on first use
     // (game/common/texts.hpp); not listed in each().
@@ -425,6 +446,9 @@ struct Globals {
     // Calls fn(name, member) for every global, in the lists' order.
     template <class F> void each(F&& fn) { GLIMSTAR_GLOBALS(GLIMSTAR_VAR_VISIT) }
 };
+
+// Sets every global of the running game to its value in GLIMSTAR_GLOBALS_RUNNING.
+void start_running_game(Globals& g);
 
 // The running game's globals (the runner's user data).
 Globals& global();

@@ -45,8 +45,8 @@ legend # obj_solid
 legend = obj_ladder_floor
 legend T obj_ladder_top
 legend K obj_kill_floor
-legend / obj_ramp single tile={ramp_r}
-legend \\ obj_ramp_solid single tile={ramp_r}
+legend / obj_slope single tile={ramp_r}
+legend \\ obj_slope_solid single tile={ramp_r}
 legend B obj_map_border
 #
 # The tile layer. Every room names its tile set; the first frames of the area sets are the same

@@ -41,6 +41,7 @@ class Sprite:
         self.size, self.origin, self.paint = size, origin, paint
         self.bbox = bbox or (0, 0, size[0] - 1, size[1] - 1)
         self.shape, self.precise = shape, precise or shape != "rect"
+        self.placeholder = False  # painted as a marker (art.marker): never meant to be seen
 
     def file(self):
         return f"sprites/png/{self.number:03d}_{self.name}.png"
@@ -50,7 +51,8 @@ class Sprite:
         return (f"{self.number} {self.name} frames={self.frames} size={self.size[0]}x{self.size[1]}"
                 f" origin={self.origin[0]},{self.origin[1]} bbox={l},{t},{r},{b}"
                 f" precise={1 if self.precise else 0} shape={self.shape} file={self.file()}"
-                + (f" speed={self.speed:.7g}" if self.speed != 1 else ""))
+                + (f" speed={self.speed:.7g}" if self.speed != 1 else "")
+                + (" placeholder=1" if self.placeholder else ""))
 
 
 SPRITES = {}
@@ -100,8 +102,10 @@ def hero_sprites():
             tint = body if role != "ladder_zone" else art.shade(body, 0.8)
 
             def paint(n=n, pose=pose, tint=tint, hair=hair, hat=hat, weapon=weapon):
-                return [art.figure(32, 32, f, n, pose, tint, hair=hair, hat=hat, weapon=weapon)
-                        for f in range(n)]
+                frames = [art.figure(32, 32, f, n, pose, tint, hair=hair, hat=hat, weapon=weapon)
+                          for f in range(n)]
+                # struck, the figure flashes: its first frame washed pale, the second in colour
+                return [art.flash(frames[0])] + frames[1:] if pose == "hurt" else frames
             add(number, f"spr_char{ch}_{role}", n, (32, 32), (16, 16), paint, bbox=HERO_BOX)
     # the continue pose drawn in the frame of the jump press on the game-over screen
     for ch, number in enumerate((336, 526, 130)):
@@ -132,6 +136,8 @@ def hero_sprites():
 
 
 def box_picture(w, h, box, col):
+    """A mask box shown as a marker."""
+    art.markers_painted += 1
     im = art.blank(w, h)
     d = ImageDraw.Draw(im)
     d.rectangle(list(box), fill=art.rgb(col, 90), outline=art.rgb(col))
@@ -740,7 +746,7 @@ def world_sprites():
     add(620, "spr_door", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xC09060)])
     add(621, "spr_door_locked", 1, DOOR_SIZE, DOOR_ORIGIN, lambda: [art.door(32, 48, 0xE0C040, True)])
     # tall enough to meet a hero standing on a raft below the door's point
-    add(622, "spr_autodoor", 1, (32, 96), (16, 32), lambda: [art.marker(32, 96, 0x40E0FF, "auto")])
+    add(622, "spr_autodoor", 1, (32, 96), (16, 32), lambda: [raft_gate(32, 96)])
     add(625, "spr_exit", 2, EXIT_SIZE, EXIT_ORIGIN, lambda: [exit_marker(f, 0x40E060) for f in range(2)])
     add(626, "spr_exit_unlock", 2, EXIT_SIZE, EXIT_ORIGIN, lambda: [exit_marker(f, 0xF0C040) for f in range(2)])
     add(630, "spr_key", 4, KEY_SIZE, KEY_ORIGIN, lambda: [key_frame(f) for f in range(4)])
@@ -761,7 +767,8 @@ def world_sprites():
     add(652, "spr_raft_spawner", 1, (32, 32), (16, 16), lambda: [art.marker(32, 32, 0x40C0FF, "R")])
     add(653, "spr_autodoor_trigger", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0x40E0FF, "t")])
     add(654, "spr_practice_rope", 1, (16, 48), (8, 48), lambda: [rope_frame(9).resize((16, 48))])
-    add(655, "spr_message", 1, (16, 16), (8, 8), lambda: [art.marker(16, 16, 0xFFFFFF, "M")])
+    # the unlock message draws only its words
+    add(655, "spr_message", 1, (16, 16), (8, 8), lambda: [art.blank(16, 16)])
     add(656, "spr_player_attack", 1, (28, 16), (4, 8), lambda: [box_picture(28, 16, (0, 0, 27, 15), 0xFF4040)])
     add(657, "spr_death_puff", 6, (24, 24), (12, 12), lambda: [puff(f, 6) for f in range(6)])
     add(658, "spr_hit_spark", 4, (16, 16), (8, 8), lambda: [spark(f, 0xFFFF60) for f in range(4)])
@@ -776,7 +783,9 @@ def world_sprites():
     # items lying in rooms, the bomb and its blast, hazards and their spawners
     add(690, "spr_bomb", 4, (16, 16), (8, 8), lambda: [art.icon(16, 16, f % 2, "bomb", 0x303040) for f in range(4)],
         bbox=(2, 2, 13, 13))
-    add(691, "spr_bomb_blast", 1, (64, 64), (32, 32), lambda: [blast()], shape="ellipse")
+    # the blast area's mask, and the burst its Draw shows over its ten frames, two a picture
+    add(691, "spr_bomb_blast", BLAST_FRAMES, (64, 64), (32, 32),
+        lambda: [blast(f) for f in range(BLAST_FRAMES)], shape="ellipse")
     add(689, "spr_bomb_shard", 4, (8, 8), (4, 4),
         lambda: [art.orb(8, 8, f, 4, 0xFF9030, tail=False) for f in range(4)])
     add(692, "spr_lamp_oil", 2, (16, 16), (8, 8), lambda: [art.icon(16, 16, f, "canteen", 0xE0A030) for f in range(2)])
@@ -790,19 +799,67 @@ def world_sprites():
                               (702, "falling_fire", 0xFF6020)):
         add(number, f"spr_{name}", 4, (16, 16), (8, 8),
             lambda col=col: [art.orb(16, 16, f, 4, col, tail=False) for f in range(4)], shape="ellipse")
-    pieces = ((660, 1568, "Glimstar"), (661, 1760, "Made with care"), (662, 1500, "Thanks"),
-              (663, 1200, "and you"))
-    for i, (number, height, head) in enumerate(pieces):
-        page = CREDITS_LAST_PAGE if number == 663 else None
+    # the credits' pieces draw their words themselves (game/cutscenes/credits.cpp): their
+    # pictures, as tall as their parts of the column, are empty
+    for i, (number, height) in enumerate(((660, 1568), (661, 1760), (662, 1500), (663, 1200))):
         add(number, f"spr_credits_{i}", 1, (SCENE[0], height), (0, 0),
-            lambda height=height, head=head, i=i, page=page: [credits_piece(height, head, i, page)])
+            lambda height=height: [art.blank(SCENE[0], height)])
 
 
-def blast():
+BLAST_FRAMES = 5
+
+
+def blast(f):
+    """The burst, frame f: a white flash swells into a ragged fireball that fills the blast's
+    circle, then burns down to red embers in grey smoke."""
     im = art.blank(64, 64)
     d = ImageDraw.Draw(im)
-    d.ellipse([0, 0, 63, 63], fill=art.rgb(0xFFA030, 140), outline=art.rgb(0xFF6010))
-    d.ellipse([16, 16, 47, 47], fill=art.rgb(0xFFF080, 200))
+    c = 31.5
+
+    def flame(r, spikes, depth, col, alpha=255, turn=0.0):
+        pts = []
+        for i in range(spikes * 2):
+            a = math.pi * i / spikes + turn
+            rr = r if i % 2 == 0 else r - depth
+            pts.append((c + rr * math.cos(a), c + rr * math.sin(a)))
+        d.polygon(pts, fill=art.rgb(col, alpha))
+
+    def puff(x, y, r, col, alpha):
+        d.ellipse([x - r, y - r, x + r, y + r], fill=art.rgb(col, alpha))
+
+    # (outer flame, middle, core) radii; smoke from the fourth picture on, alone in the last
+    rings = [(14, 10, 7), (24, 18, 11), (31, 24, 14), (30, 20, 8), (0, 10, 0)][f]
+    if f >= 3:
+        for i in range(8):
+            a = math.pi * i / 4 + f * 0.3
+            r = 7 + 2 * (f - 3)
+            puff(c + (29 - r) * math.cos(a), c + (29 - r) * math.sin(a), r,
+                 0x605858 if f == 3 else 0x8A8484, 210 if f == 3 else 140)
+        puff(c, c, 16, 0x8A8484, 140)
+    outer, middle, core = rings
+    if outer:
+        flame(outer, 9, 5, 0xD02808, turn=f * 0.35)
+    flame(middle, 7, 4, 0xFF8A10 if f < 3 else 0xC83808, turn=0.2 + f * 0.5)
+    if core:
+        flame(core, 6, 3, 0xFFF4B0 if f < 2 else 0xFFD040, turn=f * 0.8)
+    if f == 0:
+        puff(c, c, 4, 0xFFFFFF, 255)
+    return im
+
+
+def raft_gate(w, h):
+    """The raft's way through: a stone arch over dark water, open at the bottom."""
+    im = art.blank(w, h)
+    d = ImageDraw.Draw(im)
+    stone, dark = 0x788070, 0x101A1C
+    d.rounded_rectangle([0, 20, w - 1, h + 12], radius=14, fill=art.rgb(stone),
+                        outline=art.rgb(art.shade(stone, 0.5)))
+    for y in range(34, h, 12):
+        d.line([(1, y), (4, y)], fill=art.rgb(art.shade(stone, 0.7)))
+        d.line([(w - 5, y), (w - 2, y)], fill=art.rgb(art.shade(stone, 0.7)))
+    d.rounded_rectangle([5, 26, w - 6, h + 12], radius=10, fill=art.rgb(dark))
+    for y in range(h - 14, h, 4):
+        d.line([(6 + (y // 4) % 3, y), (w - 8, y)], fill=art.rgb(0x2A5A70))
     return im
 
 
@@ -885,38 +942,6 @@ def spark(f, col):
     return im
 
 
-# The last piece comes to rest with this row of its picture at the view's top: it starts at
-# y 4828; its clock of 4462 frames starts with its first Step and its scroll of 1.3 pixels a
-# frame with the clock's 125th (the ending fade clears for 24 more frames, then the delay of
-# 100 runs), so it moves in the last 4462 - 124 of them.
-CREDITS_LAST_PAGE = round(1.3 * (4462 - 124) - 4828)
-
-
-def credits_piece(height, head, i, page=None):
-    """A piece of the credits column; the last one ends on a whole page, the one in view when
-    it rests, with nothing of the list reaching into it."""
-    im = art.blank(SCENE[0], height)
-    d = ImageDraw.Draw(im)
-    art.text_centered(d, 192, 60, head, 20, art.rgb(0xF0E0A0), art.rgb(0))
-    roles = ["Design", "Programming", "Pictures", "Music", "Sound", "Words", "Testing",
-             "Languages", "Thanks"]
-    end = height - 40 if page is None else page - 60
-    if page is not None:
-        art.text_centered(d, 192, page + 70, "Thank you", 20, art.rgb(0xF0E0A0), art.rgb(0))
-        art.text_centered(d, 192, page + 104, "for playing", 20, art.rgb(0xF0E0A0), art.rgb(0))
-        title.star(d, 192, page + 150, 14, 0xF0D060)
-        art.text_centered(d, 192, page + 196, "The Glimstar team", 12, art.rgb(0xFFFFFF), art.rgb(0))
-    y = 140
-    k = 0
-    while y + 30 < end:
-        role = roles[(k + i * 3) % len(roles)]
-        art.text_centered(d, 192, y, role, 12, art.rgb(0xC0C0FF), art.rgb(0))
-        art.text_centered(d, 192, y + 18, f"The Glimstar team ({k + 1})", 10, art.rgb(0xFFFFFF), art.rgb(0))
-        y += 70
-        k += 1
-    return im
-
-
 # ---- which sprite each object uses -----------------------------------------------------------
 
 def object_names():
@@ -938,7 +963,7 @@ INV_CELLS = {"obj_inv_snowballs", "obj_inv_firestones", "obj_inv_rope", "obj_inv
 
 def sprite_of_object(name):
     fixed = {
-        "obj_solid": 600, "obj_ramp": 601, "obj_ramp_solid": 602, "obj_ladder": 603,
+        "obj_solid": 600, "obj_slope": 601, "obj_slope_solid": 602, "obj_ladder": 603,
         "obj_ladder_top": 604, "obj_ladder_floor": 605, "obj_kill_floor": 606,
         "obj_platform_guide": 607, "obj_platform_slope": 608, "obj_rope_anchor": 609,
         "obj_ladder_block": 610, "obj_climb_sprite_zone": 611, "obj_turn_marker": 612,
@@ -1060,10 +1085,13 @@ def main(argv):
     os.makedirs(PNG_DIR, exist_ok=True)
     keep = set()
     lines = ["# The sprite table, written by tools/make_sprites.py. One sprite a line:",
-             "# NUMBER NAME frames= size= origin= bbox= precise= shape= file= (see the sprite loader)."]
+             "# NUMBER NAME frames= size= origin= bbox= precise= shape= file= [speed=] [placeholder=1]",
+             "# (see the sprite loader); placeholder=1: a marker of an unseen object, never meant to be seen."]
     for number in sorted(SPRITES):
         s = SPRITES[number]
+        markers = art.markers_painted
         frames = s.paint()
+        s.placeholder = art.markers_painted != markers
         assert len(frames) == s.frames, s.name
         for f in frames:
             assert f.size == s.size, (s.name, f.size, s.size)

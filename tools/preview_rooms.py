@@ -17,11 +17,11 @@ DATA = os.path.join(os.path.dirname(HERE), "data")
 
 COLOURS = {
     "obj_solid": (90, 74, 60), "obj_ladder_floor": (200, 150, 80), "obj_ladder_top": (230, 190, 90),
-    "obj_kill_floor": (220, 40, 40), "obj_ramp": (150, 130, 80), "obj_ramp_solid": (120, 100, 70),
+    "obj_kill_floor": (220, 40, 40), "obj_slope": (150, 130, 80), "obj_slope_solid": (120, 100, 70),
     "obj_map_border": (40, 70, 140), "obj_ladder": (160, 110, 50),
 }
 # Objects the game never draws (their shapes only collide).
-HIDDEN = {"obj_solid", "obj_ramp", "obj_ramp_solid", "obj_ladder", "obj_ladder_top",
+HIDDEN = {"obj_solid", "obj_slope", "obj_slope_solid", "obj_ladder", "obj_ladder_top",
           "obj_ladder_floor", "obj_kill_floor", "obj_map_blank"}
 
 

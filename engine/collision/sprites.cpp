@@ -159,6 +159,8 @@ bool parse_sprite_line(const LineReader& in, SpriteInfo& s) {
                 in.fail("speed must be above 0");
                 ok = false;
             }
+        } else if (key == "placeholder") {
+            ok = in.named<bool>(key, val, flag_names, s.placeholder);
         } else if (key == "file") {
             ok = in.relative_path(key, val, s.file);
         } else {

@@ -43,6 +43,8 @@ struct SpriteInfo {
     // a step).
     double speed = 1;
     MaskShape shape = MaskShape::Rect;
+    // A stand-in picture for editing (a marker of an unseen object), never meant to be seen.
+    bool placeholder = false;
     std::string file;             // PNG strip relative to the data directory ("" = none)
     std::vector<PixelMask> masks; // precise shapes per frame (one shared when size 1)
     const PixelMask* mask_for(double image_index) const;
@@ -74,6 +76,7 @@ public:
     // Reads a table file; one sprite a line:
     //   NUMBER NAME frames=N size=WxH origin=X,Y bbox=L,T,R,B precise=0|1
     //          shape=rect|ramp_right|ramp_left|ellipse|picture file=PATH speed=RATE
+    //          placeholder=0|1
     // Blank lines and lines starting with '#' are skipped. Numbers stay within the limits above
     // and file= within the data folder. Faults are appended to errors ("file:line: message") and
     // the line is skipped.

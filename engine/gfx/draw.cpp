@@ -157,6 +157,16 @@ double string_height(std::string_view text) {
     return g ? g->string_height(text) : 0.0;
 }
 
+double string_width_ext(std::string_view text, double sep, double w) {
+    Gfx* g = gfx();
+    return g ? g->string_width_ext(text, sep, w) : 0.0;
+}
+
+double string_height_ext(std::string_view text, double sep, double w) {
+    Gfx* g = gfx();
+    return g ? g->string_height_ext(text, sep, w) : 0.0;
+}
+
 int font_add_sprite(int sprite, int first, bool proportional, int sep) {
     Gfx* g = gfx();
     return g ? g->font_add_sprite(sprite, first, proportional, sep) : -1;
@@ -175,6 +185,11 @@ void sprite_delete(int sprite) {
 
 void sprite_prefetch(int sprite) {
     if (Gfx* g = gfx()) g->sprite_prefetch(sprite);
+}
+
+int sprite_get_number(int sprite) {
+    Gfx* g = gfx();
+    return g ? g->sprite_get_number(sprite) : 0;
 }
 
 void gpu_set_tex_filter(bool on) {

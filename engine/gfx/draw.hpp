@@ -67,6 +67,9 @@ void draw_text_transformed(double x, double y, std::string_view text, double xsc
                            double angle);
 double string_width(std::string_view text);
 double string_height(std::string_view text);
+// The size of the text as draw_text_ext lays it out (sep, w as there).
+double string_width_ext(std::string_view text, double sep, double w);
+double string_height_ext(std::string_view text, double sep, double w);
 // A font from a sprite's frames, glyph `first` upwards; returns its number.
 int font_add_sprite(int sprite, int first, bool proportional, int sep);
 
@@ -77,6 +80,8 @@ int sprite_create_from_surface(int surface, double x, double y, double w, double
                                bool smooth, int xorig, int yorig);
 void sprite_delete(int sprite);
 void sprite_prefetch(int sprite);
+// The sprite's frame count; 0 for a number that names no sprite.
+int sprite_get_number(int sprite);
 void gpu_set_tex_filter(bool on);
 int texturegroup_load(std::string_view group);
 void texturegroup_unload(std::string_view group);

@@ -441,6 +441,12 @@ void Gfx::render(World& world) {
 
 // ---- pictures ------------------------------------------------------------------------------
 
+int Gfx::sprite_get_number(int sprite) const {
+    const SpriteTable* table = sprites();
+    const SpriteInfo* info = table ? table->find(sprite) : nullptr;
+    return info ? info->frames : 0;
+}
+
 SpriteTable* Gfx::sprites() const {
     if (table_) return table_;
     return ctx().world ? &ctx().world->sprites : nullptr;
@@ -873,6 +879,14 @@ double Gfx::string_width(std::string_view text) const {
 
 double Gfx::string_height(std::string_view text) const {
     return text_height(current_font(), text);
+}
+
+double Gfx::string_width_ext(std::string_view text, double sep, double w) const {
+    return text_width(current_font(), text, sep, w);
+}
+
+double Gfx::string_height_ext(std::string_view text, double sep, double w) const {
+    return text_height(current_font(), text, sep, w);
 }
 
 // ---- the application surface ------------------------------------------------------------------

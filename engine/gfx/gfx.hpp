@@ -109,6 +109,9 @@ public:
                                double yscale, double angle);
     double string_width(std::string_view text) const;
     double string_height(std::string_view text) const;
+    double string_width_ext(std::string_view text, double sep, double w) const;
+    int sprite_get_number(int sprite) const; // its frames; 0 for no such sprite
+    double string_height_ext(std::string_view text, double sep, double w) const;
     // The font drawn with now (the fallback when the current one does not exist).
     const Font& current_font() const;
 

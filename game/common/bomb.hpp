@@ -33,12 +33,14 @@ private:
 };
 #undef OWN_VARS
 
-// The blast area: 10 frames where the bomb burst.
+// The blast area: 10 frames where the bomb burst. The controller hides it as a marker; its
+// Draw shows the burst.
 class obj_bomb_radius : public eng::Instance {
 public:
     static constexpr int number = 558;
     void create() override;
     void alarm_event(int n) override;
+    void draw() override;
 };
 
 // The five flying pieces, each at its own constant speed until it leaves the view.

@@ -102,6 +102,7 @@ public:
 // The markers a wave waits on: gone at the hero's first touch.
 class SpawnTrigger : public eng::Instance {
 public:
+    void create() override;
     void step() override;
 };
 class enemy_spawn_trigger_a : public SpawnTrigger {

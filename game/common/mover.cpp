@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 // Tried in this order; the first that passes ends the test.
-constexpr int ground_kinds[] = {obj_solid::number,           obj_ramp_solid::number,
-                                obj_ladder_floor::number,    obj_ramp::number,
+constexpr int ground_kinds[] = {obj_solid::number,           obj_slope_solid::number,
+                                obj_ladder_floor::number,    obj_slope::number,
                                 par_moving_platform::number, obj_ladder_top::number};
 
 bool stands_on(const eng::Instance& self, int kind) {
@@ -56,7 +56,7 @@ void par_moveable::begin_step() {
 }
 
 void par_moveable::end_step() {
-    constexpr StepKinds kinds{obj_solid::number, obj_ramp::number, obj_ramp_solid::number};
+    constexpr StepKinds kinds{obj_solid::number, obj_slope::number, obj_slope_solid::number};
     const auto at = [this](int kind, double px, double py) { return place_meeting(px, py, kind); };
     const Sideways moved = step_sideways(x, y, hspd, on_ground, kinds, at);
     if (moved.wall) event_user(0);
@@ -68,59 +68,19 @@ void par_moveable::end_step() {
 
 void walk_pixels(eng::Instance& self, double& hspd, const double& vspd, bool on_ground,
                  double slope_slow) {
-    auto& x = self.x;
-    auto& y = self.y;
-    const auto at = [&self](double px, double py, int kind) {
+    constexpr StepKinds kinds{obj_solid::number, obj_slope::number, obj_slope_solid::number};
+    const auto at = [&self](int kind, double px, double py) {
         return self.place_meeting(px, py, kind);
     };
-    constexpr int solid = obj_solid::number;
-    constexpr int ramp = obj_ramp::number;
-    const double hs = eng::round(hspd);
-    const double vs = eng::round(vspd);
-    const double s = eng::sign(hs);
-    bool wall = false;
-    bool climbed = false;
-    for (int i = 0, n = static_cast<int>(std::fabs(hs)); i < n; ++i) {
-        if (!at(x + s, y, solid)) {
-            if (at(x + s, y, ramp)) {
-                // a ramp more than a pixel high holds it where it is, without a turn
-                if (!at(x + s, y - 1, ramp)) {
-                    y -= 1;
-                    x += s;
-                    climbed = true;
-                }
-            } else {
-                // down a ramp only: off solid ground it walks straight out and falls
-                if (on_ground && !at(x + s, y + 1, ramp) && at(x + s, y + 2, ramp)) y += 1;
-                x += s;
-            }
-        } else if (!at(x + s, y - 1, solid)) {
-            y -= 1;
-            x += s;
-            climbed = true;
-        } else {
-            wall = true;
-            break;
-        }
-    }
-    if (wall) self.event_user(0);
-    if (climbed) hspd = approach(hspd, 0, slope_slow);
-
-    bool hit = false;
-    const double d = eng::sign(vs);
-    for (int i = 0, n = static_cast<int>(std::fabs(vs)); i < n; ++i) {
-        // only solids stop a rise; every ground kind stops a fall
-        if (eng::le(vspd, 0) && at(x, y + d, solid)) {
-            hit = true;
-            break;
-        }
-        if (eng::gt(vspd, 0) && checkBelow(self)) {
-            hit = true;
-            break;
-        }
-        y += d;
-    }
-    if (hit) self.event_user(1);
+    // taken before anything moves: the wall's event may change vspd, not the steps
+    const double taken = vspd;
+    const Sideways moved = walk_sideways(self.x, self.y, hspd, on_ground, kinds, at);
+    if (moved.wall) self.event_user(0);
+    if (moved.climbed) hspd = approach(hspd, 0, slope_slow);
+    // x and y are the walker's own, so checkBelow sees the point being tried
+    if (step_vertical(self.x, self.y, taken, vspd, kinds, at,
+                      [&self](double, double) { return checkBelow(self); }))
+        self.event_user(1);
 }
 
 } // namespace game

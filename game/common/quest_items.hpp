@@ -15,33 +15,21 @@
 
 namespace game {
 
-// How an item's name is written in its box.
-enum class NameText {
-    Wrapped,            // draw_text_ext, 20 between lines, wrapped at 170
-    Plain,              // draw_text
-    PlainUnlessRussian, // draw_text, wrapped in Russian
-};
-
+// The box of an item's name, from the view's reference corner; the name stands in its middle.
 struct NameBox {
     double left = 111, top = 96, right = 268, bottom = 140;
 };
 
-// Offsets from the view's reference corner, by language (0 English .. 6 Russian).
 struct QuestItemDesc {
     int number = -1;
     Value Globals::*flag = nullptr;
     std::string Globals::*name = nullptr;
-    std::string Globals::*second_line = nullptr; // a name in two lines, each drawn plain
+    std::string Globals::*second_line = nullptr; // a name in two lines
     bool speed_at_create = true;
     bool clears_cs_trigger = false; // the controller's boss-cutscene latch
-    bool valign_after_text = false; // in Russian the middle alignment comes after the text
     NameBox box;
     NameBox wide_box;
     unsigned wide_langs = 0; // bit k: language k takes wide_box
-    std::array<double, 7> text_x{};
-    std::array<double, 7> second_x{};
-    double text_y = 120, text_y_russian = 120, second_y = 0;
-    NameText text = NameText::Wrapped;
 };
 
 std::span<const QuestItemDesc> quest_item_table();

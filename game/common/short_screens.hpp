@@ -47,6 +47,7 @@ public:
 
 // The version text at the foot of the GUI while a menu is open and no cutscene runs.
 inline constexpr std::string_view version_text = "v1.0";
+inline constexpr double version_margin = 4; // from the screen's right and bottom edges
 
 class version_bot : public eng::Instance {
 public:

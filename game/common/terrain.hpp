@@ -8,8 +8,8 @@ namespace game {
 
 // What the hero mover stands on and stops at.
 class obj_solid : public EventlessType<9> {};
-class obj_ramp : public EventlessType<11> {};
-class obj_ramp_solid : public EventlessType<16> {};    // a ramp that is also a floor
+class obj_slope : public EventlessType<11> {};
+class obj_slope_solid : public EventlessType<16> {};   // a slope that is also a floor
 class obj_ladder_floor : public EventlessType<648> {}; // standable, passable from below
 
 // Ladders, ropes and deadly floor.
@@ -24,7 +24,7 @@ class obj_kill_floor : public EventlessType<28> {};
 class obj_platform_guide : public EventlessType<29> {};
 class obj_raft_dock_a : public EventlessType<30> {};
 class obj_raft_dock_b : public EventlessType<31> {};
-class obj_platform_slope : public EventlessType<32> {}; // a ramp for platforms alone
+class obj_platform_slope : public EventlessType<32> {}; // a slope for platforms alone
 class obj_raft_slope_right : public EventlessType<33> {};
 class obj_raft_slope_left : public EventlessType<34> {};
 class obj_turn_marker : public EventlessType<115> {};

@@ -37,12 +37,27 @@ private:
     std::array<Block, language_count + 1> blocks_; // [-] first, then languages 0 to 6
 };
 
+// One entry of the credits (credits.txt describes the kinds): its words and, for a part made
+// by others, the Debian packages it comes from.
+struct CreditEntry {
+    enum class Kind { title, heading, line, part, licence, end };
+    Kind kind = Kind::line;
+    std::string text;
+    std::vector<std::string> packages;
+};
+
+// Reads the credits' entries in file order; faults go to errors as "origin:line: message" and
+// the bad line is skipped. A part without a licence after it is a fault.
+std::vector<CreditEntry> parse_credits(std::string_view text, const std::string& origin,
+                                       std::vector<std::string>& errors);
+
 // The texts of the data package.
 struct TextTables {
-    TextTable game_text;     // game_text.txt: the 52 short texts (scr_game_text)
-    TextTable worldname_sub; // worldname_sub.txt: the 15 region names (scr_worldname_sub)
+    TextTable game_text;     // game_text.txt: the short texts (scr_game_text)
+    TextTable worldname_sub; // worldname_sub.txt: the region names (scr_worldname_sub)
     TextTable lang_screen;   // lang_screen.txt: the language screen's lines and language names
     TextTable hints;         // hints.txt: the hint screen's rows (scr_hints)
+    std::vector<CreditEntry> credits; // credits.txt: what the credits draw, top to bottom
 };
 
 // A text global and the key it is stored under.
@@ -50,11 +65,14 @@ struct TextGlobal {
     std::string_view name;
     std::string Globals::*member;
 };
+// The row of a global of a text list (GLIMSTAR_GLOBALS_GAME_TEXTS, ..._REGION_NAMES): its name is
+// its key.
+#define GLIMSTAR_TEXT_GLOBAL(type, name, ...) TextGlobal{#name, &Globals::name},
 
-// The 52 short texts, in the order scr_game_text assigns them.
+// The short texts, GLIMSTAR_GLOBALS_GAME_TEXTS in its order, the order scr_game_text assigns them.
 std::span<const TextGlobal> game_text_globals();
 
-// Reads the four files of dir (normally the data package's "texts" folder) and checks that every
+// Reads the five files of dir (normally the data package's "texts" folder) and checks that every
 // language holds each key of its table: faults go to errors.
 TextTables read_texts(const std::string& dir, std::vector<std::string>& errors);
 
@@ -68,7 +86,7 @@ const TextTables& text_tables();
 // The text of key in the running game's table, "" when it is missing (the load reported that).
 const std::string& text_of(const TextTable& table, int lang, std::string_view key);
 
-// Fills the 52 text globals with the texts of language lang; a lang outside 0 to 6 leaves them
+// Fills the short texts' globals with the texts of language lang; a lang outside 0 to 6 leaves them
 // as they were.
 void scr_game_text();
 

@@ -7,10 +7,11 @@
 
 namespace game {
 
-// The fifteen region-name globals, in the order scr_worldname_sub assigns them.
+// The region-name globals, GLIMSTAR_GLOBALS_REGION_NAMES in its order, the order
+// scr_worldname_sub assigns them.
 std::span<const TextGlobal> worldname_globals();
 
-// Sets the fifteen region names for lang; a lang outside 0 to 6 leaves them as they were. The
+// Sets the region names for lang; a lang outside 0 to 6 leaves them as they were. The
 // map cursor calls it in every Draw GUI, so a change of lang shows in the next frame.
 void scr_worldname_sub();
 

@@ -4,7 +4,6 @@
 #include "engine/input/input.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
-#include "game/assets/rooms.hpp"
 #include "game/common/items.hpp"
 #include "game/common/settings_keys.hpp"
 #include "game/globals.hpp"
@@ -21,10 +20,11 @@ void obj_controller::create() {
             return;
         }
     Globals& g = global();
-    // No device chosen and no cheat on yet; the marker pass runs in every frame.
-    g.gamepad = false;
+    // The running game starts afresh: no device chosen, no cheat on, the view narrow, the title
+    // menu waiting for the first arrival on the map (every value in globals.hpp).
+    start_running_game(g);
+    // The marker pass runs in every frame.
     debug_toggle = true;
-    g.health_toggle = g.itemscheat = g.brelvocheat = g.worldunlock = g.allunlock = false;
     eng::gamepad_set_axis_deadzone(0, 0.5);
     // The slot saved last, the game to load.
     eng::ini_open(settings::file_name);
@@ -51,40 +51,10 @@ void obj_controller::create() {
             default_variables(*this);
             new_variable_set = true;
         }
-    } else {
-        g.first_run = false;
-        g.play_intro = false;
     }
-    // The title menu waits for the first arrival on the map; the view starts narrow.
-    g.first_run_trigger = false;
     widescreen = false;
-    g.widescreen_on = false;
     autosave = false;
-    g.skip_intro = false;
-    // The running game's state.
-    g.view_center_x = 0;
-    g.view_center_y = 0;
-    g.crouch = g.inven_open = g.lamp_use = g.bell_use = false;
     g.last_item = obj_none::number;
-    g.flipped = 1;
-    g.fade_flipped = 1;
-    g.player_spawn_x = g.player_spawn_y = g.checkpoint_x = g.checkpoint_y = 0;
-    g.doorkey = g.key_menu;
-    g.game_over = false;
-    g.last_area_x = g.last_area_y = 0;
-    g.room_destination = rooms::main_menu;
-    g.in_world = 0;
-    g.music = g.m_main_menu;
-    g.music_playing = 0;
-    g.health_event = g.paused = g.event_pause = g.shop_cs_played = g.lifeup_event = false;
-    g.dark_room_alarm = 0;
-    g.bell_timer = 0;
-    g.dashvel_trap_active = true;
-    g.scripted_cs_trigger = false;
-    g.morvak_sp_fix = false;
-    g.menuSelect = 0;
-    g.next_menu = g.main_menu_open = g.menu_back = g.mm_closed = g.menu_control = false;
-    g.save_menu = g.load_menu = false;
     pause_sprite = -1;
     // The load runs after every default, so its values win.
     if (last_save_slot == 1)

@@ -177,7 +177,7 @@ constexpr MarkerAlpha marker_rows[] = {
     {enemy_spawn_parent::number, 0},
     {flying_enemy_spawn_parent::number, 0},
     {obj_solid::number, 0},
-    {obj_ramp_solid::number, 0},
+    {obj_slope_solid::number, 0},
     {obj_ladder::number, 0},
     {obj_ladder_top::number, 0},
     {obj_climb_sprite_zone::number, 0},

@@ -34,11 +34,21 @@ const Pose* pose_of(double character) {
     return nullptr;
 }
 
-// The countdown digit's spot, an offset from the view's reference corner.
-double digit_x() {
-    return eng::eq(global().lang, 6) ? 250 : 260;
-}
-constexpr double digit_y = 115;
+// The screen's layout, from the view's reference corner: the box, the row through its middle,
+// the figure in it, the question in the part left of the figure and the countdown in the part
+// right of it, each in the middle of its part.
+struct Part {
+    double left, right;
+    double middle() const { return (left + right) / 2; }
+};
+constexpr double box_left = 100, box_top = 80, box_right = 270, box_bottom = 150;
+constexpr double row_y = (box_top + box_bottom) / 2;
+constexpr double figure_x = 220, figure_half = 12; // the figure's ink, about its origin
+constexpr double pad = 8, gap = 6;
+constexpr Part question_part{box_left + pad, figure_x - figure_half - gap};
+constexpr Part digit_part{figure_x + figure_half, box_right - pad};
+// The clock's bar under the digit: as wide as a digit when the second starts.
+constexpr double bar_width = 14, bar_below = 10;
 
 // The return to the world map of the screen: a fade of its own, then the map's values.
 void screen_returns_to_map(const eng::Instance& screen) {
@@ -105,22 +115,29 @@ void obj_game_over::draw() {
                                                 -2000);
     }
 
+    // The question in the middle of its part (a question too long for it widens the box to
+    // the left), the countdown in the middle of its own; the alignment after them is the one
+    // found, but for Russian, which leaves the middle one as it always has.
     const double vx = g.view_center_x, vy = g.view_center_y;
-    draw_message_box(vx + 100, vy + 80, vx + 270, vy + 150);
-    eng::draw_set_font(static_cast<int>(g.font));
-    eng::draw_set_halign(eng::fa_left);
-    const bool russian = eng::eq(g.lang, 6);
-    if (russian) eng::draw_set_valign(eng::fa_middle); // other languages keep the current one
-    eng::draw_text(vx + 115, vy + 115, eng::string_hash_to_newline(g.txt_game_over));
-    eng::draw_sprite(sprite_index, 1, vx + 220, vy + 115);
-    eng::draw_text(vx + digit_x(), vy + digit_y,
-                   eng::string_hash_to_newline(eng::to_string(countdown)));
+    const std::string question = eng::string_hash_to_newline(g.txt_game_over);
+    {
+        const OwnTextState state(static_cast<int>(g.font), eng::fa_center, eng::fa_middle);
+        const double width = eng::string_width(question);
+        const double left = std::min(box_left, question_part.right - width - pad);
+        const Part part{left + pad, question_part.right};
+        draw_message_box(vx + left, vy + box_top, vx + box_right, vy + box_bottom);
+        eng::draw_text(vx + part.middle(), vy + row_y, question);
+        eng::draw_sprite(sprite_index, 1, vx + figure_x, vy + row_y);
+        eng::draw_text(vx + digit_part.middle(), vy + row_y,
+                       eng::string_hash_to_newline(eng::to_string(countdown)));
+    }
+    if (eng::eq(g.lang, 6)) eng::draw_set_valign(eng::fa_middle);
 
     // every press counts, also after the first: it restarts the delay and plays the sound again
     if (g.key_jump) {
         alarm[0] = 10;
         attack = true;
-        if (pose) eng::draw_sprite(pose->pressed, 1, vx + 220, vy + 115);
+        if (pose) eng::draw_sprite(pose->pressed, 1, vx + figure_x, vy + row_y);
         eng::audio_play_sound(snd_swing, 1, false); // the continue sounds as a swing
         g.health_amt = g.max_health;
         g.room_destination = eng::room();
@@ -146,32 +163,18 @@ void obj_goclock::step() {
     if (!screen || screen->attack) instance_destroy();
 }
 
+// Each second of the countdown: a bar under the digit that runs out with the second, so the
+// digit itself stays whole and bright.
 void obj_goclock::draw() {
     a += 0.03;
     if (!eng::eq(clock, 0)) clock -= 1;
-    if (eng::eq(clock, 0)) instance_destroy(); // the square is still drawn this frame
-    // The 20-pixel square fits a narrow font: in the game's font it reaches over the whole digit
-    // as the screen drew it this frame (in its font and alignment), or a sliver of the digit
-    // would stay lit. Beyond the digit it is black over the screen's black box.
-    double top = y, right = x + 20, bottom = y + 20;
-    if (const obj_game_over* screen = eng::first<obj_game_over>()) {
-        const Globals& g = global();
-        const std::string digit = eng::string_hash_to_newline(eng::to_string(screen->countdown));
-        const double h = eng::string_height(digit);
-        const int valign = eng::draw_get_valign();
-        const double digit_top = g.view_center_y + digit_y -
-                                 (valign == eng::fa_middle   ? h / 2
-                                  : valign == eng::fa_bottom ? h
-                                                             : 0);
-        top = std::min(top, digit_top);
-        right = std::max(right, g.view_center_x + digit_x() + eng::string_width(digit) - 1);
-        bottom = std::max(bottom, digit_top + h - 1);
-    }
-    eng::draw_set_colour(eng::c_black);
-    eng::draw_set_alpha(a);
-    eng::draw_rectangle(x, top, right, bottom, false);
-    eng::draw_set_alpha(1);
+    if (eng::eq(clock, 0)) instance_destroy(); // the bar is still drawn this frame
+    const Globals& g = global();
+    const double half = bar_width * clock / 60 / 2;
+    const double cx = g.view_center_x + digit_part.middle();
+    const double top = g.view_center_y + row_y + bar_below;
     eng::draw_set_colour(eng::c_white);
+    if (half > 0) eng::draw_rectangle(cx - half, top, cx + half - 1, top + 1, false);
 }
 
 } // namespace game

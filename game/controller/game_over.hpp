@@ -27,7 +27,7 @@ public:
 
 // A black square over the countdown digit that grows opaque during its second.
 #define OWN_VARS(X)                                                                                \
-    X(double, a)     /* alpha of the square */                                                     \
+    X(double, a)     /* counts up 0.03 a Draw, as the design's fading square did */                \
     X(double, clock) /* frames left to live */
 class obj_goclock : public eng::Instance {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
+#include "engine/gfx/display.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/io/ini.hpp"
 #include "engine/world/world.hpp"
@@ -12,6 +13,8 @@
 #include "game/common/short_screens.hpp"
 #include "game/common/verbs.hpp"
 #include "game/globals.hpp"
+
+#include <algorithm>
 
 namespace game {
 
@@ -109,6 +112,20 @@ void record_seen(Globals& g, int due) {
 
 } // namespace
 
+std::string message_layout(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') {
+            while (i < text.size() && text[i] == ' ')
+                ++i;
+            out += "\n\n";
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
 std::string message_text_for(double lang, double game_beaten) {
     for (const Message& m : messages)
         if (eng::eq(lang, m.lang) && eng::eq(beaten_stage(game_beaten), m.beaten))
@@ -153,10 +170,16 @@ void obj_message::draw_gui() {
     const Globals& g = global();
     eng::draw_set_font(static_cast<int>(g.txt_font));
     eng::draw_set_halign(eng::fa_center);
+    const std::string shown = message_layout(message_text);
+    // 40 from the top; a text too long for that rises until it ends 8 above the bottom
+    const auto top = [&](double width) {
+        const double bottom = eng::surface_get_height(eng::application_surface) - 8;
+        return std::min(40.0, bottom - eng::string_height_ext(shown, 20, width));
+    };
     if (g.camera_changed == false)
-        draw_text_outlined(192, 40, eng::c_black, eng::c_white, message_text, 20, 330);
+        draw_text_outlined(192, top(330), eng::c_black, eng::c_white, shown, 20, 330);
     else if (g.camera_changed == true)
-        draw_text_outlined(160, 40, eng::c_black, eng::c_white, message_text, 20, 280);
+        draw_text_outlined(160, top(280), eng::c_black, eng::c_white, shown, 20, 280);
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/vars.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -25,6 +26,11 @@ public:
 // The message for the language and how far the game has been beaten (0, 2 or 4); an empty text
 // for any other pair.
 std::string message_text_for(double lang, double game_beaten);
+
+// The text as drawn: its run of spaces before the last sentence, which puts that sentence on a
+// line of its own in one font only, becomes a paragraph break, so the lines end where the words
+// do in every font.
+std::string message_layout(std::string_view text);
 
 // Writes the caller's message_text; any other pair leaves the text as it was.
 void scr_message_text(obj_message& self);

@@ -62,10 +62,9 @@ void obj_demo_message::create() {
 
 void obj_demo_message::draw() {
     const Globals& g = global();
-    draw_message_box(g.view_center_x + 100, g.view_center_y + 80, g.view_center_x + 270,
-                     g.view_center_y + 150);
-    // the same words in every language
-    eng::draw_text(g.view_center_x + 112, g.view_center_y + 115, "Thanks for playing!");
+    // the same words in every language, in the font left by others
+    draw_notice(g.view_center_x + 100, g.view_center_y + 80, g.view_center_x + 270,
+                g.view_center_y + 150, eng::draw_get_font(), "Thanks for playing!");
     if (eng::keyboard_check_pressed(88) || eng::gamepad_button_check_pressed(0, eng::gp_face3))
         eng::game_end();
 }
@@ -75,12 +74,15 @@ void version_bot::step() {
     if (eng::instance_exists<par_cutscene>()) instance_destroy();
 }
 
-// Drawn in the font, colour and alpha left by others; its own image_alpha does not touch text.
+// In the bottom-right corner of the screen, whatever its width, in the menus' font, outlined so
+// that it reads over the map; its own image_alpha does not touch text. The alignment drawn after
+// it is the one it found.
 void version_bot::draw_gui() {
-    eng::draw_set_halign(eng::fa_left);
-    eng::draw_set_valign(eng::fa_top);
     image_alpha = 0.5;
-    eng::draw_text(318, eng::eq(global().lang, 6) ? 220 : 228, version_text);
+    const OwnTextState state(static_cast<int>(global().font), eng::fa_right, eng::fa_bottom);
+    const double right = eng::surface_get_width(eng::application_surface) - version_margin;
+    const double bottom = eng::surface_get_height(eng::application_surface) - version_margin;
+    draw_text_outlined(right, bottom, eng::c_black, eng::c_white, version_text, -1, -1);
 }
 
 void obj_vurazezodedi::create() {

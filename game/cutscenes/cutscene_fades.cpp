@@ -125,13 +125,15 @@ void obj_fade_ending::create() {
 }
 
 void obj_fade_ending::at_full_darkness() {
-    if (!eng::instance_exists<cs_credits_0>()) eng::instance_create_depth<cs_credits_0>(0, 0, 100);
+    const double* top = credits_piece_tops;
+    if (!eng::instance_exists<cs_credits_0>())
+        eng::instance_create_depth<cs_credits_0>(0, top[0], 100);
     if (!eng::instance_exists<cs_credits_1>())
-        eng::instance_create_depth<cs_credits_1>(0, 1568, 100);
+        eng::instance_create_depth<cs_credits_1>(0, top[1], 100);
     if (!eng::instance_exists<cs_credits_2>())
-        eng::instance_create_depth<cs_credits_2>(0, 3328, 100);
+        eng::instance_create_depth<cs_credits_2>(0, top[2], 100);
     if (!eng::instance_exists<cs_credits_3>())
-        eng::instance_create_depth<cs_credits_3>(0, 4828, 100);
+        eng::instance_create_depth<cs_credits_3>(0, top[3], 100);
     fade = -1;
 }
 

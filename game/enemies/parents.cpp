@@ -22,7 +22,7 @@ void par_enemy::begin_step() {
 }
 
 // The speeds the behaviour chose this frame, a whole pixel at a time: sideways first (climbing a
-// one-pixel rise of solid or ramp, stepping down ramps, stopping at a wall), then up or down.
+// one-pixel rise of solid or slope, stepping down slopes, stopping at a wall), then up or down.
 // on_ground is this frame's Begin Step's; nothing here measures it again.
 void par_enemy::end_step() {
     walk_pixels(*this, hspd, vspd, on_ground, S_SLOPE_SLOW);

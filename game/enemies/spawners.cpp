@@ -93,7 +93,10 @@ const FlyerSpawnerDesc* find_flyer_spawner(std::string_view name) {
 
 // ---- the flyer spawner -----------------------------------------------------------------------
 
+// A wave makes its spawners and triggers after the controller has hidden the markers of the
+// frame: hidden from the start, they never show their marker picture for that one frame.
 void flying_enemy_spawn_parent::create() {
+    image_alpha = 0;
     spawn_clock = 360;
     const ObjectRow* row = find_object(object_index);
     const FlyerSpawnerDesc* desc = row ? find_flyer_spawner(row->name) : nullptr;
@@ -115,6 +118,10 @@ void flying_enemy_spawn_parent::step() {
 }
 
 // ---- triggers --------------------------------------------------------------------------------
+
+void SpawnTrigger::create() {
+    image_alpha = 0;
+}
 
 void SpawnTrigger::step() {
     if (place_meeting<obj_player>(x, y)) instance_destroy();

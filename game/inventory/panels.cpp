@@ -5,10 +5,13 @@
 #include "engine/gfx/text.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets/sprites.hpp"
+#include "game/common/fonts.hpp"
 #include "game/common/pouch.hpp"
 #include "game/globals.hpp"
 
+#include <algorithm>
 #include <span>
+#include <string>
 
 namespace game {
 
@@ -31,7 +34,10 @@ void PouchPanel::step() {
 
 namespace {
 
+// An amount in the pouch's pixel digits, whatever the font option, its middle on the row of the
+// icon beside it; the alignment drawn after it is the one it found.
 void draw_number(double x, double y, double value) {
+    const OwnTextState state(pixel_font(), eng::fa_left, eng::fa_middle);
     eng::draw_text(x, y, eng::string_hash_to_newline(eng::to_string(value)));
 }
 
@@ -65,13 +71,11 @@ void obj_hearts_amt::create() {
 }
 
 void obj_hearts_amt::draw() {
-    eng::draw_set_halign(eng::fa_left);
     draw_number(x, y, health_amt);
 }
 
 void AmountPanel::draw() {
     const Globals& g = global();
-    eng::draw_set_halign(eng::fa_left);
     draw_number(x, y, object_index == obj_rubies_amt::number ? g.rubie_amt : g.lampoil_amt);
 }
 
@@ -118,12 +122,10 @@ constexpr SlotLook slot_looks[] = {
 
 } // namespace
 
-// Only the counted items set the alignment: the others leave it as they found it.
 void ItemSlot::draw() {
     const Globals& g = global();
     for (const SlotLook& look : slot_looks) {
         if (look.object != object_index) continue;
-        if (look.amount) eng::draw_set_halign(eng::fa_left);
         int icon = look.icon;
         if (object_index == obj_inv_lantern::number)
             icon = sprite_by_level(g.lanterntype, lanterns);
@@ -170,17 +172,15 @@ void QuestIcon::draw() {
 }
 
 void obj_selection_text::draw() {
-    eng::draw_set_halign(eng::fa_left);
     scr_magic_pouch(*this);
 }
 
 namespace {
 
-// A name on one line (at x + dx) or on two (both at x + 30).
+// A name on one line, or on the two the words are split into.
 struct Name {
     std::string_view upper;
     std::string_view lower{};
-    double dx = 30;
 };
 // The entries of a language: the selections 1 to 6, the three lanterns, the helmet, the book,
 // the empty and the full canteen.
@@ -194,10 +194,10 @@ constexpr int entry_icons[entries] = {
 
 // clang-format off
 constexpr Names names_by_lang[] = {
-    {{{"Snowballs"}, {"Firestones"}, {"Ropes"}, {"Bombs"}, {"Power Glove", {}, 25}, {"Bell"},
+    {{{"Snowballs"}, {"Firestones"}, {"Ropes"}, {"Bombs"}, {"Power Glove"}, {"Bell"},
       {"Lantern"}, {"Magic", "Lantern"}, {"Lantern of", "Vision"},
       {"Winged", "Helmet"}, {"Book of", "Velmora"}, {"Canteen", "(Empty)"}, {"Canteen", "(Full)"}}},
-    {{{"Bola de nieve"}, {"Piedra Fuego"}, {"Cuerda"}, {"Bomba"}, {"Guante Poder", {}, 25}, {"Campana"},
+    {{{"Bola de nieve"}, {"Piedra Fuego"}, {"Cuerda"}, {"Bomba"}, {"Guante Poder"}, {"Campana"},
       {"Linterna"}, {"Linterna", "Mágica"}, {"Linterna de", "Visión"},
       {"Sombrero", "Alado"}, {"Libro de", "Velmora"}, {"Cantimplora", "(Vacia)"}, {"Cantimplora", "(Llena)"}}},
     {{{"Boules", "de Neige"}, {"Pierres", "de Feu"}, {"Cordes"}, {"Bombes"}, {"Gant", "de Pouvoir"}, {"Cloche"},
@@ -206,10 +206,10 @@ constexpr Names names_by_lang[] = {
     {{{"Schneebälle"}, {"Feuersteine"}, {"Seile"}, {"Bomben"}, {"Handschuh", "der Macht"}, {"Glocke"},
       {"Laterne"}, {"Magische", "Laterne"}, {"Laterne der", "Visionen"},
       {"Geflügelter", "Helm"}, {"Buch von", "Velmora"}, {"Flasche", "(leer)"}, {"Flasche", "(voll)"}}},
-    {{{"Sneeuwballen"}, {"Vuurstenen"}, {"Touwen"}, {"Bommen"}, {"Vechthandschoen", {}, 25}, {"Bel"},
-      {"Lantaren"}, {"Toverlantaren"}, {"Beeldenlantaren", {}, 24},
+    {{{"Sneeuwballen"}, {"Vuurstenen"}, {"Touwen"}, {"Bommen"}, {"Vechthandschoen"}, {"Bel"},
+      {"Lantaren"}, {"Toverlantaren"}, {"Beeldenlantaren"},
       {"Gevleugelde", "Helm"}, {"Boek van", "Velmora"}, {"Veldfles", "(Leeg)"}, {"Veldfles"}}},
-    {{{"Palle di Neve"}, {"Pietre di Fuoco"}, {"Corde"}, {"Bombe"}, {"Guanto di Potere", {}, 25}, {"Campana"},
+    {{{"Palle di Neve"}, {"Pietre di Fuoco"}, {"Corde"}, {"Bombe"}, {"Guanto di Potere"}, {"Campana"},
       {"Lanterna"}, {"Lanterna", "Magica"}, {"Lanterna di", "Visione"},
       {"Elmetto", "Alato"}, {"Libro di", "Velmora"}, {"Borraccia", "(Vuota)"}, {"Borraccia", "(Piena)"}}},
     {{{"Снежки"}, {"Огненные", "Сферы"}, {"Канаты"}, {"Бомбы"}, {"Рукавица", "Силы"}, {"Колокол"},
@@ -218,6 +218,14 @@ constexpr Names names_by_lang[] = {
 };
 // clang-format on
 constexpr int russian = 6;
+
+// The selection's row, from the panel's spot: clear of the English title at its left, to the
+// pouch's inner edge at its right; the icon's part of it, the gap included.
+struct Row {
+    double left, right;
+};
+constexpr Row selection_row{-56, 117};
+constexpr double icon_room = 30, icon_gap = 6;
 
 // The entry of a selection; -1 for a value that names none.
 int entry_of(const Globals& g) {
@@ -244,15 +252,18 @@ void scr_magic_pouch(const eng::Instance& self) {
         const int e = entry_of(g);
         if (e < 0) return;
         const Name& name = names_by_lang[lang][static_cast<std::size_t>(e)];
-        const double x = self.x, y = self.y;
-        eng::draw_sprite(entry_icons[e], 1, x, y);
-        if (name.lower.empty()) {
-            eng::draw_text(x + name.dx, y, eng::string_hash_to_newline(name.upper));
-        } else {
-            eng::draw_text(x + 30, y - 9, eng::string_hash_to_newline(name.upper));
-            eng::draw_text(x + 30, y + (lang == russian ? 15 : 11),
-                           eng::string_hash_to_newline(name.lower));
-        }
+        std::string text = eng::string_hash_to_newline(name.upper);
+        if (!name.lower.empty()) text += "\n" + eng::string_hash_to_newline(name.lower);
+        // the icon and the name as one group in the middle of the row, the name's lines
+        // centred and broken where its words end when it is wider than the room beside the icon
+        const OwnTextState state(static_cast<int>(g.font), eng::fa_center, eng::fa_middle);
+        const double room = selection_row.right - selection_row.left - icon_room;
+        const double width = eng::string_width_ext(text, -1, room);
+        const double left =
+            std::max(selection_row.left,
+                     (selection_row.left + selection_row.right - (icon_room + width)) / 2);
+        eng::draw_sprite(entry_icons[e], 1, self.x + left + icon_room / 2 - icon_gap / 2, self.y);
+        eng::draw_text_ext(self.x + left + icon_room + width / 2, self.y, text, -1, room);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/numbers.hpp"
+#include "engine/gfx/colour.hpp"
+#include "engine/gfx/draw.hpp"
 #include "engine/world/world.hpp"
 #include "game/assets/rooms.hpp"
 #include "game/assets/sounds.hpp"
@@ -11,6 +13,8 @@
 #include "game/common/sparks.hpp"
 #include "game/common/terrain.hpp"
 #include "game/globals.hpp"
+
+#include <cmath>
 
 namespace game {
 
@@ -83,18 +87,18 @@ void obj_item_bomb::flight_and_fuse() {
 void obj_item_bomb::wall_test() {
     if (eng::eq(hspeed, 3)) {
         if (place_meeting<obj_solid>(x + 1, y)) hspeed = -3;
-        if (place_meeting<obj_ramp_solid>(x + 1, y)) hspeed = -3;
+        if (place_meeting<obj_slope_solid>(x + 1, y)) hspeed = -3;
     }
     if (eng::eq(hspeed, -3)) {
         if (place_meeting<obj_solid>(x - 1, y)) hspeed = 3;
-        if (place_meeting<obj_ramp_solid>(x - 1, y)) hspeed = 3;
+        if (place_meeting<obj_slope_solid>(x - 1, y)) hspeed = 3;
     }
 }
 
 // A floor two pixels below that is not also two pixels above: a bomb sunk deep into a floor does
 // not land on it.
 void obj_item_bomb::landing_test() {
-    for (int floor : {obj_solid::number, obj_ramp_solid::number, obj_ramp::number}) {
+    for (int floor : {obj_solid::number, obj_slope_solid::number, obj_slope::number}) {
         if (place_meeting(x, y + 2, floor) && !place_meeting(x, y - 2, floor)) {
             ascend = false;
             fall = false;
@@ -126,6 +130,16 @@ void obj_bomb_radius::create() {
 
 void obj_bomb_radius::alarm_event(int n) {
     if (n == 0) instance_destroy();
+}
+
+// The burst's pictures spread over the area's ten frames, at full strength whatever alpha the
+// controller gives the area itself.
+void obj_bomb_radius::draw() {
+    constexpr double life = 10;
+    const double age = life - alarm[0];
+    const double frames = eng::sprite_get_number(sprite_index);
+    eng::draw_sprite_ext(sprite_index, std::floor(age * frames / life), x, y, 1, 1, 0, eng::c_white,
+                         1);
 }
 
 void obj_bomb_shard::create() {

@@ -32,36 +32,26 @@ constexpr int german = 3, italian = 5, russian = 6;
 // clang-format off
 const QuestItemDesc items[] = {
     {.number = obj_pomvel_berries::number, .flag = &Globals::item_unlocked_pomvel_berries,
-     .name = &Globals::txt_pomvelberries, .speed_at_create = false,
-     .text_x = {131, 131, 131, 131, 131, 135, 131}},
+     .name = &Globals::txt_pomvelberries, .speed_at_create = false},
     {.number = obj_fire_diamond::number, .flag = &Globals::item_unlocked_fire_diamond,
-     .name = &Globals::txt_firediamond, .speed_at_create = false, .valign_after_text = true,
-     .text_x = {143, 135, 135, 143, 143, 126, 118}, .text_y_russian = 105},
+     .name = &Globals::txt_firediamond, .speed_at_create = false},
     {.number = obj_ice_crystal::number, .flag = &Globals::item_unlocked_ice_crystal,
      .name = &Globals::txt_icecrystal, .speed_at_create = false,
-     .wide_box = {111, 96, 278, 140}, .wide_langs = lang_bit(italian),
-     .text_x = {153, 153, 134, 153, 153, 125, 110}},
+     .wide_box = {111, 96, 278, 140}, .wide_langs = lang_bit(italian)},
     {.number = obj_crystal_of_reflection::number, .flag = &Globals::item_unlocked_crystal_of_reflection,
      .name = &Globals::txt_cor_topline, .second_line = &Globals::txt_cor_bottomline,
-     .clears_cs_trigger = true, .box = {130, 92, 270, 150},
-     .text_x = {167, 167, 167, 157, 157, 160, 147}, .second_x = {165, 165, 165, 155, 155, 158, 145},
-     .text_y = 110, .text_y_russian = 110, .second_y = 135, .text = NameText::Plain},
+     .clears_cs_trigger = true, .box = {130, 92, 270, 150}},
     {.number = obj_collectable_bell::number, .flag = &Globals::item_unlocked_bell,
-     .name = &Globals::txt_bell, .clears_cs_trigger = true, .valign_after_text = true,
-     .box = {135, 96, 250, 140}, .text_x = {185, 168, 178, 178, 178, 165, 160}},
+     .name = &Globals::txt_bell, .clears_cs_trigger = true, .box = {135, 96, 250, 140}},
     {.number = obj_necklace::number, .flag = &Globals::item_unlocked_necklace,
-     .name = &Globals::txt_necklace, .box = {135, 96, 250, 140},
-     .text_x = {165, 178, 172, 165, 165, 170, 145}},
+     .name = &Globals::txt_necklace, .box = {135, 96, 250, 140}},
     {.number = obj_crystal_of_vision::number, .flag = &Globals::item_unlocked_crystal_of_vision,
      .name = &Globals::txt_cov, .wide_box = {86, 96, 283, 140},
-     .wide_langs = lang_bit(german) | lang_bit(4) | lang_bit(italian),
-     .text_x = {130, 130, 130, 110, 110, 120, 130}, .text_y_russian = 115,
-     .text = NameText::PlainUnlessRussian},
+     .wide_langs = lang_bit(german) | lang_bit(4) | lang_bit(italian)},
     {.number = obj_book_of_velmora::number, .flag = &Globals::item_unlocked_book_of_velmora,
-     .name = &Globals::txt_book_of_velmora, .clears_cs_trigger = true,
-     .text_x = {138, 135, 132, 128, 128, 135, 120}},
+     .name = &Globals::txt_book_of_velmora, .clears_cs_trigger = true},
     {.number = obj_winged_helmet::number, .flag = &Globals::item_unlocked_winged_helmet,
-     .name = &Globals::txt_wingedhelm, .text_x = {137, 137, 146, 127, 127, 142, 117}},
+     .name = &Globals::txt_wingedhelm},
 };
 // clang-format on
 
@@ -142,31 +132,20 @@ void obj_quest_item::draw() {
     if (struck_ && desc_) draw_name_box();
 }
 
-// In the room, at the item's depth, placed from the view's reference corner.
+// In the room, at the item's depth, from the view's reference corner: a notice of the name in
+// the menus' font. The alignment after it is the one it found, but for Russian, which leaves the
+// middle one as it always has.
 void obj_quest_item::draw_name_box() const {
     const Globals& g = global();
     const QuestItemDesc& d = *desc_;
     const int lang = lang_index();
-    const bool russian_text = lang == russian;
-    const double vx = g.view_center_x, vy = g.view_center_y;
     const NameBox& b = d.wide_langs & lang_bit(lang) ? d.wide_box : d.box;
-    draw_message_box(vx + b.left, vy + b.top, vx + b.right, vy + b.bottom);
-    eng::draw_set_halign(eng::fa_left);
-    // Kept as it is: two items draw their Russian name with whatever alignment was left.
-    if (russian_text && !d.valign_after_text) eng::draw_set_valign(eng::fa_middle);
-    const double tx = vx + d.text_x[lang];
-    const double ty = vy + (russian_text ? d.text_y_russian : d.text_y);
-    const std::string name = eng::string_hash_to_newline(g.*d.name);
-    const bool wrapped =
-        d.text == NameText::Wrapped || (d.text == NameText::PlainUnlessRussian && russian_text);
-    if (wrapped)
-        eng::draw_text_ext(tx, ty, name, 20, 170);
-    else
-        eng::draw_text(tx, ty, name);
-    if (d.second_line)
-        eng::draw_text(vx + d.second_x[lang], vy + d.second_y,
-                       eng::string_hash_to_newline(g.*d.second_line));
-    if (russian_text && d.valign_after_text) eng::draw_set_valign(eng::fa_middle);
+    std::string name = eng::string_hash_to_newline(g.*d.name);
+    if (d.second_line) name += "\n" + eng::string_hash_to_newline(g.*d.second_line);
+    const double vx = g.view_center_x, vy = g.view_center_y;
+    draw_notice(vx + b.left, vy + b.top, vx + b.right, vy + b.bottom, static_cast<int>(g.font),
+                name);
+    if (lang == russian) eng::draw_set_valign(eng::fa_middle);
 }
 
 bool obj_pomvel_berries::can_be_taken() const {
@@ -182,7 +161,7 @@ void obj_collectable_bell::step() {
     Globals& g = global();
     // It hangs where it was placed while its boss lives, then drops onto the floor.
     if (g.item_unlocked_bell == false && !eng::instance_exists<obj_dashvel_2>())
-        vspeed = place_meeting<obj_ramp_solid>(x, y + 10) ? 0 : 4;
+        vspeed = place_meeting<obj_slope_solid>(x, y + 10) ? 0 : 4;
     common_step();
     // The extra heart that the cutscene after the fight promised, once that scene is over; also
     // in the Step that took the bell.

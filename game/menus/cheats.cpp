@@ -106,7 +106,10 @@ void obj_cheat::step() {
     if (!eng::eq(cheat_counter, 0)) cheat_counter -= 1;
 }
 
+// The count shows only while a code's window runs: at 0 it would be debug text on the title,
+// the menus and the map.
 void obj_cheat::draw_gui() {
+    if (!(cheat_counter > 0)) return;
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_valign(eng::fa_top);
     constexpr std::string_view label = "cheattime:";
@@ -148,11 +151,10 @@ void obj_no_cheat::create() {
 void obj_no_cheat::draw() {
     const Globals& g = global();
     const double vx = g.view_center_x, vy = g.view_center_y;
-    draw_message_box(vx + 100, vy + 80, vx + 270, vy + 150);
+    draw_notice(vx + 100, vy + 80, vx + 270, vy + 150, static_cast<int>(g.font),
+                "No  cheating  in\n   Hero  Mode!");
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_font(static_cast<int>(g.font));
-    eng::draw_text(vx + 140, vy + 110, "No  cheating  in");
-    eng::draw_text(vx + 140, vy + 130, "   Hero  Mode!");
     if (g.key_jump) {
         eng::instance_activate_all();
         if (g.main_menu_open) eng::instance_deactivate_object(obj_glimstar_cursor::number);

@@ -57,6 +57,8 @@ private:
     bool heading_;
 };
 #undef OWN_VARS
+// The name its row goes by, as the parent of the lines' rows.
+using par_menu_item = MenuItem;
 
 // A line the selector stands on: its label in the resting or the lit colour.
 class MenuEntry : public MenuItem {

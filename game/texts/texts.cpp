@@ -7,6 +7,7 @@
 #include "game/common/hints.hpp"
 #include "game/common/worldnames.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -18,62 +19,7 @@ namespace game {
 
 namespace {
 
-// clang-format off
-constexpr TextGlobal game_texts[] = {
-    {"txt_aspectog", &Globals::txt_aspectog},
-    {"txt_aspect43", &Globals::txt_aspect43},
-    {"txt_aspectwide", &Globals::txt_aspectwide},
-    {"txt_autosave_on", &Globals::txt_autosave_on},
-    {"txt_autosave_off", &Globals::txt_autosave_off},
-    {"txt_back", &Globals::txt_back},
-    {"txt_char_tarro", &Globals::txt_char_tarro},
-    {"txt_char_ardwyn", &Globals::txt_char_ardwyn},
-    {"txt_char_tovr", &Globals::txt_char_tovr},
-    {"txt_m_continue", &Globals::txt_m_continue},
-    {"txt_endgame", &Globals::txt_endgame},
-    {"txt_extras", &Globals::txt_extras},
-    {"txt_fs_on", &Globals::txt_fs_on},
-    {"txt_fs_off", &Globals::txt_fs_off},
-    {"txt_game_menu", &Globals::txt_game_menu},
-    {"txt_game_one", &Globals::txt_game_one},
-    {"txt_game_one_hm", &Globals::txt_game_one_hm},
-    {"txt_game_two", &Globals::txt_game_two},
-    {"txt_game_two_hm", &Globals::txt_game_two_hm},
-    {"txt_game_three", &Globals::txt_game_three},
-    {"txt_game_three_hm", &Globals::txt_game_three_hm},
-    {"txt_godmode_on", &Globals::txt_godmode_on},
-    {"txt_godmode_off", &Globals::txt_godmode_off},
-    {"txt_heromode", &Globals::txt_heromode},
-    {"txt_loadgame", &Globals::txt_loadgame},
-    {"txt_newgame", &Globals::txt_newgame},
-    {"txt_no", &Globals::txt_no},
-    {"txt_options", &Globals::txt_options},
-    {"txt_remast_on", &Globals::txt_remast_on},
-    {"txt_reamst_off", &Globals::txt_reamst_off}, // sic: the remastered-off label's own name
-    {"txt_savegame", &Globals::txt_savegame},
-    {"txt_startgame", &Globals::txt_startgame},
-    {"txt_subs_on", &Globals::txt_subs_on},
-    {"txt_subs_off", &Globals::txt_subs_off},
-    {"txt_gametitle", &Globals::txt_gametitle},
-    {"txt_cheat_unlitems_on", &Globals::txt_cheat_unlitems_on},
-    {"txt_cheat_unlitems_off", &Globals::txt_cheat_unlitems_off},
-    {"txt_yes", &Globals::txt_yes},
-    {"txt_locked", &Globals::txt_locked},
-    {"txt_no_money", &Globals::txt_no_money},
-    {"txt_no_money_remast", &Globals::txt_no_money_remast},
-    {"txt_game_over", &Globals::txt_game_over},
-    {"txt_book_of_velmora", &Globals::txt_book_of_velmora},
-    {"txt_bell", &Globals::txt_bell},
-    {"txt_cor_topline", &Globals::txt_cor_topline},
-    {"txt_cor_bottomline", &Globals::txt_cor_bottomline},
-    {"txt_cov", &Globals::txt_cov},
-    {"txt_firediamond", &Globals::txt_firediamond},
-    {"txt_pomvelberries", &Globals::txt_pomvelberries},
-    {"txt_icecrystal", &Globals::txt_icecrystal},
-    {"txt_necklace", &Globals::txt_necklace},
-    {"txt_wingedhelm", &Globals::txt_wingedhelm},
-};
-// clang-format on
+constexpr TextGlobal game_texts[] = {GLIMSTAR_GLOBALS_GAME_TEXTS(GLIMSTAR_TEXT_GLOBAL)};
 
 constexpr std::string_view lang_screen_keys[] = {"heading", "loading", "name_0", "name_1", "name_2",
                                                  "name_3",  "name_4",  "name_5", "name_6"};
@@ -181,6 +127,70 @@ const std::vector<std::string>& TextTable::keys(int lang) const {
     return b ? b->order : none;
 }
 
+// ---- the credits ------------------------------------------------------------------------------
+
+std::vector<CreditEntry> parse_credits(std::string_view text, const std::string& origin,
+                                       std::vector<std::string>& errors) {
+    using Kind = CreditEntry::Kind;
+    struct KindName {
+        std::string_view name;
+        Kind kind;
+    };
+    constexpr KindName kinds[] = {{"title", Kind::title},     {"heading", Kind::heading},
+                                  {"line", Kind::line},       {"part", Kind::part},
+                                  {"licence", Kind::licence}, {"end", Kind::end}};
+    std::vector<CreditEntry> out;
+    int open_part = 0; // the line of a part still waiting for its licence
+    eng::LineReader in(text, origin, errors);
+    const auto close_part = [&](int line) {
+        if (open_part) in.fail_at(open_part, "a part without a licence after it");
+        open_part = line;
+    };
+    while (in.next()) {
+        const std::string_view line = in.text();
+        const std::size_t open = line.find('"');
+        const std::size_t close = line.rfind('"');
+        const Kind* kind = nullptr;
+        for (const KindName& k : kinds)
+            if (in[0] == k.name) kind = &k.kind;
+        if (!kind || open == std::string_view::npos || open == close ||
+            line.find_first_not_of(' ', close + 1) != std::string_view::npos) {
+            in.fail("expected title, heading, line, part PACKAGES, licence or end, then \"TEXT\"");
+            continue;
+        }
+        CreditEntry e{.kind = *kind,
+                      .text = std::string(line.substr(open + 1, close - open - 1)),
+                      .packages = {}};
+        const std::string_view middle = line.substr(in[0].size(), open - in[0].size());
+        const std::size_t first = middle.find_first_not_of(' ');
+        const std::string_view names =
+            first == std::string_view::npos
+                ? std::string_view()
+                : middle.substr(first, middle.find_last_not_of(' ') - first + 1);
+        if ((e.kind == Kind::part) == names.empty()) {
+            in.fail(e.kind == Kind::part ? "a part names its Debian packages before its text"
+                                         : "only a part names packages");
+            continue;
+        }
+        for (std::size_t s = 0; s <= names.size() && !names.empty();) {
+            const std::size_t comma = std::min(names.find(',', s), names.size());
+            e.packages.emplace_back(names.substr(s, comma - s));
+            s = comma + 1;
+        }
+        if (e.kind == Kind::part) close_part(in.line());
+        if (e.kind == Kind::licence) {
+            if (!open_part && (out.empty() || out.back().kind != Kind::licence))
+                in.fail("a licence without its part before it");
+            open_part = 0;
+        } else if (e.kind != Kind::line && e.kind != Kind::part) {
+            close_part(0);
+        }
+        out.push_back(std::move(e));
+    }
+    close_part(0);
+    return out;
+}
+
 // ---- the running game's texts -----------------------------------------------------------------
 
 std::span<const TextGlobal> game_text_globals() {
@@ -208,6 +218,9 @@ TextTables read_texts(const std::string& dir, std::vector<std::string>& errors) 
     for (int row = 1; row <= hint_rows; ++row)
         rows.push_back(hint_key(row));
     if (read) check_keys(t.hints, "hints.txt", rows, true, errors);
+    const std::filesystem::path credits = root / "credits.txt";
+    if (std::string bytes; eng::read_data_file(credits, eng::file_kind::data, bytes, errors))
+        t.credits = parse_credits(bytes, credits.string(), errors);
     return t;
 }
 

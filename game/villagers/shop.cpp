@@ -82,19 +82,17 @@ void obj_not_enough_money::create() {
     freeze_for_message();
 }
 
-// The drawing state is left as set here; nothing is restored.
+// A notice in the menus' font; the drawing state after it is the one the box always left: the
+// menus' font, left aligned, the middle alignment in Russian.
 void obj_not_enough_money::draw() {
     const Globals& g = global();
     const double vx = g.view_center_x, vy = g.view_center_y;
-    draw_message_box(vx + 95, vy + 80, vx + 275, vy + 150);
+    const std::string& text = g.remastered == true ? g.txt_no_money_remast : g.txt_no_money;
+    draw_notice(vx + 95, vy + 80, vx + 275, vy + 150, static_cast<int>(g.font),
+                eng::string_hash_to_newline(text));
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_font(static_cast<int>(g.font));
     if (eng::eq(g.lang, 6)) eng::draw_set_valign(eng::fa_middle);
-    const std::string& text = g.remastered == true ? g.txt_no_money_remast : g.txt_no_money;
-    // the German words are longer
-    const bool german = eng::eq(g.lang, 3);
-    eng::draw_text_ext(vx + (german ? 108 : 116), vy + 115, eng::string_hash_to_newline(text), 20,
-                       german ? 190 : 170);
     close_message_on_jump(*this);
 }
 

@@ -26,6 +26,9 @@ void obj_autodoor::create() {
     });
     desc = it != table.end() ? &*it : nullptr;
     if (!desc) eng::log_warn_once("autodoor without row", "a raft door has no row in its table");
+    // The controller hides the door to area 2 from its next Step on; hidden from the start, it
+    // never shows in the frame it is made in.
+    if (object_index == obj_autodoor_area_1_to_area_2::number) image_alpha = 0;
 }
 
 // The tests are nested: the first that fails ends the step for this frame.

@@ -27,21 +27,16 @@ void obj_locked_message::create() {
     freeze_for_message();
 }
 
-// The drawing state is left as set here; nothing is restored.
+// A notice in the menus' font; the drawing state after it is the one the box always left: the
+// menus' font, left aligned, the middle alignment in Russian.
 void obj_locked_message::draw() {
     const Globals& g = global();
     const double vx = g.view_center_x, vy = g.view_center_y;
-    draw_message_box(vx + 100, vy + 80, vx + 270, vy + 150);
+    draw_notice(vx + 100, vy + 80, vx + 270, vy + 150, static_cast<int>(g.font),
+                eng::string_hash_to_newline(g.txt_locked));
     eng::draw_set_halign(eng::fa_left);
     if (eng::eq(g.lang, 6)) eng::draw_set_valign(eng::fa_middle);
     eng::draw_set_font(static_cast<int>(g.font));
-    // the longer German and Dutch words start further left
-    double tx = vx + 165;
-    if (eng::eq(g.lang, 3))
-        tx = vx + 135;
-    else if (eng::eq(g.lang, 4))
-        tx = vx + 155;
-    eng::draw_text(tx, vy + 115, eng::string_hash_to_newline(g.txt_locked));
     close_message_on_jump(*this);
 }
 

@@ -578,7 +578,7 @@ TEST(BrokenFixture, HazardsOrASpringOverAnArrivalAndABellOverTheWrongFloor) {
         << joined(c);
     EXPECT_EQ(c.size(), 1u) << joined(c);
     const Faults b = check_falling_bells(broken());
-    EXPECT_TRUE(has_fault(b, {"fx_hazard.room:12:", "(600, 100)", "no obj_ramp_solid"}))
+    EXPECT_TRUE(has_fault(b, {"fx_hazard.room:12:", "(600, 100)", "no obj_slope_solid"}))
         << joined(b);
     EXPECT_EQ(b.size(), 1u) << joined(b);
 }

@@ -138,7 +138,7 @@ struct Placed {
     bool on_floor; // within a short fall of the ground, so the hero can reach it
 };
 namespace island {
-inline constexpr std::array<Placed, 137> placed_once{{
+inline constexpr std::array<Placed, 138> placed_once{{
     {"presklin_area_1", "obj_tt_presklin_to_map", true},
     {"dashvel_area_1", "obj_tt_dashvel_to_map", true},
     {"emberwick_area_1", "obj_tt_emberwick_to_map", true},
@@ -274,6 +274,7 @@ inline constexpr std::array<Placed, 137> placed_once{{
     {"brassgar_area_2", "rock_down_spawner", false},
     {"wrenscar_area_1", "rolling_rock_spawner", false},
     {"wrenscar_area_2", "rolling_rock_spawner_left", false},
+    {"ostrel_area_4", "ice_spawner", false},
     {"ostrel_area_5", "fire_down_ostrel_spawner", false},
     {"morvaks_lair_area_1", "debris_spawner", false},
 }};

@@ -7,6 +7,7 @@
 #include "game/common/doors.hpp"
 #include "game/common/faces.hpp"
 #include "game/common/island_tables.hpp"
+#include "game/common/mover.hpp"
 #include "game/hazards/hazards.hpp"
 #include "game/hazards/spawners.hpp"
 #include "game/objects.hpp"
@@ -37,8 +38,8 @@ std::string read_text(const std::string& path, bool& ok) {
 }
 
 // The kinds a mover stands on, in the game's order.
-constexpr const char* ground_kinds[] = {"obj_solid", "obj_ramp_solid",      "obj_ladder_floor",
-                                        "obj_ramp",  "par_moving_platform", "obj_ladder_top"};
+constexpr const char* ground_kinds[] = {"obj_solid", "obj_slope_solid",     "obj_ladder_floor",
+                                        "obj_slope", "par_moving_platform", "obj_ladder_top"};
 
 std::string at(const eng::Room& r, int line) {
     return r.file + ":" + std::to_string(line) + ": ";
@@ -125,7 +126,7 @@ std::string arrival_fault(const Package& p, const eng::Room& r, double x, double
     const eng::BBox b = eng::mask_bbox(hero, x, y, 1, 1);
     if (b.left < 0 || b.top < 0 || b.right >= r.width || b.bottom >= r.height)
         return "lies outside the room " + std::to_string(r.width) + "x" + std::to_string(r.height);
-    for (const char* kind : {"obj_solid", "obj_ramp", "obj_ramp_solid"}) {
+    for (const char* kind : {"obj_solid", "obj_slope", "obj_slope_solid"}) {
         const int k = p.registry.number_of(kind);
         if (k >= 0 && p.meets(r, *hero, x, y, k)) return std::string("is inside ") + kind;
     }
@@ -571,7 +572,7 @@ Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> s
             return std::nullopt;
         }
         if (ground(obj)) {
-            for (const char* kind : {"obj_solid", "obj_ramp", "obj_ramp_solid"})
+            for (const char* kind : {"obj_solid", "obj_slope", "obj_slope_solid"})
                 if (p.meets(r, *s, x, y, p.registry.number_of(kind))) {
                     out.push_back(where + what + " is inside " + kind);
                     return std::nullopt;
@@ -582,7 +583,7 @@ Faults check_enemy_points(const Package& p, std::span<const game::WaveSpawner> s
         } else if (sky_box) {
             // a flyer starts in open air, with room above it to climb (flyers pass through walls,
             // but one born in a wall is lost to the player)
-            for (const char* kind : {"obj_solid", "obj_ramp", "obj_ramp_solid"})
+            for (const char* kind : {"obj_solid", "obj_slope", "obj_slope_solid"})
                 for (int up = 0; up <= sky_clear - sky_box->height / 2; up += sky_box->height)
                     if (p.meets(r, *sky_box, x, y - up, p.registry.number_of(kind))) {
                         out.push_back(where + what +
@@ -1041,15 +1042,14 @@ Faults check_walker_ways(const Package& p, std::span<const char* const> walkers)
 
 namespace {
 
-// One walking enemy's way in one direction, a pixel at a time as the enemies' mover takes it
-// (up a one-pixel rise or a slope, down a slope, turned by a wall): "" where a wall or a turn
-// marker turns it, else what takes it off its stretch. Each arrival within gap of the way is
-// told once through `near`.
+// One walking enemy's way in one direction, a pixel at a time by the enemies' own sideways pass
+// (game::walk_sideways): "" where a wall or a turn marker turns it, else what takes it off its
+// stretch. Each arrival within gap of the way is told once through `near`.
 struct PatrolWalk {
     const Package& p;
     const eng::Room& r;
     const eng::SpriteInfo& s;
-    int solid, ramp, marker, kill;
+    int solid, slope, marker, kill;
 
     bool meets(double x, double y, int kind) const {
         return kind >= 0 && p.meets(r, s, x, y, kind);
@@ -1058,25 +1058,16 @@ struct PatrolWalk {
     // through: it starts on a marker, which turned it at once, and walks on until it is off it
     template <class Near>
     std::string walk(double x, double y, int d, bool through, Near&& near) const {
+        const game::StepKinds kinds{solid, slope, -1};
+        const auto at = [this](int kind, double px, double py) { return meets(px, py, kind); };
         for (int step = 0; step <= r.width; ++step) {
             near(x, y);
             const bool on = meets(x, y, marker);
             through = through && on;
             if (on && !through) return "";
-            const double nx = x + d;
-            if (!meets(nx, y, solid)) {
-                if (meets(nx, y, ramp)) {
-                    if (meets(nx, y - 1, ramp)) return "stops against a slope at " + point(x, y);
-                    y -= 1;
-                } else if (!meets(nx, y + 1, ramp) && meets(nx, y + 2, ramp)) {
-                    y += 1;
-                }
-            } else if (!meets(nx, y - 1, solid)) {
-                y -= 1;
-            } else {
-                return "";
-            }
-            x = nx;
+            const double from = x;
+            if (game::walk_sideways(x, y, d, true, kinds, at).wall) return "";
+            if (x == from) return "stops against a slope at " + point(x, y);
             if (x < 0 || x >= r.width) return "walks out of the room at " + point(x, y);
             if (!p.stands(r, s, x, y))
                 return std::string(meets(x, y + 1, kill) ? "walks onto a deadly floor"
@@ -1097,7 +1088,7 @@ Faults check_enemy_patrols(const Package& p, std::span<const game::GroundKindDes
     std::map<int, int> facing; // the walking kinds, and the way each starts
     for (const game::GroundKindDesc& k : kinds)
         if (k.hspd != 0) facing[p.object_of(std::string(k.name))] = k.hspd > 0 ? 1 : -1;
-    const int solid = p.registry.number_of("obj_solid"), ramp = p.registry.number_of("obj_ramp"),
+    const int solid = p.registry.number_of("obj_solid"), slope = p.registry.number_of("obj_slope"),
               marker = p.registry.number_of("obj_turn_marker"),
               kill = p.registry.number_of("obj_kill_floor");
     p.rooms.each([&](const eng::Room& r) {
@@ -1132,7 +1123,7 @@ Faults check_enemy_patrols(const Package& p, std::span<const game::GroundKindDes
             if (!s) continue;
             const double y = landing(p, r, *s, w.x, w.y);
             if (y < 0) continue; // told by check_enemy_points
-            const PatrolWalk walk{p, r, *s, solid, ramp, marker, kill};
+            const PatrolWalk walk{p, r, *s, solid, slope, marker, kill};
             std::set<std::string> told;
             // a marker under it at the start turns it at once: it walks the other way first,
             // and the marker turns it on its way back
@@ -1185,7 +1176,7 @@ Faults check_headroom(const Package& p, std::span<const char* const> movers) {
     for (const char* k : ground_kinds)
         if (std::string_view(k) != "par_moving_platform") kinds.push_back(p.registry.number_of(k));
     std::vector<int> walls;
-    for (const char* k : {"obj_solid", "obj_ramp", "obj_ramp_solid"})
+    for (const char* k : {"obj_solid", "obj_slope", "obj_slope_solid"})
         walls.push_back(p.registry.number_of(k));
     const auto name = [&p](const Shape& s) { return std::string(p.registry.find(s.object)->name); };
     Faults out;
@@ -1261,7 +1252,7 @@ Faults check_headroom(const Package& p, std::span<const char* const> movers) {
 Faults check_falling_bells(const Package& p) {
     Faults out;
     const int bell = p.registry.number_of("obj_collectable_bell");
-    const int floor = p.registry.number_of("obj_ramp_solid");
+    const int floor = p.registry.number_of("obj_slope_solid");
     p.rooms.each([&](const eng::Room& r) {
         for (const Shape& s : p.shapes(r)) {
             if (s.object != bell || !s.placed || !s.sprite) continue;
@@ -1270,7 +1261,7 @@ Faults check_falling_bells(const Package& p) {
                 y += 4;
             if (y >= r.height)
                 out.push_back(at(r, s.placed->line) + "obj_collectable_bell at " + point(s.x, s.y) +
-                              " finds no obj_ramp_solid beneath it and falls out of the room");
+                              " finds no obj_slope_solid beneath it and falls out of the room");
         }
     });
     return out;

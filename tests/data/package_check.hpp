@@ -180,7 +180,7 @@ Faults check_enemy_patrols(const Package& p, std::span<const game::GroundKindDes
 // below and not one above, so under a ledge hanging lower than the mover is tall it stands on
 // neither and sinks into the floor. Faults name the ledge, the floor and where the mover sinks.
 Faults check_headroom(const Package& p, std::span<const char* const> movers);
-// Every bell placed comes down, 4 pixels a Step, onto obj_ramp_solid, the one floor that holds it.
+// Every bell placed comes down, 4 pixels a Step, onto obj_slope_solid, the one floor that holds it.
 Faults check_falling_bells(const Package& p);
 // Every enemy kind of the list stands in some room or comes with some wave.
 Faults check_kinds_met(const Package& p, std::span<const std::string_view> kinds,

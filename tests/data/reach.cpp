@@ -138,8 +138,8 @@ private:
 // The kinds the hero's movement tests, each a layer.
 enum Kind {
     solid,
-    ramp,
-    ramp_solid,
+    slope,
+    slope_solid,
     ladder_floor,
     ladder_top,
     ladder,
@@ -149,8 +149,8 @@ enum Kind {
     kind_count
 };
 constexpr const char* kind_names[kind_count] = {
-    "obj_solid",  "obj_ramp",         "obj_ramp_solid", "obj_ladder_floor", "obj_ladder_top",
-    "obj_ladder", "obj_ladder_block", "obj_kill_floor", "obj_rope_anchor"};
+    "obj_solid",  "obj_slope",        "obj_slope_solid", "obj_ladder_floor", "obj_ladder_top",
+    "obj_ladder", "obj_ladder_block", "obj_kill_floor",  "obj_rope_anchor"};
 
 std::int64_t key_of(int x, int y) {
     return (std::int64_t(x) << 32) ^ std::uint32_t(y);
@@ -201,8 +201,8 @@ struct Grid {
     // room: bit k for the End Step's kinds, then standing and the deadly floor.
     enum Flag : std::uint8_t {
         f_solid = 1,
-        f_ramp = 2,
-        f_ramp_solid = 4,
+        f_slope = 2,
+        f_slope_solid = 4,
         f_stands = 8,
         f_deadly = 16
     };
@@ -212,8 +212,8 @@ struct Grid {
         for (int y = 0; y < r.height; ++y)
             for (int x = 0; x < r.width; ++x)
                 flags[std::size_t(y) * r.width + x] = std::uint8_t(
-                    (meets(solid, x, y) ? f_solid : 0) | (meets(ramp, x, y) ? f_ramp : 0) |
-                    (meets(ramp_solid, x, y) ? f_ramp_solid : 0) |
+                    (meets(solid, x, y) ? f_solid : 0) | (meets(slope, x, y) ? f_slope : 0) |
+                    (meets(slope_solid, x, y) ? f_slope_solid : 0) |
                     (stands_slow(x, y) ? f_stands : 0) | (deadly_slow(x, y) ? f_deadly : 0));
     }
     bool flag(int x, int y, Flag f, bool (Grid::*slow)(int, int) const) const {
@@ -222,13 +222,14 @@ struct Grid {
         return (this->*slow)(x, y);
     }
     bool solid_slow(int x, int y) const { return meets(solid, x, y); }
-    bool ramp_slow(int x, int y) const { return meets(ramp, x, y); }
-    bool ramp_solid_slow(int x, int y) const { return meets(ramp_solid, x, y); }
+    bool slope_slow(int x, int y) const { return meets(slope, x, y); }
+    bool slope_solid_slow(int x, int y) const { return meets(slope_solid, x, y); }
     bool meets_number(int number, double x, double y) const {
         if (number == game::obj_solid::number)
             return flag(int(x), int(y), f_solid, &Grid::solid_slow);
-        if (number == game::obj_ramp::number) return flag(int(x), int(y), f_ramp, &Grid::ramp_slow);
-        return flag(int(x), int(y), f_ramp_solid, &Grid::ramp_solid_slow);
+        if (number == game::obj_slope::number)
+            return flag(int(x), int(y), f_slope, &Grid::slope_slow);
+        return flag(int(x), int(y), f_slope_solid, &Grid::slope_solid_slow);
     }
     bool stands(int x, int y) const { return flag(x, y, f_stands, &Grid::stands_slow); }
     bool deadly(int x, int y) const { return flag(x, y, f_deadly, &Grid::deadly_slow); }
@@ -237,7 +238,7 @@ struct Grid {
     int carrier_at(int x, int y) const { return inside(x, y) ? on_carrier[at(x, y)] : -1; }
     // checkBelow: each ground kind in turn, one pixel below and not one above.
     bool stands_slow(int x, int y) const {
-        for (Kind k : {solid, ramp_solid, ladder_floor, ramp})
+        for (Kind k : {solid, slope_solid, ladder_floor, slope})
             if (meets(k, x, y + 1) && !meets(k, x, y - 1)) return true;
         if (carrier_at(x, y) >= 0) return true;
         return meets(ladder_top, x, y + 1) && !meets(ladder_top, x, y - 1);
@@ -516,8 +517,8 @@ private:
 
     struct StepKindsAt {
         const Grid& g;
-        game::StepKinds kinds{game::obj_solid::number, game::obj_ramp::number,
-                              game::obj_ramp_solid::number};
+        game::StepKinds kinds{game::obj_solid::number, game::obj_slope::number,
+                              game::obj_slope_solid::number};
         bool operator()(int kind, double x, double y) const { return g.meets_number(kind, x, y); }
     };
 

@@ -2,10 +2,13 @@
 
 #include "app/input_script.hpp"
 #include "app/sim_options.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/gfx/draw_log.hpp"
 #include "engine/world/fields.hpp"
 #include "game/common/faces.hpp"
 #include "game/common/map_cursor.hpp"
 #include "game/game.hpp"
+#include "game/menus/cheats.hpp"
 #include "game/objects.hpp"
 
 #include <algorithm>
@@ -306,6 +309,40 @@ PlayResult play_road(GameSim& sim, const std::vector<RoadScript>& scripts,
     }
     r.ok = true;
     return r;
+}
+
+ScreenWatch::ScreenWatch(GameSim& sim) : sim_(sim) {
+    sim_.log_draws();
+    sim_.after_each_frame([this] { scan(); });
+}
+
+ScreenWatch::~ScreenWatch() {
+    sim_.after_each_frame({});
+    sim_.log_draws(false);
+}
+
+void ScreenWatch::scan() {
+    constexpr long reported = 40;
+    ++frames_;
+    eng::World& world = sim_.world();
+    const auto fault = [&](const eng::DrawCall& c, const std::string& what) {
+        if (++faults_ > reported) return;
+        const eng::Instance* drawer = world.find(c.instance);
+        const eng::ObjectInfo* type = drawer ? world.registry.find(drawer->object_index) : nullptr;
+        report_ += "frame " + std::to_string(sim_.frame()) + ", room " +
+                   std::to_string(world.room()) + ": " + (type ? type->name : "no instance") +
+                   " draws " + what + "\n";
+    };
+    for (const eng::DrawCall& c : sim_.runner().gfx.draw_log.calls) {
+        if (c.kind == eng::DrawKind::Sprite || c.kind == eng::DrawKind::SpritePart) {
+            const eng::SpriteInfo* s = world.sprites.find(c.sprite);
+            if (s && s->placeholder && c.alpha > 0)
+                fault(c, "the placeholder " + s->name + " at alpha " + eng::to_string(c.alpha));
+        } else if (c.kind == eng::DrawKind::Text) {
+            const auto* watcher = dynamic_cast<const game::obj_cheat*>(world.find(c.instance));
+            if (watcher && !(watcher->cheat_counter > 0)) fault(c, "\"" + c.text + "\"");
+        }
+    }
 }
 
 PlayResult play_road_files(GameSim& sim, const std::vector<std::string>& names,

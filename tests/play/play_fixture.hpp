@@ -44,4 +44,26 @@ PlayResult play_road(GameSim& sim, const std::vector<RoadScript>& scripts,
 PlayResult play_road_files(GameSim& sim, const std::vector<std::string>& names,
                            const FrameWatch& watch = {});
 
+// Watches every frame that sim runs from now on for what no player may see: a sprite that the
+// package marks as a placeholder, drawn where it shows (alpha above 0), and the cheat watcher's
+// text while no code's window runs. Draw logging stays on while it watches.
+class ScreenWatch {
+public:
+    explicit ScreenWatch(GameSim& sim);
+    ~ScreenWatch();
+    ScreenWatch(const ScreenWatch&) = delete;
+    ScreenWatch& operator=(const ScreenWatch&) = delete;
+
+    long faults() const { return faults_; }
+    // The first few faults, each with its frame, room and drawer.
+    const std::string& report() const { return report_; }
+    long frames() const { return frames_; }
+
+private:
+    void scan();
+    GameSim& sim_;
+    long faults_ = 0, frames_ = 0;
+    std::string report_;
+};
+
 } // namespace support

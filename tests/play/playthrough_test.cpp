@@ -64,11 +64,17 @@ std::vector<std::string> road_files() {
 }
 
 // The road above in one game from its first frame, as one player plays it: each script from the
-// map where the last ended, on what the last left, its claims checked instead of applied.
+// map where the last ended, on what the last left, its claims checked instead of applied. No
+// frame of it shows a placeholder or the cheat watcher's text (no code is typed on the road).
 TEST(Road, TheWholeIslandInOneGame) {
     support::GameSim sim(support::GameSim::Data::Package);
+    bool placeholders = false;
+    sim.world().sprites.each([&](const eng::SpriteInfo& s) { placeholders |= s.placeholder; });
+    ASSERT_TRUE(placeholders) << "the package marks no placeholder: the watch would see nothing";
+    const support::ScreenWatch watch(sim);
     const auto r = support::play_road_files(sim, road_files());
     EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(watch.faults(), 0) << "in " << watch.frames() << " frames:\n" << watch.report();
 }
 
 // What the road costs the hero in one game, region by region in the order he first comes there,
@@ -149,24 +155,45 @@ std::string hearts(int half) {
     return buf;
 }
 
-// The table, printed in hearts; no region's ordinary rooms take more than half his hearts before
-// he mends.
+// The road grows harder as it goes: its regions in road order, five stages of three, and what
+// each stage costs him (ordinary rooms and fights); no later stage costs less than the first. No
+// region's ordinary rooms take more than half his hearts before he mends.
+constexpr int stages = 5;
+
+int lost_in(const RegionCost& c) {
+    int lost = c.ordinary;
+    for (const Fight& f : c.fights)
+        lost += f.lost;
+    return lost;
+}
+
 TEST(Road, HeartsLostByRegion) {
     support::PlayResult r;
     const std::vector<RegionCost> costs = road_costs(r);
     ASSERT_TRUE(r.ok) << r.error;
-    std::string table = "region                hearts  ordinary (deepest)  boss fights\n";
-    for (const RegionCost& c : costs) {
+    ASSERT_EQ(costs.size() % stages, 0u) << costs.size() << " regions";
+    const std::size_t per_stage = costs.size() / stages;
+    std::string table = "stage region              hearts  ordinary (deepest)  boss fights\n";
+    std::vector<int> stage(stages, 0);
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        const RegionCost& c = costs[i];
+        stage[i / per_stage] += lost_in(c);
         char line[96];
-        std::snprintf(line, sizeof line, "%-21s %6s %9s (%7s)  ", c.region.c_str(),
-                      hearts(c.hearts).c_str(), hearts(c.ordinary).c_str(),
+        std::snprintf(line, sizeof line, "%5zu %-19s %6s %9s (%7s)  ", i / per_stage + 1,
+                      c.region.c_str(), hearts(c.hearts).c_str(), hearts(c.ordinary).c_str(),
                       hearts(c.deepest).c_str());
         table += line;
         for (const Fight& f : c.fights)
             table += f.boss + " " + (f.felled ? hearts(f.lost) : "passed by") + "  ";
         table += "\n";
     }
+    table += "by stage:";
+    for (const int s : stage)
+        table += " " + hearts(s);
+    table += "\n";
     std::printf("%s", table.c_str());
+    for (std::size_t s = 1; s < stage.size(); ++s)
+        EXPECT_GT(stage[s], stage.front()) << "stage " << s + 1 << "\n" << table;
     for (const RegionCost& c : costs)
         EXPECT_LE(c.deepest, c.hearts / 2) << c.region << "\n" << table;
 }

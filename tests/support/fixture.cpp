@@ -129,7 +129,13 @@ Sim& Sim::run(int frames) {
                 !eng::write_named(world(), runner_->vars, s.name, s.value, why))
                 ADD_FAILURE() << "set_at " << s.name << " at frame " << s.frame << ": " << why;
         runner_->frame();
+        if (after_frame_) after_frame_();
     }
+    return *this;
+}
+
+Sim& Sim::after_each_frame(std::function<void()> fn) {
+    after_frame_ = std::move(fn);
     return *this;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/runner.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     // line as glimstar-sim --draw-log writes them.
     Sim& log_draws(bool on = true);
     std::vector<std::string> draw_log();
+    // Called after every frame that run() runs, while the frame's draw log stands.
+    Sim& after_each_frame(std::function<void()> fn);
     Sim& run(int frames = 1);
     long frame() const;
     int room() { return world().room(); }
@@ -71,6 +74,7 @@ private:
     };
     eng::ContextScope scope_;
     std::vector<SetAt> set_at_;
+    std::function<void()> after_frame_;
     std::filesystem::path save_dir_;
     std::unique_ptr<eng::Runner> runner_;
 };

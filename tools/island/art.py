@@ -88,6 +88,10 @@ def figure(w, h, frame, frames, pose, body, skin=0xF0C8A0, hair=0x503020, hat=No
     elif pose == "fall":
         d.line([(cx - 2, leg_top), (cx - 4, h - 1)], fill=rgb(shade(body, 0.6)), width=3)
         d.line([(cx + 2, leg_top), (cx + 5, h - 2)], fill=rgb(shade(body, 0.6)), width=3)
+    elif pose == "hurt":
+        # knocked back: the hind foot braced, the front one lifted off the ground
+        d.line([(cx - 2, leg_top), (cx - 5, h - 1)], fill=rgb(shade(body, 0.6)), width=3)
+        d.line([(cx + 2, leg_top), (cx + 6, h - 3)], fill=rgb(shade(body, 0.6)), width=3)
     else:
         d.line([(cx - 2, leg_top), (cx - 2 - swing, h - 1)], fill=rgb(shade(body, 0.6)), width=3)
         d.line([(cx + 2, leg_top), (cx + 2 + swing, h - 1)], fill=rgb(shade(body, 0.6)), width=3)
@@ -107,9 +111,9 @@ def figure(w, h, frame, frames, pose, body, skin=0xF0C8A0, hair=0x503020, hat=No
         d.line([(cx, arm_y), (cx + 6, arm_y)], fill=rgb(skin), width=2)
         d.line([(cx + 6, arm_y), (cx + 6 + reach, arm_y - 2)], fill=rgb(weapon or 0xE0E0F0), width=2)
     elif pose == "hurt":
-        d.line([(cx, arm_y), (cx - 6, arm_y - 5)], fill=rgb(skin), width=2)
-        d.line([(cx, arm_y), (cx + 6, arm_y - 5)], fill=rgb(skin), width=2)
-        d.rectangle([0, 0, w - 1, h - 1], outline=rgb(0xFF3030, 160))
+        # the arms flung up and out by the blow
+        d.line([(cx - 3, arm_y), (cx - 9, arm_y - 7)], fill=rgb(skin), width=2)
+        d.line([(cx + 3, arm_y), (cx + 8, arm_y - 8)], fill=rgb(skin), width=2)
     elif pose in ("ladder", "ladder_end", "climb"):
         up = -4 if frame % 2 else -1
         d.line([(cx - 3, arm_y), (cx - 5, arm_y + up - 4)], fill=rgb(skin), width=2)
@@ -125,7 +129,24 @@ def figure(w, h, frame, frames, pose, body, skin=0xF0C8A0, hair=0x503020, hat=No
         d.line([(cx, arm_y), (cx + 3 + sw, arm_y + 6)], fill=rgb(skin), width=2)
         if weapon:
             d.line([(cx + 3 + sw, arm_y + 6), (cx + 3 + sw, arm_y - 2)], fill=rgb(weapon), width=1)
+    if pose == "hurt":
+        # the whole figure leans back from the blow, pivoting on its feet
+        k = -0.12
+        im = im.transform(im.size, Image.AFFINE, (1, k, -k * (h - 1), 0, 1, 0), resample=Image.NEAREST)
     return im
+
+
+def flash(im, amount=0.65):
+    """The picture washed toward white where it is opaque: a figure struck."""
+    out = im.copy()
+    px = out.load()
+    for y in range(out.height):
+        for x in range(out.width):
+            r, g, b, a = px[x, y]
+            if a:
+                px[x, y] = (int(r + (255 - r) * amount), int(g + (255 - g) * amount),
+                            int(b + (255 - b) * amount), a)
+    return out
 
 
 # ---- creatures ---------------------------------------------------------------------------
@@ -308,7 +329,14 @@ def hearts(capacity, frame):
 
 # ---- markers and terrain -----------------------------------------------------------------
 
+# How many marker pictures have been painted: a sprite whose painting draws one is a stand-in
+# for an unseen object, marked so in the sprite table (tools/make_sprites.py).
+markers_painted = 0
+
+
 def marker(w, h, col, letter="", frame=0, dashed=True, alpha=150):
+    global markers_painted
+    markers_painted += 1
     im = blank(w, h)
     d = ImageDraw.Draw(im)
     d.rectangle([0, 0, w - 1, h - 1], fill=rgb(col, alpha // 3))

@@ -12,8 +12,8 @@ Terrain characters (data/rooms/legend.txt):
   =  obj_ladder_floor   the top of the ground, ledges and the foot of every ladder
                         (standable, passable from below, drawn in play)
   T  obj_ladder_top     the standable top of a ladder
-  /  obj_ramp           a slope rising one pixel per pixel to the right (one per cell)
-  \\  obj_ramp_solid     the same slope on solid hills of caves and strongholds
+  /  obj_slope          a slope rising one pixel per pixel to the right (one per cell)
+  \\  obj_slope_solid    the same slope on solid hills of caves and strongholds
   K  obj_kill_floor     the deadly bottom of pits
 Ladders, left-rising slopes and anything off the grid are listed instances. None of these
 objects is drawn in play; island/decor.py dresses the finished grid in its region's tiles.
@@ -302,7 +302,7 @@ class Room:
         if not self.style.ramps:
             return
         ch = self.style.ramp_char
-        obj = "obj_ramp" if ch == "/" else "obj_ramp_solid"
+        obj = "obj_slope" if ch == "/" else "obj_slope_solid"
         for c in range(1, self.cols - 2):
             # rising to the right: c+1 one tile higher than c, and flat after it
             if h[c + 1] == h[c] - TILE and h[c + 2] <= h[c + 1] and fixed[c + 1] is None:

@@ -40,7 +40,7 @@ class Dresser:
                     part = "" if n == 1 else ("_l" if c == c0 else ("_r" if c == c0 + n - 1 else ""))
                     for r in range(r0, r0 + int(li.fields.get("yscale", 1))):
                         self.ladder[(c, r)] = part
-            elif li.obj in ("obj_ramp", "obj_ramp_solid") and li.fields.get("xscale") == -1:
+            elif li.obj in ("obj_slope", "obj_slope_solid") and li.fields.get("xscale") == -1:
                 self.ramp_left.add((int(li.x) // TILE - 1, int(li.y) // TILE))
         self._classify()
 

@@ -168,8 +168,8 @@ def place_boss(rf, room, rec, arena):
     prize = rec.arena_prize
     if prize:
         rf.instances.append(Listed(prize, arena.x - 48, arena.floor - 40))
-        # the one floor the falling bell lands on: obj_ramp_solid, upside down so its top is flat
-        rf.instances.append(Listed("obj_ramp_solid", arena.x - 48 - TILE, arena.floor + TILE,
+        # the one floor the falling bell lands on: obj_slope_solid, upside down so its top is flat
+        rf.instances.append(Listed("obj_slope_solid", arena.x - 48 - TILE, arena.floor + TILE,
                                    {"xscale": 2, "yscale": -1}))
     room.reserved.update(range(arena.cols[0], arena.cols[1] + 1))
 

@@ -131,14 +131,16 @@ RECORDS = {
     11: Record(  # presklin_area_6
         unlock_exit="obj_tt_presklin_wunlock_to_map",
         villagers=[("obj_npc_emrit", 0.5, False)],
-        enemies=[("obj_boars_r", 0.3), ("obj_tuskard_l", 0.7)],
+        # Presklin is the road's first region: one tuskard by the exit
+        enemies=[("obj_tuskard_l", 0.7)],
         pickups=[("obj_rubie_5", 1, 0.3)]),
     # ---- Emberwick
     12: Record(  # emberwick_area_1
         keys=["obj_key_ewick_area_1_1"],
         # its strike makes Emberwick's second key
         strike_target="ewick_key_trigger",
-        enemies=[("obj_fire_axescale_r", 0.3), ("obj_fire_axescale_throw_stat_l", 0.85)],
+        # the stationary thrower alone with the wave's eyecrawler: Emberwick comes early
+        enemies=[("obj_fire_axescale_throw_stat_l", 0.85)],
         pickups=[("obj_collectable_snowball", 2, 0.3), ("obj_rubie_5", 1, 0.7)]),
     13: Record(  # emberwick_area_2
         villagers=[("obj_npc_fish_lady", 0.35, True)],
@@ -152,12 +154,11 @@ RECORDS = {
         villagers=[("obj_npc_ressa", 0.4, True), ("obj_npc_ressas_crab", 0.55, False)],
         # at the far end, watching the door from beyond the reach of its fire
         placed=[("obj_fire_bonewight_stat_r", 0.08)],
-        enemies=[("obj_eyecrawler_l", 0.2), ("obj_fire_axescale_l", 0.7)],
+        enemies=[("obj_fire_axescale_l", 0.7)],
         pickups=[("obj_collectable_snowball", 2, 0.6)]),
     15: Record(  # emberwick_area_4
         unlock_exit="obj_tt_emberwick_wunlock_to_map",
-        enemies=[("obj_eyecrawler_r", 0.2), ("obj_fire_axescale_r", 0.35),
-                 ("obj_fire_axescale_throw_stat_l", 0.75)],
+        enemies=[("obj_eyecrawler_r", 0.2), ("obj_fire_axescale_throw_stat_l", 0.75)],
         pickups=[("obj_rubie_5", 1, 0.5)]),
     # ---- Dashvel
     16: Record(  # dashvel_area_1
@@ -174,6 +175,7 @@ RECORDS = {
         # the wizard's visits, each but the lake shore's over once the story has passed it
         villagers=[("obj_npc_yarsim", 0.5, True, "gone_if_bell")],
         sky=[("flying_enemy_spawn_gryfel_right", 0.3)],
+        sky_flyers=1,
         # the desert road's axescales, one of them a thrower that stands: walking throwers
         # besides would keep the hero under fire the whole way
         enemies=[("obj_axescale_r", 0.2), ("obj_axescale_throw_stat_l", 0.55),
@@ -191,7 +193,8 @@ RECORDS = {
     # ---- Ashmere
     20: Record(  # ashmere_area_1
         spring=0.3,
-        hazards=[("fire_spawner", 0.6, "ground")],
+        # past the raft's far dock, not where the hero steps off it
+        hazards=[("fire_spawner", 0.66, "ground")],
         enemies=[("obj_shellbug_r", 0.1), ("obj_oozelings_r", 0.5), ("obj_sidesteppers_l", 0.9)],
         pickups=[("obj_collectable_snowball", 3, 0.3)]),
     21: Record(  # ashmere_area_2
@@ -221,6 +224,7 @@ RECORDS = {
         spring=0.12,
         codes=[("pickup_rubie_5", "obj_sidesteppers_l"), ("pickup_rubie_5", "obj_sidesteppers_r")],
         sky=[("flying_enemy_spawn_gryfel_left", 0.4)],
+        sky_flyers=1,
         enemies=[("obj_tuskard_walk_throw_l", 0.5), ("obj_shellbug_l", 0.85)],
         pickups=[("obj_rubie_5", 1, 0.7)]),
     25: Record(  # caldry_lighthouse_area_4
@@ -341,7 +345,7 @@ RECORDS = {
         pickups=[("obj_rubie_10", 1, 0.6)]),
     41: Record(  # fortress_dolvane_area_5
         spring=0.5,
-        enemies=[("obj_ironhulk_r", 0.7)],
+        enemies=[("obj_stoneguard_l", 0.25), ("obj_ironhulk_r", 0.7)],
         pickups=[("obj_rubie_5", 2, 0.4)]),
     42: Record(  # fortress_dolvane_area_6
         # the first boss comes from the trap's scene at its point above: the room places the
@@ -431,6 +435,7 @@ RECORDS = {
         skull_wall="obj_skullwall_quolmar",
         sky=[("flying_enemy_spawn_red_stingwing_right", 0.3),
              ("flying_enemy_spawn_red_stingwing_left", 0.7)],
+        sky_flyers=1,
         enemies=[("obj_webdrop_r", 0.3), ("obj_worms_l", 0.7)],
         pickups=[("obj_rubie_10", 1, 0.5)]),
     57: Record(  # quolmar_area_2
@@ -453,7 +458,7 @@ RECORDS = {
         pickups=[("obj_rubie_10", 1, 0.3)]),
     60: Record(  # quolmar_area_5
         boss="obj_quolmar_1",
-        arena_flyers=[("obj_stingwing_red_l", 68, 144),
+        arena_flyers=[("obj_stingwing_red_l", 68, 144), ("obj_stingwing_red_l", 160, 112),
                       ("flying_enemy_spawn_red_stingwing_left", 112, 144)],
         sky_flyers=1),
     61: Record(  # quolmar_area_6
@@ -463,7 +468,8 @@ RECORDS = {
     62: Record(  # quolmar_area_7
         flyers_level=True,
         boss="obj_quolmar_2",
-        arena_flyers=[("flying_enemy_spawn_purple_Stingwing_left", 120, 144),
+        arena_flyers=[("obj_stingwing_red_l", 100, 96),
+                      ("flying_enemy_spawn_purple_Stingwing_left", 120, 144),
                       ("flying_enemy_spawn_purple_Stingwing_right", -114, 144)],
         sky_flyers=1),
     # ---- Ostrel
@@ -487,6 +493,8 @@ RECORDS = {
     66: Record(  # ostrel_area_4
         boss="obj_quibbard_2",
         arena_flyers=[("flying_enemy_spawn_cinderwyrm_left", 56, 144)],
+        # icicles over the arena's floor, where the hero fights the rematch
+        hazards=[("ice_spawner", 0.72, "high")],
         sky_flyers=1,
         # at the arena's near end: the rematch is fought on its floor, not from the slope
         arena_curbs=[16]),
@@ -501,14 +509,16 @@ RECORDS = {
         pickups=[("obj_rubie_10", 1, 0.3), ("obj_rubie_5", 2, 0.7)]),
     69: Record(  # lonmere_area_2
         villagers=[("obj_npc_yarsim", 0.5, True, "gone_if_lantern_of_vision")],
-        enemies=[("obj_tuskard_walk_throw_r", 0.3), ("obj_fenfolk_l", 0.7)],
+        enemies=[("obj_fenfolk_r", 0.15), ("obj_tuskard_walk_throw_r", 0.3),
+                 ("obj_fenfolk_l", 0.7)],
         pickups=[("obj_rubie_10", 1, 0.5)]),
     # ---- Morvak's Lair
     70: Record(  # morvaks_lair_area_1
         # those that face the lava walked into it before the hero came
         bank_turns=True,
         hazards=[("debris_spawner", 0.5, "high")],
-        enemies=[("obj_fire_axescale_r", 0.27), ("obj_bonewight_r", 0.5)],
+        enemies=[("obj_fire_axescale_r", 0.27), ("obj_bonewight_r", 0.5),
+                 ("obj_fire_axescale_l", 0.75)],
         pickups=[("obj_collectable_snowball", 3, 0.18)]),
     71: Record(  # morvaks_lair_area_2
         bank_turns=True,
@@ -521,7 +531,7 @@ RECORDS = {
     # the bronze giant's hall
     72: Record(  # morvaks_lair_area_3
         boss="obj_brassgar_2",
-        arena_flyers=[("obj_gargoyles_l", 48, 112),
+        arena_flyers=[("obj_gargoyles_l", 48, 112), ("obj_gargoyles_l", 160, 112),
                       ("flying_enemy_spawn_gargoyles_left", 92, 112)],
         sky_flyers=1),
     73: Record(  # morvaks_lair_area_4

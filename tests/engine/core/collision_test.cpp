@@ -52,7 +52,7 @@ protected:
         sim.sprite(5, 1, 1); // one pixel
         sim.object<Mover>("obj_mover", {.sprite = 1})
             .object<Wall>("obj_wall", {.sprite = 3, .terrain = true})
-            .object<Ramp>("obj_ramp", {.sprite = 4, .terrain = true})
+            .object<Ramp>("obj_slope", {.sprite = 4, .terrain = true})
             .object<SubWall>("obj_subwall", {.parent = Wall::number, .sprite = 3, .terrain = true})
             .object<Thing>("obj_thing", {.sprite = 3});
         sim.empty_room(1024, 512);

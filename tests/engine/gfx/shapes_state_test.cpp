@@ -146,6 +146,12 @@ TEST_F(Shapes, ColourHelpers) {
     EXPECT_EQ(c_white, 16777215);
 }
 
+TEST_F(Shapes, SpriteGetNumberCountsFrames) {
+    table.add(info(41, 2, 2, 5));
+    EXPECT_EQ(sprite_get_number(41), 5);
+    EXPECT_EQ(sprite_get_number(42), 0) << "no such sprite";
+}
+
 TEST_F(Shapes, HousekeepingCallsAreRecorded) {
     table.add(info(40, 2, 2));
     surface_depth_disable(true);

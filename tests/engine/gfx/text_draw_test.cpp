@@ -88,6 +88,10 @@ TEST_F(TextDraw, WrappedTextWithItsLineSeparation) {
     expect_text("one two three", 10, 10, Rgba{255, 255, 255, 255}, 20, 30);
     EXPECT_GT(string_height("a\nb"), string_height("a"));
     EXPECT_GT(string_width("MM"), string_width("M"));
+    // measured as drawn: three words on three lines of 20
+    EXPECT_EQ(string_height_ext("one two three", 20, 30), 60);
+    EXPECT_EQ(string_width_ext("one two three", 20, 30), string_width("three"));
+    EXPECT_EQ(string_height_ext("one two three", 20, -1), 20);
 }
 
 TEST_F(TextDraw, TextGoesThroughTheView) {

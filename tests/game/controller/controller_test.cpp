@@ -91,6 +91,39 @@ TEST_F(Controller, DoorkeyStartsAsTheMenuFlagAndMusicAsTheMapStream) {
     EXPECT_EQ(sim.g().music, 50003);
 }
 
+// Made again (the ending removes the controller, the credits bring one back), it sets the running
+// game afresh and leaves the rest as it was.
+TEST_F(Controller, CreateSetsTheRunningGameAfresh) {
+    auto& g = sim.g();
+    g.gamepad = true;
+    g.room_destination = 9;
+    g.flipped = g.fade_flipped = -1;
+    g.player_spawn_x = 120;
+    g.paused = g.event_pause = true;
+    g.dashvel_trap_active = false;
+    g.music_playing = 2;
+    g.menuSelect = 3;
+    g.load_menu = true;
+    g.credits_replay = true;
+    g.bomb_countdown = 50;
+    g.brassgar_x = 77;
+    make();
+    EXPECT_FALSE(g.gamepad);
+    EXPECT_EQ(g.room_destination, 4) << "the world map";
+    EXPECT_EQ(g.flipped, 1);
+    EXPECT_EQ(g.fade_flipped, 1);
+    EXPECT_EQ(g.player_spawn_x, 0);
+    EXPECT_FALSE(g.paused);
+    EXPECT_FALSE(g.event_pause);
+    EXPECT_TRUE(g.dashvel_trap_active);
+    EXPECT_EQ(g.music_playing, 0);
+    EXPECT_EQ(g.menuSelect, 0);
+    EXPECT_FALSE(g.load_menu);
+    EXPECT_TRUE(g.credits_replay) << "not the controller's to set";
+    EXPECT_EQ(g.bomb_countdown, 50);
+    EXPECT_EQ(g.brassgar_x, 77);
+}
+
 TEST_F(Controller, NeverMoreThanOne) {
     auto* first = make();
     first->persistent = true;

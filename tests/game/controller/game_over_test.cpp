@@ -1,6 +1,6 @@
 // Game over: the controller's start of it, the screen's wait, its 360-frame countdown, the
-// continue into the room of the death and the returns to the world map; the clock's square over
-// the whole digit in the game's own font.
+// continue into the room of the death and the returns to the world map; the screen's texts in its
+// box in every language and font.
 #include "engine/core/log.hpp"
 #include "engine/gfx/draw.hpp"
 #include "game/assets/rooms.hpp"
@@ -8,14 +8,18 @@
 #include "game/common/dark_room.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/fade.hpp"
+#include "game/common/fonts.hpp"
+#include "game/common/texts.hpp"
 #include "game/common/verbs.hpp"
 #include "game/controller/game_over.hpp"
 #include "tests/game/controller/control_fixture.hpp"
+#include "tests/support/text_box.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,11 +55,12 @@ protected:
         return eng::instance_exists<game::obj_game_over>();
     }
     game::obj_game_over* screen() { return eng::first<game::obj_game_over>(); }
-    // The screen's text at (x, y) this frame, if it drew one.
-    std::optional<eng::DrawCall> text_at(double x, double y) {
+    // The last text this frame of the screen with this id, its countdown, if it drew one.
+    std::optional<eng::DrawCall> countdown(int id) {
+        std::optional<eng::DrawCall> out;
         for (const eng::DrawCall& d : sim.runner().gfx.draw_log.calls)
-            if (d.kind == eng::DrawKind::Text && d.x == x && d.y == y) return d;
-        return std::nullopt;
+            if (d.kind == eng::DrawKind::Text && d.instance == id) out = d;
+        return out;
     }
     void press_jump() {
         sim.g().key_jump = true;
@@ -128,10 +133,11 @@ TEST_F(GameOver, CountsDownFromFiveOverThreeHundredSixtyFramesThenReturnsToTheMa
     g.scripted_cs_trigger = true;
     g.morvak_sp_fix = true;
     ASSERT_TRUE(die()); // Draw 1
+    const int id = screen()->id;
     for (int draw = 1; draw <= 360; ++draw) {
         SCOPED_TRACE("draw " + std::to_string(draw));
         if (draw > 1) sim.run(1);
-        const auto digit = text_at(view_x + 260, 115);
+        const auto digit = countdown(id);
         ASSERT_TRUE(digit.has_value());
         EXPECT_EQ(digit->text, std::to_string(5 - (draw - 1) / 60));
         if (draw < 360) {
@@ -275,39 +281,38 @@ TEST_F(GameOver, ScreenGoesWhileAFadeRunsAndGameOverEndsOnTheMap) {
     EXPECT_FALSE(eng::instance_exists<game::obj_game_over>());
 }
 
-TEST_F(GameOver, LayoutByLanguage) {
-    struct Case {
-        double lang;
-        double digit_x;
-        eng::VAlign question_valign;
-    };
-    for (const Case& k : {Case{0, 260, eng::VAlign::Top}, Case{6, 250, eng::VAlign::Middle}}) {
-        SCOPED_TRACE("lang " + std::to_string(k.lang));
+TEST_F(GameOver, QuestionFigureAndCountdownOnTheBoxsMiddleRow) {
+    for (double lang : {0.0, 6.0}) {
+        SCOPED_TRACE("lang " + std::to_string(lang));
         ControlSim s;
         s.play_room(view_x, 0);
         s.runner().gfx.state.valign = eng::VAlign::Top;
         auto& g = s.g();
-        g.lang = k.lang;
+        g.lang = lang;
         g.txt_game_over = "Go#on?";
         g.game_over = true;
         s.run(1);
-        const auto question = [&]() -> std::optional<eng::DrawCall> {
-            for (const eng::DrawCall& d : s.runner().gfx.draw_log.calls)
-                if (d.kind == eng::DrawKind::Text && d.x == view_x + 115 && d.y == 115) return d;
-            return std::nullopt;
-        }();
-        ASSERT_TRUE(question.has_value());
-        EXPECT_EQ(question->text, "Go\non?");
-        EXPECT_EQ(question->valign, k.question_valign);
-        EXPECT_EQ(question->colour, eng::c_white);
-        bool digit = false, box = false;
+        std::vector<eng::DrawCall> texts;
+        bool box = false;
         for (const eng::DrawCall& d : s.runner().gfx.draw_log.calls) {
-            digit |= d.kind == eng::DrawKind::Text && d.x == view_x + k.digit_x && d.text == "5";
+            if (d.kind == eng::DrawKind::Text) texts.push_back(d);
             box |= d.kind == eng::DrawKind::Rectangle && !d.outline && d.colour == eng::c_black &&
-                   d.x == view_x + 100 && d.y == 80 && d.x2 == view_x + 270 && d.y2 == 150;
+                   d.y == 80 && d.x2 == view_x + 270 && d.y2 == 150 && d.x <= view_x + 100;
         }
-        EXPECT_TRUE(digit);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].text, "Go\non?");
+        EXPECT_EQ(texts[1].text, "5");
+        for (const eng::DrawCall& t : texts) {
+            EXPECT_EQ(t.y, 115);
+            EXPECT_EQ(t.valign, eng::VAlign::Middle);
+            EXPECT_EQ(t.halign, eng::HAlign::Center);
+            EXPECT_EQ(t.colour, eng::c_white);
+        }
+        EXPECT_LT(texts[0].x, view_x + 208) << "left of the figure";
+        EXPECT_GT(texts[1].x, view_x + 232) << "right of the figure";
         EXPECT_TRUE(box);
+        EXPECT_EQ(eng::draw_get_valign(), lang == 6 ? eng::fa_middle : eng::fa_top)
+            << "Russian leaves the middle alignment, the others the one found";
     }
 }
 
@@ -315,9 +320,11 @@ TEST_F(GameOver, LayoutByLanguage) {
 
 namespace {
 
-// In the game's own font the clock's square reaches over the whole countdown digit, so that
-// each second darkens all of it and no sliver of the digit stays lit beside or below the square.
-TEST(GameOverScreen, TheClocksSquareCoversTheDigitInTheGameFont) {
+// In every language and font option the question and the countdown stand inside the box, the
+// question left of the figure and the countdown right of it, each in the middle of the box's
+// height; the countdown stays whole and white, and the clock's bar under it runs out with the
+// second.
+TEST(GameOverScreen, TextsInsideTheBoxAndTheCountdownReadable) {
     eng::log_set_quiet(true);
     support::GameSim sim(support::GameSim::Data::Package);
     ASSERT_TRUE(sim.start_in_room(game::rooms::presklin_area_1));
@@ -326,26 +333,60 @@ TEST(GameOverScreen, TheClocksSquareCoversTheDigitInTheGameFont) {
     for (int k = 0; k < 300 && !eng::instance_exists<game::obj_game_over>(); ++k)
         sim.run(1);
     ASSERT_TRUE(eng::instance_exists<game::obj_game_over>());
-    sim.log_draws().run(1);
+    sim.log_draws();
+    const double vx = sim.g().view_center_x, vy = sim.g().view_center_y;
+    for (double option : {0.0, 1.0, 2.0})
+        for (double lang = 0; lang < 7; ++lang) {
+            SCOPED_TRACE(testing::Message() << "font option " << option << ", language " << lang);
+            sim.g().font_type = option;
+            sim.g().lang = lang;
+            game::scr_font();
+            game::scr_game_text();
+            sim.run(1);
+            const auto* screen = eng::first<game::obj_game_over>();
+            ASSERT_NE(screen, nullptr);
+            std::optional<support::Box> box, question, digit;
+            for (const eng::DrawCall& d : sim.runner().gfx.draw_log.calls) {
+                if (d.instance != screen->id) continue;
+                if (d.kind == eng::DrawKind::Rectangle && !d.outline)
+                    box = support::Box{d.x, d.y, d.x2, d.y2};
+                if (d.kind == eng::DrawKind::Text) {
+                    (question ? digit : question) = support::ink_box(sim.runner().gfx.fonts, d);
+                    EXPECT_EQ(d.colour, eng::c_white);
+                    EXPECT_GE(d.alpha, 1);
+                }
+            }
+            ASSERT_TRUE(box && question && digit);
+            EXPECT_TRUE(question->inside(*box, 4));
+            EXPECT_TRUE(digit->inside(*box, 4));
+            EXPECT_LE(question->right, vx + 208) << "into the figure";
+            EXPECT_GE(digit->left, vx + 232) << "into the figure";
+            EXPECT_NEAR(question->centre_y(), vy + 115, 3);
+            EXPECT_NEAR(digit->centre_y(), vy + 115, 3);
+            for (const eng::DrawCall& d : sim.runner().gfx.draw_log.calls) {
+                const auto* clock = eng::first<game::obj_goclock>();
+                if (!clock || d.instance != clock->id) continue;
+                const support::Box bar{d.x, d.y, d.x2 + 1, d.y2 + 1};
+                EXPECT_GE(bar.top, digit->bottom) << "the clock's bar under the digit";
+                EXPECT_TRUE(bar.inside(*box, 2));
+            }
+        }
+    // the bar runs out with its clock's second
+    const auto bar = [&](int id) {
+        for (const eng::DrawCall& d : sim.runner().gfx.draw_log.calls)
+            if (d.instance == id && d.kind == eng::DrawKind::Rectangle) return d.x2 - d.x;
+        return -1.0;
+    };
+    sim.run(1);
     const auto* clock = eng::first<game::obj_goclock>();
     ASSERT_NE(clock, nullptr);
-    std::optional<eng::DrawCall> digit, square;
-    for (const eng::DrawCall& d : sim.runner().gfx.draw_log.calls) {
-        if (d.kind == eng::DrawKind::Text && d.text == "5") digit = d;
-        if (d.kind == eng::DrawKind::Rectangle && d.instance == clock->id) square = d;
-    }
-    ASSERT_TRUE(digit.has_value());
-    ASSERT_TRUE(square.has_value());
-    EXPECT_EQ(digit->x, sim.g().view_center_x + 260) << "the digit keeps its spot";
-    EXPECT_EQ(square->x, clock->x);
-    EXPECT_EQ(square->y, clock->y);
-    eng::draw_set_font(static_cast<int>(sim.g().font));
-    const double w = eng::string_width("5"), h = eng::string_height("5");
-    ASSERT_GT(digit->x + w - 1, clock->x + 20) << "the game's font is wider than the square";
-    EXPECT_LE(square->x, digit->x);
-    EXPECT_GE(square->x2, digit->x + w - 1);
-    EXPECT_LE(square->y, digit->y);
-    EXPECT_GE(square->y2, digit->y + h - 1);
+    const int id = clock->id;
+    const double left = clock->clock, before = bar(id);
+    sim.run(static_cast<int>(left) / 2);
+    ASSERT_EQ(eng::first<game::obj_goclock>(), clock) << "the same second";
+    EXPECT_GT(before, 0);
+    EXPECT_LT(bar(id), before);
+    EXPECT_GT(bar(id), 0);
     sim.log_draws(false);
     eng::log_set_quiet(false);
 }

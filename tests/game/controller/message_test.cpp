@@ -1,9 +1,17 @@
 // The unlock message after the credits: the text and jingle chosen by game_beaten, the record of
 // the press in "extras", and the opening fade that follows.
+#include "engine/gfx/draw.hpp"
+#include "engine/gfx/text.hpp"
 #include "engine/io/ini.hpp"
 #include "game/common/cutscene_fades.hpp"
+#include "game/common/fonts.hpp"
 #include "game/controller/message.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
+#include "tests/support/game_fixture.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -11,7 +19,7 @@ using cutscene_test::Rig;
 using namespace game;
 
 struct MessageRig : Rig {
-    MessageRig() {
+    explicit MessageRig(support::GameSim::Data data = support::GameSim::Data::None) : Rig(data) {
         for (int s : {19, 77, 124})
             add_sound(s, 2);
     }
@@ -111,6 +119,50 @@ TEST(Message, TextsByLanguageKeepTheirGapBeforeTheLastSentence) {
     EXPECT_EQ(message_text_for(10, 0), "") << "no language chosen";
 }
 
+// Drawn, the run of spaces before the last sentence is a paragraph break: in every language,
+// font option and aspect each line ends where its words end, no line starts or ends with a hole
+// of spaces, the last sentence stands below a blank line, and the block fits under the screen.
+TEST(Message, LinesBreakAtWordsInEveryLanguageAndFont) {
+    support::GameSim sim(support::GameSim::Data::Package);
+    game::Globals& g = sim.g();
+    for (int lang = 0; lang < 7; ++lang) {
+        for (double beaten : {0, 2, 4}) {
+            const std::string text = message_text_for(lang, beaten);
+            const std::string closing = text.substr(text.rfind("  ") + 2);
+            for (int font_type : {0, 1, 2}) {
+                g.lang = lang;
+                g.font_type = font_type;
+                scr_font();
+                const eng::Font* font = sim.runner().gfx.fonts.find(static_cast<int>(g.txt_font));
+                ASSERT_NE(font, nullptr);
+                for (double wrap : {330.0, 280.0}) {
+                    SCOPED_TRACE("lang " + std::to_string(lang) + ", beaten " +
+                                 std::to_string(beaten) + ", font option " +
+                                 std::to_string(font_type) + ", width " + std::to_string(wrap));
+                    const auto lines = eng::layout_lines(*font, message_layout(text), wrap);
+                    ASSERT_GE(lines.size(), 3u);
+                    EXPECT_LE(20 * lines.size(), 240u - 16) << "taller than the screen";
+                    for (const std::u32string& line : lines) {
+                        eng::draw_set_font(static_cast<int>(g.txt_font));
+                        const std::string utf8 = eng::utf8_encode(line);
+                        EXPECT_LE(eng::string_width(utf8), wrap) << utf8;
+                        if (line.empty()) continue;
+                        EXPECT_NE(line.front(), U' ') << utf8;
+                        EXPECT_NE(line.back(), U' ') << utf8;
+                    }
+                    // the last sentence: the lines after the one blank line
+                    const auto blank = std::find(lines.begin(), lines.end(), std::u32string());
+                    ASSERT_NE(blank, lines.end()) << "no blank line before the last sentence";
+                    std::string after;
+                    for (auto it = blank + 1; it != lines.end(); ++it)
+                        after += (after.empty() ? "" : " ") + eng::utf8_encode(*it);
+                    EXPECT_EQ(after, closing);
+                }
+            }
+        }
+    }
+}
+
 TEST(Message, DrawnOutlinedAndCentredByAspect) {
     for (bool four_three : {false, true}) {
         MessageRig rig;
@@ -133,6 +185,25 @@ TEST(Message, DrawnOutlinedAndCentredByAspect) {
         EXPECT_EQ(top.halign, eng::HAlign::Center);
         EXPECT_EQ(top.font, 2);
     }
+}
+
+// The longest text, in the narrow view, rises so that its last line stays on the screen.
+TEST(Message, ATextTooLongForItsPlaceRises) {
+    MessageRig rig(support::GameSim::Data::Package);
+    rig.sim.g().camera_changed = true;
+    rig.sim.g().font_type = 0;
+    rig.sim.g().lang = 3;
+    scr_font();
+    obj_message* m = rig.show(0, 3);
+    rig.sim.run(1);
+    std::optional<eng::DrawCall> top;
+    for (const auto& c : rig.calls_of(m->id))
+        if (c.kind == eng::DrawKind::Text) top = c;
+    ASSERT_TRUE(top);
+    eng::draw_set_font(top->font);
+    const double height = eng::string_height_ext(top->text, top->sep, top->wrap);
+    EXPECT_LT(top->y, 40);
+    EXPECT_EQ(top->y + height, 232) << "8 above the bottom";
 }
 
 } // namespace

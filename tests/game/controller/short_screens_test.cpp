@@ -1,11 +1,14 @@
 // The short screens: the fade that leaves the credits, the remastered arrow, the closing screen,
 // the version text and the joke mode.
 #include "engine/gfx/display.hpp"
+#include "engine/gfx/draw.hpp"
 #include "engine/input/codes.hpp"
 #include "game/common/cutscene.hpp"
+#include "game/common/fonts.hpp"
 #include "game/common/menus.hpp"
 #include "game/common/short_screens.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
+#include "tests/support/text_box.hpp"
 
 namespace {
 
@@ -87,8 +90,10 @@ TEST(DemoMessage, FreezesTheWorldThanksAndEndsOnX) {
     EXPECT_FALSE(calls[1].outline);
     EXPECT_EQ(calls[1].colour, eng::c_black);
     EXPECT_EQ(calls[2].text, "Thanks for playing!");
-    EXPECT_EQ(calls[2].x, 142);
+    EXPECT_EQ(calls[2].x, 215) << "in the middle of the box";
     EXPECT_EQ(calls[2].y, 125);
+    EXPECT_EQ(calls[2].halign, eng::HAlign::Center);
+    EXPECT_EQ(calls[2].valign, eng::VAlign::Middle);
     EXPECT_EQ(calls[2].colour, eng::c_white);
     rig.sim.tap('Z');
     rig.sim.run(2);
@@ -98,25 +103,35 @@ TEST(DemoMessage, FreezesTheWorldThanksAndEndsOnX) {
     EXPECT_TRUE(rig.sim.world().end_requested());
 }
 
-TEST(VersionBot, PlacedByLanguage) {
-    for (double lang : {0.0, 2.0, 5.0, 6.0}) {
-        SCOPED_TRACE(lang);
-        Rig rig;
-        rig.enter(4);
-        eng::instance_create_depth(0, 0, -10, game::obj_main_menu::number);
-        auto* v = eng::instance_create_depth<version_bot>(0, 0, -1000);
-        rig.sim.g().lang = lang;
-        rig.sim.run(1);
-        const auto calls = rig.calls_of(v->id);
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_TRUE(calls[0].gui);
-        EXPECT_EQ(calls[0].text, version_text);
-        EXPECT_EQ(calls[0].x, 318);
-        EXPECT_EQ(calls[0].y, lang == 6 ? 220 : 228) << "8 pixels higher in Russian";
-        EXPECT_EQ(calls[0].halign, eng::HAlign::Left);
-        EXPECT_EQ(calls[0].valign, eng::VAlign::Top);
-        EXPECT_EQ(v->image_alpha, 0.5);
-    }
+// The label stands whole in the screen's bottom-right corner in every width of the screen,
+// language and font option, outlined.
+TEST(VersionBot, InTheScreensCornerInEveryAspectLanguageAndFont) {
+    Rig rig(support::GameSim::Data::Package);
+    rig.enter(4);
+    eng::instance_create_depth(0, 0, -10, game::obj_main_menu::number);
+    auto* v = eng::instance_create_depth<version_bot>(0, 0, -1000);
+    for (int width : {384, 430, 320})
+        for (double lang : {0.0, 6.0})
+            for (double option : {0.0, 1.0, 2.0}) {
+                SCOPED_TRACE(testing::Message() << "width " << width << ", language " << lang
+                                                << ", font option " << option);
+                eng::surface_resize(eng::application_surface, width, 240);
+                rig.sim.g().lang = lang;
+                rig.sim.g().font_type = option;
+                scr_font();
+                rig.sim.run(1);
+                const auto calls = rig.calls_of(v->id);
+                ASSERT_EQ(calls.size(), 9u) << "eight outline copies and the label";
+                EXPECT_TRUE(calls.back().gui);
+                EXPECT_EQ(calls.back().text, version_text);
+                EXPECT_EQ(calls.back().font, rig.sim.g().font);
+                const auto ink = support::ink_box(rig.sim.runner().gfx.fonts, calls.back());
+                ASSERT_TRUE(ink);
+                EXPECT_TRUE(ink->inside({0, 0, double(width), 240}, 2)) << "cut by an edge";
+                EXPECT_GT(ink->right, width - 12) << "in the corner";
+                EXPECT_GT(ink->bottom, 240 - 12) << "in the corner";
+                EXPECT_EQ(v->image_alpha, 0.5);
+            }
 }
 
 // Stands in for a story scene: a plain child of the cutscene parent.

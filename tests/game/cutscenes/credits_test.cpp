@@ -1,10 +1,22 @@
 // The credits: the delay after the ending fade, the scroll of 1.3 pixels per focused frame, the
 // stop, the closing fade and picture, the exit fade, the skip and the focus pauses.
+#include "engine/gfx/draw.hpp"
+#include "game/assets/rooms.hpp"
 #include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/cutscene_fades.hpp"
+#include "game/common/fonts.hpp"
 #include "game/common/short_screens.hpp"
+#include "game/common/texts.hpp"
 #include "game/cutscenes/credits.hpp"
 #include "tests/game/cutscenes/cutscene_rig.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +175,99 @@ TEST(CreditsClosing, CountsWithoutFocusAndTakesTheSkip) {
     rig.jump();
     EXPECT_EQ(rig.count(obj_fade_message::number), 1);
     EXPECT_FALSE(rig.playing(game::snd_credits_music)) << "the skip stops the music";
+}
+
+} // namespace
+
+namespace {
+
+using cutscene_test::Rig;
+using namespace game;
+
+// This frame's texts of the credits: who drew it, its words and row on the screen.
+struct Drawn {
+    int piece;
+    std::string text;
+    double y;
+};
+std::vector<Drawn> credit_texts(Rig& rig) {
+    constexpr int pieces[] = {cs_credits_0::number, cs_credits_1::number, cs_credits_2::number,
+                              cs_credits_3::number};
+    std::vector<Drawn> out;
+    for (const eng::DrawCall& c : rig.sim.runner().gfx.draw_log.calls) {
+        const eng::Instance* i = rig.sim.world().find(c.instance);
+        if (c.kind != eng::DrawKind::Text || !i) continue;
+        for (int p = 0; p < 4; ++p)
+            if (i->object_index == pieces[p]) out.push_back({p, c.text, c.y});
+    }
+    return out;
+}
+
+// The words are the pieces' own text: each piece draws the entries of its part of the column, at
+// the column's scroll, and once the last one rests the view holds the closing page alone.
+TEST(CreditsWords, EachPieceDrawsItsPartOfTheColumnAndRestsOnTheClosingPage) {
+    Credits s;
+    const auto places = credits_layout(text_tables().credits);
+    ASSERT_FALSE(places.empty());
+    s.sim.run(1);
+    std::vector<Drawn> drawn = credit_texts(s);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front().text, places.front().entry->text) << "the title first";
+    EXPECT_EQ(drawn.front().y, places.front().row);
+    int checked = 0;
+    std::set<std::string> seen;
+    for (int f = 0; f < 4462; ++f) {
+        s.sim.run(1);
+        const eng::Instance* first = s.first(cs_credits_3::number);
+        ASSERT_NE(first, nullptr);
+        const double scrolled = credits_piece_tops[3] - first->y;
+        for (const Drawn& d : credit_texts(s)) {
+            const double row = d.y + scrolled;
+            const auto at = std::find_if(places.begin(), places.end(), [&](const CreditPlace& p) {
+                return std::abs(p.row - row) < 1e-6 && p.entry->text == d.text;
+            });
+            ASSERT_NE(at, places.end()) << d.text << " at row " << row << ", frame " << f;
+            const int own =
+                static_cast<int>(std::upper_bound(std::begin(credits_piece_tops),
+                                                  std::end(credits_piece_tops), at->row) -
+                                 std::begin(credits_piece_tops) - 1);
+            EXPECT_EQ(d.piece, own) << d.text;
+            seen.insert(d.text);
+            ++checked;
+        }
+    }
+    for (const CreditPlace& p : places)
+        EXPECT_TRUE(seen.count(p.entry->text)) << p.entry->text << " never drawn";
+    EXPECT_GT(checked, 0);
+    s.sim.run(1); // at rest
+    drawn = credit_texts(s);
+    std::vector<std::string> words;
+    for (const Drawn& d : drawn) {
+        EXPECT_GE(d.y, 0) << d.text;
+        EXPECT_LE(d.y + 40, 240) << d.text;
+        words.push_back(d.text);
+    }
+    std::vector<std::string> end_lines;
+    for (const CreditPlace& p : places)
+        if (p.entry->kind == CreditEntry::Kind::end) end_lines.push_back(p.entry->text);
+    EXPECT_EQ(words, end_lines) << "the closing page alone";
+}
+
+// Every entry, at its scale, fits the narrowest view (320 pixels, 10 kept clear at each side) in
+// the menus' font of every font option, the Cyrillic one included.
+TEST(CreditsWords, EveryEntryFitsTheNarrowView) {
+    support::GameSim sim(support::GameSim::Data::Package);
+    const auto places = credits_layout(text_tables().credits);
+    for (int option : {0, 1, 2})
+        for (int lang : {0, 6}) {
+            sim.g().font_type = option;
+            sim.g().lang = lang;
+            scr_font();
+            eng::draw_set_font(static_cast<int>(sim.g().font));
+            for (const CreditPlace& p : places)
+                EXPECT_LE(eng::string_width(p.entry->text) * p.scale, 300)
+                    << p.entry->text << ", font option " << option << ", language " << lang;
+        }
 }
 
 } // namespace

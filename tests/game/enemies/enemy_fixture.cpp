@@ -20,7 +20,7 @@ EnemyTest::EnemyTest() : PackageTest(-200) {
 void EnemyTest::room(int w, int h, const std::string& terrain, const std::string& lines) {
     std::ostringstream text;
     text << "room 900 enemy_test\nsize " << w << ' ' << h << "\ntile 16\n"
-         << "legend # obj_solid\nlegend = obj_ladder_floor\nlegend / obj_ramp single\n"
+         << "legend # obj_solid\nlegend = obj_ladder_floor\nlegend / obj_slope single\n"
          << "terrain\n"
          << terrain << (terrain.empty() || terrain.back() == '\n' ? "" : "\n") << "end\n"
          << lines;

@@ -61,7 +61,7 @@ TEST_F(Mover, OnePixelRisesAreClimbedHigherSolidsTurnHigherRampsHold) {
         const std::string rise =
             s.kind == "solid"
                 ? shape("obj_solid", 160, 160 - s.rise, 320, s.rise)
-                : "instance obj_ramp 176 158 xscale=-1 yscale=" + std::to_string(s.rise / 16.0) +
+                : "instance obj_slope 176 158 xscale=-1 yscale=" + std::to_string(s.rise / 16.0) +
                       "\n";
         auto* e = walker_on_floor(130, rise);
         std::vector<double> xs;
@@ -86,7 +86,7 @@ TEST_F(Mover, OnePixelRisesAreClimbedHigherSolidsTurnHigherRampsHold) {
 TEST_F(Mover, RampsAreWalkedDownButSolidLedgesAreWalkedOff) {
     // a floor to x 96, then a ramp falling 16 pixels to the right onto a lower floor
     room(320, 240, "",
-         shape("obj_solid", 0, 160, 96, 16) + "instance obj_ramp 112 160 xscale=-1\n" +
+         shape("obj_solid", 0, 160, 96, 16) + "instance obj_slope 112 160 xscale=-1\n" +
              shape("obj_solid", 112, 176, 200, 16));
     auto* down = enemy("obj_hurlok_r", 80, 144);
     for (int f = 0; f < 60; ++f) {

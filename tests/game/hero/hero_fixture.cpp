@@ -59,8 +59,8 @@ HeroTest::HeroTest() {
         eng::MaskShape shape;
     } kinds[] = {
         {obj_solid::number, 600, eng::MaskShape::Rect},
-        {obj_ramp::number, 601, eng::MaskShape::RampRight},
-        {obj_ramp_solid::number, 602, eng::MaskShape::RampRight},
+        {obj_slope::number, 601, eng::MaskShape::RampRight},
+        {obj_slope_solid::number, 602, eng::MaskShape::RampRight},
         {obj_ladder::number, 603, eng::MaskShape::Rect},
         {obj_ladder_top::number, 604, eng::MaskShape::Rect},
         {obj_ladder_floor::number, 605, eng::MaskShape::Rect},
@@ -91,7 +91,7 @@ void HeroTest::room(int w, int h, const std::string& terrain, const std::string&
     text << "room 900 hero_test\nsize " << w << ' ' << h << "\ntile 16\n"
          << "legend # obj_solid\nlegend = obj_ladder_floor\nlegend T obj_ladder_top\n"
          << "legend K obj_kill_floor\nlegend L obj_ladder\nlegend B obj_ladder_block\n"
-         << "legend / obj_ramp single\nlegend \\ obj_ramp_solid single\n"
+         << "legend / obj_slope single\nlegend \\ obj_slope_solid single\n"
          << "legend Z obj_climb_sprite_zone\nlegend A obj_rope_anchor\n"
          << "terrain\n"
          << terrain << (terrain.empty() || terrain.back() == '\n' ? "" : "\n") << "end\n"

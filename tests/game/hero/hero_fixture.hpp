@@ -23,8 +23,8 @@ namespace herotest {
 
 // The collision kinds and the other types the suites place and test.
 using game::obj_climb_sprite_zone, game::obj_kill_floor, game::obj_ladder, game::obj_ladder_block,
-    game::obj_ladder_floor, game::obj_ladder_top, game::obj_platform_guide, game::obj_ramp,
-    game::obj_ramp_solid, game::obj_rope_anchor, game::obj_solid;
+    game::obj_ladder_floor, game::obj_ladder_top, game::obj_platform_guide, game::obj_slope,
+    game::obj_slope_solid, game::obj_rope_anchor, game::obj_solid;
 using game::obj_controller, game::obj_enemy_destroyed, game::obj_fade, game::obj_item_rope,
     game::par_moving_platform;
 
@@ -59,7 +59,7 @@ protected:
     }
 
     // A room of the given size: terrain rows in 16-pixel tiles ('#' solid, '=' ladder floor,
-    // 'T' ladder top, 'K' kill floor, 'L' ladder, 'B' ladder block, '/' ramp, '\' ramp_solid,
+    // 'T' ladder top, 'K' kill floor, 'L' ladder, 'B' ladder block, '/' slope, '\' solid slope,
     // 'Z' climb-sprite zone, 'A' rope anchor), then room-file lines of their own.
     void room(int w, int h, const std::string& terrain, const std::string& lines = "");
     // A shape of a kind covering the pixel rectangle [x, x + w) by [y, y + h).

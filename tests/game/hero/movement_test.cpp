@@ -61,9 +61,9 @@ TEST_F(MoverTest, GroundTestsByKindAndDepth) {
     };
     const Kind kinds[] = {
         {obj_solid::number, true, false},
-        {obj_ramp_solid::number, true, false},
+        {obj_slope_solid::number, true, false},
         {obj_ladder_floor::number, true, false},
-        {obj_ramp::number, true, false},
+        {obj_slope::number, true, false},
         {game::obj_moving_platform::number, true, true},
         {obj_ladder_top::number, true, false},
         {obj_ladder::number, false, false},
@@ -139,7 +139,7 @@ TEST_F(MoverTest, OnePixelRiseIsClimbedTwoPixelsStop) {
 TEST_F(MoverTest, RampIsClimbedAtFullSpeedAndSlowedOnce) {
     // a ramp cell rising to the right from the floor: surface at x 120 + c is row 215 - c
     room(400, 240, "",
-         shape(obj_solid::number, 0, 216, 400, 16) + shape(obj_ramp::number, 120, 200, 16, 16));
+         shape(obj_solid::number, 0, 216, 400, 16) + shape(obj_slope::number, 120, 200, 16, 16));
     Mover* m = mover(114, 200, 2);
     std::vector<double> ys;
     for (int f = 0; f < 4; ++f) {
@@ -159,11 +159,11 @@ TEST_F(MoverTest, RampSolidAloneIsClimbedAndStopsOnlyUnderRampToo) {
                 .height = 16,
                 .bbox_right = 15,
                 .bbox_bottom = 15});
-    kind_sprite(obj_ramp_solid::number, 620);
-    kind_sprite(obj_ramp::number, 620);
+    kind_sprite(obj_slope_solid::number, 620);
+    kind_sprite(obj_slope::number, 620);
     room(400, 240, "",
          shape(obj_solid::number, 0, 200, 400, 16) +
-             shape(obj_ramp_solid::number, 120, 168, 16, 32));
+             shape(obj_slope_solid::number, 120, 168, 16, 32));
     Mover* m = mover(114, 184, 2);
     frame();
     EXPECT_EQ(m->x, 116);
@@ -172,8 +172,8 @@ TEST_F(MoverTest, RampSolidAloneIsClimbedAndStopsOnlyUnderRampToo) {
 
     room(400, 240, "",
          shape(obj_solid::number, 0, 200, 400, 16) +
-             shape(obj_ramp_solid::number, 120, 168, 16, 32) +
-             shape(obj_ramp::number, 120, 160, 16, 32));
+             shape(obj_slope_solid::number, 120, 168, 16, 32) +
+             shape(obj_slope::number, 120, 160, 16, 32));
     m = mover(114, 184, 2);
     frame();
     EXPECT_EQ(m->x, 114);
@@ -184,7 +184,7 @@ TEST_F(MoverTest, RampSolidAloneIsClimbedAndStopsOnlyUnderRampToo) {
 TEST_F(MoverTest, StepsDownRampsButNotSteeperDrops) {
     // walking left down a ramp on the ground follows it pixel by pixel
     room(400, 240, "",
-         shape(obj_solid::number, 0, 216, 400, 16) + shape(obj_ramp::number, 120, 200, 16, 16));
+         shape(obj_solid::number, 0, 216, 400, 16) + shape(obj_slope::number, 120, 200, 16, 16));
     Mover* m = mover(130, 184, -2); // box right edge 135 on the surface row 200
     frame();                        // Begin Step finds ground before the first move
     EXPECT_EQ(m->x, 128);
@@ -193,7 +193,7 @@ TEST_F(MoverTest, StepsDownRampsButNotSteeperDrops) {
 
     // a ramp twice as steep drops two pixels a pixel: the mover walks off it
     room(400, 240, "",
-         shape(obj_solid::number, 0, 232, 400, 8) + shape(obj_ramp::number, 120, 200, 16, 32));
+         shape(obj_solid::number, 0, 232, 400, 8) + shape(obj_slope::number, 120, 200, 16, 32));
     m = mover(130, 184, -2);
     ASSERT_TRUE(game::checkBelow(*m));
     frame();
@@ -213,7 +213,7 @@ TEST_F(MoverTest, StepsDownRampsButNotSteeperDrops) {
 
 TEST_F(MoverTest, StepDownNeedsGroundFromBeginStep) {
     room(400, 240, "",
-         shape(obj_solid::number, 0, 216, 400, 16) + shape(obj_ramp::number, 120, 200, 16, 16));
+         shape(obj_solid::number, 0, 216, 400, 16) + shape(obj_slope::number, 120, 200, 16, 16));
     Mover* m = mover(130, 183, -2); // hovering one pixel above the ramp
     frame();
     EXPECT_EQ(m->x, 128);
@@ -221,7 +221,7 @@ TEST_F(MoverTest, StepDownNeedsGroundFromBeginStep) {
 }
 
 TEST_F(MoverTest, OneWayFloorsFromBelowAndLandingFromAbove) {
-    for (int kind : {game::obj_moving_platform::number, obj_ramp::number, obj_ladder_top::number,
+    for (int kind : {game::obj_moving_platform::number, obj_slope::number, obj_ladder_top::number,
                      obj_ladder_floor::number}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         // a platform at rows 100..115; the mover starts under it, its top at row 121
@@ -256,7 +256,7 @@ TEST_F(MoverTest, CeilingStopsARiseRightUnderIt) {
     EXPECT_EQ(m->y, 130) << "top row 116, right under the ceiling";
     EXPECT_EQ(m->events, std::vector<int>{1});
     // a ramp or a platform above does not stop it
-    room(240, 240, "", shape(obj_ramp::number, 100, 100, 16, 16));
+    room(240, 240, "", shape(obj_slope::number, 100, 100, 16, 16));
     m = mover(110, 132, 0, -3);
     frame();
     EXPECT_EQ(m->y, 129);

@@ -1,9 +1,14 @@
 #include "engine/gfx/draw.hpp"
+#include "game/assets/rooms.hpp"
+#include "game/assets/sounds.hpp"
 #include "game/assets/sprites.hpp"
+#include "game/common/fonts.hpp"
 #include "tests/game/inventory/inventory_fixture.hpp"
+#include "tests/support/text_box.hpp"
 
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,111 +209,140 @@ const QuestCase quest_cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, QuestIcons, ::testing::ValuesIn(quest_cases), CaseName{});
 
-// The selected item's panel: what a language shows for a selection.
+// The selected item's panel: what a language shows for a selection, its icon and its name (the
+// two lines of a name split in two joined by a line break).
 struct NameCase {
     std::string name;
     double lang, select;
     double lanterntype;
     Value canteen_full;
-    std::vector<Drawn> want; // relative to the panel
+    std::vector<std::string> want; // the icon's sprite number, then the name
 };
 
-class SelectionText : public Panels, public ::testing::WithParamInterface<NameCase> {};
+class SelectionText : public Panels, public ::testing::WithParamInterface<NameCase> {
+protected:
+    // The selection of the case shown, with the cursor resting on no item so that it stands.
+    void show(const NameCase& c) {
+        g.lang = c.lang;
+        g.invSelect = c.select;
+        g.lanterntype = c.lanterntype;
+        g.canteen_full = c.canteen_full;
+        if (cursor()) cursor()->instance_destroy();
+        frame();
+    }
+};
 
 TEST_P(SelectionText, IconAndNameInTheLanguage) {
     const NameCase& c = GetParam();
     room();
     open();
-    g.lang = c.lang;
-    g.invSelect = c.select;
-    g.lanterntype = c.lanterntype;
-    g.canteen_full = c.canteen_full;
-    // the cursor rests on no item, so the selection stands as set
-    cursor()->instance_destroy();
-    frame();
-    EXPECT_EQ(drawn(obj_selection_text::number), c.want);
+    show(c);
+    std::vector<std::string> got;
+    for (const Drawn& d : drawn(obj_selection_text::number))
+        got.push_back(d.sprite >= 0 ? std::to_string(d.sprite) : d.text);
+    EXPECT_EQ(got, c.want);
 }
 
-Drawn icon(int sprite) {
-    return {sprite, 1, 0, 0, ""};
-}
-Drawn line(std::string text, double dx = 30, double dy = 0) {
-    return {-1, 0, dx, dy, std::move(text)};
+std::vector<std::string> shows(int sprite, std::string text) {
+    return {std::to_string(sprite), std::move(text)};
 }
 
 const NameCase name_cases[] = {
-    {"en_snowballs", 0, 1, 1, false, {icon(spr_icon_snowballs), line("Snowballs")}},
-    {"en_power_glove", 0, 5, 1, false, {icon(spr_icon_power_glove), line("Power Glove", 25)}},
-    {"en_helmet",
-     0,
-     8,
-     1,
-     false,
-     {icon(spr_icon_winged_helmet), line("Winged", 30, -9), line("Helmet", 30, 11)}},
+    {"en_snowballs", 0, 1, 1, false, shows(spr_icon_snowballs, "Snowballs")},
+    {"en_power_glove", 0, 5, 1, false, shows(spr_icon_power_glove, "Power Glove")},
+    {"en_helmet", 0, 8, 1, false, shows(spr_icon_winged_helmet, "Winged\nHelmet")},
     {"en_lantern_0", 0, 7, 0, false, {}},
-    {"en_magic_lantern",
-     0,
-     7,
-     2,
-     false,
-     {icon(spr_icon_magic_lantern), line("Magic", 30, -9), line("Lantern", 30, 11)}},
-    {"es_firestones", 1, 2, 1, false, {icon(spr_icon_firestones), line("Piedra Fuego")}},
-    {"fr_full_canteen", 2, 10, 1, true, {icon(spr_icon_canteen_full), line("Flacon")}},
-    {"fr_empty_canteen",
-     2,
-     10,
-     1,
-     false,
-     {icon(spr_icon_canteen_empty), line("Flacon", 30, -9), line("(Vide)", 30, 11)}},
-    {"de_glove",
-     3,
-     5,
-     1,
-     false,
-     {icon(spr_icon_power_glove), line("Handschuh", 30, -9), line("der Macht", 30, 11)}},
-    {"nl_vision", 4, 7, 3, false, {icon(spr_icon_lantern_of_vision), line("Beeldenlantaren", 24)}},
-    {"nl_magic", 4, 7, 2, false, {icon(spr_icon_magic_lantern), line("Toverlantaren")}},
-    {"nl_full_canteen", 4, 10, 1, 1, {icon(spr_icon_canteen_full), line("Veldfles")}},
-    {"it_book",
-     5,
-     9,
-     1,
-     false,
-     {icon(spr_icon_book), line("Libro di", 30, -9), line("Velmora", 30, 11)}},
-    {"ru_firestones",
-     6,
-     2,
-     1,
-     false,
-     {icon(spr_icon_firestones), line("Огненные", 30, -9), line("Сферы", 30, 15)}},
-    {"ru_bell", 6, 6, 1, false, {icon(spr_icon_bell), line("Колокол")}},
+    {"en_magic_lantern", 0, 7, 2, false, shows(spr_icon_magic_lantern, "Magic\nLantern")},
+    {"es_firestones", 1, 2, 1, false, shows(spr_icon_firestones, "Piedra Fuego")},
+    {"fr_full_canteen", 2, 10, 1, true, shows(spr_icon_canteen_full, "Flacon")},
+    {"fr_empty_canteen", 2, 10, 1, false, shows(spr_icon_canteen_empty, "Flacon\n(Vide)")},
+    {"de_glove", 3, 5, 1, false, shows(spr_icon_power_glove, "Handschuh\nder Macht")},
+    {"nl_vision", 4, 7, 3, false, shows(spr_icon_lantern_of_vision, "Beeldenlantaren")},
+    {"nl_magic", 4, 7, 2, false, shows(spr_icon_magic_lantern, "Toverlantaren")},
+    {"nl_full_canteen", 4, 10, 1, 1, shows(spr_icon_canteen_full, "Veldfles")},
+    {"it_book", 5, 9, 1, false, shows(spr_icon_book, "Libro di\nVelmora")},
+    {"ru_firestones", 6, 2, 1, false, shows(spr_icon_firestones, "Огненные\nСферы")},
+    {"ru_bell", 6, 6, 1, false, shows(spr_icon_bell, "Колокол")},
     {"no_selection", 0, 0, 1, false, {}},
     {"language_7", 7, 1, 1, false, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, SelectionText, ::testing::ValuesIn(name_cases), CaseName{});
 
-TEST_F(Panels, RussianOpensWithMiddleAlignmentAndEveryLanguageWithTheGamesFont) {
+// Every name of every language, in every font option: the icon and the name as one group in the
+// middle of the selection's row, inside the pouch's inner edge, the name's lines centred on each
+// other and broken where the words end.
+TEST_F(Panels, EverySelectionSitsInTheMiddleOfItsRowInsideThePouch) {
     room();
-    g.lang = 6;
-    g.font = 3;
-    g.snowball_amt = 2;
     open();
-    const eng::DrawCall* amount = first_text(obj_inv_snowballs::number);
-    ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(amount->valign, eng::VAlign::Middle);
-    EXPECT_EQ(amount->font, 3);
-    EXPECT_EQ(first(obj_magic_pouch::number)->image_index, 1);
+    frames(40); // the slide-in
+    if (cursor()) cursor()->instance_destroy();
+    const eng::Instance* bag = pouch();
+    const eng::Instance* row = first(obj_selection_text::number);
+    ASSERT_TRUE(bag && row);
+    // the pouch's picture: 300 by 200 hanging from its bottom middle, 5 pixels of edge all round
+    const support::Box inner{bag->x - 145, bag->y - 195, bag->x + 145, bag->y - 5};
+    for (double option : {0.0, 1.0, 2.0})
+        for (double lang = 0; lang < 7; ++lang)
+            for (double select = 1; select <= 10; ++select)
+                for (double lantern : {1.0, 2.0, 3.0})
+                    for (bool full : {false, true}) {
+                        if ((lantern > 1 && select != 7) || (full && select != 10)) continue;
+                        SCOPED_TRACE(testing::Message()
+                                     << "font option " << option << ", language " << lang
+                                     << ", selection " << select << ", lantern " << lantern);
+                        g.font_type = option;
+                        g.lang = lang;
+                        game::scr_font();
+                        g.invSelect = select;
+                        g.lanterntype = lantern;
+                        g.canteen_full = full;
+                        frame();
+                        std::optional<support::Box> icon, name;
+                        for (const eng::DrawCall& c : calls_of(row->id)) {
+                            if (c.kind == eng::DrawKind::Text) {
+                                name = support::ink_box(sim.runner().gfx.fonts, c);
+                                EXPECT_EQ(c.halign, eng::HAlign::Center);
+                                EXPECT_EQ(c.font, g.font);
+                            } else {
+                                icon = support::Box{c.x - 12, c.y - 12, c.x + 12, c.y + 12};
+                            }
+                        }
+                        ASSERT_TRUE(icon && name);
+                        EXPECT_TRUE(name->inside(inner, 2)) << "the name leaves the pouch";
+                        EXPECT_TRUE(icon->inside(inner, 2));
+                        EXPECT_LE(icon->right, name->left) << "the icon before the name";
+                        const double mid = (icon->left + name->right) / 2;
+                        EXPECT_NEAR(mid, row->x + 30.5, 3) << "the group off the row's middle";
+                        EXPECT_NEAR(name->centre_y(), row->y, 4);
+                    }
 }
 
-TEST_F(Panels, OtherLanguagesLeaveTheVerticalAlignmentAsItWas) {
+// The amounts stand in the pouch's pixel digits in every language and font option, their middle
+// on the row of their icon; the pouch still opens with the middle alignment in Russian, and the
+// alignment after an amount is the one it found.
+TEST_F(Panels, AmountsInThePixelDigitsOnTheirIconsRow) {
     room();
-    eng::draw_set_valign(eng::fa_bottom);
-    g.snowball_amt = 2;
-    open();
-    const eng::DrawCall* amount = first_text(obj_inv_snowballs::number);
-    ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(amount->valign, eng::VAlign::Bottom);
-    EXPECT_EQ(first(obj_magic_pouch::number)->image_index, 0);
+    for (double lang : {0.0, 6.0})
+        for (double option : {0.0, 1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "language " << lang << ", font option " << option);
+            g.lang = lang;
+            g.font_type = option;
+            game::scr_font();
+            g.snowball_amt = 2;
+            eng::draw_set_valign(eng::fa_bottom);
+            open();
+            const eng::DrawCall* amount = first_text(obj_inv_snowballs::number);
+            ASSERT_NE(amount, nullptr);
+            EXPECT_EQ(amount->valign, eng::VAlign::Middle);
+            EXPECT_EQ(amount->font, game::pixel_font());
+            const auto ink = support::ink_box(sim.runner().gfx.fonts, *amount);
+            ASSERT_TRUE(ink);
+            EXPECT_NEAR(ink->centre_y(), first(obj_inv_snowballs::number)->y, 2);
+            EXPECT_EQ(eng::draw_get_valign(), lang == 6 ? eng::fa_middle : eng::fa_bottom);
+            EXPECT_EQ(first(obj_magic_pouch::number)->image_index, lang == 6 ? 1 : 0);
+            menu();
+            frames(60);
+        }
 }
 
 } // namespace

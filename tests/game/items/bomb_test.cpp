@@ -2,6 +2,7 @@
 // or removes it, and the blast with its spark and pieces.
 #include "game/assets/rooms.hpp"
 #include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/cutscene.hpp"
 #include "game/common/enemies.hpp"
 #include "game/common/items.hpp"
@@ -122,9 +123,9 @@ TEST_F(Bomb, TheBlastMakesSevenThingsInOrderAndLastsTenFrames) {
         EXPECT_FALSE(exists(p.number)) << "out of the view, piece " << p.number;
 }
 
-// The controller steps first, so its pass cannot reach the blast in the frame the blast is made:
-// the blast is made invisible.
-TEST_F(Bomb, TheBlastIsNotDrawnInTheFrameItIsMade) {
+// The controller steps first, so its pass cannot reach the blast area in the frame the area is
+// made: the area, a marker, is made hidden.
+TEST_F(Bomb, TheBlastAreaIsHiddenInTheFrameItIsMade) {
     controller();
     bomb(300, 100);
     g.bomb_countdown = 0;
@@ -132,13 +133,32 @@ TEST_F(Bomb, TheBlastIsNotDrawnInTheFrameItIsMade) {
     ASSERT_FALSE(alive(id));
     const eng::Instance* blast = sim.world().first(obj_bomb_radius::number);
     ASSERT_NE(blast, nullptr);
-    const std::vector<eng::DrawCall> calls = calls_of(blast->id);
-    ASSERT_FALSE(calls.empty());
-    for (const eng::DrawCall& c : calls)
-        EXPECT_EQ(c.alpha, 0) << "sprite " << c.sprite;
+    EXPECT_EQ(blast->image_alpha, 0);
     frame();
-    for (const eng::DrawCall& c : calls_of(blast->id))
-        EXPECT_EQ(c.alpha, 0) << "the next frame";
+    EXPECT_EQ(blast->image_alpha, 0) << "the next frame";
+}
+
+// The blast area is a marker that the controller hides (alpha 0); its own Draw shows the burst,
+// whole, its pictures two frames each over the area's ten frames.
+TEST_F(Bomb, TheBlastShowsItsBurstOverItsTenFrames) {
+    bomb(300, 100);
+    g.bomb_countdown = 0;
+    sim.log_draws();
+    std::vector<int> shown;
+    int blast = 0;
+    for (int f = 0; f < 12; ++f) {
+        frame();
+        if (const eng::Instance* b = sim.world().first(obj_bomb_radius::number)) blast = b->id;
+        for (const eng::DrawCall& c : sim.runner().gfx.draw_log.calls) {
+            if (c.instance != blast || c.kind != eng::DrawKind::Sprite) continue;
+            EXPECT_EQ(c.sprite, game::spr_bomb_blast);
+            EXPECT_EQ(c.alpha, 1) << "the burst shows whatever the area's own alpha";
+            shown.push_back(c.frame);
+        }
+        for (eng::Instance* b : sim.world().instances_by_object(obj_bomb_radius::number))
+            b->image_alpha = 0; // the controller's hiding
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4}));
 }
 
 TEST_F(Bomb, ExplodesInTheAirAtItsHundredFortiethStep) {
@@ -165,8 +185,8 @@ TEST_F(Bomb, WallsOfNineAndSixteenTurnItElevenDoesNot) {
         std::string wall;
         double turned;
     } cases[] = {{"solid 9", shape(game::obj_solid::number, 106, 144, 16, 16), -3},
-                 {"kind 16", "instance obj_ramp_solid 122 144 xscale=-1\n", -3},
-                 {"kind 11", "instance obj_ramp 122 144 xscale=-1\n", 3}};
+                 {"kind 16", "instance obj_slope_solid 122 144 xscale=-1\n", -3},
+                 {"kind 11", "instance obj_slope 122 144 xscale=-1\n", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         room(640, 240, c.wall);
@@ -208,8 +228,8 @@ TEST_F(Bomb, LandsOnNineSixteenAndElevenButNotWhenSunkIn) {
         bool lands;
     } cases[] = {
         {"solid 9", shape(game::obj_solid::number, 0, 120, 640, 16), 113, true},
-        {"kind 16 upside down", "instance obj_ramp_solid 64 136 xscale=8 yscale=-1\n", 113, true},
-        {"kind 11 upside down", "instance obj_ramp 64 136 xscale=8 yscale=-1\n", 113, true},
+        {"kind 16 upside down", "instance obj_slope_solid 64 136 xscale=8 yscale=-1\n", 113, true},
+        {"kind 11 upside down", "instance obj_slope 64 136 xscale=8 yscale=-1\n", 113, true},
         {"sunk two pixels deeper", shape(game::obj_solid::number, 0, 120, 640, 16), 117, false},
     };
     for (const auto& c : cases) {

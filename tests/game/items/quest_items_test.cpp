@@ -7,11 +7,14 @@
 #include "game/common/bosses.hpp"
 #include "game/common/collect_pause.hpp"
 #include "game/common/enemies.hpp"
+#include "game/common/fonts.hpp"
 #include "game/common/hero_weapons.hpp"
 #include "game/common/items.hpp"
 #include "game/common/terrain.hpp"
+#include "game/common/texts.hpp"
 #include "game/objects.hpp"
 #include "tests/game/items/items_fixture.hpp"
+#include "tests/support/text_box.hpp"
 
 #include <array>
 
@@ -257,7 +260,7 @@ protected:
     Bell() {
         // a piece of kind 16 in the floor under the bell, upside down so its top is flat at
         // y 200, as the rooms lay it
-        room(640, 240, "instance obj_ramp_solid 288 216 xscale=2 yscale=-1\n");
+        room(640, 240, "instance obj_slope_solid 288 216 xscale=2 yscale=-1\n");
         g.item_unlocked_bell = false;
     }
 };
@@ -328,14 +331,12 @@ TEST_F(Bell, GivesTheExtraHeartOnceTheSceneAfterItsFightIsOver) {
     EXPECT_EQ(count(game::obj_lifeup_cs::number), 0);
 }
 
-// The name box: its corners, colours, text, alignment and drawing call in every language.
+// The name box: its frame and colours, and the name in its middle in every language.
 struct BoxCase {
     int number;
     double lang;
     std::array<double, 4> box; // left, top, right, bottom offsets
-    double x, y;               // the name's offsets
-    bool wrapped;              // draw_text_ext with 20 and 170
-    double x2 = -1, y2 = -1;   // the second line, if any
+    const char* name;          // the name drawn, its lines split as given
 };
 
 class NameBoxes : public QuestItems {
@@ -358,29 +359,20 @@ protected:
     }
 };
 
-TEST_F(NameBoxes, CornersColoursAndTextByLanguage) {
-    using game::obj_crystal_of_reflection, game::obj_crystal_of_vision, game::obj_fire_diamond,
-        game::obj_ice_crystal;
+TEST_F(NameBoxes, FrameColoursAndTextByLanguage) {
+    using game::obj_crystal_of_reflection, game::obj_crystal_of_vision, game::obj_ice_crystal;
     const BoxCase cases[] = {
-        {game::obj_pomvel_berries::number, 0, {111, 96, 268, 140}, 131, 120, true},
-        {game::obj_pomvel_berries::number, 5, {111, 96, 268, 140}, 135, 120, true},
-        {obj_fire_diamond::number, 1, {111, 96, 268, 140}, 135, 120, true},
-        {obj_fire_diamond::number, 6, {111, 96, 268, 140}, 118, 105, true},
-        {obj_ice_crystal::number, 2, {111, 96, 268, 140}, 134, 120, true},
-        {obj_ice_crystal::number, 5, {111, 96, 278, 140}, 125, 120, true},
-        {obj_crystal_of_reflection::number, 0, {130, 92, 270, 150}, 167, 110, false, 165, 135},
-        {obj_crystal_of_reflection::number, 6, {130, 92, 270, 150}, 147, 110, false, 145, 135},
-        {game::obj_collectable_bell::number, 0, {135, 96, 250, 140}, 185, 120, true},
-        {game::obj_necklace::number, 1, {135, 96, 250, 140}, 178, 120, true},
-        {obj_crystal_of_vision::number, 0, {111, 96, 268, 140}, 130, 120, false},
-        {obj_crystal_of_vision::number, 4, {86, 96, 283, 140}, 110, 120, false},
-        {obj_crystal_of_vision::number, 6, {111, 96, 268, 140}, 130, 115, true},
-        {game::obj_book_of_velmora::number, 3, {111, 96, 268, 140}, 128, 120, true},
-        {game::obj_winged_helmet::number, 2, {111, 96, 268, 140}, 146, 120, true},
-        // any other language takes the German box and place
-        {obj_crystal_of_vision::number, 9, {86, 96, 283, 140}, 110, 120, false},
-        {obj_ice_crystal::number, 10, {111, 96, 268, 140}, 153, 120, true},
+        {game::obj_pomvel_berries::number, 0, {111, 96, 268, 140}, "Pomvel Berries"},
+        {obj_ice_crystal::number, 5, {111, 96, 278, 140}, nullptr},
+        {obj_crystal_of_reflection::number, 0, {130, 92, 270, 150}, "Crystal of\nReflection"},
+        {game::obj_collectable_bell::number, 0, {135, 96, 250, 140}, nullptr},
+        {game::obj_necklace::number, 1, {135, 96, 250, 140}, "Necklace"},
+        {obj_crystal_of_vision::number, 0, {111, 96, 268, 140}, nullptr},
+        {obj_crystal_of_vision::number, 4, {86, 96, 283, 140}, nullptr},
+        // any other language takes the German box
+        {obj_crystal_of_vision::number, 9, {86, 96, 283, 140}, nullptr},
     };
+    g.txt_pomvelberries = "Pomvel Berries";
     g.txt_necklace = "Necklace";
     g.txt_cor_topline = "Crystal of";
     g.txt_cor_bottomline = "Reflection";
@@ -390,7 +382,7 @@ TEST_F(NameBoxes, CornersColoursAndTextByLanguage) {
         SCOPED_TRACE(testing::Message() << "object " << c.number << " lang " << c.lang);
         g.lang = c.lang;
         const auto calls = drawn(c.number);
-        ASSERT_EQ(calls.size(), c.x2 >= 0 ? 4u : 3u);
+        ASSERT_EQ(calls.size(), 3u);
         const eng::DrawCall &edge = calls[0], &fill = calls[1], &text = calls[2];
         EXPECT_EQ(edge.kind, eng::DrawKind::Rectangle);
         EXPECT_TRUE(edge.outline);
@@ -398,43 +390,62 @@ TEST_F(NameBoxes, CornersColoursAndTextByLanguage) {
         EXPECT_FALSE(fill.outline);
         EXPECT_EQ(fill.colours, (std::array<int, 4>{0, 0, 0, 0}));
         for (const eng::DrawCall* r : {&edge, &fill}) {
-            EXPECT_EQ(r->x, 40 + c.box[0]);
-            EXPECT_EQ(r->y, 8 + c.box[1]);
-            EXPECT_EQ(r->x2, 40 + c.box[2]);
-            EXPECT_EQ(r->y2, 8 + c.box[3]);
+            EXPECT_LE(r->x, 40 + c.box[0]);
+            EXPECT_LE(r->y, 8 + c.box[1]);
+            EXPECT_GE(r->x2, 40 + c.box[2]);
+            EXPECT_GE(r->y2, 8 + c.box[3]);
+            EXPECT_EQ(r->x + r->x2, 80 + c.box[0] + c.box[2]) << "about the box's middle";
+            EXPECT_EQ(r->y + r->y2, 16 + c.box[1] + c.box[3]);
         }
         EXPECT_EQ(text.kind, eng::DrawKind::Text);
-        EXPECT_EQ(text.x, 40 + c.x);
-        EXPECT_EQ(text.y, 8 + c.y);
-        EXPECT_EQ(text.colour, eng::c_white);
-        EXPECT_EQ(text.halign, eng::HAlign::Left);
-        EXPECT_EQ(text.sep, c.wrapped ? 20 : -1);
-        EXPECT_EQ(text.wrap, c.wrapped ? 170 : -1);
-        if (c.x2 >= 0) {
-            EXPECT_EQ(text.text, "Crystal of");
-            EXPECT_EQ(calls[3].text, "Reflection");
-            EXPECT_EQ(calls[3].x, 40 + c.x2);
-            EXPECT_EQ(calls[3].y, 8 + c.y2);
+        if (c.name) {
+            EXPECT_EQ(text.text, c.name);
         }
+        EXPECT_EQ(text.x, 40 + (c.box[0] + c.box[2]) / 2);
+        EXPECT_EQ(text.y, 8 + (c.box[1] + c.box[3]) / 2);
+        EXPECT_EQ(text.colour, eng::c_white);
+        EXPECT_EQ(text.halign, eng::HAlign::Center);
+        EXPECT_EQ(text.valign, eng::VAlign::Middle);
     }
 }
 
-TEST_F(NameBoxes, RussianMiddleAlignmentAfterTheTextForTwoItems) {
-    g.lang = 6;
-    for (const Item& it : all_items) {
-        SCOPED_TRACE(testing::Message() << "object " << it.number);
-        eng::draw_set_valign(eng::fa_bottom); // left by earlier drawing
-        const auto calls = drawn(it.number);
-        ASSERT_GE(calls.size(), 3u);
-        const bool late = it.number == game::obj_fire_diamond::number ||
-                          it.number == game::obj_collectable_bell::number;
-        EXPECT_EQ(calls[2].valign, late ? eng::VAlign::Bottom : eng::VAlign::Middle);
-        EXPECT_EQ(eng::draw_get_valign(), eng::fa_middle) << "set either way";
+// Every item's name in every language and font option stands inside its box, in its middle.
+TEST_F(NameBoxes, EveryNameInsideItsBoxInItsMiddle) {
+    g.view_center_x = 40;
+    g.view_center_y = 8;
+    for (double option : {0.0, 1.0, 2.0})
+        for (double lang = 0; lang < 7; ++lang) {
+            g.font_type = option;
+            g.lang = lang;
+            game::scr_font();
+            game::scr_game_text();
+            for (const Item& it : all_items) {
+                SCOPED_TRACE(testing::Message() << "font option " << option << ", language " << lang
+                                                << ", object " << it.number);
+                const auto calls = drawn(it.number);
+                ASSERT_EQ(calls.size(), 3u);
+                const support::Box box{calls[1].x, calls[1].y, calls[1].x2, calls[1].y2};
+                const auto ink = support::ink_box(sim.runner().gfx.fonts, calls[2]);
+                ASSERT_TRUE(ink);
+                EXPECT_TRUE(ink->inside(box, 3)) << calls[2].text;
+                EXPECT_NEAR(ink->centre_x(), box.centre_x(), 2) << calls[2].text;
+                EXPECT_NEAR(ink->centre_y(), box.centre_y(), 3) << calls[2].text;
+                EXPECT_EQ(calls[2].font, g.font);
+            }
+        }
+}
+
+// The name gives the alignment it found back; Russian leaves the middle one, as it always did.
+TEST_F(NameBoxes, RussianLeavesTheMiddleAlignment) {
+    for (double lang : {6.0, 0.0}) {
+        g.lang = lang;
+        for (const Item& it : all_items) {
+            SCOPED_TRACE(testing::Message() << "object " << it.number << " lang " << lang);
+            eng::draw_set_valign(eng::fa_bottom); // left by earlier drawing
+            drawn(it.number);
+            EXPECT_EQ(eng::draw_get_valign(), lang == 6 ? eng::fa_middle : eng::fa_bottom);
+        }
     }
-    g.lang = 0;
-    eng::draw_set_valign(eng::fa_bottom);
-    const auto calls = drawn(game::obj_necklace::number);
-    EXPECT_EQ(calls[2].valign, eng::VAlign::Bottom) << "no other language sets it";
 }
 
 TEST_F(NameBoxes, NoneWithoutTheSwordBox) {

@@ -165,8 +165,8 @@ protected:
         fire_walker_r,
         fire_walker_l,
         game::obj_npc_jorla::number,
-        game::obj_ramp::number,
-        game::obj_ramp_solid::number,
+        game::obj_slope::number,
+        game::obj_slope_solid::number,
     };
 };
 
@@ -187,8 +187,8 @@ TEST_F(Contacts, EachShotByTheKindItMeets) {
         {snowball, game::object_224::number, O::Deflect},
         {snowball, game::par_boulder::number, O::Deflect},
         {snowball, game::par_skull_wall::number, O::Deflect},
-        {snowball, game::obj_ramp::number, O::None},
-        {snowball, game::obj_ramp_solid::number, O::None},
+        {snowball, game::obj_slope::number, O::None},
+        {snowball, game::obj_slope_solid::number, O::None},
         {snowball, obj_hurt::number, O::None},
         {straight, game::obj_enemy_destroyed::number, O::Vanish},
         {straight, game::par_boulder::number, O::Deflect},
@@ -204,7 +204,7 @@ TEST_F(Contacts, EachShotByTheKindItMeets) {
         {down_shot, game::obj_npc_jorla::number, O::None},
         {straight, obj_block_fx::number, O::Vanish},
         {straight, game::object_224::number, O::None},
-        {straight, game::obj_ramp_solid::number, O::None},
+        {straight, game::obj_slope_solid::number, O::None},
         {book, game::obj_solid::number, O::Deflect},
         {book, game::obj_enemy_destroyed::number, O::Vanish},
         {book, obj_block_fx::number, O::Vanish},

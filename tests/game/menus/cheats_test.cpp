@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,28 @@ TEST(Cheats, WindowOpensWithTheFirstStepAndRunsOut) {
     rig.sim.run(5);
     rig.type(0, 29); // the last step at F + 120
     EXPECT_TRUE(rig.sim.g().health_toggle) << "the window had run out";
+}
+
+// The count is a developer's read-out: it shows only while a code's window runs, never at rest on
+// the title, the menus or the map.
+TEST(Cheats, CountShowsOnlyWhileAWindowRuns) {
+    CheatRig rig;
+    const auto watcher_texts = [&] {
+        std::vector<std::string> out;
+        for (const eng::DrawCall& c : rig.sim.runner().gfx.draw_log.calls)
+            if (c.kind == eng::DrawKind::Text && c.instance == rig.watcher->id)
+                out.push_back(c.text);
+        return out;
+    };
+    rig.sim.log_draws().run(1);
+    EXPECT_TRUE(watcher_texts().empty()) << "no window";
+    rig.sim.press(&Globals::key_up);
+    EXPECT_EQ(watcher_texts(), (std::vector<std::string>{"cheattime:", "119"}));
+    rig.sim.run(118);
+    EXPECT_EQ(watcher_texts(), (std::vector<std::string>{"cheattime:", "1"}));
+    rig.sim.run(1);
+    EXPECT_EQ(rig.watcher->cheat_counter, 0);
+    EXPECT_TRUE(watcher_texts().empty()) << "the window ran out";
 }
 
 TEST(Cheats, RefusedInHeroModeWithTheBox) {

@@ -46,10 +46,10 @@ protected:
     }
     ~MenuLayout() override { eng::log_set_quiet(false); }
 
-    void language(int lang) {
+    void language(int lang, int font_option = 0) {
         auto& g = sim.g();
         g.lang = lang;
-        g.font_type = 0;
+        g.font_type = font_option;
         game::scr_font();
         game::scr_game_text();
         // every line a menu can show
@@ -101,58 +101,62 @@ TEST_F(MenuLayout, HeadingsOnTheirPlatesEntriesOnThePanelInEveryLanguage) {
                          game::obj_endgame_menu::number, game::obj_newgame_menu::number,
                          game::obj_extras_menu::number};
     int two_line_entries = 0;
-    for (int lang = 0; lang < game::language_count; ++lang) {
-        language(lang);
-        for (const int menu : menus) {
-            SCOPED_TRACE("language " + std::to_string(lang) + ", menu " + std::to_string(menu));
-            const auto& calls = open(menu);
-            // the panel: the container's own picture
-            const eng::Instance* container = sim.world().first(menu);
-            ASSERT_NE(container, nullptr);
-            ASSERT_EQ(container->vspeed, 0) << "at rest";
-            std::optional<Box> panel;
-            for (const auto& c : calls)
-                if (c.kind == eng::DrawKind::Sprite && c.instance == container->id)
-                    panel = sprite_box(c);
-            ASSERT_TRUE(panel) << "the menu draws its panel";
-            EXPECT_TRUE(inside(*panel, Box{0, 0, 384, 240}, 0)) << describe(*panel);
+    for (int option = 0; option < 3; ++option)
+        for (int lang = 0; lang < game::language_count; ++lang) {
+            language(lang, option);
+            for (const int menu : menus) {
+                SCOPED_TRACE("font option " + std::to_string(option) + ", language " +
+                             std::to_string(lang) + ", menu " + std::to_string(menu));
+                const auto& calls = open(menu);
+                // the panel: the container's own picture
+                const eng::Instance* container = sim.world().first(menu);
+                ASSERT_NE(container, nullptr);
+                ASSERT_EQ(container->vspeed, 0) << "at rest";
+                std::optional<Box> panel;
+                for (const auto& c : calls)
+                    if (c.kind == eng::DrawKind::Sprite && c.instance == container->id)
+                        panel = sprite_box(c);
+                ASSERT_TRUE(panel) << "the menu draws its panel";
+                EXPECT_TRUE(inside(*panel, Box{0, 0, 384, 240}, 0)) << describe(*panel);
 
-            int texts = 0;
-            for (const auto& c : calls) {
-                if (c.kind != eng::DrawKind::Text || c.text.empty()) continue;
-                const eng::Instance* by = sim.world().find(c.instance);
-                const auto* item = dynamic_cast<const game::MenuItem*>(by);
-                if (!item) continue;
-                ++texts;
-                const Box text = text_box(c);
-                SCOPED_TRACE("\"" + c.text + "\" at " + describe(text));
-                if (item->heading()) {
-                    // the plate drawn by the same line
-                    std::optional<Box> plate;
-                    for (const auto& p : calls)
-                        if (p.kind == eng::DrawKind::Sprite && p.instance == c.instance)
-                            plate = sprite_box(p);
-                    ASSERT_TRUE(plate);
-                    EXPECT_TRUE(inside(text, *plate, 3)) << "plate " << describe(*plate);
-                } else {
-                    EXPECT_TRUE(inside(text, *panel, 4)) << "panel " << describe(*panel);
+                int texts = 0;
+                for (const auto& c : calls) {
+                    if (c.kind != eng::DrawKind::Text || c.text.empty()) continue;
+                    const eng::Instance* by = sim.world().find(c.instance);
+                    const auto* item = dynamic_cast<const game::MenuItem*>(by);
+                    if (!item) continue;
+                    ++texts;
+                    const Box text = text_box(c);
+                    SCOPED_TRACE("\"" + c.text + "\" at " + describe(text));
+                    if (item->heading()) {
+                        // the plate drawn by the same line
+                        std::optional<Box> plate;
+                        for (const auto& p : calls)
+                            if (p.kind == eng::DrawKind::Sprite && p.instance == c.instance)
+                                plate = sprite_box(p);
+                        ASSERT_TRUE(plate);
+                        EXPECT_TRUE(inside(text, *plate, 3)) << "plate " << describe(*plate);
+                    } else {
+                        EXPECT_TRUE(inside(text, *panel, 4)) << "panel " << describe(*panel);
+                    }
+                    // the two-line entries: label, then the state; their wrap widths are made for
+                    // the menus' own sprite font
+                    if (c.wrap > 0 && option == 0) {
+                        ++two_line_entries;
+                        const eng::Font* f = sim.runner().gfx.fonts.find(c.font);
+                        std::vector<std::string> rows;
+                        for (const auto& line : eng::layout_lines(*f, c.text, c.wrap))
+                            if (!trimmed(line).empty()) rows.push_back(trimmed(line));
+                        ASSERT_EQ(rows.size(), 2u);
+                        EXPECT_EQ(c.sep, 20);
+                        const std::string state = last_word(c.text);
+                        EXPECT_EQ(rows[1].substr(rows[1].size() - state.size()), state)
+                            << "the state on the second line";
+                    }
                 }
-                if (c.wrap > 0) { // the two-line entries: label, then the state
-                    ++two_line_entries;
-                    const eng::Font* f = sim.runner().gfx.fonts.find(c.font);
-                    std::vector<std::string> rows;
-                    for (const auto& line : eng::layout_lines(*f, c.text, c.wrap))
-                        if (!trimmed(line).empty()) rows.push_back(trimmed(line));
-                    ASSERT_EQ(rows.size(), 2u);
-                    EXPECT_EQ(c.sep, 20);
-                    const std::string state = last_word(c.text);
-                    EXPECT_EQ(rows[1].substr(rows[1].size() - state.size()), state)
-                        << "the state on the second line";
-                }
+                EXPECT_GE(texts, 4) << "title, heading and entries";
             }
-            EXPECT_GE(texts, 4) << "title, heading and entries";
         }
-    }
     EXPECT_EQ(two_line_entries, 2 * game::language_count) << "remastered and character";
 }
 

@@ -59,8 +59,8 @@ constexpr Stated stated_numbers[] = {
     {"obj_mm_hero_m", 7},
     {"input_controller_object", 8},
     {"obj_solid", 9},
-    {"obj_ramp", 11},
-    {"obj_ramp_solid", 16},
+    {"obj_slope", 11},
+    {"obj_slope_solid", 16},
     {"par_moving_platform", 17},
     {"obj_raft", 19},
     {"obj_rope_anchor", 21},
@@ -360,7 +360,7 @@ TEST_F(Registry, PersistentTypesAreExactlyTheLongLivedOnes) {
 
 TEST_F(Registry, CollisionKindsAreHiddenTerrainWithoutEvents) {
     for (const char* kind :
-         {"obj_solid", "obj_ramp", "obj_ramp_solid", "obj_rope_anchor", "obj_ladder",
+         {"obj_solid", "obj_slope", "obj_slope_solid", "obj_rope_anchor", "obj_ladder",
           "obj_ladder_block", "obj_ladder_top", "obj_climb_sprite_zone", "obj_kill_floor",
           "obj_platform_guide", "obj_platform_slope", "obj_ladder_floor", "obj_turn_marker",
           "obj_raft_dock_a", "obj_raft_dock_b", "obj_raft_slope_right", "obj_raft_slope_left"}) {

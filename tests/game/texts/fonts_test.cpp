@@ -3,6 +3,7 @@
 #include "engine/gfx/draw.hpp"
 #include "game/common/fonts.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/text_box.hpp"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,58 @@ TEST_F(Outlined, EightOutlineCopiesInOrderThenTheText) {
         EXPECT_EQ(c.halign, eng::HAlign::Center) << "the caller's alignment";
     }
     EXPECT_EQ(eng::draw_get_colour(), 0xABCDEF) << "left at the text colour";
+}
+
+TEST_F(Outlined, OwnTextStateDrawsWithItsOwnAndGivesTheFoundOneBack) {
+    eng::draw_set_font(game::fnt_serif);
+    eng::draw_set_halign(eng::fa_right);
+    eng::draw_set_valign(eng::fa_bottom);
+    {
+        const game::OwnTextState own(game::fnt_text, eng::fa_center, eng::fa_middle);
+        eng::draw_text(0, 0, "x");
+    }
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls()[0].font, game::fnt_text);
+    EXPECT_EQ(calls()[0].halign, eng::HAlign::Center);
+    EXPECT_EQ(calls()[0].valign, eng::VAlign::Middle);
+    EXPECT_EQ(eng::draw_get_font(), game::fnt_serif);
+    EXPECT_EQ(eng::draw_get_halign(), eng::fa_right);
+    EXPECT_EQ(eng::draw_get_valign(), eng::fa_bottom);
+}
+
+// A notice lays its words out itself: the spaces that placed them for one font go, its lines
+// stand in the middle of the box, and a word too long for the box widens it about its middle.
+TEST(Notice, WordsInTheMiddleOfTheBoxWhichGrowsToHoldThem) {
+    eng::log_set_quiet(true);
+    support::GameSim sim(support::GameSim::Data::Package);
+    sim.log_draws();
+    const auto& calls = sim.runner().gfx.draw_log.calls;
+    const auto fill = [&] {
+        const eng::DrawCall& r = calls[calls.size() - 2];
+        return support::Box{r.x, r.y, r.x2, r.y2};
+    };
+    eng::draw_set_halign(eng::fa_right);
+    game::draw_notice(100, 80, 270, 150, game::fnt_text, "No  cheating  in\n   Hero  Mode!");
+    ASSERT_EQ(calls.size(), 3u) << "the box's two rectangles and the words";
+    EXPECT_EQ(calls[2].text, "No cheating in\nHero Mode!");
+    EXPECT_EQ(calls[2].font, game::fnt_text);
+    EXPECT_EQ(calls[2].halign, eng::HAlign::Center);
+    EXPECT_EQ(calls[2].valign, eng::VAlign::Middle);
+    EXPECT_EQ(fill().left, 100);
+    EXPECT_EQ(fill().right, 270);
+    auto ink = support::ink_box(sim.runner().gfx.fonts, calls[2]);
+    ASSERT_TRUE(ink);
+    EXPECT_NEAR(ink->centre_x(), 185, 2);
+    EXPECT_NEAR(ink->centre_y(), 115, 3);
+    EXPECT_EQ(eng::draw_get_halign(), eng::fa_right) << "the alignment it found";
+    EXPECT_EQ(eng::draw_get_colour(), eng::c_white);
+    game::draw_notice(150, 100, 200, 120, game::fnt_text, "Vechthandschoenen");
+    ink = support::ink_box(sim.runner().gfx.fonts, calls.back());
+    ASSERT_TRUE(ink);
+    EXPECT_LT(fill().left, 150) << "widened";
+    EXPECT_EQ(fill().left + fill().right, 350) << "about its middle";
+    EXPECT_TRUE(ink->inside(fill(), 3));
+    eng::log_set_quiet(false);
 }
 
 TEST_F(Outlined, HashIsNoLineBreakHere) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/text.hpp"
 #include "game/common/fonts.hpp"
+#include "game/common/hints.hpp"
 #include "game/common/texts.hpp"
 #include "game/common/worldnames.hpp"
 #include "tests/support/fixture.hpp"
@@ -28,9 +29,9 @@ TEST(TextData, FilesLoadWithEveryKeyInEveryLanguage) {
     const game::TextTables t = game::read_texts(texts_dir, errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     for (int lang = 0; lang < game::language_count; ++lang) {
-        EXPECT_EQ(t.game_text.keys(lang).size(), 52u) << lang;
-        EXPECT_EQ(t.worldname_sub.keys(lang).size(), 15u) << lang;
-        EXPECT_EQ(t.hints.keys(lang).size(), 34u) << lang;
+        EXPECT_EQ(t.game_text.keys(lang).size(), game::game_text_globals().size()) << lang;
+        EXPECT_EQ(t.worldname_sub.keys(lang).size(), game::worldname_globals().size()) << lang;
+        EXPECT_EQ(t.hints.keys(lang).size(), std::size_t(game::hint_rows)) << lang;
     }
     EXPECT_EQ(t.lang_screen.keys(game::TextTable::every_language).size(), 9u);
 }
@@ -85,11 +86,10 @@ TEST(TextData, TrickyStringsStayByteForByte) {
 TEST(GameText, EveryGlobalTakesItsLanguagesText) {
     support::GameSim sim;
     const auto globals = game::game_text_globals();
-    ASSERT_EQ(globals.size(), 52u);
     std::set<std::string_view> names;
     for (const game::TextGlobal& t : globals)
         names.insert(t.name);
-    EXPECT_EQ(names.size(), 52u) << "no key twice";
+    EXPECT_EQ(names.size(), globals.size()) << "no key twice";
     const game::TextTable& table = game::text_tables().game_text;
     for (int lang = 0; lang < game::language_count; ++lang) {
         for (const game::TextGlobal& t : globals)
@@ -148,6 +148,51 @@ TEST(TextTable, FormatKeepsBytesAndReportsBadLines) {
     EXPECT_EQ(errors, expected);
 }
 
+TEST(Credits, EntriesInOrderWithTheirPackages) {
+    using Kind = game::CreditEntry::Kind;
+    std::vector<std::string> errors;
+    const auto e = game::parse_credits("# credits\n"
+                                       "title \"Game\"\n"
+                                       "heading \"Made with\"\n"
+                                       "part libfoo-dev,foo-data \"Foo \"the\" library\"\n"
+                                       "line \"by Someone\"\n"
+                                       "licence \"MIT licence;\"\n"
+                                       "licence \"parts public domain\"\n"
+                                       "end \"Thanks\"\n",
+                                       "c.txt", errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(e.size(), 7u);
+    EXPECT_EQ(e[0].kind, Kind::title);
+    EXPECT_EQ(e[2].kind, Kind::part);
+    EXPECT_EQ(e[2].text, "Foo \"the\" library");
+    EXPECT_EQ(e[2].packages, (std::vector<std::string>{"libfoo-dev", "foo-data"}));
+    EXPECT_TRUE(e[3].packages.empty());
+    EXPECT_EQ(e[5].kind, Kind::licence);
+    EXPECT_EQ(e[6].text, "Thanks");
+}
+
+TEST(Credits, APartWithoutItsLicenceAndOtherBadLinesAreReported) {
+    std::vector<std::string> errors;
+    game::parse_credits("part a \"A\"\n"            // 1: the next part comes first
+                        "part b \"B\"\n"            // 2: the heading comes first
+                        "heading \"H\"\n"           // 3
+                        "licence \"stray\"\n"       // 4: no part before it
+                        "part \"no packages\"\n"    // 5
+                        "line pkg \"not a part\"\n" // 6
+                        "credit \"unknown\"\n"      // 7
+                        "part c \"C\"\n",           // 8: the file ends first
+                        "c.txt", errors);
+    const std::vector<std::string> expected = {
+        "c.txt:1: a part without a licence after it",
+        "c.txt:2: a part without a licence after it",
+        "c.txt:4: a licence without its part before it",
+        "c.txt:5: a part names its Debian packages before its text",
+        "c.txt:6: only a part names packages",
+        "c.txt:7: expected title, heading, line, part PACKAGES, licence or end, then \"TEXT\"",
+        "c.txt:8: a part without a licence after it"};
+    EXPECT_EQ(errors, expected);
+}
+
 TEST(TextTable, MissingAndUnknownKeysAreReported) {
     const auto dir = support::make_temp_dir();
     auto copy = [&](const std::string& name, const std::string& extra_or_drop, bool drop) {
@@ -162,6 +207,7 @@ TEST(TextTable, MissingAndUnknownKeysAreReported) {
     copy("worldname_sub.txt", "txt_qbzr ", true);      // gone from every language
     copy("lang_screen.txt", "name_6 ", true);
     copy("hints.txt", "hint_34 ", true);
+    copy("credits.txt", "", false);
     std::vector<std::string> errors;
     game::read_texts(dir.string(), errors);
     std::filesystem::remove_all(dir);
@@ -183,7 +229,8 @@ TEST(TextTable, BytesThatAreNoTextAreReported) {
     } cases[] = {{"hints.txt", std::string("hint_00 \"a\0b\"", 13)},
                  {"lang_screen.txt", "loading \"caf\xE9\""},
                  {"game_text.txt", ""},
-                 {"worldname_sub.txt", ""}};
+                 {"worldname_sub.txt", ""},
+                 {"credits.txt", ""}};
     for (const auto& c : cases) {
         std::ifstream in(texts_dir + "/" + c.file, std::ios::binary);
         std::ofstream out(dir / c.file, std::ios::binary);
@@ -244,6 +291,8 @@ TEST(Glyphs, EveryCharacterOfEveryTextHasOne) {
             const game::TextTable& hints = game::text_tables().hints;
             for (const std::string& key : hints.keys(lang))
                 check(hint_font, *hints.find(lang, key), where + " " + key);
+            for (const game::CreditEntry& e : game::text_tables().credits)
+                check(static_cast<int>(g.font), e.text, where + " credits");
         }
     }
     const game::TextTable& screen = game::text_tables().lang_screen;

@@ -75,7 +75,7 @@ TEST_F(NpcBody, WallsEndTheMoveRampsHold) {
     };
     const Case cases[] = {
         {"solid", "instance obj_solid 120 128 xscale=1 yscale=2\n", 1},
-        {"ramp", "instance obj_ramp 120 128 xscale=1 yscale=2\n", 0},
+        {"ramp", "instance obj_slope 120 128 xscale=1 yscale=2\n", 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -114,7 +114,7 @@ TEST_F(NpcBody, StepsDownFollowOnlyRampsAndOnlyFromTheGround) {
         double start_y;
         double end_y;
     };
-    const std::string ramp_down = "instance obj_ramp 112 160 xscale=-1\n"
+    const std::string ramp_down = "instance obj_slope 112 160 xscale=-1\n"
                                   "instance obj_solid 112 176 xscale=12 yscale=1\n";
     const Case cases[] = {
         {"ramp, from the ground", ramp_down, 144, 159}, // the last pixel, onto a solid, not

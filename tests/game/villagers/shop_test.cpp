@@ -8,13 +8,16 @@
 #include "engine/world/world.hpp"
 #include "game/assets/rooms.hpp"
 #include "game/assets/sounds.hpp"
+#include "game/assets/sprites.hpp"
 #include "game/common/cutscene.hpp"
 #include "game/common/dark_room.hpp"
+#include "game/common/fonts.hpp"
 #include "game/common/lifeup.hpp"
 #include "game/common/story_scenes.hpp"
 #include "game/common/texts.hpp"
 #include "game/common/verbs.hpp"
 #include "game/villagers/shop.hpp"
+#include "tests/support/text_box.hpp"
 
 #include <gtest/gtest.h>
 
@@ -164,62 +167,72 @@ TEST_F(Shop, BoxFreezesTheWorldButTheVerbsAndTheDarkUntilJump) {
     EXPECT_TRUE(other->active());
 }
 
+// The refusal is a notice: its words by mode and language in the middle of the box, inside it in
+// every font option; after it the state the box always left (the middle alignment in Russian).
 TEST_F(Shop, BoxTextByModeAndLanguage) {
     struct Case {
         double lang;
         bool remastered;
         const char* text;
-        double x, wrap;
-        eng::VAlign valign;
+        eng::VAlign after;
     };
     const Case cases[] = {
-        {0, false, "Not enough rubies!", 116, 170, eng::VAlign::Top},
-        {0, true, "Not enough dravels!", 116, 170, eng::VAlign::Top},
-        {3, false, "Nicht genug Rubine!", 108, 190, eng::VAlign::Top},
-        {4, true, "Niet genoeg dravels!", 116, 170, eng::VAlign::Top},
-        {6, false, "Недостаточно рубинов!", 116, 170, eng::VAlign::Middle},
+        {0, false, "Not enough rubies!", eng::VAlign::Top},
+        {0, true, "Not enough dravels!", eng::VAlign::Top},
+        {3, false, "Nicht genug Rubine!", eng::VAlign::Top},
+        {4, true, "Niet genoeg dravels!", eng::VAlign::Top},
+        {6, false, "Недостаточно рубинов!", eng::VAlign::Middle},
+        {1, false, "¡No tienes suficientes rubíes!", eng::VAlign::Top},
     };
     sim.runner().gfx.draw_log.enabled = true;
     g.view_center_x = 40;
     g.view_center_y = 16;
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.text);
-        eng::draw_set_valign(eng::fa_top);
-        g.lang = k.lang;
-        g.remastered = k.remastered;
-        game::scr_game_text();
-        const int id = make(obj_not_enough_money::number, 0, 0, -1000)->id;
-        sim.run(1);
-        std::vector<eng::DrawCall> rects, texts;
-        for (const eng::DrawCall& c : sim.runner().gfx.draw_log.calls) {
-            if (c.instance != id) continue;
-            if (c.kind == eng::DrawKind::Rectangle) rects.push_back(c);
-            if (c.kind == eng::DrawKind::Text) texts.push_back(c);
+    for (double option : {0.0, 1.0, 2.0})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.text << ", font option " << option);
+            eng::draw_set_valign(eng::fa_top);
+            g.lang = k.lang;
+            g.font_type = option;
+            game::scr_font();
+            g.remastered = k.remastered;
+            game::scr_game_text();
+            const int id = make(obj_not_enough_money::number, 0, 0, -1000)->id;
+            sim.run(1);
+            std::vector<eng::DrawCall> rects, texts;
+            for (const eng::DrawCall& c : sim.runner().gfx.draw_log.calls) {
+                if (c.instance != id) continue;
+                if (c.kind == eng::DrawKind::Rectangle) rects.push_back(c);
+                if (c.kind == eng::DrawKind::Text) texts.push_back(c);
+            }
+            ASSERT_EQ(rects.size(), 2U);
+            EXPECT_TRUE(rects[0].outline);
+            EXPECT_EQ(rects[0].colour, 8421504);
+            EXPECT_FALSE(rects[1].outline);
+            EXPECT_EQ(rects[1].colour, 0);
+            for (const eng::DrawCall& r : rects) {
+                EXPECT_LE(r.x, 40 + 95);
+                EXPECT_LE(r.y, 16 + 80);
+                EXPECT_EQ(r.x + r.x2, 80 + 95 + 275) << "about the box's middle";
+                EXPECT_EQ(r.y + r.y2, 32 + 80 + 150);
+            }
+            ASSERT_EQ(texts.size(), 1U);
+            EXPECT_EQ(texts[0].text, k.text);
+            EXPECT_EQ(texts[0].x, 40 + 185);
+            EXPECT_EQ(texts[0].y, 16 + 115);
+            EXPECT_EQ(texts[0].sep, 20);
+            EXPECT_EQ(texts[0].colour, 16777215);
+            EXPECT_EQ(texts[0].font, static_cast<int>(g.font));
+            EXPECT_EQ(texts[0].halign, eng::HAlign::Center);
+            EXPECT_EQ(texts[0].valign, eng::VAlign::Middle);
+            const auto ink = support::ink_box(sim.runner().gfx.fonts, texts[0]);
+            ASSERT_TRUE(ink);
+            EXPECT_TRUE(ink->inside({rects[1].x, rects[1].y, rects[1].x2, rects[1].y2}, 3));
+            EXPECT_NEAR(ink->centre_x(), 40 + 185, 2);
+            EXPECT_EQ(eng::draw_get_valign(), static_cast<int>(k.after));
+            g.key_jump = true;
+            sim.run(1);
+            g.key_jump = false;
         }
-        ASSERT_EQ(rects.size(), 2U);
-        EXPECT_TRUE(rects[0].outline);
-        EXPECT_EQ(rects[0].colour, 8421504);
-        EXPECT_FALSE(rects[1].outline);
-        EXPECT_EQ(rects[1].colour, 0);
-        for (const eng::DrawCall& r : rects) {
-            EXPECT_EQ(r.x, 40 + 95);
-            EXPECT_EQ(r.y, 16 + 80);
-            EXPECT_EQ(r.x2, 40 + 275);
-            EXPECT_EQ(r.y2, 16 + 150);
-        }
-        ASSERT_EQ(texts.size(), 1U);
-        EXPECT_EQ(texts[0].text, k.text);
-        EXPECT_EQ(texts[0].x, 40 + k.x);
-        EXPECT_EQ(texts[0].y, 16 + 115);
-        EXPECT_EQ(texts[0].wrap, k.wrap);
-        EXPECT_EQ(texts[0].sep, 20);
-        EXPECT_EQ(texts[0].colour, 16777215);
-        EXPECT_EQ(texts[0].font, static_cast<int>(g.font));
-        EXPECT_EQ(texts[0].valign, k.valign);
-        g.key_jump = true;
-        sim.run(1);
-        g.key_jump = false;
-    }
 }
 
 // A jump pressed in the very frame of the refusal closes the box in its first drawing.
