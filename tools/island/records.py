@@ -468,7 +468,8 @@ RECORDS = {
     62: Record(  # quolmar_area_7
         flyers_level=True,
         boss="obj_quolmar_2",
-        arena_flyers=[("obj_stingwing_red_l", 100, 96),
+        # the red one at the near end comes at a hero on the floor from behind
+        arena_flyers=[("obj_stingwing_red_l", 100, 96), ("obj_stingwing_red_r", 8, 64),
                       ("flying_enemy_spawn_purple_Stingwing_left", 120, 144),
                       ("flying_enemy_spawn_purple_Stingwing_right", -114, 144)],
         sky_flyers=1),
@@ -506,6 +507,8 @@ RECORDS = {
     68: Record(  # lonmere_area_1
         # at the far left end of the field, behind the two waves the way there calls up
         spring=0.03,
+        # a thrower between the first two waves, so the field costs more than the earlier roads
+        enemies=[("obj_tuskard_walk_throw_r", 0.4)],
         pickups=[("obj_rubie_10", 1, 0.3), ("obj_rubie_5", 2, 0.7)]),
     69: Record(  # lonmere_area_2
         villagers=[("obj_npc_yarsim", 0.5, True, "gone_if_lantern_of_vision")],
