@@ -9,6 +9,7 @@
 
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,22 +36,30 @@ int main(int argc, char** argv) {
     if (!parsed->save_dir.empty()) eng::set_save_dir(parsed->save_dir);
 
     auto window = std::make_unique<eng::SdlWindow>();
-    // Windowed at the base size; the game's own full-screen option decides afterwards.
-    if (!window->open("Glimstar", 384, 240, false, error)) {
-        eng::log_error("cannot open a window: " + error);
-        return 1;
-    }
+    eng::SdlWindow& win = *window;
     eng::RunnerOptions options;
     options.save_dir = eng::save_dir();
     options.audio_device = std::make_unique<eng::SdlAudioDevice>();
-    eng::SdlWindow& win = *window;
     options.video_device = std::move(window);
     eng::Runner runner(std::move(options));
-    win.set_input(&runner.input);
 
-    game::setup(runner);
+    // The data package loads while the window opens: opening it is mostly waiting for the
+    // display server, which answers in turn with everything else running on the machine.
+    // Loading touches neither the window nor the display.
     std::vector<std::string> faults;
-    runner.load_data(data_dir, faults);
+    std::thread loading([&] {
+        game::setup(runner);
+        runner.load_data(data_dir, faults);
+    });
+    // Windowed at the base size; the game's own full-screen option decides afterwards.
+    const bool opened = win.open("Glimstar", 384, 240, false, error);
+    loading.join();
+    if (!opened) {
+        eng::log_error("cannot open a window: " + error);
+        return 1;
+    }
+    runner.gfx.set_video(&win); // the window's size and state, now that it is open
+    win.set_input(&runner.input);
     for (const auto& f : faults)
         eng::log_warn(f);
     game::start(runner);

@@ -91,8 +91,9 @@ bool have_display(benchmark::State& state) {
 }
 
 // Times the runs by hand: the benchmark's own clock would count this process, not the child.
+// The budget holds for every run: the slowest is reported against it too.
 void time_runs(benchmark::State& state, const std::vector<std::string>& args, double budget_s) {
-    double worst_mb = 0, total = 0;
+    double worst_mb = 0, total = 0, slowest = 0;
     for (auto _ : state) {
         const Run r = run(args);
         if (!r.ok) {
@@ -101,12 +102,14 @@ void time_runs(benchmark::State& state, const std::vector<std::string>& args, do
         }
         state.SetIterationTime(r.wall);
         total += r.wall;
+        slowest = std::max(slowest, r.wall);
         worst_mb = std::max(worst_mb, r.peak_mb);
     }
     const double mean =
         total / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["budget_ms"] = budget_s * 1000;
     state.counters["of_budget%"] = mean / budget_s * 100;
+    state.counters["slowest_of_budget%"] = slowest / budget_s * 100;
     state.counters["peak_MB"] = worst_mb;
 }
 
@@ -129,13 +132,14 @@ BENCHMARK(BM_SimStartToFirstFrame)
     ->Unit(benchmark::kMillisecond);
 
 // glimstar-sim's peak resident memory: ten seconds in every room, the hero walking right and
-// back so the view scrolls, and the game's first twenty seconds; the worst is reported against
-// the 40 MB budget (room -1: the start).
+// back so the view scrolls, and a long game from the start (room -1): 60,000 frames, once with a
+// fresh save folder (the menu waits) and once with the one that left (the menu plays the intro
+// after a while). The worst is reported against the 40 MB budget.
 void BM_SimPeakMemoryInAnyRoom(benchmark::State& state) {
     const SaveDir save;
     const fs::path walk = save.path / "walk.txt";
     std::ofstream(walk) << "60 down right\n240 up right\n250 down left\n430 up left\n";
-    std::vector<int> rooms{-1}; // -1: the game's start, up to its title screen
+    std::vector<int> rooms{-1, -1}; // -1: the game's start
     for (const auto& e : fs::directory_iterator(std::string(GLIMSTAR_DATA_DIR) + "/rooms"))
         if (e.path().extension() == ".room")
             rooms.push_back(std::stoi(e.path().filename().string().substr(0, 3)));
@@ -143,7 +147,7 @@ void BM_SimPeakMemoryInAnyRoom(benchmark::State& state) {
     int worst_room = -1;
     for (auto _ : state) {
         for (int room : rooms) {
-            const Run r = run(room < 0 ? sim(save, {"--frames", "1200"})
+            const Run r = run(room < 0 ? sim(save, {"--frames", "60000"})
                                        : sim(save, {"--room", std::to_string(room), "--frames",
                                                     "600", "--input", walk.string()}));
             if (!r.ok) {
@@ -162,17 +166,20 @@ void BM_SimPeakMemoryInAnyRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_SimPeakMemoryInAnyRoom)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The window from start to its first frame; 250 ms is the budget.
+// The window from start to its first frame, in ten starts: 250 ms is the budget of each.
 void BM_WindowStartToFirstFrame(benchmark::State& state) {
     if (!have_display(state)) return;
     const SaveDir save;
     time_runs(state, game(save, 1), 0.250);
 }
-BENCHMARK(BM_WindowStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStartToFirstFrame)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The window at its title screen, full screen as the game starts: the peak resident memory of
 // half a minute (budget 100 MB) and the share of one core between its fifth and fifteenth second
-// (the difference of two runs, so that starting up does not count; budget 5%).
+// (the difference of two runs, so that starting up does not count; budget 3%).
 void BM_WindowIdleTitleScreen(benchmark::State& state) {
     if (!have_display(state)) return;
     const SaveDir save;
@@ -189,7 +196,7 @@ void BM_WindowIdleTitleScreen(benchmark::State& state) {
         peak = half_minute.peak_mb;
     }
     state.counters["core%"] = share;
-    state.counters["core_of_budget%"] = share / 5 * 100;
+    state.counters["core_of_budget%"] = share / 3 * 100;
     state.counters["peak_MB"] = peak;
     state.counters["peak_of_budget%"] = peak / 100 * 100;
 }

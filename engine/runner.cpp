@@ -6,6 +6,7 @@
 #include "engine/world/fields.hpp"
 
 #include <algorithm>
+#include <thread>
 
 namespace eng {
 
@@ -65,13 +66,21 @@ Runner::~Runner() {
 void Runner::load_data(const std::string& dir, std::vector<std::string>& errors) {
     data_dir_ = dir;
     const std::filesystem::path root(dir);
+    // The fonts and the sounds share nothing with the sprites and rooms: they load beside them.
+    // Faults come in the same order either way.
+    std::vector<std::string> font_errors, sound_errors;
+    std::thread fonts_and_sounds([&] {
+        gfx.fonts.load_dir((root / "fonts").string(), font_errors);
+        audio.set_data_root(dir);
+        audio.load_table((root / "sounds" / "sounds.txt").string(), sound_errors);
+    });
     world.sprites.load_table(sprite_table_of(root).string(), errors);
     gfx.load_sprites(world.sprites, dir, errors);
     load_object_sprites((root / "sprites" / "objects.txt").string(), world.registry, world.sprites,
                         errors);
-    gfx.fonts.load_dir((root / "fonts").string(), errors);
-    audio.set_data_root(dir);
-    audio.load_table((root / "sounds" / "sounds.txt").string(), errors);
+    fonts_and_sounds.join();
+    errors.insert(errors.end(), font_errors.begin(), font_errors.end());
+    errors.insert(errors.end(), sound_errors.begin(), sound_errors.end());
     world.rooms.load_dir(
         rooms_of(root).string(),
         [this](const std::string& object) -> std::pair<int, int> {

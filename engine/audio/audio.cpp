@@ -316,6 +316,9 @@ void Audio::set_gain(int id, double gain, double ms) {
             return;
         }
         it->second.gain.set(gain, ms);
+        if (it->second.gain.moving &&
+            std::find(ramping_.begin(), ramping_.end(), id) == ramping_.end())
+            ramping_.push_back(id);
     }
     each_of(id, [&](Instance& inst) {
         inst.gain.set(gain, ms);
@@ -343,8 +346,16 @@ void Audio::set_master_gain(double gain) {
 void Audio::update() {
     double speed = ctx().room_speed;
     const double dt = speed > 0 ? 1000.0 / speed : 1000.0 / 60;
-    for (auto& [number, s] : sounds_)
-        s.gain.advance(dt);
+    for (std::size_t k = 0; k < ramping_.size();) {
+        const auto it = sounds_.find(ramping_[k]);
+        if (it != sounds_.end()) it->second.gain.advance(dt);
+        if (it == sounds_.end() || !it->second.gain.moving) {
+            ramping_[k] = ramping_.back(); // done (or the sound is gone)
+            ramping_.pop_back();
+        } else {
+            ++k;
+        }
+    }
     for (std::size_t i = 0; i < playing_.size();) {
         Instance& inst = playing_[i];
         if (inst.paused) {

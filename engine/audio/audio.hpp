@@ -152,8 +152,9 @@ private:
     int channels_;
     std::string data_root_;
     std::map<int, Sound> sounds_;
-    std::vector<Instance> playing_;        // oldest first
-    std::set<std::string> missing_seen_;   // every missing path met
+    std::vector<int> ramping_;           // sounds whose own gain is moving: update walks only these
+    std::vector<Instance> playing_;      // oldest first
+    std::set<std::string> missing_seen_; // every missing path met
     std::vector<std::string> missing_new_; // met since the last report
     int next_stream_ = first_stream;
     int next_handle_ = first_handle;

@@ -322,6 +322,7 @@ const Font* FontTable::find(std::string_view name) const {
 }
 
 void FontTable::add(Font font) {
+    index_runs(font.atlas); // the atlas is final now
     auto& slot = fonts_[font.number];
     if (slot)
         *slot = std::move(font); // keep the address: others may hold a pointer to it
@@ -387,7 +388,12 @@ int FontTable::add_sprite_font(const std::vector<const Image*>& frames, int orig
 }
 
 const Font& FontTable::builtin() {
-    static const Font font = make_builtin(); // immutable: built once, shared by every table
+    // immutable: built once, shared by every table
+    static const Font font = [] {
+        Font f = make_builtin();
+        index_runs(f.atlas);
+        return f;
+    }();
     return font;
 }
 

@@ -3,11 +3,13 @@
 
 #include "engine/backend/video_device.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/parallel.hpp"
 #include "engine/gfx/raster.hpp"
 #include "engine/gfx/sprite_art.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -18,6 +20,13 @@ namespace {
 constexpr int default_w = 384, default_h = 240;
 constexpr int max_surface_side = 8192;
 constexpr std::size_t max_service_calls = 10000;
+// A decoded picture not drawn for this many frames (ten seconds) is let go, to be decoded again
+// when drawn again: a long game keeps in memory what it shows now, not all it ever showed.
+constexpr long unused_picture_frames = 600;
+// A picture larger than this is kept packed when its colours allow, each frame made when drawn
+// and let go when not drawn for a second (making one again costs a lookup a pixel).
+constexpr std::uint64_t packed_picture_bytes = std::uint64_t{2} << 20;
+constexpr long unused_packed_frames = 60;
 
 // The frame of n shown for an image index: its floor within the runner's tolerance (1.9999999,
 // left by many small steps, shows frame 2), wrapped into 0..n-1.
@@ -73,8 +82,8 @@ int pixel_from(double p) {
 
 Gfx::Gfx()
     : surface_(default_w, default_h, Rgba{0, 0, 0, 255}),
-      composited_(default_w, default_h, Rgba{0, 0, 0, 255}), window_w_(default_w),
-      window_h_(default_h) {}
+      composited_(default_w, default_h, Rgba{0, 0, 0, 255}),
+      kept_(static_cast<std::size_t>(default_h), 0), window_w_(default_w), window_h_(default_h) {}
 
 Gfx::~Gfx() = default;
 
@@ -91,26 +100,47 @@ void Gfx::set_sprite_table(SpriteTable& table, std::string data_dir) {
 void Gfx::load_sprites(SpriteTable& table, const std::string& data_dir,
                        std::vector<std::string>& errors) {
     set_sprite_table(table, data_dir);
-    std::vector<int> numbers;
-    table.each([&](const SpriteInfo& s) { numbers.push_back(s.number); });
-    for (int n : numbers) {
-        const SpriteInfo* info = table.find(n);
-        pictures_.resize(std::max(pictures_.size(), static_cast<std::size_t>(n) + 1));
-        Picture& pic = pictures_[static_cast<std::size_t>(n)];
-        if (info->shape == MaskShape::Picture && info->precise) {
-            // a shape cut from the picture needs its pixels now
-            make_picture(*info, pic, &errors);
-            SpriteInfo with_masks = *info;
-            with_masks.masks = masks_from_frames(pic.frames);
-            table.add(std::move(with_masks));
-            continue;
-        }
-        // the rest are decoded on first use; what the file's size shows is told now
+    std::vector<const SpriteInfo*> infos;
+    table.each([&](const SpriteInfo& s) { infos.push_back(&s); });
+    if (!infos.empty()) pictures_.resize(static_cast<std::size_t>(infos.back()->number) + 1);
+    // A shape cut from the picture needs its pixels now; the rest are decoded on first use, and
+    // what the file's size shows is told now. Each file on its own, a few at once.
+    struct Read {
+        std::vector<Image> frames;
+        bool ok = true;
         std::string why;
-        if (!info->file.empty() && !check_strip(picture_path(*info), *info, why)) {
-            errors.push_back(picture_fault(*info, why));
-            make_placeholder(*info, pic);
+    };
+    std::vector<Read> reads(infos.size());
+    const auto precise = [](const SpriteInfo& s) {
+        return s.shape == MaskShape::Picture && s.precise;
+    };
+    parallel_for(infos.size(), [&](std::size_t k) {
+        const SpriteInfo& info = *infos[k];
+        Read& r = reads[k];
+        if (info.file.empty()) return;
+        r.ok = precise(info) ? load_strip(picture_path(info), info, r.frames, r.why)
+                             : check_strip(picture_path(info), info, r.why);
+    });
+    // in the table's order, as if one after another
+    for (std::size_t k = 0; k < infos.size(); ++k) {
+        const SpriteInfo info = *infos[k];
+        Picture& pic = pictures_[static_cast<std::size_t>(info.number)];
+        Read& r = reads[k];
+        if (!r.ok) {
+            errors.push_back(picture_fault(info, r.why));
+            make_placeholder(info, pic);
+        } else if (precise(info) && !info.file.empty()) {
+            pic = Picture{};
+            pic.made = true;
+            ++picture_changes_;
+            pic.frames = std::move(r.frames);
+        } else if (precise(info)) {
+            make_placeholder(info, pic);
         }
+        if (!precise(info)) continue;
+        SpriteInfo with_masks = info;
+        with_masks.masks = masks_from_frames(pic.frames);
+        table.add(std::move(with_masks));
     }
 }
 
@@ -128,6 +158,15 @@ void Gfx::make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::st
         pic = Picture{};
         pic.made = true;
         ++picture_changes_;
+        const std::uint64_t bytes = std::uint64_t(std::max(1, info.frames)) *
+                                    std::uint64_t(std::max(0, info.width)) *
+                                    std::uint64_t(std::max(0, info.height)) * sizeof(Rgba);
+        if (bytes > packed_picture_bytes &&
+            load_packed_strip(picture_path(info), info, pic.packed)) {
+            pic.frames.resize(pic.packed.frames.size());
+            pic.frame_used.assign(pic.frames.size(), 0);
+            return;
+        }
         std::string why;
         if (load_strip(picture_path(info), info, pic.frames, why)) return;
         const std::string msg = picture_fault(info, why);
@@ -166,7 +205,7 @@ void Gfx::begin_draw(const World& world) {
     if (r && world.tileset() >= 0 && !r->tiles.empty()) {
         start_frame(view0, bg, false);
         if (draw_tile_layer(*r, world.tileset())) return;
-        clear(surface_, background_);
+        clear_pending_ = true;
         draw_each_tile(*r, world.tileset());
         return;
     }
@@ -191,9 +230,10 @@ bool Gfx::draw_tile_layer(const Room& r, int tileset) {
     // within their grid square, so that skipping those outside the view hides nothing.
     if (map_.sx != 1 || map_.sy != 1 || !exact_pixel_offset(map_.x) || !exact_pixel_offset(map_.y))
         return false;
-    const Picture* pic = picture(tileset);
+    Picture* pic = picture(tileset);
     const SpriteInfo* info = sprites()->find(tileset);
     if (!pic || pic->frames.empty() || !info) return false;
+    all_frames(*pic);
     TileLayer& layer = tile_layer_;
     const bool same =
         layer.room == &r && layer.tileset == tileset && layer.tile == r.tile &&
@@ -246,20 +286,55 @@ bool Gfx::draw_tile_layer(const Room& r, int tileset) {
     const Image& img = layer.image;
     const int p0 = std::clamp(-kx, 0, surface_.width);
     const int p1 = std::clamp(img.width - kx, p0, surface_.width);
+    // Where the surface still shows this layer at this offset, only what was drawn over it since
+    // is copied again.
+    Shown& shown = layer.shown;
+    const bool whole = !shown.on_surface || shown.kx != kx || shown.ky != ky ||
+                       shown.lo.size() != static_cast<std::size_t>(surface_.height);
+    if (whole) shown.lo.assign(static_cast<std::size_t>(surface_.height), 0);
+    if (whole) shown.hi.assign(static_cast<std::size_t>(surface_.height), surface_.width);
     for (int q = 0; q < surface_.height; ++q) {
-        Rgba* row = &surface_.pixels[static_cast<std::size_t>(q) * surface_.width];
+        const auto k = static_cast<std::size_t>(q);
+        const int a = shown.lo[k], b = shown.hi[k]; // the columns to copy again
+        shown.lo[k] = surface_.width;
+        shown.hi[k] = 0;
+        if (a >= b) continue;
+        Rgba* row = &surface_.pixels[k * static_cast<std::size_t>(surface_.width)];
+        const auto fill = [&](int from, int to) {
+            from = std::max(from, a);
+            to = std::min(to, b);
+            if (to > from)
+                fill_pixels(row + from, static_cast<std::size_t>(to - from), background_);
+        };
         const int sy = q + ky;
         if (sy < 0 || sy >= img.height) {
-            fill_pixels(row, static_cast<std::size_t>(surface_.width), background_);
+            fill(0, surface_.width);
             continue;
         }
         const Rgba* src = &img.pixels[static_cast<std::size_t>(sy) * img.width];
-        fill_pixels(row, static_cast<std::size_t>(p0), background_);
-        if (p1 > p0) // the layer is a picture of its own: never the surface
-            std::memcpy(row + p0, src + p0 + kx, static_cast<std::size_t>(p1 - p0) * sizeof(Rgba));
-        fill_pixels(row + p1, static_cast<std::size_t>(surface_.width - p1), background_);
+        fill(0, p0);
+        const int c0 = std::max(p0, a), c1 = std::min(p1, b);
+        if (c1 > c0) // the layer is a picture of its own: never the surface
+            std::memcpy(row + c0, src + c0 + kx, static_cast<std::size_t>(c1 - c0) * sizeof(Rgba));
+        fill(p1, surface_.width);
     }
+    shown.on_surface = true;
+    shown.kx = kx;
+    shown.ky = ky;
     return true;
+}
+
+void Gfx::drawn_over(const PixelBounds& b) {
+    Shown& shown = tile_layer_.shown;
+    if (!shown.on_surface) return;
+    const int y0 = std::max(b.y0, 0);
+    const int y1 = std::min(b.y1, static_cast<int>(shown.lo.size()));
+    const int x0 = std::clamp(b.x0, 0, surface_.width), x1 = std::clamp(b.x1, 0, surface_.width);
+    for (int y = y0; y < y1; ++y) {
+        const auto k = static_cast<std::size_t>(y);
+        shown.lo[k] = std::min(shown.lo[k], x0);
+        shown.hi[k] = std::max(shown.hi[k], x1);
+    }
 }
 
 void Gfx::begin_draw(const RoomView* view0, int background_rrggbb) {
@@ -269,7 +344,8 @@ void Gfx::begin_draw(const RoomView* view0, int background_rrggbb) {
 void Gfx::start_frame(const RoomView* view0, int background_rrggbb, bool clear_surface) {
     phase_ = Phase::Draw;
     background_ = rgba_of_rrggbb(background_rrggbb);
-    if (clear_surface) clear(surface_, background_);
+    // cleared when first drawn on or read, unless the first drawing covers it all
+    clear_pending_ = clear_surface;
     map_ = ViewMap{};
     if (view0 && view0->enabled && view0->width > 0 && view0->height > 0) {
         const double pw = view0->port_w > 0 ? view0->port_w : view0->width;
@@ -279,10 +355,72 @@ void Gfx::start_frame(const RoomView* view0, int background_rrggbb, bool clear_s
     draw_log.clear();
 }
 
+void Gfx::settle_clear() const {
+    if (!clear_pending_) return;
+    clear(surface_, background_);
+    clear_pending_ = false;
+    tile_layer_.shown.on_surface = false;
+}
+
+const Image& Gfx::surface() const {
+    settle_clear();
+    return surface_;
+}
+
 void Gfx::begin_gui() {
-    copy_image(composited_, surface_);
+    settle_clear();
+    // the surface is now the composited frame; what the GUI draws over it is kept row by row
+    composited_.width = surface_.width;
+    composited_.height = surface_.height;
+    composited_.pixels.resize(surface_.pixels.size());
+    kept_.assign(static_cast<std::size_t>(surface_.height), 0);
     phase_ = Phase::Gui;
     map_ = ViewMap{};
+}
+
+void Gfx::keep_rows(int first, int end) {
+    if (phase_ == Phase::Draw) return;
+    first = std::max(first, 0);
+    end = std::min(end, static_cast<int>(kept_.size()));
+    const auto w = static_cast<std::size_t>(composited_.width);
+    for (int y = first; y < end; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        if (kept_[row]) continue;
+        std::memcpy(&composited_.pixels[row * w], &surface_.pixels[row * w], w * sizeof(Rgba));
+        kept_[row] = 1;
+    }
+}
+
+void Gfx::keep_all_rows() {
+    keep_rows(0, static_cast<int>(kept_.size()));
+}
+
+const Rgba* Gfx::composited_row(int y) const {
+    const auto row = static_cast<std::size_t>(y);
+    const Image& from = kept_[row] ? composited_ : surface_;
+    return &from.pixels[row * static_cast<std::size_t>(composited_.width)];
+}
+
+Image Gfx::last_frame() const {
+    Image out(composited_.width, composited_.height);
+    const auto w = static_cast<std::size_t>(out.width);
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * w], composited_row(y),
+                    w * sizeof(Rgba));
+    return out;
+}
+
+void Gfx::blit_surface(const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
+                       int alpha) {
+    // a picture that covers the whole surface leaves nothing of the clear to see
+    if (clear_pending_ && blit_covers(surface_, src, sx, sy, sw, sh, m, alpha))
+        clear_pending_ = false;
+    settle_clear();
+    PixelBounds b;
+    if (alpha <= 0 || !blit_bounds(surface_, src, sx, sy, sw, sh, m, b)) return;
+    keep_rows(b.y0, b.y1);
+    drawn_over(b);
+    blit(surface_, src, sx, sy, sw, sh, m, tint, alpha);
 }
 
 void Gfx::end_frame() {
@@ -290,6 +428,7 @@ void Gfx::end_frame() {
     phase_ = Phase::Idle;
     map_ = ViewMap{};
     if (video_) video_->present(surface_);
+    forget_unused_pictures();
 }
 
 void Gfx::render(World& world) {
@@ -323,16 +462,60 @@ Gfx::Picture* Gfx::picture(int sprite) {
     Picture& pic = pictures_[static_cast<std::size_t>(sprite)];
     if (pic.deleted) return nullptr;
     // a sprite given anew with another shape gets its picture anew
+    const bool packed = !pic.packed.frames.empty();
     const bool stale = pic.made && !pic.runtime &&
                        (pic.frames.size() != static_cast<std::size_t>(std::max(1, info->frames)) ||
-                        pic.frames[0].width != info->width || pic.frames[0].height != info->height);
+                        (packed ? pic.packed.width : pic.frames[0].width) != info->width ||
+                        (packed ? pic.packed.height : pic.frames[0].height) != info->height);
     if (!pic.made || stale) make_picture(*info, pic, nullptr);
+    pic.used = ctx().frame;
     return &pic;
+}
+
+std::vector<Image>& Gfx::all_frames(Picture& pic) {
+    for (std::size_t f = 0; f < pic.frame_used.size(); ++f) {
+        if (pic.frames[f].empty()) pic.frames[f] = unpack_frame(pic.packed, f);
+        pic.frame_used[f] = ctx().frame;
+    }
+    return pic.frames;
+}
+
+std::size_t Gfx::picture_bytes() const {
+    std::size_t bytes = 0;
+    for (const Picture& pic : pictures_) {
+        for (const Image& f : pic.frames)
+            bytes += f.pixels.size() * sizeof(Rgba);
+        for (const auto& f : pic.packed.frames)
+            bytes += f.size();
+    }
+    return bytes;
+}
+
+bool Gfx::sprite_is_decoded(int sprite) const {
+    return sprite >= 0 && static_cast<std::size_t>(sprite) < pictures_.size() &&
+           pictures_[static_cast<std::size_t>(sprite)].made;
+}
+
+void Gfx::forget_unused_pictures() {
+    const long now = ctx().frame;
+    if (now % 60 != 0) return; // once a second is often enough
+    for (Picture& pic : pictures_) {
+        // a capture cannot be made again, and a placeholder costs nothing
+        if (!pic.made || pic.runtime || pic.placeholder) continue;
+        if (now - pic.used > unused_picture_frames) {
+            pic = Picture{};
+            ++picture_changes_;
+            continue;
+        }
+        // of a packed picture, each frame goes on its own (the same pixels when made again)
+        for (std::size_t f = 0; f < pic.frame_used.size(); ++f)
+            if (now - pic.frame_used[f] >= unused_packed_frames) pic.frames[f] = Image{};
+    }
 }
 
 const std::vector<Image>* Gfx::sprite_frames(int sprite) {
     Picture* p = picture(sprite);
-    return p ? &p->frames : nullptr;
+    return p ? &all_frames(*p) : nullptr;
 }
 
 bool Gfx::sprite_is_placeholder(int sprite) {
@@ -352,7 +535,15 @@ const Image* Gfx::frame_of(int sprite, double subimg, int* frame_out, const Spri
     *info_out = table->find(sprite);
     const int f = wrap_frame(subimg, static_cast<int>(p->frames.size()));
     *frame_out = f;
-    return &p->frames[static_cast<std::size_t>(f)];
+    const auto k = static_cast<std::size_t>(f);
+    Image& img = p->frames[k];
+    if (k < p->frame_used.size()) {
+        if (img.empty()) img = unpack_frame(p->packed, k);
+        p->frame_used[k] = ctx().frame;
+    }
+    // a sprite's frames never change once made: their runs are made when first drawn
+    if (img.runs.empty()) index_runs(img);
+    return &img;
 }
 
 int Gfx::next_sprite_number() {
@@ -381,14 +572,20 @@ int Gfx::sprite_create_from_surface(int surface, double x, double y, double w, d
         return -1;
     }
     // Steps see the last composited frame; a Draw event the frame it is drawing.
-    const Image& src = phase_ == Phase::Draw ? surface_ : composited_;
+    const bool drawing = phase_ == Phase::Draw;
+    settle_clear();
+    const Image& src = drawing ? surface_ : composited_;
     const int ix = static_cast<int>(std::floor(std::clamp(x, -1e7, 1e7)));
     const int iy = static_cast<int>(std::floor(std::clamp(y, -1e7, 1e7)));
     const int iw = static_cast<int>(w), ih = static_cast<int>(h);
     Image cut(iw, ih);
-    for (int py = std::max(0, -iy); py < ih && iy + py < src.height; ++py)
+    for (int py = std::max(0, -iy); py < ih && iy + py < src.height; ++py) {
+        const Rgba* row = drawing ? &surface_.pixels[static_cast<std::size_t>(iy + py) *
+                                                     static_cast<std::size_t>(surface_.width)]
+                                  : composited_row(iy + py);
         for (int px = std::max(0, -ix); px < iw && ix + px < src.width; ++px)
-            cut.at(px, py) = src.at(ix + px, iy + py);
+            cut.at(px, py) = row[ix + px];
+    }
     if (removeback) {
         const Rgba key = cut.at(0, ih - 1);
         for (Rgba& p : cut.pixels)
@@ -414,6 +611,7 @@ int Gfx::sprite_create_from_surface(int surface, double x, double y, double w, d
     pic.made = true;
     pic.runtime = true;
     ++picture_changes_;
+    index_runs(cut);
     pic.frames.push_back(std::move(cut));
     return n;
 }
@@ -448,7 +646,7 @@ int Gfx::font_add_sprite(int sprite, int first, bool proportional, int sep) {
     const SpriteTable* table = sprites();
     const SpriteInfo* info = table->find(sprite);
     std::vector<const Image*> frames;
-    for (const Image& f : p->frames)
+    for (const Image& f : all_frames(*p))
         frames.push_back(&f);
     return fonts.add_sprite_font(frames, info->xorig, info->yorig,
                                  static_cast<char32_t>(std::max(0, first)), proportional, sep);
@@ -490,7 +688,7 @@ void Gfx::sprite_impl(int sprite, double subimg, double x, double y, double xsca
 void Gfx::blit_frame(const Image& img, const SpriteInfo& info, double x, double y, double xscale,
                      double yscale, double angle, int colour, int alpha8) {
     const Affine m = placement(map_, x, y, xscale, yscale, angle, info.xorig, info.yorig);
-    blit(surface_, img, 0, 0, img.width, img.height, m, rgba_of(colour), alpha8);
+    blit_surface(img, 0, 0, img.width, img.height, m, rgba_of(colour), alpha8);
 }
 
 void Gfx::draw_self(Instance& self) {
@@ -531,7 +729,7 @@ void Gfx::draw_sprite_part(int sprite, double subimg, double left, double top, d
     const int sw = static_cast<int>(std::min(w, 1e7)), sh = static_cast<int>(std::min(h, 1e7));
     // the cell's top-left goes to (x, y); the part of it outside the picture stays empty
     const Affine m = placement(map_, x, y, 1, 1, 0, 0, 0);
-    blit(surface_, *img, sl, st, sw, sh, m, rgba_of(c_white), a8);
+    blit_surface(*img, sl, st, sw, sh, m, rgba_of(c_white), a8);
 }
 
 void Gfx::rect_impl(double x1, double y1, double x2, double y2, const std::array<int, 4>& cols,
@@ -563,6 +761,9 @@ void Gfx::rect_impl(double x1, double y1, double x2, double y2, const std::array
     const int py1 = std::max(py0, pixel_from((y2 + 1 - map_.y) * map_.sy) - 1);
     const Rgba corners[4] = {rgba_of(cols[0]), rgba_of(cols[1]), rgba_of(cols[2]),
                              rgba_of(cols[3])};
+    settle_clear();
+    keep_rows(py0, py1 + 1);
+    drawn_over({px0, px1 + 1, py0, py1 + 1});
     fill_rect_gradient(surface_, px0, py0, px1, py1, corners, a8, outline);
 }
 
@@ -642,7 +843,7 @@ void Gfx::text_impl(double x, double y, std::string_view text, double sep, doubl
             };
             tint = Rgba{mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), 255};
         }
-        blit(surface_, *q.atlas, q.sx, q.sy, q.sw, q.sh, m, tint, a8);
+        blit_surface(*q.atlas, q.sx, q.sy, q.sw, q.sh, m, tint, a8);
     }
 }
 
@@ -701,7 +902,10 @@ void Gfx::surface_resize(int surface, int w, int h) {
         return;
     }
     if (w == surface_.width && h == surface_.height) return;
+    keep_all_rows(); // the last composited frame stays as it was
     surface_ = Image(w, h, phase_ == Phase::Draw ? background_ : Rgba{0, 0, 0, 255});
+    clear_pending_ = false;
+    tile_layer_.shown.on_surface = false;
 }
 
 int Gfx::surface_get_width(int surface) const {

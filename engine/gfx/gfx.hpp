@@ -7,11 +7,14 @@
 #include "engine/gfx/draw_log.hpp"
 #include "engine/gfx/font.hpp"
 #include "engine/gfx/image.hpp"
+#include "engine/gfx/sprite_art.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/world/draw_hook.hpp"
 #include "engine/world/room.hpp"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,8 @@ namespace eng {
 
 class VideoDevice;
 class World;
+struct Affine;
+struct PixelBounds;
 struct SpriteInfo;
 class SpriteTable;
 
@@ -74,9 +79,10 @@ public:
     // One frame's drawing: the three steps above around the world's Draw and Draw GUI passes.
     void render(World& world);
 
-    const Image& surface() const { return surface_; }
-    // The last composited frame, without GUI: what a capture during the next Step sees.
-    const Image& last_frame() const { return composited_; }
+    const Image& surface() const;
+    // The last composited frame, without GUI: what a capture during the next Step sees (asked
+    // for outside Draw).
+    Image last_frame() const;
     const ViewMap& view_map() const { return map_; }
     bool in_gui() const { return phase_ == Phase::Gui; }
 
@@ -113,6 +119,11 @@ public:
     // Frame images of a sprite; nullptr for an unknown or deleted sprite.
     const std::vector<Image>* sprite_frames(int sprite);
     bool sprite_is_placeholder(int sprite);
+    // Whether the sprite's picture is in memory now (pictures not drawn for ten seconds are let
+    // go at the end of a frame, and made again when next drawn).
+    bool sprite_is_decoded(int sprite) const;
+    // The bytes that the pictures in memory hold.
+    std::size_t picture_bytes() const;
     // A new sprite (a new number in the table) cut from the application surface: the frame
     // being drawn during Draw, else the last composited frame (without GUI). removeback makes
     // the colour of the cut's bottom-left pixel transparent; smooth changes nothing here.
@@ -151,16 +162,21 @@ public:
 private:
     enum class Phase { Idle, Draw, Gui };
     struct Picture {
-        std::vector<Image> frames;
-        bool made = false; // frames hold the sprite's picture (or its placeholder)
+        std::vector<Image> frames;    // of a packed picture, those drawn lately (the rest empty)
+        PackedStrip packed;           // a large picture of few colours, each frame made when drawn
+        std::vector<long> frame_used; // of a packed picture: the frame each was last asked for
+        bool made = false;            // frames hold the sprite's picture (or its placeholder)
         bool placeholder = false;
         bool deleted = false;
         bool runtime = false; // made by sprite_create_from_surface: its number is reused
+        long used = 0;        // the frame it was last asked for
     };
 
     // The table given at set-up, else the running world's.
     SpriteTable* sprites() const;
     Picture* picture(int sprite);
+    // Every frame of the picture made.
+    std::vector<Image>& all_frames(Picture& pic);
     void make_picture(const SpriteInfo& info, Picture& pic, std::vector<std::string>* errors);
     void make_placeholder(const SpriteInfo& info, Picture& pic);
     std::string picture_path(const SpriteInfo& info) const;
@@ -179,6 +195,24 @@ private:
     void note_call(std::string call);
     int next_sprite_number();
 
+    // Drawing onto the surface. During Draw GUI and between frames the surface holds the last
+    // composited frame under what is drawn over it: rows about to change are kept first.
+    void blit_surface(const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
+                      int alpha);
+    void keep_rows(int first, int end);
+    // Drawing landed on these pixels: the tile layer's copy there is gone.
+    void drawn_over(const PixelBounds& b);
+    void keep_all_rows();
+    // Row y of the last composited frame.
+    const Rgba* composited_row(int y) const;
+
+    // What of the tile layer the surface shows: at this offset, all but the columns lo..hi-1 of
+    // each row, which were drawn over since it was copied.
+    struct Shown {
+        bool on_surface = false;
+        int kx = 0, ky = 0;
+        std::vector<int> lo, hi;
+    };
     // The room's background and tile layer composed once; each frame copies the view's part.
     struct TileLayer {
         const Room* room = nullptr;
@@ -191,15 +225,17 @@ private:
         std::vector<Tile> tiles;
         Image image;
         int left = 0, top = 0; // room position of the image's top-left pixel
+        Shown shown;
     };
     // Draws the tile layer from tile_layer_, or returns false when this view or these tiles do
     // not allow it (then each tile is drawn on its own).
     bool draw_tile_layer(const Room& r, int tileset);
     void draw_each_tile(const Room& r, int tileset);
+    void forget_unused_pictures();
     // Sets up the frame; clear_surface false when the caller covers every pixel itself.
     void start_frame(const RoomView* view0, int background_rrggbb, bool clear_surface);
 
-    TileLayer tile_layer_;
+    mutable TileLayer tile_layer_;      // mutable: a clear when the surface is read drops its copy
     std::uint64_t picture_changes_ = 0; // counts pictures made, cut and deleted
 
     SpriteTable* table_ = nullptr;
@@ -207,8 +243,16 @@ private:
     std::vector<Picture> pictures_; // by sprite number
     std::vector<int> free_numbers_; // deleted run-time sprites, for reuse
 
-    Image surface_;
+    // Cleared lazily: a frame whose first drawing covers the whole surface (a full-screen
+    // picture) is never cleared. Reading it (surface(), a capture, the GUI) clears it first.
+    mutable Image surface_;
+    mutable bool clear_pending_ = false;
+    void settle_clear() const;
+    // The rows of the last composited frame that drawing since has changed on the surface (only
+    // the rows marked in kept_ hold anything): the frame is never copied whole for a capture
+    // that may not come.
     Image composited_;
+    std::vector<std::uint8_t> kept_;
     Rgba background_{0, 0, 0, 255};
     ViewMap map_;
     Phase phase_ = Phase::Idle;

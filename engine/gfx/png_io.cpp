@@ -100,11 +100,22 @@ bool read_plain_header(png_structp png, png_infop info, MemoryInput& input, Plai
     constexpr png_fixed_point srgb_gamma = 45455; // 1/2.2, as an sRGB chunk implies
     png_fixed_point gamma = srgb_gamma;
     if (png_get_valid(png, info, PNG_INFO_gAMA)) png_get_gAMA_fixed(png, info, &gamma);
-    out.plain = depth == 8 && colour == PNG_COLOR_TYPE_RGBA && interlace == PNG_INTERLACE_NONE &&
-                gamma == srgb_gamma &&
+    const bool palette = colour == PNG_COLOR_TYPE_PALETTE;
+    out.plain = depth == 8 && (colour == PNG_COLOR_TYPE_RGBA || palette) &&
+                interlace == PNG_INTERLACE_NONE && gamma == srgb_gamma &&
                 png_get_valid(png, info, PNG_INFO_iCCP | PNG_INFO_sBIT) == 0 && out.width > 0 &&
                 out.height > 0 && out.width <= max_side && out.height <= max_side &&
                 std::uint64_t(out.width) * out.height <= max_pixels;
+    if (out.plain && palette) {
+        // each index becomes its colour, its alpha the transparency chunk's or opaque
+        png_set_palette_to_rgb(png);
+        if (png_get_valid(png, info, PNG_INFO_tRNS) != 0)
+            png_set_tRNS_to_alpha(png);
+        else
+            png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+        out.plain = png_get_rowbytes(png, info) == std::size_t(out.width) * sizeof(Rgba);
+    }
     return true;
 }
 

@@ -16,11 +16,11 @@ bool read_png(const std::string& path, Image& out, std::string& error);
 bool decode_png(const std::uint8_t* data, std::size_t size, Image& out, std::string& error);
 // Reads only the size of a PNG, failing where read_png would fail before decoding.
 bool read_png_size(const std::string& path, int& width, int& height, std::string& error);
-// Reads a PNG that needs no conversion (8-bit RGBA, not interlaced, sRGB's gamma or none, no
-// colour profile or significant-bits chunk) one row at a time, so that no whole picture is held:
-// begin(width, height) once (false stops), then row(y, pixels) for each row. False for every
-// other file, for a fault and when begin refuses: read_png then decodes it whole and says what
-// is wrong.
+// Reads a PNG that needs no conversion but its palette's (8-bit RGBA or 8-bit palette, not
+// interlaced, sRGB's gamma or none, no colour profile or significant-bits chunk) one row at a time,
+// so that no whole picture is held: begin(width, height) once (false stops), then row(y, pixels)
+// for each row. False for every other file, for a fault and when begin refuses: read_png then
+// decodes it whole and says what is wrong.
 bool read_plain_png_rows(const std::string& path, const std::function<bool(int, int)>& begin,
                          const std::function<void(int, const Rgba*)>& row);
 bool decode_plain_png_rows(const std::uint8_t* data, std::size_t size,

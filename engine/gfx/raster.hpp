@@ -23,6 +23,19 @@ bool exact_pixel_offset(double offset);
 // tint.a is ignored) and its alpha by alpha (0..255), then blended over the target.
 void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, Rgba tint,
           int alpha);
+// Target pixels x0 <= x < x1, y0 <= y < y1.
+struct PixelBounds {
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+// The target pixels that such a blit (at any alpha above 0) may write; false when it writes none.
+bool blit_bounds(const Image& dst, const Image& src, int sx, int sy, int sw, int sh,
+                 const Affine& m, PixelBounds& out);
+
+// Whether such a blit sets every pixel of the target to an opaque one: an unscaled, unrotated
+// placement over the whole target at full alpha, of a picture whose runs (index_runs) show
+// every pixel it shows there opaque.
+bool blit_covers(const Image& dst, const Image& src, int sx, int sy, int sw, int sh,
+                 const Affine& m, int alpha);
 
 // Fills the target pixels x0..x1, y0..y1 (inclusive) with colour at alpha (0..255).
 void fill_rect(Image& dst, int x0, int y0, int x1, int y1, Rgba colour, int alpha);

@@ -66,6 +66,60 @@ bool load_strip(const std::string& path, const SpriteInfo& s, std::vector<Image>
     return cut_strip(strip, s, frames, error);
 }
 
+bool load_packed_strip(const std::string& path, const SpriteInfo& s, PackedStrip& out) {
+    PackedStrip packed;
+    // colour -> palette index + 1, open addressing over a table four times the palette's size
+    constexpr std::size_t slots = 1024;
+    std::vector<std::uint32_t> keys(slots);
+    std::vector<std::uint16_t> index(slots, 0);
+    bool fits = true;
+    const auto begin = [&](int width, int height) {
+        std::string unused;
+        if (!strip_fits(width, height, s, unused)) return false;
+        packed.width = s.width;
+        packed.height = s.height;
+        packed.frames.assign(static_cast<std::size_t>(s.frames),
+                             std::vector<std::uint8_t>(std::size_t(s.width) * s.height));
+        return true;
+    };
+    const auto row = [&](int y, const Rgba* pixels) {
+        if (!fits) return;
+        for (std::size_t f = 0; f < packed.frames.size(); ++f) {
+            const Rgba* src = pixels + f * std::size_t(s.width);
+            std::uint8_t* dst = &packed.frames[f][std::size_t(y) * s.width];
+            for (int x = 0; x < s.width; ++x) {
+                const Rgba p = src[x];
+                const std::uint32_t key = std::uint32_t{p.r} | std::uint32_t{p.g} << 8 |
+                                          std::uint32_t{p.b} << 16 | std::uint32_t{p.a} << 24;
+                std::size_t slot = (key * 2654435761u) >> 22; // the top 10 bits
+                while (index[slot] != 0 && keys[slot] != key)
+                    slot = (slot + 1) % slots;
+                if (index[slot] == 0) {
+                    if (packed.palette.size() == 256) {
+                        fits = false;
+                        return;
+                    }
+                    packed.palette.push_back(p);
+                    keys[slot] = key;
+                    index[slot] = static_cast<std::uint16_t>(packed.palette.size());
+                }
+                dst[x] = static_cast<std::uint8_t>(index[slot] - 1);
+            }
+        }
+    };
+    if (!read_plain_png_rows(path, begin, row) || !fits) return false;
+    out = std::move(packed);
+    return true;
+}
+
+Image unpack_frame(const PackedStrip& strip, std::size_t frame) {
+    Image img(strip.width, strip.height);
+    const std::vector<std::uint8_t>& from = strip.frames[frame];
+    for (std::size_t k = 0; k < from.size(); ++k)
+        img.pixels[k] = strip.palette[from[k]];
+    return img;
+}
+
 Rgba placeholder_colour(int number) {
     // golden-ratio steps around the hue circle keep neighbouring numbers apart
     const double hue = std::fmod(std::max(0, number) * 0.6180339887498949, 1.0) * 6.0;

@@ -5,6 +5,7 @@
 #include "engine/collision/sprites.hpp"
 #include "engine/gfx/image.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,18 @@ bool check_strip(const std::string& path, const SpriteInfo& s, std::string& erro
 // Reads and cuts the strip at path.
 bool load_strip(const std::string& path, const SpriteInfo& s, std::vector<Image>& frames,
                 std::string& error);
+
+// A strip's frames as indices into one palette of at most 256 colours: a quarter of the memory
+// of its pixels, each frame made whole when it is drawn.
+struct PackedStrip {
+    int width = 0, height = 0; // of a frame
+    std::vector<Rgba> palette;
+    std::vector<std::vector<std::uint8_t>> frames;
+};
+// Reads the strip at path packed; false for a strip of more colours, a file that row-by-row
+// reading does not take (see read_plain_png_rows) and a fault, which load_strip then tells.
+bool load_packed_strip(const std::string& path, const SpriteInfo& s, PackedStrip& out);
+Image unpack_frame(const PackedStrip& strip, std::size_t frame);
 
 // Generated art: the sprite's mask shape filled in a colour of its own (from its number), a
 // darker frame around the mask box, an arrow pointing right (so that mirroring shows) and a tick

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/collision/bbox.hpp"
+#include "engine/collision/grid.hpp"
 
 #include <array>
 #include <memory>
@@ -186,8 +187,7 @@ private:
     bool default_draw_gui_ = false; // its class keeps Instance::draw_gui, set by make_of
     double last_direction_ = 0;
     // Spatial grid bookkeeping: terrain is placed once, the rest follows box_changed
-    BBox grid_box_{};
-    bool in_grid_ = false;
+    GridPlace grid_place_;
     bool box_dirty_ = false;
     std::vector<Instance*>* box_changes_ = nullptr; // the world's list; null for terrain
     double grid_x_ = 0, grid_y_ = 0, grid_xscale_ = 1, grid_yscale_ = 1;

@@ -14,18 +14,21 @@ namespace {
 // box, each through its grid. fn returns true to stop.
 template <class F> void each_candidate(World& w, int obj, const BBox& box, F&& fn) {
     const Registry::Family& fam = w.registry.family_info(obj);
+    const auto member = [&](int type) {
+        const auto k = static_cast<std::size_t>(type);
+        return k < fam.is_member.size() && fam.is_member[k] != 0;
+    };
     bool stop = false;
     auto visit = [&](Instance* i, const BBox& b) {
-        if (stop || !i->active()) return;
-        const auto k = static_cast<std::size_t>(i->object_index);
-        if (k >= fam.is_member.size() || !fam.is_member[k]) return;
+        if (!i->active() || !member(i->object_index)) return false;
         stop = fn(*i, b);
+        return stop;
     };
     if (!fam.non_terrain.empty()) {
         // a pixel more each way: a line that only touches a box's far edge meets it
-        w.movers().query({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1}, visit);
+        w.movers().query({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1}, member, visit);
     }
-    if (!stop && fam.has_terrain) w.grid().query(box, visit);
+    if (!stop && fam.has_terrain) w.grid().query(box, member, visit);
 }
 
 // The lowest-id instance for which hit(inst, box) holds.

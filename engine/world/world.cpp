@@ -166,17 +166,9 @@ void World::sync_grid(Instance& inst) {
 
 void World::sync_mover(Instance& inst) {
     inst.box_dirty_ = false;
-    const BBox box = inst.active() ? inst.bbox() : BBox{};
-    if (inst.in_grid_) {
-        if (box == inst.grid_box_) return;
-        movers_->remove(&inst, inst.grid_box_);
-        inst.in_grid_ = false;
-    }
     // an empty box meets nothing, so it needs no place
-    if (box.empty()) return;
-    movers_->insert(&inst, box);
-    inst.grid_box_ = box;
-    inst.in_grid_ = true;
+    movers_->place(&inst, inst.object_index, inst.active() ? inst.bbox() : BBox{},
+                   inst.grid_place_);
 }
 
 InstanceGrid& World::movers() {
@@ -195,25 +187,16 @@ InstanceGrid& World::movers() {
 
 void World::sync_terrain(Instance& inst) {
     const bool want = inst.active() && inst.created_;
-    if (want && inst.in_grid_ && inst.x == inst.grid_x_ && inst.y == inst.grid_y_ &&
+    if (want && inst.grid_place_.placed && inst.x == inst.grid_x_ && inst.y == inst.grid_y_ &&
         inst.image_xscale == inst.grid_xscale_ && inst.image_yscale == inst.grid_yscale_ &&
         inst.collision_sprite() == inst.grid_sprite_)
         return; // unmoved
-    const BBox box = want ? inst.bbox() : BBox{};
-    if (inst.in_grid_) {
-        grid_->remove(&inst, inst.grid_box_);
-        inst.in_grid_ = false;
-    }
-    if (want && !inst.in_grid_) {
-        grid_->insert(&inst, box);
-        inst.grid_box_ = box;
-        inst.grid_x_ = inst.x;
-        inst.grid_y_ = inst.y;
-        inst.grid_xscale_ = inst.image_xscale;
-        inst.grid_yscale_ = inst.image_yscale;
-        inst.grid_sprite_ = inst.collision_sprite();
-        inst.in_grid_ = true;
-    }
+    grid_->place(&inst, inst.object_index, want ? inst.bbox() : BBox{}, inst.grid_place_);
+    inst.grid_x_ = inst.x;
+    inst.grid_y_ = inst.y;
+    inst.grid_xscale_ = inst.image_xscale;
+    inst.grid_yscale_ = inst.image_yscale;
+    inst.grid_sprite_ = inst.collision_sprite();
 }
 
 void World::dispatch(Instance& inst, const std::function<void(Instance&)>& fn) {
@@ -282,7 +265,7 @@ void World::apply_room_settings(const Room& r) {
     grid_->reset(room_width_, room_height_);
     movers_->reset(room_width_, room_height_);
     for (auto& p : owned_) {
-        p->in_grid_ = false;
+        InstanceGrid::forget(p->grid_place_);
         sync_grid(*p);
     }
     for (auto& v : views) {

@@ -4,7 +4,7 @@ namespace eng {
 
 void HeadlessVideo::present(const Image& frame) {
     ++calls_.present;
-    copy_image(last_frame_, frame);
+    if (keep_frames_) copy_image(last_frame_, frame);
 }
 
 bool HeadlessVideo::pump_events() {

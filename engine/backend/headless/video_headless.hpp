@@ -1,5 +1,6 @@
 // The window without a window: keeps what the game asked of it, lets tests script the focus and
-// the display, and keeps the last frame shown (for glimstar-sim --png).
+// the display, and keeps the last frame shown when asked to (nothing else reads it, so an
+// ordinary run copies no picture).
 #pragma once
 
 #include "engine/backend/video_device.hpp"
@@ -18,12 +19,15 @@ public:
     }
     // The next pump_events reports the window closed.
     void request_close() { close_requested_ = true; }
+    // From the next frame on, a copy of each frame shown stays in last_frame().
+    void keep_frames(bool on) { keep_frames_ = on; }
 
     // ---- what the game did --------------------------------------------------------------
     struct Calls {
         int set_size = 0, set_fullscreen = 0, center = 0, present = 0, pump = 0, wait = 0;
     };
     const Calls& calls() const { return calls_; }
+    // The last frame shown while keep_frames was on (empty before).
     const Image& last_frame() const { return last_frame_; }
     double last_fps() const { return last_fps_; }
 
@@ -57,6 +61,7 @@ private:
     bool fullscreen_ = false;
     bool focus_ = true;
     bool close_requested_ = false;
+    bool keep_frames_ = false;
     int display_w_ = 1920, display_h_ = 1080;
     double last_fps_ = 0;
     Calls calls_;

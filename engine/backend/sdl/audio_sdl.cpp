@@ -167,8 +167,8 @@ SdlAudioDevice::SdlAudioDevice(Options options) : impl_(std::make_unique<Impl>()
         log_warn(std::string("audio: cannot open the sound device (") + Mix_GetError() +
                  "); the game runs without sound");
         if (m.mix_init_flags) Mix_Quit();
-        if (m.sdl_inited_here) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        m.sdl_inited_here = false;
+        // SDL's audio stays started: quitting it now waits for its thread that watches for
+        // sound devices, which wakes every 100 ms, and the window's start would wait with it
         return;
     }
     int freq = 0, chans = 0;

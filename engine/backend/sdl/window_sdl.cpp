@@ -329,7 +329,7 @@ void SdlWindow::present_direct(const Image& frame) {
         for (int x = 0; x < d.w; ++x)
             columns_[static_cast<std::size_t>(x)] =
                 static_cast<int>((std::int64_t{2} * x + 1) * frame.width / (std::int64_t{2} * d.w));
-        row_.resize(static_cast<std::size_t>(d.w));
+        converted_.resize(static_cast<std::size_t>(frame.width));
     }
     const auto width = static_cast<std::size_t>(frame.width);
     changed_.assign(static_cast<std::size_t>(frame.height), whole ? 1 : 0);
@@ -348,22 +348,28 @@ void SdlWindow::present_direct(const Image& frame) {
     const SDL_PixelFormat& f = *win->format;
     auto* base = static_cast<std::uint8_t*>(win->pixels);
     std::vector<SDL_Rect> sent;
-    int made_from = -1; // the source row that row_ holds
+    int made_from = -1;                  // the source row last drawn into the window
+    const std::uint32_t* made = nullptr; // the window row that shows it
     for (int y = 0; y < d.h; ++y) {
         const int sy =
             static_cast<int>((std::int64_t{2} * y + 1) * frame.height / (std::int64_t{2} * d.h));
         if (!changed_[static_cast<std::size_t>(sy)]) continue;
+        auto* out = reinterpret_cast<std::uint32_t*>(
+            base + static_cast<std::ptrdiff_t>(d.y + y) * win->pitch + d.x * 4);
         if (sy != made_from) {
+            // each source pixel converted once, then spread over the columns it covers
             const Rgba* src = &frame.pixels[static_cast<std::size_t>(sy) * width];
-            for (std::size_t x = 0; x < row_.size(); ++x) {
-                const Rgba p = src[columns_[x]];
-                row_[x] = std::uint32_t{p.r} << f.Rshift | std::uint32_t{p.g} << f.Gshift |
-                          std::uint32_t{p.b} << f.Bshift | f.Amask;
-            }
+            for (std::size_t x = 0; x < width; ++x)
+                converted_[x] = std::uint32_t{src[x].r} << f.Rshift |
+                                std::uint32_t{src[x].g} << f.Gshift |
+                                std::uint32_t{src[x].b} << f.Bshift | f.Amask;
+            for (std::size_t x = 0; x < columns_.size(); ++x)
+                out[x] = converted_[static_cast<std::size_t>(columns_[x])];
             made_from = sy;
+            made = out;
+        } else {
+            std::memcpy(out, made, columns_.size() * 4); // the same source row again
         }
-        std::memcpy(base + static_cast<std::ptrdiff_t>(d.y + y) * win->pitch + d.x * 4, row_.data(),
-                    row_.size() * 4);
         if (!sent.empty() && sent.back().y + sent.back().h == d.y + y)
             ++sent.back().h;
         else

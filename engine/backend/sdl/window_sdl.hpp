@@ -66,10 +66,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int tex_w_ = 0, tex_h_ = 0;
-    bool direct_ = false;            // frames go into the window's surface without a renderer
-    std::vector<int> columns_;       // source column of each destination column, direct drawing
-    std::vector<std::uint32_t> row_; // one converted destination row
-    Image shown_;                    // the frame in the window now, direct drawing
+    bool direct_ = false;      // frames go into the window's surface without a renderer
+    std::vector<int> columns_; // source column of each destination column, direct drawing
+    std::vector<std::uint32_t> converted_; // one source row in the window's format
+    Image shown_;                          // the frame in the window now, direct drawing
     const void* shown_surface_ = nullptr;
     int shown_w_ = 0, shown_h_ = 0;
     std::vector<std::uint8_t> changed_; // rows of the frame that differ from shown_

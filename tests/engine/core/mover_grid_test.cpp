@@ -139,61 +139,70 @@ void Roamer::step() {
     checker->check(*this, "step of " + std::to_string(id));
 }
 
+// Spread over a room, and crowded into four cells, where each cell's lists are long and an
+// instance leaves from anywhere in them.
 TEST(MoverGrid, QueriesAgreeWithATestOfEveryInstance) {
-    support::Sim sim;
-    sim.sprite(1, 16, 24);
-    eng::SpriteInfo ramp;
-    ramp.number = 2;
-    ramp.name = "spr_ramp";
-    ramp.width = ramp.height = 16;
-    ramp.xorig = 8;
-    ramp.bbox_right = ramp.bbox_bottom = 15;
-    ramp.precise = true;
-    ramp.shape = eng::MaskShape::RampRight;
-    sim.sprite(ramp);
-    sim.sprite(3, 1, 1);
-    sim.sprite(4, 16, 16);
-    sim.object<Roamer>("obj_roamer", {.sprite = 1})
-        .object<Scout>("obj_scout", {.parent = Roamer::number, .sprite = 2})
-        .object<Stranger>("obj_stranger", {.sprite = 4})
-        .object<Block>("obj_block", {.sprite = 4, .terrain = true});
-    sim.empty_room(640, 480);
-    std::mt19937 rng(7);
-    Checker checker{&rng};
-    for (int k = 0; k < 40; ++k) {
-        auto* m = k % 4 ? sim.create<Roamer>(roll(rng, -40, 680), roll(rng, -40, 520))
-                        : sim.create<Scout>(roll(rng, 0, 640), roll(rng, 0, 480));
-        m->checker = &checker;
-    }
-    for (int k = 0; k < 15; ++k)
-        sim.create<Stranger>(pick(rng, 40) * 16, pick(rng, 30) * 16);
-    for (int k = 0; k < 30; ++k)
-        sim.create<Block>(pick(rng, 40) * 16, pick(rng, 30) * 16);
-    for (int frame = 0; frame < 40; ++frame) {
-        sim.run(1);
-        // between frames: moved and changed from outside any event
-        eng::World& w = sim.world();
-        const auto all = w.all_instances();
-        for (int n = 0; n < 5; ++n) {
-            eng::Instance* i =
-                all[static_cast<std::size_t>(pick(rng, static_cast<int>(all.size())))];
-            if (w.registry.is_terrain(i->object_index)) continue;
-            i->x = roll(rng, -60, 700);
-            i->image_xscale *= -1;
+    struct Room {
+        int w, h;
+    };
+    for (const Room room : {Room{640, 480}, Room{128, 128}}) {
+        SCOPED_TRACE("room " + std::to_string(room.w) + "x" + std::to_string(room.h));
+        support::Sim sim;
+        sim.sprite(1, 16, 24);
+        eng::SpriteInfo ramp;
+        ramp.number = 2;
+        ramp.name = "spr_ramp";
+        ramp.width = ramp.height = 16;
+        ramp.xorig = 8;
+        ramp.bbox_right = ramp.bbox_bottom = 15;
+        ramp.precise = true;
+        ramp.shape = eng::MaskShape::RampRight;
+        sim.sprite(ramp);
+        sim.sprite(3, 1, 1);
+        sim.sprite(4, 16, 16);
+        sim.object<Roamer>("obj_roamer", {.sprite = 1})
+            .object<Scout>("obj_scout", {.parent = Roamer::number, .sprite = 2})
+            .object<Stranger>("obj_stranger", {.sprite = 4})
+            .object<Block>("obj_block", {.sprite = 4, .terrain = true});
+        sim.empty_room(room.w, room.h);
+        std::mt19937 rng(7);
+        Checker checker{&rng};
+        for (int k = 0; k < 40; ++k) {
+            auto* m =
+                k % 4 ? sim.create<Roamer>(roll(rng, -40, room.w + 40), roll(rng, -40, room.h + 40))
+                      : sim.create<Scout>(roll(rng, 0, room.w), roll(rng, 0, room.h));
+            m->checker = &checker;
         }
-        if (frame % 10 == 5) w.activate_all();
-        if (frame == 20) { // the sprite table given anew: every box may change
-            eng::SpriteInfo taller = *w.sprites.find(1);
-            taller.height = 40;
-            taller.bbox_bottom = 39;
-            w.sprites.add(taller);
+        for (int k = 0; k < 15; ++k)
+            sim.create<Stranger>(pick(rng, room.w / 16) * 16, pick(rng, room.h / 16) * 16);
+        for (int k = 0; k < 30; ++k)
+            sim.create<Block>(pick(rng, room.w / 16) * 16, pick(rng, room.h / 16) * 16);
+        for (int frame = 0; frame < 40; ++frame) {
+            sim.run(1);
+            // between frames: moved and changed from outside any event
+            eng::World& w = sim.world();
+            const auto all = w.all_instances();
+            for (int n = 0; n < 5; ++n) {
+                eng::Instance* i =
+                    all[static_cast<std::size_t>(pick(rng, static_cast<int>(all.size())))];
+                if (w.registry.is_terrain(i->object_index)) continue;
+                i->x = roll(rng, -60, room.w + 60);
+                i->image_xscale *= -1;
+            }
+            if (frame % 10 == 5) w.activate_all();
+            if (frame == 20) { // the sprite table given anew: every box may change
+                eng::SpriteInfo taller = *w.sprites.find(1);
+                taller.height = 40;
+                taller.bbox_bottom = 39;
+                w.sprites.add(taller);
+            }
+            auto* probe = w.first(Roamer::number);
+            ASSERT_NE(probe, nullptr);
+            checker.check(*probe, "after frame " + std::to_string(frame));
+            if (HasFatalFailure()) return;
         }
-        auto* probe = w.first(Roamer::number);
-        ASSERT_NE(probe, nullptr);
-        checker.check(*probe, "after frame " + std::to_string(frame));
-        if (HasFatalFailure()) return;
+        EXPECT_GT(checker.checks, 4000);
     }
-    EXPECT_GT(checker.checks, 4000);
 }
 
 TEST(MoverGrid, ALineTouchingAFarEdgeInTheNextCellMeetsIt) {

@@ -290,6 +290,46 @@ TEST_F(FrameDraw, CaptureDuringAStepIsThePreviousFrameWithoutGui) {
     EXPECT_EQ(world.sprites.find(again)->yorig, 2);
 }
 
+// The composited frame is what Draw left, whatever is drawn over the surface after it: by Draw
+// GUI (rows at the top and the bottom), by a Step between frames, and after Draw GUI changed
+// the surface's size.
+TEST_F(FrameDraw, CaptureIgnoresWhatIsDrawnAfterTheDrawPass) {
+    Low* i = make<Low>(0, 0, 0);
+    i->on_draw = [](Low&) {
+        draw_set_colour(c_red);
+        draw_rectangle(0, 0, 3, 3, false);
+        draw_rectangle(0, 238, 3, 239, false);
+    };
+    Image in_gui;
+    i->on_gui = [&](Low&) {
+        draw_rectangle_colour(0, 0, 1, 1, c_lime, c_lime, c_lime, c_lime, false);
+        draw_rectangle_colour(0, 239, 383, 239, c_blue, c_blue, c_blue, c_blue, false);
+        if (ctx().frame == 0) in_gui = gfx.last_frame();
+        if (ctx().frame == 1) surface_resize(application_surface, 320, 240);
+    };
+    Image pic;
+    i->on_step = [&](Low&) {
+        draw_rectangle_colour(0, 0, 383, 239, c_blue, c_blue, c_blue, c_blue, false);
+        const int n =
+            sprite_create_from_surface(application_surface, 0, 0, 384, 240, false, false, 0, 0);
+        pic = (*gfx.sprite_frames(n))[0];
+    };
+    frame();
+    EXPECT_EQ(in_gui.at(0, 0), red) << "in Draw GUI, under what it drew";
+    EXPECT_EQ(in_gui.at(0, 239), red);
+    EXPECT_EQ(px(0, 0), green);
+    EXPECT_EQ(px(0, 239), blue);
+    for (int f = 1; f <= 2; ++f) {
+        SCOPED_TRACE("the Step of frame " + std::to_string(f));
+        frame();
+        EXPECT_EQ(pic.at(0, 0), red);
+        EXPECT_EQ(pic.at(3, 239), red);
+        EXPECT_EQ(pic.at(4, 239), black);
+        EXPECT_EQ(pic.at(100, 100), black) << "not what the Step drew";
+        EXPECT_EQ(pic.at(350, 100), black) << "beyond the new surface";
+    }
+}
+
 TEST_F(FrameDraw, CaptureRemovesTheBackgroundWhenAsked) {
     Low* i = make<Low>(0, 0, 0);
     i->on_draw = [](Low&) {

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -126,9 +127,22 @@ void write_other_png(const std::string& path, const Image& img, png_uint_32 form
     png.height = static_cast<png_uint_32>(img.height);
     png.format = format;
     std::vector<std::uint16_t> wide;
-    std::vector<std::uint8_t> grey;
+    std::vector<std::uint8_t> grey, colours;
     const void* data = nullptr;
-    if (format == PNG_FORMAT_LINEAR_RGB_ALPHA) {
+    if (format == PNG_FORMAT_RGBA_COLORMAP) {
+        // an index a pixel into a palette of the picture's colours, some of them see-through
+        std::vector<Rgba> palette;
+        for (const Rgba& p : img.pixels) {
+            auto at = std::find(palette.begin(), palette.end(), p);
+            if (at == palette.end()) at = palette.insert(palette.end(), p);
+            grey.push_back(static_cast<std::uint8_t>(at - palette.begin()));
+        }
+        ASSERT_LE(palette.size(), 256u);
+        for (const Rgba& p : palette)
+            colours.insert(colours.end(), {p.r, p.g, p.b, p.a});
+        png.colormap_entries = static_cast<png_uint_32>(palette.size());
+        data = grey.data();
+    } else if (format == PNG_FORMAT_LINEAR_RGB_ALPHA) {
         for (const Rgba& p : img.pixels)
             for (std::uint8_t c : {p.r, p.g, p.b, p.a})
                 wide.push_back(static_cast<std::uint16_t>(c * 257));
@@ -138,11 +152,14 @@ void write_other_png(const std::string& path, const Image& img, png_uint_32 form
             grey.push_back(p.r);
         data = grey.data();
     }
-    ASSERT_NE(png_image_write_to_file(&png, path.c_str(), 0, data, 0, nullptr), 0) << png.message;
+    ASSERT_NE(png_image_write_to_file(&png, path.c_str(), 0, data, 0,
+                                      colours.empty() ? nullptr : colours.data()),
+              0)
+        << png.message;
 }
 
-// Plain 8-bit RGBA strips are cut row by row; every other layout is decoded whole. Either way
-// the frames are those cut from the whole picture.
+// Plain 8-bit RGBA and palette strips are cut row by row; every other layout is decoded whole.
+// Either way the frames are those cut from the whole picture.
 TEST(Png, StripsAreCutAsFromTheWholePicture) {
     gfx_test::TempDir dir;
     const Image strip = varied(9, 4); // three frames of 3x4
@@ -158,6 +175,7 @@ TEST(Png, StripsAreCutAsFromTheWholePicture) {
     };
     const Case cases[] = {
         {"8-bit RGBA", true, 0, true},
+        {"8-bit palette", false, PNG_FORMAT_RGBA_COLORMAP, true},
         {"8-bit grey", false, PNG_FORMAT_GRAY, false},
         {"16-bit linear RGBA", false, PNG_FORMAT_LINEAR_RGB_ALPHA, false},
     };
@@ -267,6 +285,95 @@ TEST_F(Pictures, PicturesAreReadOnFirstUse) {
     EXPECT_EQ(gfx.sprite_frames(10)->size(), 2u);
     ASSERT_NE(gfx.sprite_frames(11), nullptr);
     EXPECT_EQ((*gfx.sprite_frames(11))[0].pixels, later.pixels);
+}
+
+// A picture not drawn for ten seconds is let go at the end of a frame and read again when it is
+// drawn again; one drawn every frame stays, and so does a capture, which nothing could make again.
+TEST_F(Pictures, PicturesNotDrawnForTenSecondsAreLetGo) {
+    const Rgba teal{9, 99, 199, 255};
+    picture_sprite(info(20, 2, 2), pattern(2, 2));
+    picture_sprite(info(21, 2, 2), Image(2, 2, teal));
+    int captured = -1;
+    for (long f = 0; f <= 660; ++f) {
+        ctx().frame = f;
+        blank();
+        gfx.draw_sprite(20, 0, 0, 0);
+        if (f == 0) {
+            gfx.draw_sprite(21, 0, 4, 0);
+            captured =
+                gfx.sprite_create_from_surface(application_surface, 4, 0, 2, 2, false, false, 0, 0);
+        }
+        gfx.end_frame();
+        if (f == 600) {
+            EXPECT_TRUE(gfx.sprite_is_decoded(21)) << "not yet ten seconds";
+        }
+    }
+    EXPECT_TRUE(gfx.sprite_is_decoded(20));
+    EXPECT_FALSE(gfx.sprite_is_decoded(21));
+    EXPECT_TRUE(gfx.sprite_is_decoded(captured));
+    blank();
+    gfx.draw_sprite(21, 0, 4, 0);
+    gfx.draw_sprite(captured, 0, 8, 0);
+    EXPECT_EQ(px(5, 1), teal) << "read again";
+    EXPECT_EQ(px(9, 1), teal) << "the capture kept";
+}
+
+// A large picture of few colours is held packed, a byte a pixel, and a frame is made whole only
+// while it is drawn (let go when not drawn for a second); one of more colours is held whole. Either
+// way every frame is the one cut from the file.
+TEST_F(Pictures, LargePicturesOfFewColoursAreMadeAFrameAtATime) {
+    constexpr int side = 256, frames = 10; // 2.5 MB of pixels
+    constexpr std::size_t frame_bytes = std::size_t{side} * side * sizeof(Rgba);
+    for (const bool few : {true, false}) {
+        SCOPED_TRACE(few ? "few colours" : "many colours");
+        const int number = few ? 30 : 31;
+        Image strip(side * frames, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < strip.width; ++x)
+                strip.at(x, y) =
+                    few ? Rgba{static_cast<std::uint8_t>(40 * (x / side)),
+                               static_cast<std::uint8_t>(50 * (y / 64)), 7,
+                               static_cast<std::uint8_t>(x % 3 == 0 ? 0 : 255 / (x % 3))}
+                        : Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                               static_cast<std::uint8_t>(x / side), 255};
+        picture_sprite(info(number, side, side, frames), strip);
+        ASSERT_TRUE(errors.empty()) << errors[0];
+        const std::size_t before = gfx.picture_bytes();
+        std::string err;
+        std::vector<Image> want;
+        ASSERT_TRUE(cut_strip(strip, *table.find(number), want, err)) << err;
+        const std::size_t whole = frame_bytes * frames, packed = whole / sizeof(Rgba);
+
+        ctx().frame = 0;
+        gfx.surface_resize(application_surface, side, side);
+        blank();
+        gfx.draw_sprite(number, 3, 0, 0);
+        gfx.end_frame();
+        EXPECT_EQ(gfx.picture_bytes() - before, few ? packed + frame_bytes : whole);
+        const auto* all = gfx.sprite_frames(number);
+        ASSERT_NE(all, nullptr);
+        ASSERT_EQ(all->size(), want.size());
+        for (std::size_t f = 0; f < want.size(); ++f)
+            EXPECT_TRUE((*all)[f].pixels == want[f].pixels) << "frame " << f;
+        // a second of drawing frame 3 alone lets the others go
+        for (long f = 1; f <= 60; ++f) {
+            ctx().frame = f;
+            blank();
+            gfx.draw_sprite(number, 3, 0, 0);
+            gfx.end_frame();
+        }
+        EXPECT_EQ(gfx.picture_bytes() - before, few ? packed + frame_bytes : whole);
+        gfx.draw_sprite(number, 5, 0, 0);
+        int opaque = 0; // those drawn as they are over the black surface
+        for (const int y : {1, 70, 255})
+            for (int x = 0; x < side; ++x)
+                if (want[5].at(x, y).a == 255) {
+                    ++opaque;
+                    ASSERT_EQ(px(x, y), want[5].at(x, y)) << x << "," << y;
+                }
+        EXPECT_GT(opaque, 100);
+        gfx.sprite_delete(number);
+    }
 }
 
 TEST_F(Pictures, MissingFileIsReported) {

@@ -233,3 +233,45 @@ TEST_F(SpriteDraw, RecordingIsOffUntilEnabled) {
 }
 
 } // namespace
+
+// A frame is cleared to its background unless its first drawing covers every pixel with an opaque
+// one: a backdrop of the surface's size drawn whole, not one with a hole, one placed a pixel off
+// the edge, one faded (blended over the clear, not over the frame before), or no drawing at all.
+TEST_F(SpriteDraw, OnlyAnOpaqueBackdropOfTheWholeSurfaceStandsInForTheClear) {
+    const Rgba sky{10, 20, 30, 255}, before{250, 0, 0, 255};
+    Image holed = pattern(384, 240);
+    holed.at(100, 50).a = 0;
+    picture_sprite(info(2, 384, 240), pattern(384, 240));
+    picture_sprite(info(3, 384, 240), holed);
+    const auto half = [&](Rgba s) { // the rule at alpha 128 over the sky
+        const auto mix = [](int a, int b) {
+            return static_cast<std::uint8_t>((a * 128 + b * 127 + 127) / 255);
+        };
+        return Rgba{mix(s.r, sky.r), mix(s.g, sky.g), mix(s.b, sky.b),
+                    static_cast<std::uint8_t>(128 + (255 * 127 + 127) / 255)};
+    };
+    struct Case {
+        const char* name;
+        int sprite;
+        double x, alpha;
+        Rgba at_100_50, at_0_0;
+    };
+    const Case cases[] = {
+        {"whole backdrop", 2, 0, 1, pattern_px(100, 50), pattern_px(0, 0)},
+        {"a hole in it", 3, 0, 1, sky, pattern_px(0, 0)},
+        {"a pixel off the edge", 2, 1, 1, pattern_px(99, 50), sky},
+        {"faded", 2, 0, 128 / 255.0, half(pattern_px(100, 50)), half(pattern_px(0, 0))},
+        {"nothing drawn", -1, 0, 1, sky, sky},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gfx.begin_draw(nullptr, 0xFA0000);
+        gfx.end_frame();
+        ASSERT_EQ(px(0, 0), before);
+        gfx.begin_draw(nullptr, 0x0A141E);
+        if (c.sprite >= 0) draw_sprite_ext(c.sprite, 0, c.x, 0, 1, 1, 0, c_white, c.alpha);
+        gfx.end_frame();
+        EXPECT_EQ(px(100, 50), c.at_100_50);
+        EXPECT_EQ(px(0, 0), c.at_0_0);
+    }
+}

@@ -6,6 +6,7 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/runner.hpp"
 
+#include <functional>
 #include <string>
 
 using namespace eng;
@@ -13,6 +14,14 @@ using namespace eng;
 namespace {
 
 constexpr int tileset = 3;
+
+void expect_same(const Image& got, const Image& want) {
+    ASSERT_EQ(got.width, want.width);
+    ASSERT_EQ(got.height, want.height);
+    for (int y = 0; y < got.height; ++y)
+        for (int x = 0; x < got.width; ++x)
+            ASSERT_EQ(got.at(x, y), want.at(x, y)) << "pixel " << x << "," << y;
+}
 
 class TileLayer : public ::testing::Test {
 protected:
@@ -80,18 +89,42 @@ protected:
         for (const Tile& t : r.tiles)
             draw_sprite(tileset, t.frame, t.x, t.y);
         const Image& want = runner.gfx.surface();
-        ASSERT_EQ(got.width, want.width);
-        ASSERT_EQ(got.height, want.height);
-        for (int y = 0; y < got.height; ++y)
-            for (int x = 0; x < got.width; ++x)
-                ASSERT_EQ(got.at(x, y), want.at(x, y)) << "pixel " << x << "," << y;
+        expect_same(got, want);
         runner.gfx.end_frame();
+    }
+
+    // The tiles alone through view 0, drawn each on its own by a drawing service of their own.
+    Image tiles_alone() {
+        Gfx ref;
+        ref.set_sprite_table(runner.world.sprites, dir.path());
+        ref.surface_resize(application_surface, runner.gfx.surface().width,
+                           runner.gfx.surface().height);
+        const Room& r = *runner.world.room_data();
+        ref.begin_draw(&runner.world.views[0], r.background);
+        for (const Tile& t : r.tiles)
+            ref.draw_sprite(tileset, t.frame, t.x, t.y);
+        return ref.surface();
     }
 
     ContextScope scope;
     gfx_test::TempDir dir;
     Runner runner;
     Room room;
+};
+
+class Painter : public Instance {
+public:
+    static constexpr int number = 7;
+    std::function<void()> on_step, on_draw, on_gui;
+    void step() override {
+        if (on_step) on_step();
+    }
+    void draw() override {
+        if (on_draw) on_draw();
+    }
+    void draw_gui() override {
+        if (on_gui) on_gui();
+    }
 };
 
 TEST_F(TileLayer, EveryViewPositionShowsEachTileAsDrawn) {
@@ -123,6 +156,55 @@ TEST_F(TileLayer, ChangedTilesBackgroundOrPictureShowAtOnce) {
     expect_each_tile_drawn("the tileset's picture made anew");
     runner.gfx.surface_resize(application_surface, 130, 70);
     expect_each_tile_drawn("a surface wider than the view");
+}
+
+// While the view stays, a frame copies again only what was drawn over the layer since: in Draw,
+// in Draw GUI and between frames, in the middle and at the edges; a frame after one that drew
+// nothing over it is the layer all the same, and so is one after the view moved.
+TEST_F(TileLayer, WhatWasDrawnOverTheLayerIsCopiedAgain) {
+    runner.world.registry.add<Painter>("obj_painter");
+    auto* painter = static_cast<Painter*>(runner.world.create(Painter::number, 0, 0));
+    runner.world.views[0].x = 24;
+    runner.world.views[0].y = 16;
+    const double vx = 24, vy = 16;
+    struct Paint {
+        const char* name;
+        std::function<void()> step, draw, gui;
+    };
+    const Paint paints[] = {
+        {"a sprite in Draw", {}, [&] { draw_sprite(tileset, 0, vx + 10, vy + 20); }, {}},
+        {"a rectangle over the left edge",
+         {},
+         [&] { draw_rectangle(vx - 5, vy + 3, vx + 4, vy + 9, false); },
+         {}},
+        {"a sprite over the bottom right corner",
+         {},
+         [&] { draw_sprite(tileset, 2, vx + 92, vy + 60); },
+         {}},
+        {"a rectangle in Draw GUI", {}, {}, [] { draw_rectangle(30, 0, 95, 2, false); }},
+        {"a sprite between frames", [] { draw_sprite(tileset, 1, 40, 40); }, {}, {}},
+        {"all at once", [] { draw_rectangle(0, 60, 95, 63, false); },
+         [&] { draw_sprite(tileset, 0, vx + 50, vy + 5); },
+         [] { draw_rectangle(0, 0, 1, 63, false); }},
+    };
+    draw_set_colour(c_fuchsia);
+    for (const Paint& p : paints) {
+        SCOPED_TRACE(p.name);
+        painter->on_step = p.step;
+        painter->on_draw = p.draw;
+        painter->on_gui = p.gui;
+        runner.frame();
+        painter->on_step = painter->on_draw = painter->on_gui = nullptr;
+        runner.frame(); // draws nothing over the layer
+        expect_same(runner.gfx.surface(), tiles_alone());
+    }
+    painter->on_draw = [&] { draw_sprite(tileset, 0, vx + 10, vy + 20); };
+    runner.frame();
+    painter->on_draw = nullptr;
+    runner.world.views[0].x = 25;
+    runner.frame();
+    SCOPED_TRACE("the view moved");
+    expect_same(runner.gfx.surface(), tiles_alone());
 }
 
 } // namespace

@@ -69,11 +69,16 @@ TEST_F(Window, FocusAndDisplayAreScripted) {
 }
 
 TEST_F(Window, FinishedFramesAreShown) {
+    gfx.begin_draw(nullptr, 0x102030);
+    gfx.end_frame();
+    EXPECT_EQ(device.calls().present, 1);
+    EXPECT_TRUE(device.last_frame().empty()) << "a copy nobody asked for";
+    device.keep_frames(true);
     gfx.begin_draw(nullptr, 0x204060);
     gfx.begin_gui();
     draw_rectangle(0, 0, 0, 0, false);
     gfx.end_frame();
-    EXPECT_EQ(device.calls().present, 1);
+    EXPECT_EQ(device.calls().present, 2);
     EXPECT_EQ(device.last_frame().at(0, 0), (Rgba{255, 255, 255, 255}));
     EXPECT_EQ(device.last_frame().at(1, 0), (Rgba{0x20, 0x40, 0x60, 255}));
     EXPECT_TRUE(device.pump_events());
@@ -270,6 +275,28 @@ TEST(SdlWindowX11, FullScreenWithoutAWindowManagerShowsTheFrame) {
     const unsigned long again = XGetPixel(img, sw / 2, sh / 2);
     XDestroyImage(img);
     EXPECT_EQ(again & 0xffffff, mid & 0xffffff) << "the frame is back after an expose";
+    // every window pixel shows the frame's pixel under its centre: a frame whose pixels all
+    // differ, with some rows as before (left as they are) and the rest changed
+    Image varied = frame;
+    for (int y = 0; y < 240; y += 2)
+        for (int x = 0; x < 384; ++x)
+            varied.at(x, y) = Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                   static_cast<std::uint8_t>(x >> 8), 255};
+    window.present(varied);
+    XSync(d, False);
+    img = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(sw),
+                    static_cast<unsigned>(sh), AllPlanes, ZPixmap);
+    ASSERT_NE(img, nullptr);
+    for (int y = want.y; y < want.y + want.h; y += 7)
+        for (int x = want.x; x < want.x + want.w; x += 5) {
+            const int fx = static_cast<int>((2LL * (x - want.x) + 1) * 384 / (2LL * want.w));
+            const int fy = static_cast<int>((2LL * (y - want.y) + 1) * 240 / (2LL * want.h));
+            const Rgba p = varied.at(fx, fy);
+            const unsigned long got = XGetPixel(img, x, y);
+            ASSERT_EQ(got & 0xffffff, (unsigned long)p.r << 16 | (unsigned long)p.g << 8 | p.b)
+                << "screen " << x << "," << y << ", frame " << fx << "," << fy;
+        }
+    XDestroyImage(img);
     // the original and the wide picture each fill the screen's width or height, to the edge
     for (const int fw : {384, 430}) {
         SCOPED_TRACE(std::to_string(fw) + " by 240");

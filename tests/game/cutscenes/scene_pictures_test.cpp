@@ -23,7 +23,10 @@ constexpr eng::Rgba black{0, 0, 0, 255};
 
 struct Scenes : Rig {
     // The pictures alone: the subtitle line stands where the view mode puts it.
-    Scenes() : Rig(support::GameSim::Data::Package) { sim.g().subtitles_enabled = false; }
+    Scenes() : Rig(support::GameSim::Data::Package) {
+        sim.g().subtitles_enabled = false;
+        sim.video().keep_frames(true);
+    }
 
     // A black room of the map's size without anything in it, the view where asked.
     void empty_room(int w, int h, double vx, double vy, int view_w) {
