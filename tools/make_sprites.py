@@ -388,7 +388,8 @@ def screens():
     T_S = (title.W, title.H)
     add(36, "spr_title_open", 8, T_S, (0, 0), lambda: title.opening_frames(8), speed=8 / 140)
     add(468, "spr_title_island", 4, T_S, (0, 0), lambda: title.island_frames(4), speed=4 / 20)
-    add(37, "spr_title_hero", 20, T_S, (0, 0), lambda: title.hero_frames(20), speed=20 / 70)
+    add(37, "spr_title_hero", 20, T_S, (0, 0), lambda: title.hero_frames(20), speed=20 / 70,
+        palette=True)
     for number, lang, prompt in ((38, "en", None), (39, "en", "Press Jump"),
                                  (459, "fr", None), (191, "fr", "Appuyez sur Saut"),
                                  (469, "de", None), (524, "de", "Drücke Springen"),
