@@ -3,12 +3,7 @@
 # /dev/zero, a file far beyond any size limit. Both programs must start, name every broken file
 # on stderr and run on: no read waits for a writer, runs without end or takes all memory.
 set -u
-sim="$1"
-game="$2"
-data="$3"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/programs.sh"
 
 # one file for each reader: rooms, the legend, the object and sound tables, a font, a sprite's
 # picture, the texts, the subtitles, a music stream and a voice stream (a package whose sprite

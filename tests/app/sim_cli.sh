@@ -2,12 +2,7 @@
 # glimstar-sim's fixed interface, end to end: exit codes, the trace lines, the dump and the PNG;
 # and the command lines both programs refuse.
 set -u
-sim="$1"
-game="$2"
-data="$3"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/programs.sh"
 
 "$sim" --bogus >/dev/null 2>"$tmp/err"; [ $? -eq 2 ] || fail "bad argument must exit 2"
 grep -q "usage:" "$tmp/err" || fail "bad argument must print the usage"
